@@ -5,10 +5,14 @@ namespace {
 struct State {
     uint64_t s[4]{};
     uint64_t draws = 0;
-    State() { Random::seed(0x6b656c646fULL); }
+    bool seeded = false;
 };
 State& state() {
     static State st;
+    if (!st.seeded) {
+        st.seeded = true;
+        Random::seed(0x6b656c646fULL);
+    }
     return st;
 }
 uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }

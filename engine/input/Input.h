@@ -1,0 +1,29 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/platform/Backend.h"
+
+namespace Keldo::Engine {
+
+enum class KeyCode { Escape };
+
+// Polled input state of the current frame; the mouse acts as the single touch, Escape as
+// the back key. Events of a frame are applied in the input phase, first thing.
+class Input {
+public:
+    static bool getKeyDown(KeyCode key);
+    static bool pointerDown();            // held
+    static bool pointerPressedThisFrame();
+    static bool pointerReleasedThisFrame();
+    static Vec2 pointerPosition();
+    static const std::vector<InputEvent>& frameEvents();
+    static bool multiTouchEnabled();
+    static void setMultiTouchEnabled(bool enabled);
+
+    // Engine only.
+    static void beginFrame(std::vector<InputEvent> events);
+    static void reset();
+};
+
+} // namespace Keldo::Engine

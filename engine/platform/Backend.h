@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace Keldo::Engine {
+
+class DrawList;
+
+struct InputEvent {
+    enum class Type { PointerDown, PointerMove, PointerUp, BackKey, Quit, FocusLost, FocusGained, Paused, Resumed };
+    Type type = Type::PointerMove;
+    Vec2 position{}; // design coordinates, origin bottom-left
+};
+
+constexpr float kDesignWidth = 1080.f;
+constexpr float kDesignHeight = 1920.f;
+
+// The platform under the engine: events in, frames out. The null backend (tests, CI,
+// --headless) has no window and draws nothing; the SDL backend opens the window.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual const char* name() const = 0;
+    virtual void pollEvents(std::vector<InputEvent>& out) = 0;
+    virtual void present(const DrawList& frame) = 0;
+    // Renders `frame` offscreen at the design size and writes a PNG. False (and logged) on failure.
+    virtual bool saveScreenshot(const DrawList& frame, const std::string& path) = 0;
+    virtual Vec2 screenSize() const { return {kDesignWidth, kDesignHeight}; }
+    // The safe area in design coordinates (notches, rounded corners).
+    virtual Rect safeArea() const { return {0, 0, kDesignWidth, kDesignHeight}; }
+    // Real seconds, for the frame time when no fixed step is given.
+    virtual double seconds() const = 0;
+};
+
+std::unique_ptr<Backend> makeNullBackend();
+// Opens a window; nullptr (with a log line) when there is no display.
+std::unique_ptr<Backend> makeSdlBackend(bool window);
+// Writes `frame` as a PNG with SDL's software renderer; needs no display.
+bool renderToPng(const DrawList& frame, const std::string& path, int width, int height);
+
+} // namespace Keldo::Engine

@@ -1,0 +1,74 @@
+#include "engine/scene/Component.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
+
+namespace Keldo::Engine {
+
+Component::~Component() {
+    if (Engine::exists()) {
+        Engine::instance().sequences().stopAll(this);
+        Engine::instance().unregisterComponent(this);
+    }
+}
+
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+
+const std::string& Component::name() const {
+    static const std::string none = "(detached)";
+    return gameObject_ ? gameObject_->name() : none;
+}
+
+bool Component::isActiveAndEnabled() const { return live_; }
+
+void Component::setEnabled(bool enabled) {
+    if (enabled == enabled_ || destroyed_) return;
+    enabled_ = enabled;
+    if (!gameObject_ || !gameObject_->activeInHierarchy()) return;
+    if (enabled) {
+        if (!created_) {
+            created_ = true;
+            onCreate();
+        }
+        live_ = true;
+        onEnable();
+        if (!started_ && Engine::exists()) Engine::instance().queueStart(this);
+    } else if (live_) {
+        live_ = false;
+        onDisable();
+        if (Engine::exists()) {
+            Engine::instance().sequences().stopAll(this);
+            Engine::instance().notifyDeactivated(this, false);
+        }
+    }
+}
+
+SequenceId Component::startSequence(Sequence sequence, std::source_location where) {
+    if (!live_) {
+        Log::warning(str("sequence not started: the component on '", name(), "' is not active (", where.file_name(),
+                         ":", where.line(), ")"));
+        return 0;
+    }
+    return Engine::instance().sequences().start(this, std::move(sequence), where);
+}
+
+void Component::stopSequence(SequenceId id) {
+    if (id && Engine::exists()) Engine::instance().sequences().stop(id);
+}
+
+void Component::stopAllSequences() {
+    if (Engine::exists()) Engine::instance().sequences().stopAll(this);
+}
+
+namespace {
+Sequence delayedCall(std::function<void()> action, double seconds, bool unscaled) {
+    co_await waitSeconds(seconds, unscaled ? Time::unscaled() : Time::scaled());
+    action();
+}
+} // namespace
+
+SequenceId Component::invoke(std::function<void()> action, float seconds, bool unscaled) {
+    return startSequence(delayedCall(std::move(action), seconds, unscaled));
+}
+
+} // namespace Keldo::Engine

@@ -1,0 +1,97 @@
+#pragma once
+#include <functional>
+#include <source_location>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/time/Sequence.h"
+
+namespace Keldo::Engine {
+
+class GameObject;
+class Transform;
+void destroy(GameObject*);
+void destroy(Component*);
+
+// Base of every behaviour on a GameObject. Call-ins, all optional:
+//   onCreate   once, the first time the object is active in the hierarchy (even if disabled)
+//   onEnable   each time it becomes active and enabled
+//   onStart    once, deferred: after the code that created and activated it has returned,
+//              at the start phase of the next frame, before its first update
+//   update / lateUpdate   every frame while active and enabled and started
+//   onDisable  each time it stops being active and enabled, and before destruction
+//   onDestroy  once, when it is freed at the end of the frame
+//   onApplicationFocus / onApplicationPause
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool isDestroyed() const { return destroyed_; }
+    bool hasStarted() const { return started_; }
+
+    virtual void onCreate() {}
+    virtual void onEnable() {}
+    virtual void onStart() {}
+    virtual void update(float dt) {}
+    virtual void lateUpdate(float dt) {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationFocus(bool hasFocus) {}
+    virtual void onApplicationPause(bool paused) {}
+
+    // Runs `sequence` on this component (see Sequence). Returns 0 and logs when the component
+    // is not active and enabled.
+    SequenceId startSequence(Sequence sequence, std::source_location where = std::source_location::current());
+    void stopSequence(SequenceId id);
+    void stopAllSequences();
+    // Calls `action` after `seconds` of scaled time (next frame at the earliest); cancelled when
+    // this component is switched off or destroyed.
+    SequenceId invoke(std::function<void()> action, float seconds, bool unscaled = false);
+
+    template <typename T> T* getComponent() const;
+    template <typename T> T* getComponentInChildren(bool includeInactive = false) const;
+    template <typename T> T* getComponentInParent() const;
+    template <typename T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend void destroy(GameObject*);
+    friend void destroy(Component*);
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool live_ = false; // onEnable has run without a matching onDisable
+    bool destroyed_ = false;
+    size_t engineIndex_ = static_cast<size_t>(-1);
+};
+
+} // namespace Keldo::Engine
+
+#include "engine/scene/GameObject.h"
+
+namespace Keldo::Engine {
+template <typename T> T* Component::getComponent() const { return gameObject_->template getComponent<T>(); }
+template <typename T> T* Component::getComponentInChildren(bool includeInactive) const {
+    return gameObject_->template getComponentInChildren<T>(includeInactive);
+}
+template <typename T> T* Component::getComponentInParent() const {
+    return gameObject_->template getComponentInParent<T>();
+}
+template <typename T> std::vector<T*> Component::getComponentsInChildren(bool includeInactive) const {
+    return gameObject_->template getComponentsInChildren<T>(includeInactive);
+}
+} // namespace Keldo::Engine

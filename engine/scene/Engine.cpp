@@ -1,0 +1,241 @@
+#include "engine/scene/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/Assert.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/PreferenceStore.h"
+
+namespace Keldo::Engine {
+
+namespace {
+Engine* gEngine = nullptr;
+constexpr size_t kNoIndex = static_cast<size_t>(-1);
+
+template <typename F> void guardedCall(Component* c, const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::error(str(what, " of a component on '", c->name(), "' threw: ", e.what()));
+    } catch (...) {
+        Log::error(str(what, " of a component on '", c->name(), "' threw"));
+    }
+}
+} // namespace
+
+Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
+    KELDO_ASSERT(gEngine == nullptr, "only one engine at a time");
+    gEngine = this;
+    Time::reset();
+    Input::reset();
+    SceneManager::reset();
+}
+
+Engine::~Engine() {
+    sequences_.clear();
+    SceneManager::reset();
+    components_.clear();
+    commitPendingStores();
+    Time::reset();
+    Input::reset();
+    gEngine = nullptr;
+}
+
+Engine& Engine::instance() {
+    KELDO_ASSERT(gEngine != nullptr, "no engine is running");
+    return *gEngine;
+}
+
+bool Engine::exists() { return gEngine != nullptr; }
+
+int Engine::addSystem(Phase phase, System system) {
+    int id = nextId_++;
+    systems_.push_back({id, phase, std::move(system)});
+    return id;
+}
+
+void Engine::removeSystem(int id) {
+    systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [id](const auto& s) { return s.id == id; }),
+                   systems_.end());
+}
+
+int Engine::addDeactivationListener(std::function<void(const Object*, bool)> listener) {
+    int id = nextId_++;
+    deactivationListeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Engine::removeDeactivationListener(int id) {
+    std::erase_if(deactivationListeners_, [id](const auto& p) { return p.first == id; });
+}
+
+int Engine::addFrameEndListener(std::function<void()> listener) {
+    int id = nextId_++;
+    frameEndListeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Engine::removeFrameEndListener(int id) {
+    std::erase_if(frameEndListeners_, [id](const auto& p) { return p.first == id; });
+}
+
+void Engine::notifyDeactivated(const Object* o, bool destroyed) {
+    for (size_t i = 0; i < deactivationListeners_.size(); ++i) deactivationListeners_[i].second(o, destroyed);
+}
+
+void Engine::registerComponent(Component* c) {
+    c->engineIndex_ = components_.size();
+    components_.push_back(c);
+}
+
+void Engine::unregisterComponent(Component* c) {
+    if (c->engineIndex_ < components_.size() && components_[c->engineIndex_] == c) {
+        components_[c->engineIndex_] = nullptr;
+        ++nullComponents_;
+    }
+    c->engineIndex_ = kNoIndex;
+    if (c->startQueued_) std::replace(startQueue_.begin(), startQueue_.end(), c, static_cast<Component*>(nullptr));
+}
+
+void Engine::compactComponents() {
+    if (iteratingComponents_ || nullComponents_ < 64 || nullComponents_ * 4 < components_.size()) return;
+    std::erase(components_, nullptr);
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->engineIndex_ = i;
+    nullComponents_ = 0;
+}
+
+void Engine::queueStart(Component* c) {
+    if (c->startQueued_) return;
+    c->startQueued_ = true;
+    startQueue_.push_back(c);
+}
+
+void Engine::queueDestroy(GameObject* g) { destroyQueue_.push_back(g); }
+void Engine::queueDestroy(Component* c) { componentDestroyQueue_.push_back(c); }
+
+void Engine::runSystems(Phase phase, float dt) {
+    for (size_t i = 0; i < systems_.size(); ++i)
+        if (systems_[i].phase == phase) {
+            System fn = systems_[i].fn; // a system may remove itself
+            fn(dt);
+        }
+}
+
+void Engine::runStarts() {
+    // Starts queued by other starts run in this same pass.
+    for (size_t i = 0; i < startQueue_.size(); ++i) {
+        Component* c = startQueue_[i];
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->live_ && !c->started_ && !c->destroyed_) {
+            c->started_ = true;
+            guardedCall(c, "onStart", [c] { c->onStart(); });
+        }
+    }
+    startQueue_.clear();
+}
+
+void Engine::runUpdates(bool late, float dt) {
+    iteratingComponents_ = true;
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c || !c->live_ || !c->started_ || c->destroyed_) continue;
+        if (late) guardedCall(c, "lateUpdate", [c, dt] { c->lateUpdate(dt); });
+        else guardedCall(c, "update", [c, dt] { c->update(dt); });
+    }
+    iteratingComponents_ = false;
+    compactComponents();
+}
+
+void Engine::notifyFocus(bool hasFocus) {
+    iteratingComponents_ = true;
+    for (size_t i = 0, n = components_.size(); i < n; ++i)
+        if (Component* c = components_[i]; c && c->live_) c->onApplicationFocus(hasFocus);
+    iteratingComponents_ = false;
+}
+
+void Engine::notifyPause(bool paused) {
+    iteratingComponents_ = true;
+    for (size_t i = 0, n = components_.size(); i < n; ++i)
+        if (Component* c = components_[i]; c && c->live_) c->onApplicationPause(paused);
+    iteratingComponents_ = false;
+}
+
+void Engine::flushDestroyed() {
+    // onDestroy may destroy more; those are freed in the same flush.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        auto components = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (Component* c : components) {
+            GameObject* g = c->gameObject();
+            guardedCall(c, "onDestroy", [c] { if (c->created_) c->onDestroy(); });
+            auto& list = g->components_;
+            auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+            if (it != list.end()) list.erase(it);
+        }
+        auto objects = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        std::vector<Ref<GameObject>> refs(objects.begin(), objects.end());
+        for (auto& ref : refs) {
+            GameObject* g = ref.get();
+            if (!g) continue; // freed with a parent earlier in this flush
+            g->forEach([](GameObject* x) {
+                for (size_t i = 0; i < x->components_.size(); ++i) {
+                    Component* c = x->components_[i].get();
+                    if (c->created_ && !c->destroyed_) {
+                        c->destroyed_ = true;
+                        guardedCall(c, "onDestroy", [c] { c->onDestroy(); });
+                    }
+                }
+            });
+            if (ref.get()) {
+                auto owned = ref.get()->detachFromOwner();
+                owned.reset();
+            }
+        }
+    }
+}
+
+void Engine::step(float dt) {
+    Time::beginFrame(dt);
+    SceneManager::applyPendingLoads();
+
+    std::vector<InputEvent> events;
+    backend_->pollEvents(events);
+    events.insert(events.end(), injected_.begin(), injected_.end());
+    injected_.clear();
+    for (const auto& e : events) {
+        switch (e.type) {
+        case InputEvent::Type::Quit: quit_ = true; break;
+        case InputEvent::Type::FocusLost: notifyFocus(false); break;
+        case InputEvent::Type::FocusGained: notifyFocus(true); break;
+        case InputEvent::Type::Paused: notifyPause(true); break;
+        case InputEvent::Type::Resumed: notifyPause(false); break;
+        default: break;
+        }
+    }
+    Input::beginFrame(std::move(events));
+    runSystems(Phase::Input, dt);
+    runSystems(Phase::Physics, dt);
+    runStarts();
+    runUpdates(false, Time::deltaTime());
+    sequences_.resumeFramePhase();
+    runSystems(Phase::Tweens, dt);
+    runUpdates(true, Time::deltaTime());
+    runSystems(Phase::Layout, dt);
+    drawList_.clear();
+    runSystems(Phase::Render, dt);
+    backend_->present(drawList_);
+    runSystems(Phase::EndOfFrame, dt);
+    sequences_.resumeEndOfFramePhase();
+    flushDestroyed();
+    SceneManager::releaseUnloaded();
+    for (size_t i = 0; i < frameEndListeners_.size(); ++i) frameEndListeners_[i].second();
+    commitPendingStores();
+}
+
+} // namespace Keldo::Engine

@@ -1,0 +1,101 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Backend.h"
+#include "engine/render/DrawList.h"
+#include "engine/time/Sequence.h"
+
+namespace Keldo::Engine {
+
+class Component;
+class GameObject;
+
+// The engine: one per process (tests make one per test). Owns the backend, the sequence
+// runner and the per-frame bookkeeping of every component.
+//
+// Frame order (step):
+//   1. pending scene loads applied; time advanced
+//   2. input events and the back key                  (Phase::Input systems)
+//   3. fixed physics steps, then buffered contacts     (Phase::Physics systems)
+//   4. pending onStart calls
+//   5. update of every started, active and enabled component, in creation order
+//   6. sequences resumed, in start order
+//   7. tweens                                          (Phase::Tweens systems)
+//   8. lateUpdate
+//   9. layout pass                                     (Phase::Layout systems)
+//  10. render: draw list built and presented           (Phase::Render systems)
+//  11. end-of-frame waits resumed                      (Phase::EndOfFrame systems first)
+//  12. destroy queue flushed (onDestroy, then freed); stores' pending writes committed
+// Components created during a frame are not updated until they have started.
+class Engine {
+public:
+    enum class Phase { Input, Physics, Tweens, Layout, Render, EndOfFrame };
+    using System = std::function<void(float dt)>;
+
+    explicit Engine(std::unique_ptr<Backend> backend);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& instance();
+    static bool exists();
+
+    // Runs one frame of `dt` real seconds.
+    void step(float dt);
+    bool quitRequested() const { return quit_; }
+    void requestQuit() { quit_ = true; }
+
+    int addSystem(Phase phase, System system);
+    void removeSystem(int id);
+    // Called with every object that is deactivated or destroyed (tweens die with their target).
+    int addDeactivationListener(std::function<void(const class Object*, bool destroyed)> listener);
+    void removeDeactivationListener(int id);
+    // Called once at the end of every frame, after the destroy flush (stores commit here).
+    int addFrameEndListener(std::function<void()> listener);
+    void removeFrameEndListener(int id);
+
+    Backend& backend() { return *backend_; }
+    DrawList& drawList() { return drawList_; }
+    SequenceRunner& sequences() { return sequences_; }
+    // Queues input events as if the backend produced them (tests, tools).
+    void injectEvent(InputEvent event) { injected_.push_back(event); }
+    void notifyFocus(bool hasFocus);
+    void notifyPause(bool paused);
+
+    // Bookkeeping used by GameObject and Component.
+    void registerComponent(Component* c);
+    void unregisterComponent(Component* c);
+    void queueStart(Component* c);
+    void queueDestroy(GameObject* g);
+    void queueDestroy(Component* c);
+    void notifyDeactivated(const Object* o, bool destroyed);
+    void flushDestroyed();
+
+private:
+    struct SystemEntry { int id; Phase phase; System fn; };
+    void runSystems(Phase phase, float dt);
+    void runStarts();
+    void runUpdates(bool late, float dt);
+    void compactComponents();
+
+    std::unique_ptr<Backend> backend_;
+    SequenceRunner sequences_;
+    DrawList drawList_;
+    std::vector<SystemEntry> systems_;
+    std::vector<std::pair<int, std::function<void(const Object*, bool)>>> deactivationListeners_;
+    std::vector<std::pair<int, std::function<void()>>> frameEndListeners_;
+    int nextId_ = 1;
+    std::vector<Component*> components_;
+    size_t nullComponents_ = 0;
+    std::vector<Component*> startQueue_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::vector<InputEvent> injected_;
+    bool quit_ = false;
+    bool iteratingComponents_ = false;
+};
+
+} // namespace Keldo::Engine

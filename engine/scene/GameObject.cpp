@@ -1,0 +1,285 @@
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Assert.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+
+namespace Keldo::Engine {
+
+namespace {
+// A call-in that throws is reported and the rest of the frame goes on, as engines do.
+template <typename F> void guarded(Component* c, const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::error(str(what, " of a component on '", c->name(), "' threw: ", e.what()));
+    } catch (...) {
+        Log::error(str(what, " of a component on '", c->name(), "' threw"));
+    }
+}
+} // namespace
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+
+std::unique_ptr<GameObject> GameObject::make(const std::string& name) { return makeWith<Transform>(name); }
+
+void GameObject::setTransform(std::unique_ptr<Transform> t) {
+    KELDO_ASSERT(components_.empty(), "the transform is the first component");
+    transform_ = t.get();
+    addComponentPtr(std::move(t));
+}
+
+GameObject* GameObject::attach(std::unique_ptr<GameObject> object, Transform* parent) {
+    KELDO_ASSERT(object != nullptr, "attach needs an object");
+    KELDO_ASSERT(object->parent_ == nullptr && object->scene_ == nullptr, "object is already attached");
+    GameObject* raw = object.get();
+    if (parent) {
+        GameObject* p = parent->gameObject();
+        raw->parent_ = p;
+        p->children_.push_back(std::move(object));
+    } else {
+        Scene* scene = SceneManager::activeScene();
+        KELDO_ASSERT(scene != nullptr, "no active scene to attach a root object to");
+        scene->insertRoot(std::move(object));
+    }
+    raw->propagateActivation(false);
+    return raw;
+}
+
+GameObject* GameObject::create(const std::string& name, Transform* parent) { return attach(make(name), parent); }
+
+GameObject* GameObject::createIn(Scene& scene, const std::string& name) { return scene.createRoot(name); }
+
+GameObject::~GameObject() {
+    children_.clear();
+    // Transform last: other components may still read it while they go.
+    while (components_.size() > 1) components_.pop_back();
+    components_.clear();
+}
+
+Scene* GameObject::scene() const {
+    const GameObject* g = this;
+    while (g->parent_) g = g->parent_;
+    return g->scene_;
+}
+
+GameObject* GameObject::child(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[size_t(index)].get();
+}
+
+GameObject* GameObject::findChild(const std::string& path) const {
+    const GameObject* at = this;
+    size_t start = 0;
+    while (at && start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const GameObject* next = nullptr;
+        for (const auto& c : at->children_)
+            if (!c->destroyed_ && c->name_ == part) { next = c.get(); break; }
+        at = next;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return const_cast<GameObject*>(at);
+}
+
+GameObject* GameObject::findDescendant(const std::string& name) const {
+    for (const auto& c : children_) {
+        if (c->destroyed_) continue;
+        if (c->name_ == name) return c.get();
+        if (GameObject* g = c->findDescendant(name)) return g;
+    }
+    return nullptr;
+}
+
+bool GameObject::activeInHierarchy() const {
+    if (destroyed_ || !activeSelf_) return false;
+    if (parent_) return parent_->activeInHierarchy();
+    return scene_ && scene_->isLoaded();
+}
+
+void GameObject::setActive(bool active) {
+    if (active == activeSelf_ || destroyed_) return;
+    bool was = activeInHierarchy();
+    activeSelf_ = active;
+    propagateActivation(was);
+}
+
+void GameObject::propagateActivation(bool wasActive) {
+    bool now = activeInHierarchy();
+    if (wasActive == now) return;
+    if (now) activateComponents();
+    else deactivateComponents();
+}
+
+void GameObject::activateComponents() {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (!activeInHierarchy()) return;
+        Component* c = components_[i].get();
+        if (c->destroyed_) continue;
+        if (!c->created_) {
+            c->created_ = true;
+            guarded(c, "onCreate", [c] { c->onCreate(); });
+        }
+        if (c->enabled_ && !c->live_ && activeInHierarchy() && !c->destroyed_) {
+            c->live_ = true;
+            guarded(c, "onEnable", [c] { c->onEnable(); });
+            if (!c->started_ && Engine::exists()) Engine::instance().queueStart(c);
+        }
+    }
+    for (size_t i = 0; i < children_.size(); ++i) {
+        if (!activeInHierarchy()) return;
+        GameObject* ch = children_[i].get();
+        if (ch->activeSelf_ && !ch->destroyed_) ch->activateComponents();
+    }
+}
+
+void GameObject::deactivateComponents() {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (!c->live_) continue;
+        c->live_ = false;
+        guarded(c, "onDisable", [c] { c->onDisable(); });
+        if (Engine::exists()) {
+            Engine::instance().sequences().stopAll(c);
+            Engine::instance().notifyDeactivated(c, destroyed_);
+        }
+    }
+    if (Engine::exists()) Engine::instance().notifyDeactivated(this, destroyed_);
+    for (size_t i = 0; i < children_.size(); ++i) {
+        GameObject* ch = children_[i].get();
+        if (ch->activeSelf_) ch->deactivateComponents();
+    }
+}
+
+Component* GameObject::addComponentPtr(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->gameObject_ = this;
+    components_.push_back(std::move(component));
+    if (Engine::exists()) Engine::instance().registerComponent(c);
+    if (activeInHierarchy()) {
+        c->created_ = true;
+        guarded(c, "onCreate", [c] { c->onCreate(); });
+        if (c->enabled_ && activeInHierarchy() && !c->destroyed_ && !c->live_) {
+            c->live_ = true;
+            guarded(c, "onEnable", [c] { c->onEnable(); });
+            if (!c->started_ && Engine::exists()) Engine::instance().queueStart(c);
+        }
+    }
+    return c;
+}
+
+std::unique_ptr<GameObject> GameObject::detachFromOwner() {
+    if (parent_) {
+        auto& list = parent_->children_;
+        auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+        KELDO_ASSERT(it != list.end(), "child missing from its parent");
+        std::unique_ptr<GameObject> self = std::move(*it);
+        list.erase(it);
+        parent_ = nullptr;
+        return self;
+    }
+    if (scene_) {
+        auto self = scene_->take(this);
+        scene_ = nullptr;
+        return self;
+    }
+    return nullptr;
+}
+
+void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
+    if (parent == parent_ || parent == this || destroyed_) return;
+    for (GameObject* p = parent; p; p = p->parent_)
+        KELDO_ASSERT(p != this, "an object cannot be parented under its own descendant");
+    Vec3 worldPos = transform_->position();
+    Quat worldRot = transform_->rotation();
+    Vec3 worldScale = transform_->lossyScale();
+    bool was = activeInHierarchy();
+    Scene* oldScene = scene();
+    auto self = detachFromOwner();
+    KELDO_ASSERT(self != nullptr, "setParent on a detached object; use attach");
+    if (parent) {
+        parent_ = parent;
+        parent->children_.push_back(std::move(self));
+    } else {
+        Scene* target = oldScene ? oldScene : SceneManager::activeScene();
+        target->insertRoot(std::move(self));
+    }
+    if (worldPositionStays) {
+        transform_->setPosition(worldPos);
+        transform_->setRotation(worldRot);
+        Vec3 ps = parent ? parent->transform_->lossyScale() : Vec3{1, 1, 1};
+        transform_->setLocalScale({ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
+                                   ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
+                                   ps.z != 0 ? worldScale.z / ps.z : worldScale.z});
+    }
+    propagateActivation(was);
+}
+
+int GameObject::siblingIndex() const {
+    if (parent_) {
+        const auto& list = parent_->children_;
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i].get() == this) return int(i);
+    } else if (scene_) {
+        const auto& list = scene_->roots_;
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i].get() == this) return int(i);
+    }
+    return 0;
+}
+
+void GameObject::setSiblingIndex(int index) {
+    auto* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
+    if (!list) return;
+    int from = siblingIndex();
+    int to = std::clamp(index, 0, int(list->size()) - 1);
+    if (from == to) return;
+    auto self = std::move((*list)[size_t(from)]);
+    list->erase(list->begin() + from);
+    list->insert(list->begin() + to, std::move(self));
+}
+
+void GameObject::dontDestroyOnLoad() {
+    GameObject* root = this;
+    while (root->parent_) root = root->parent_;
+    Scene& persistent = SceneManager::persistentScene();
+    if (root->scene_ == &persistent || root->destroyed_) return;
+    bool was = root->activeInHierarchy();
+    auto self = root->detachFromOwner();
+    if (!self) return;
+    persistent.insertRoot(std::move(self));
+    root->propagateActivation(was);
+}
+
+void destroy(GameObject* object) {
+    if (!object || object->isDestroyed()) return;
+    if (object->activeInHierarchy()) object->deactivateComponents();
+    object->forEach([](GameObject* g) { g->destroyed_ = true; });
+    if (Engine::exists()) {
+        Engine::instance().notifyDeactivated(object, true);
+        Engine::instance().queueDestroy(object);
+    }
+}
+
+void destroy(Component* component) {
+    if (!component || component->destroyed_) return;
+    KELDO_ASSERT(component != component->gameObject()->transform(), "a transform goes only with its object");
+    if (component->live_) {
+        component->live_ = false;
+        guarded(component, "onDisable", [component] { component->onDisable(); });
+    }
+    component->destroyed_ = true;
+    if (Engine::exists()) {
+        Engine::instance().sequences().stopAll(component);
+        Engine::instance().notifyDeactivated(component, true);
+        Engine::instance().queueDestroy(component);
+    }
+}
+
+} // namespace Keldo::Engine

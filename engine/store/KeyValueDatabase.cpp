@@ -1,0 +1,469 @@
+#include "engine/store/KeyValueDatabase.h"
+
+#include "engine/core/Assert.h"
+#include "engine/core/Log.h"
+
+#include <sqlite3.h>
+
+#include <cfloat>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <vector>
+
+namespace Keldo::Engine {
+
+std::string_view storedTypeName(StoredType type) {
+    switch (type) {
+#define KELDO_STORED_TYPE_NAME(name, code) \
+    case StoredType::name: return #name;
+        KELDO_STORED_TYPES(KELDO_STORED_TYPE_NAME)
+#undef KELDO_STORED_TYPE_NAME
+    }
+    return "?";
+}
+
+struct KeyValueDatabase::Connection {
+    sqlite3* db = nullptr;
+    ~Connection() {
+        if (db) sqlite3_close_v2(db);
+    }
+};
+
+namespace {
+namespace fs = std::filesystem;
+
+struct SqliteError {
+    int code;
+    std::string message;
+};
+
+bool isCorruption(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+std::string sqlName(const std::string& identifier) { return "\"" + identifier + "\""; }
+
+bool validTableName(const std::string& table) {
+    if (table.empty()) return false;
+    for (char c : table) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void exec(sqlite3* db, const std::string& sql) {
+    char* message = nullptr;
+    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        SqliteError error{sqlite3_extended_errcode(db), message ? message : sqlite3_errstr(rc)};
+        sqlite3_free(message);
+        throw error;
+    }
+}
+
+sqlite3_stmt* prepare(sqlite3* db, const std::string& sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+        throw SqliteError{sqlite3_extended_errcode(db), sqlite3_errmsg(db)};
+    return statement;
+}
+
+struct Statement {
+    sqlite3_stmt* s;
+    explicit Statement(sqlite3* db, const std::string& sql) : s(prepare(db, sql)) {}
+    ~Statement() { sqlite3_finalize(s); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+};
+
+// The first column of every row, as text.
+std::vector<std::string> queryColumn(sqlite3* db, const std::string& sql, int column = 0) {
+    Statement statement(db, sql);
+    std::vector<std::string> rows;
+    for (;;) {
+        int rc = sqlite3_step(statement.s);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) throw SqliteError{sqlite3_extended_errcode(db), sqlite3_errmsg(db)};
+        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.s, column));
+        rows.emplace_back(text ? text : "");
+    }
+    return rows;
+}
+
+void run(sqlite3* db, sqlite3_stmt* statement) {
+    int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw SqliteError{sqlite3_extended_errcode(db), sqlite3_errmsg(db)};
+}
+
+std::shared_ptr<KeyValueDatabase::Connection> openConnection(const std::string& path) {
+    auto connection = std::make_shared<KeyValueDatabase::Connection>();
+    int rc = sqlite3_open_v2(path.c_str(), &connection->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK)
+        throw SqliteError{rc, connection->db ? sqlite3_errmsg(connection->db) : sqlite3_errstr(rc)};
+    sqlite3* db = connection->db;
+    sqlite3_extended_result_codes(db, 1);
+    if (path == ":memory:") return connection;
+    // Two stores of one file share this connection; the timeout covers another process briefly
+    // holding the write lock.
+    sqlite3_busy_timeout(db, 2000);
+    // Checked before anything is written, so a damaged file is set aside exactly as it was found.
+    auto check = queryColumn(db, "PRAGMA quick_check");
+    if (check.size() != 1 || check.front() != "ok")
+        throw SqliteError{SQLITE_CORRUPT, "integrity check failed: " + (check.empty() ? std::string("no result") : check.front())};
+    auto mode = queryColumn(db, "PRAGMA journal_mode=WAL");
+    if (mode.empty() || mode.front() != "wal")
+        Log::warning(str("Store file ", path, ": WAL journal not available, using ", mode.empty() ? "?" : mode.front()));
+    exec(db, "PRAGMA synchronous=NORMAL");
+    return connection;
+}
+
+// Renames the file (and its write-ahead log) out of the way; returns the new name.
+std::optional<std::string> setAside(const std::string& path, std::string& why) {
+    std::error_code ec;
+    for (int n = 1; n < 10000; ++n) {
+        std::string aside = str(path, ".corrupt-", n);
+        if (fs::exists(aside, ec) || fs::exists(aside + "-wal", ec)) continue;
+        fs::rename(path, aside, ec);
+        if (ec) {
+            why = ec.message();
+            return std::nullopt;
+        }
+        if (fs::exists(path + "-wal", ec)) fs::rename(path + "-wal", aside + "-wal", ec);
+        fs::remove(path + "-shm", ec);
+        return aside;
+    }
+    why = "no free name to set it aside";
+    return std::nullopt;
+}
+
+std::map<std::string, std::weak_ptr<KeyValueDatabase::Connection>>& openConnections() {
+    static std::map<std::string, std::weak_ptr<KeyValueDatabase::Connection>> connections;
+    return connections;
+}
+
+} // namespace
+
+KeyValueDatabase::KeyValueDatabase(std::shared_ptr<Connection> connection, std::string table, std::string path)
+    : connection_(std::move(connection)), table_(std::move(table)), path_(std::move(path)) {}
+
+KeyValueDatabase::~KeyValueDatabase() {
+    commit();
+    finalizeStatements();
+}
+
+void KeyValueDatabase::finalizeStatements() {
+    for (sqlite3_stmt** statement : {&upsert_, &erase_, &eraseAll_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+}
+
+std::unique_ptr<KeyValueDatabase> KeyValueDatabase::openInMemory(const std::string& table) {
+    KELDO_ASSERT(validTableName(table), "store table names are plain identifiers");
+    try {
+        std::unique_ptr<KeyValueDatabase> store(new KeyValueDatabase(openConnection(":memory:"), table, ""));
+        store->attach();
+        return store;
+    } catch (const SqliteError& error) {
+        KELDO_ASSERT(false, "in-memory store cannot be created: " + error.message);
+    }
+    return nullptr;
+}
+
+std::unique_ptr<KeyValueDatabase> KeyValueDatabase::openFallback(const std::string& table) {
+    return openInMemory(table);
+}
+
+std::unique_ptr<KeyValueDatabase> KeyValueDatabase::openFile(const std::string& requestedPath, const std::string& table) {
+    KELDO_ASSERT(validTableName(table), "store table names are plain identifiers");
+    std::error_code ec;
+    fs::path full = fs::weakly_canonical(fs::absolute(requestedPath, ec), ec);
+    if (full.empty()) full = requestedPath;
+    if (full.has_parent_path()) fs::create_directories(full.parent_path(), ec);
+    const std::string path = full.string();
+    auto& connections = openConnections();
+    std::erase_if(connections, [](const auto& item) { return item.second.expired(); });
+
+    auto reportCorrupt = [&](const std::string& reason) {
+        std::string why;
+        if (auto aside = setAside(path, why)) {
+            Log::error(str("Store file ", path, " is corrupt (", reason, "); set aside as ", *aside, ", starting a fresh one"));
+            return true;
+        }
+        Log::error(str("Store file ", path, " is corrupt (", reason, ") and cannot be set aside (", why,
+                       "); the store lives in memory this session"));
+        return false;
+    };
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::shared_ptr<Connection> connection;
+        if (auto it = connections.find(path); it != connections.end()) connection = it->second.lock();
+        if (!connection) {
+            try {
+                connection = openConnection(path);
+            } catch (const SqliteError& error) {
+                if (isCorruption(error.code) && attempt == 0) {
+                    if (reportCorrupt(error.message)) continue;
+                    return openFallback(table);
+                }
+                Log::error(str("Store file ", path, " cannot be opened (", error.message,
+                               "); the store lives in memory this session"));
+                return openFallback(table);
+            }
+            connections[path] = connection;
+        }
+        std::unique_ptr<KeyValueDatabase> store(new KeyValueDatabase(connection, table, path));
+        try {
+            store->attach();
+            return store;
+        } catch (const SqliteError& error) {
+            store->finalizeStatements();
+            store->entries_.clear();
+            store.reset();
+            bool alone = connection.use_count() == 1;
+            connection.reset();
+            if (isCorruption(error.code) && alone && attempt == 0) {
+                connections.erase(path);
+                if (reportCorrupt(error.message)) continue;
+                return openFallback(table);
+            }
+            Log::error(str("Store file ", path, ": table ", table, " cannot be read (", error.message,
+                           "); the store lives in memory this session"));
+            return openFallback(table);
+        }
+    }
+    return openFallback(table);
+}
+
+void KeyValueDatabase::attach() {
+    sqlite3* db = connection_->db;
+    const std::string create =
+        "CREATE TABLE IF NOT EXISTS " + sqlName(table_) + " (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
+    exec(db, create);
+    auto columns = queryColumn(db, "PRAGMA table_info(" + sqlName(table_) + ")", 1);
+    if (columns != std::vector<std::string>{"key", "type", "value"}) {
+        // A table of another layout is kept for inspection, never overwritten.
+        std::string aside;
+        Statement taken(db, "SELECT count(*) FROM sqlite_master WHERE name = ?1");
+        for (int n = 1;; ++n) {
+            aside = str(table_, ".corrupt-", n);
+            sqlite3_bind_text(taken.s, 1, aside.data(), static_cast<int>(aside.size()), SQLITE_TRANSIENT);
+            bool used = sqlite3_step(taken.s) == SQLITE_ROW && sqlite3_column_int(taken.s, 0) > 0;
+            sqlite3_reset(taken.s);
+            if (!used) break;
+        }
+        exec(db, "ALTER TABLE " + sqlName(table_) + " RENAME TO " + sqlName(aside));
+        Log::error(str("Store file ", path_.empty() ? ":memory:" : path_, ": table ", table_,
+                       " has a foreign layout; set aside as table ", aside, ", starting a fresh one"));
+        exec(db, create);
+    }
+    upsert_ = prepare(db, "INSERT OR REPLACE INTO " + sqlName(table_) + " (key, type, value) VALUES (?1, ?2, ?3)");
+    erase_ = prepare(db, "DELETE FROM " + sqlName(table_) + " WHERE key = ?1");
+    eraseAll_ = prepare(db, "DELETE FROM " + sqlName(table_));
+
+    Statement rows(db, "SELECT key, type, value FROM " + sqlName(table_));
+    for (;;) {
+        int rc = sqlite3_step(rows.s);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) throw SqliteError{sqlite3_extended_errcode(db), sqlite3_errmsg(db)};
+        auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(rows.s, 0));
+        std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(rows.s, 0)));
+        Entry entry;
+        int valueKind = sqlite3_column_type(rows.s, 2);
+        int64_t code = sqlite3_column_type(rows.s, 1) == SQLITE_INTEGER ? sqlite3_column_int64(rows.s, 1) : 0;
+        auto accept = [&](StoredType type) { entry.type = type; };
+        switch (code) {
+        case static_cast<int>(StoredType::Int):
+        case static_cast<int>(StoredType::Long):
+        case static_cast<int>(StoredType::Bool): {
+            if (valueKind != SQLITE_INTEGER) {
+                entry.why = "holds a value that is not an integer";
+                break;
+            }
+            entry.integer = sqlite3_column_int64(rows.s, 2);
+            auto type = static_cast<StoredType>(code);
+            if (type == StoredType::Int &&
+                (entry.integer < std::numeric_limits<int>::min() || entry.integer > std::numeric_limits<int>::max()))
+                entry.why = "holds an Int out of range";
+            else if (type == StoredType::Bool && entry.integer != 0 && entry.integer != 1)
+                entry.why = "holds a Bool that is neither 0 nor 1";
+            else
+                accept(type);
+            break;
+        }
+        case static_cast<int>(StoredType::Float): {
+            if (valueKind == SQLITE_NULL) {
+                // SQLite keeps NaN as NULL.
+                entry.real = std::numeric_limits<float>::quiet_NaN();
+                accept(StoredType::Float);
+            } else if (valueKind == SQLITE_FLOAT || valueKind == SQLITE_INTEGER) {
+                double value = sqlite3_column_double(rows.s, 2);
+                if (std::isfinite(value) && std::fabs(value) > FLT_MAX) {
+                    entry.why = "holds a Float out of range";
+                } else {
+                    entry.real = static_cast<float>(value);
+                    accept(StoredType::Float);
+                }
+            } else {
+                entry.why = "holds a value that is not a number";
+            }
+            break;
+        }
+        case static_cast<int>(StoredType::String): {
+            if (valueKind != SQLITE_TEXT) {
+                entry.why = "holds a value that is not text";
+                break;
+            }
+            auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows.s, 2));
+            entry.text.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(rows.s, 2)));
+            accept(StoredType::String);
+            break;
+        }
+        default: entry.why = str("has an unknown type code ", code); break;
+        }
+        entries_[std::move(key)] = std::move(entry);
+    }
+}
+
+const KeyValueDatabase::Entry* KeyValueDatabase::lookup(const std::string& key, StoredType wanted) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return nullptr;
+    if (it->second.type == wanted) return &it->second;
+    if (reported_[key].insert(wanted).second) {
+        std::string what = it->second.type ? str("holds a ", storedTypeName(*it->second.type)) : it->second.why;
+        Log::warning(str("Store ", table_, ": key \"", key, "\" ", what, "; read as ", storedTypeName(wanted),
+                         " it gives the default"));
+    }
+    return nullptr;
+}
+
+KeyValueDatabase::Entry KeyValueDatabase::integerEntry(StoredType type, int64_t value) {
+    Entry entry;
+    entry.type = type;
+    entry.integer = value;
+    return entry;
+}
+
+void KeyValueDatabase::put(const std::string& key, Entry entry) {
+    reported_.erase(key);
+    pending_[key] = entry;
+    entries_[key] = std::move(entry);
+}
+
+int KeyValueDatabase::getInt(const std::string& key, int defaultValue) {
+    const Entry* entry = lookup(key, StoredType::Int);
+    return entry ? static_cast<int>(entry->integer) : defaultValue;
+}
+
+int64_t KeyValueDatabase::getLong(const std::string& key, int64_t defaultValue) {
+    const Entry* entry = lookup(key, StoredType::Long);
+    return entry ? entry->integer : defaultValue;
+}
+
+float KeyValueDatabase::getFloat(const std::string& key, float defaultValue) {
+    const Entry* entry = lookup(key, StoredType::Float);
+    return entry ? entry->real : defaultValue;
+}
+
+bool KeyValueDatabase::getBool(const std::string& key, bool defaultValue) {
+    const Entry* entry = lookup(key, StoredType::Bool);
+    return entry ? entry->integer != 0 : defaultValue;
+}
+
+std::string KeyValueDatabase::getString(const std::string& key, const std::string& defaultValue) {
+    const Entry* entry = lookup(key, StoredType::String);
+    return entry ? entry->text : defaultValue;
+}
+
+void KeyValueDatabase::setInt(const std::string& key, int value) { put(key, integerEntry(StoredType::Int, value)); }
+
+void KeyValueDatabase::setLong(const std::string& key, int64_t value) { put(key, integerEntry(StoredType::Long, value)); }
+
+void KeyValueDatabase::setFloat(const std::string& key, float value) {
+    Entry entry;
+    entry.type = StoredType::Float;
+    entry.real = value;
+    put(key, std::move(entry));
+}
+
+void KeyValueDatabase::setBool(const std::string& key, bool value) {
+    put(key, integerEntry(StoredType::Bool, value ? 1 : 0));
+}
+
+void KeyValueDatabase::setString(const std::string& key, const std::string& value) {
+    Entry entry;
+    entry.type = StoredType::String;
+    entry.text = value;
+    put(key, std::move(entry));
+}
+
+bool KeyValueDatabase::hasKey(const std::string& key) const { return entries_.contains(key); }
+
+void KeyValueDatabase::deleteKey(const std::string& key) {
+    reported_.erase(key);
+    entries_.erase(key);
+    pending_[key] = std::nullopt;
+}
+
+void KeyValueDatabase::deleteAll() {
+    reported_.clear();
+    entries_.clear();
+    pending_.clear();
+    clearAllPending_ = true;
+}
+
+void KeyValueDatabase::writeEntry(const std::string& key, const Entry& entry) {
+    sqlite3* db = connection_->db;
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(upsert_, 2, static_cast<int>(*entry.type));
+    switch (*entry.type) {
+    case StoredType::Int:
+    case StoredType::Long:
+    case StoredType::Bool: sqlite3_bind_int64(upsert_, 3, entry.integer); break;
+    case StoredType::Float: sqlite3_bind_double(upsert_, 3, entry.real); break;
+    case StoredType::String:
+        sqlite3_bind_text(upsert_, 3, entry.text.data(), static_cast<int>(entry.text.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    run(db, upsert_);
+}
+
+bool KeyValueDatabase::commit() {
+    if (!hasPendingWrites()) return true;
+    sqlite3* db = connection_->db;
+    try {
+        exec(db, "BEGIN IMMEDIATE");
+        try {
+            if (clearAllPending_) run(db, eraseAll_);
+            for (const auto& [key, entry] : pending_) {
+                if (entry) {
+                    writeEntry(key, *entry);
+                } else {
+                    sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+                    run(db, erase_);
+                }
+            }
+            exec(db, "COMMIT");
+        } catch (const SqliteError&) {
+            if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    } catch (const SqliteError& error) {
+        if (!commitFailing_)
+            Log::error(str("Store file ", path_.empty() ? ":memory:" : path_, ": table ", table_,
+                           " cannot be written (", error.message, "); changes kept pending"));
+        commitFailing_ = true;
+        return false;
+    }
+    pending_.clear();
+    clearAllPending_ = false;
+    commitFailing_ = false;
+    return true;
+}
+
+} // namespace Keldo::Engine

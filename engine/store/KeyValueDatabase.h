@@ -1,0 +1,116 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Keldo::Engine {
+
+// The stored type codes are written into the database, so the list fixes both values and names.
+#define KELDO_STORED_TYPES(X) \
+    X(Int, 1)                 \
+    X(Long, 2)                \
+    X(Float, 3)               \
+    X(Bool, 4)                \
+    X(String, 5)
+
+enum class StoredType : int {
+#define KELDO_STORED_TYPE_VALUE(name, code) name = code,
+    KELDO_STORED_TYPES(KELDO_STORED_TYPE_VALUE)
+#undef KELDO_STORED_TYPE_VALUE
+};
+std::string_view storedTypeName(StoredType type);
+
+// One typed key-value table in an SQLite file (WAL journal, bound parameters only).
+//
+// Every value is held in memory: a set is visible to the next get at once, and the changes
+// are written to the file by commit() in one transaction. Until then they are pending; a crash
+// loses only what was not committed. Synchronous mode is NORMAL: a committed change survives
+// the process being killed; a power cut may lose the last commits but never corrupts the file.
+//
+// A value stored under another type, or one that cannot be read, reads as the caller's default
+// and logs one warning per key and requested type (until the key is written again).
+//
+// Opening never fails: a file that is corrupt or not a database is reported with Log::error,
+// renamed to `<file>.corrupt-<n>` (with its -wal file) and replaced by a fresh one; a table of
+// a foreign layout is renamed to `<table>.corrupt-<n>` inside the file. A file that cannot be
+// opened at all (no permission, a folder, locked) is reported and left alone, and the table
+// lives in memory for the session.
+//
+// Tables of one file share a single connection. Main thread only.
+class KeyValueDatabase {
+public:
+    // `table` is an identifier of the engine's own (letters, digits, underscore).
+    static std::unique_ptr<KeyValueDatabase> openFile(const std::string& path, const std::string& table);
+    static std::unique_ptr<KeyValueDatabase> openInMemory(const std::string& table);
+    ~KeyValueDatabase(); // commits what is pending
+
+    KeyValueDatabase(const KeyValueDatabase&) = delete;
+    KeyValueDatabase& operator=(const KeyValueDatabase&) = delete;
+
+    int getInt(const std::string& key, int defaultValue = 0);
+    int64_t getLong(const std::string& key, int64_t defaultValue = 0);
+    float getFloat(const std::string& key, float defaultValue = 0.f);
+    bool getBool(const std::string& key, bool defaultValue = false);
+    std::string getString(const std::string& key, const std::string& defaultValue = "");
+    void setInt(const std::string& key, int value);
+    void setLong(const std::string& key, int64_t value);
+    void setFloat(const std::string& key, float value);
+    void setBool(const std::string& key, bool value);
+    void setString(const std::string& key, const std::string& value);
+    // True for any stored entry, readable or not.
+    bool hasKey(const std::string& key) const;
+    void deleteKey(const std::string& key);
+    void deleteAll();
+
+    // Writes the pending changes in one transaction. On failure they stay pending for the next
+    // commit, the error is logged (once until a commit succeeds again) and false is returned.
+    bool commit();
+    bool hasPendingWrites() const { return clearAllPending_ || !pending_.empty(); }
+
+    // Empty when the table lives in memory (asked for, or because the file could not be opened).
+    const std::string& path() const { return path_; }
+    bool persistent() const { return !path_.empty(); }
+    const std::string& table() const { return table_; }
+
+    struct Connection;
+
+private:
+    struct Entry {
+        std::optional<StoredType> type; // none: present in the file but unreadable
+        int64_t integer = 0;
+        float real = 0.f;
+        std::string text;
+        std::string why; // for unreadable entries
+    };
+
+    KeyValueDatabase(std::shared_ptr<Connection> connection, std::string table, std::string path);
+    void attach();
+    void finalizeStatements();
+    const Entry* lookup(const std::string& key, StoredType wanted);
+    static Entry integerEntry(StoredType type, int64_t value);
+    void put(const std::string& key, Entry entry);
+    void writeEntry(const std::string& key, const Entry& entry);
+    static std::unique_ptr<KeyValueDatabase> openFallback(const std::string& table);
+
+    std::shared_ptr<Connection> connection_;
+    std::string table_;
+    std::string path_;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* erase_ = nullptr;
+    sqlite3_stmt* eraseAll_ = nullptr;
+    std::unordered_map<std::string, Entry> entries_;
+    std::map<std::string, std::optional<Entry>> pending_; // none: delete
+    bool clearAllPending_ = false;
+    bool commitFailing_ = false;
+    std::map<std::string, std::set<StoredType>> reported_;
+};
+
+} // namespace Keldo::Engine

@@ -1,0 +1,75 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Keldo::Engine {
+
+class KeyValueDatabase;
+
+// The player's key-value preference store: typed values with a default for an absent key.
+// A set is visible at once; save() commits; pending writes are also committed at the end
+// of each frame and at quit. A value stored under another type, or unreadable, reads as
+// the default and logs one line.
+//
+// Static facade over one open database; tests call openInMemory(). Until open*() is called
+// the store is an in-memory database.
+class PreferenceStore {
+public:
+    static void open(const std::string& path);
+    static void openInMemory();
+    static void close(); // commits, then releases the database
+    static KeyValueDatabase& database();
+
+    static int getInt(const std::string& key, int defaultValue = 0);
+    static int64_t getLong(const std::string& key, int64_t defaultValue = 0);
+    static float getFloat(const std::string& key, float defaultValue = 0.f);
+    static bool getBool(const std::string& key, bool defaultValue = false);
+    static std::string getString(const std::string& key, const std::string& defaultValue = "");
+    static void setInt(const std::string& key, int value);
+    static void setLong(const std::string& key, int64_t value);
+    static void setFloat(const std::string& key, float value);
+    static void setBool(const std::string& key, bool value);
+    static void setString(const std::string& key, const std::string& value);
+    static bool hasKey(const std::string& key);
+    static void deleteKey(const std::string& key);
+    static void deleteAll();
+    static void save();
+};
+
+// The plain settings store (volumes, switches, rating values, one-time tutorial flags),
+// the same operations on a second table of the same database file.
+class PlainSettings {
+public:
+    static void open(const std::string& path);
+    static void openInMemory();
+    static void close();
+    static KeyValueDatabase& database();
+
+    static int getInt(const std::string& key, int defaultValue = 0);
+    static int64_t getLong(const std::string& key, int64_t defaultValue = 0);
+    static float getFloat(const std::string& key, float defaultValue = 0.f);
+    static bool getBool(const std::string& key, bool defaultValue = false);
+    static std::string getString(const std::string& key, const std::string& defaultValue = "");
+    static void setInt(const std::string& key, int value);
+    static void setLong(const std::string& key, int64_t value);
+    static void setFloat(const std::string& key, float value);
+    static void setBool(const std::string& key, bool value);
+    static void setString(const std::string& key, const std::string& value);
+    static bool hasKey(const std::string& key);
+    static void deleteKey(const std::string& key);
+    static void deleteAll();
+    static void save();
+};
+
+// Commits both stores' pending writes; the engine calls it at the end of every frame and at quit.
+void commitPendingStores();
+
+// Opens both stores on the one database file of a profile folder (created when missing).
+void openStores(const std::string& profileFolder);
+std::string storeFilePath(const std::string& profileFolder);
+// Commits and closes both stores. The stores are never torn down by static destruction, so the
+// engine calls this (or commitPendingStores) at quit.
+void closeStores();
+
+} // namespace Keldo::Engine

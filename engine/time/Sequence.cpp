@@ -1,0 +1,218 @@
+#include "engine/time/Sequence.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Assert.h"
+#include "engine/core/Log.h"
+
+namespace Keldo::Engine {
+
+namespace {
+SequenceRunner* gRunner = nullptr;
+} // namespace
+
+std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> h) noexcept {
+    promise_type& p = h.promise();
+    if (p.continuation) {
+        if (p.entry) p.entry->current = p.continuation;
+        return p.continuation;
+    }
+    return std::noop_coroutine();
+}
+
+Sequence& Sequence::operator=(Sequence&& o) noexcept {
+    if (this != &o) {
+        if (handle_) handle_.destroy();
+        handle_ = o.handle_;
+        o.handle_ = {};
+    }
+    return *this;
+}
+
+Sequence::~Sequence() {
+    if (handle_) handle_.destroy();
+}
+
+std::coroutine_handle<> Sequence::await_suspend(std::coroutine_handle<promise_type> outer) {
+    promise_type& child = handle_.promise();
+    child.entry = outer.promise().entry;
+    child.continuation = outer;
+    if (child.entry) child.entry->current = handle_;
+    return handle_;
+}
+
+void Sequence::await_resume() {
+    if (handle_ && handle_.promise().exception) std::rethrow_exception(handle_.promise().exception);
+}
+
+void WaitAwaiter::await_suspend(std::coroutine_handle<Sequence::promise_type> h) {
+    SequenceEntry* entry = h.promise().entry;
+    KELDO_ASSERT(entry != nullptr, "a sequence must be started with startSequence before it waits");
+    entry->current = h;
+    entry->wait = std::move(condition);
+    entry->waitFrame = Time::frameIndex();
+}
+
+WaitAwaiter nextFrame() { return WaitAwaiter{}; }
+
+WaitAwaiter waitSeconds(double seconds, const Clock& clock) {
+    const Clock* c = &clock;
+    double target = c->now() + seconds;
+    // Frame times are summed in double from float steps; a tolerance keeps a wait of exactly
+    // N frames' worth of time from slipping one frame on rounding.
+    return WaitAwaiter{{WaitCondition::Phase::Frame, [c, target] { return c->now() >= target - 1e-6; }}};
+}
+
+WaitAwaiter waitSecondsRealtime(double seconds) { return waitSeconds(seconds, Time::unscaled()); }
+
+WaitAwaiter waitUntil(std::function<bool()> predicate) {
+    return WaitAwaiter{{WaitCondition::Phase::Frame, std::move(predicate)}};
+}
+
+WaitAwaiter waitWhile(std::function<bool()> predicate) {
+    auto p = std::move(predicate);
+    return WaitAwaiter{{WaitCondition::Phase::Frame, [p] { return !p(); }}};
+}
+
+WaitAwaiter endOfFrame() { return WaitAwaiter{{WaitCondition::Phase::EndOfFrame, {}}}; }
+
+WaitAwaiter waitFrames(int frames) {
+    int64_t target = Time::frameIndex() + std::max(frames, 1);
+    return WaitAwaiter{{WaitCondition::Phase::Frame, [target] { return Time::frameIndex() >= target; }}};
+}
+
+SequenceRunner::SequenceRunner() { gRunner = this; }
+
+SequenceRunner::~SequenceRunner() {
+    clear();
+    if (gRunner == this) gRunner = nullptr;
+}
+
+SequenceRunner& SequenceRunner::instance() {
+    KELDO_ASSERT(gRunner != nullptr, "no engine is running");
+    return *gRunner;
+}
+
+SequenceId SequenceRunner::start(Component* host, Sequence sequence, std::source_location where) {
+    if (!sequence.valid()) return 0;
+    auto entry = std::make_unique<SequenceEntry>();
+    entry->id = nextId_++;
+    entry->host = host;
+    entry->root = sequence.release();
+    entry->current = entry->root;
+    entry->root.promise().entry = entry.get();
+    entry->origin = str(where.file_name(), ":", where.line());
+    SequenceEntry* raw = entry.get();
+    SequenceId id = raw->id;
+    entries_.push_back(std::move(entry));
+    resume(*raw);
+    return id;
+}
+
+void SequenceRunner::resume(SequenceEntry& entry) {
+    ++depth_;
+    entry.running = true;
+    entry.current.resume();
+    entry.running = false;
+    if (entry.root.done()) {
+        if (auto ex = entry.root.promise().exception) {
+            try {
+                std::rethrow_exception(ex);
+            } catch (const std::exception& e) {
+                Log::error(str("sequence started at ", entry.origin, " ended by an exception: ", e.what()));
+            } catch (...) {
+                Log::error(str("sequence started at ", entry.origin, " ended by an unknown exception"));
+            }
+        }
+        entry.finished = true;
+    }
+    if (entry.finished || entry.cancelled) destroyEntry(entry);
+    --depth_;
+    if (depth_ == 0) compact();
+}
+
+void SequenceRunner::destroyEntry(SequenceEntry& entry) {
+    entry.finished = true;
+    if (entry.root) {
+        auto root = entry.root;
+        entry.root = {};
+        entry.current = {};
+        root.destroy();
+    }
+}
+
+void SequenceRunner::stop(SequenceId id) {
+    for (auto& e : entries_) {
+        if (e->id != id || e->finished) continue;
+        if (e->running) {
+            e->cancelled = true;
+        } else {
+            destroyEntry(*e);
+        }
+    }
+    if (depth_ == 0) compact();
+}
+
+void SequenceRunner::stopAll(Component* host) {
+    ++depth_;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        SequenceEntry& e = *entries_[i];
+        if (e.host != host || e.finished) continue;
+        if (e.running) {
+            e.cancelled = true;
+        } else {
+            destroyEntry(e); // destructors of its locals may stop or start other sequences
+        }
+    }
+    --depth_;
+    if (depth_ == 0) compact();
+}
+
+bool SequenceRunner::isRunning(SequenceId id) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [id](const auto& e) { return e->id == id && !e->finished && !e->cancelled; });
+}
+
+size_t SequenceRunner::count() const {
+    return std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->finished && !e->cancelled; });
+}
+
+size_t SequenceRunner::countFor(const Component* host) const {
+    return std::count_if(entries_.begin(), entries_.end(),
+                         [host](const auto& e) { return e->host == host && !e->finished && !e->cancelled; });
+}
+
+void SequenceRunner::resumePhase(WaitCondition::Phase phase) {
+    ++depth_;
+    const int64_t frame = Time::frameIndex();
+    const size_t n = entries_.size();
+    for (size_t i = 0; i < n; ++i) {
+        SequenceEntry* e = entries_[i].get();
+        if (e->finished || e->cancelled || e->running) continue;
+        if (e->wait.phase != phase || e->waitFrame >= frame) continue;
+        if (e->wait.ready && !e->wait.ready()) continue;
+        if (e->finished || e->cancelled) continue; // the predicate may have stopped it
+        resume(*e);
+    }
+    --depth_;
+    if (depth_ == 0) compact();
+}
+
+void SequenceRunner::resumeFramePhase() { resumePhase(WaitCondition::Phase::Frame); }
+void SequenceRunner::resumeEndOfFramePhase() { resumePhase(WaitCondition::Phase::EndOfFrame); }
+
+void SequenceRunner::compact() {
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->finished; }),
+                   entries_.end());
+}
+
+void SequenceRunner::clear() {
+    ++depth_;
+    for (size_t i = 0; i < entries_.size(); ++i) destroyEntry(*entries_[i]);
+    --depth_;
+    entries_.clear();
+}
+
+} // namespace Keldo::Engine

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Templates.h"
+#include "engine/testing/TestWorld.h"
+
+using namespace Keldo::Engine;
+using Keldo::Engine::Testing::TestWorld;
+
+namespace {
+std::vector<std::string>* gJournal = nullptr;
+
+// Records every call-in as "name.callin" and runs an optional hook in update.
+class Probe : public Component {
+public:
+    explicit Probe(std::string tag) : tag_(std::move(tag)) {}
+    std::function<void(Probe&)> onUpdate;
+    void onCreate() override { note("create"); }
+    void onEnable() override { note("enable"); }
+    void onStart() override { note("start"); }
+    void update(float) override {
+        note("update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void lateUpdate(float) override { note("late"); }
+    void onDisable() override { note("disable"); }
+    void onDestroy() override { note("destroy"); }
+
+private:
+    void note(const char* what) {
+        if (gJournal) gJournal->push_back(tag_ + "." + what);
+    }
+    std::string tag_;
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { gJournal = &journal; }
+    void TearDown() override { gJournal = nullptr; }
+    Probe* probe(const std::string& tag, Transform* parent = nullptr) {
+        return world.create(tag, parent)->addComponent<Probe>(tag);
+    }
+    std::vector<std::string> take() {
+        auto j = journal;
+        journal.clear();
+        return j;
+    }
+    std::vector<std::string> journal;
+    TestWorld world;
+};
+
+using Lines = std::vector<std::string>;
+} // namespace
+
+TEST_F(LifecycleTest, CallInsRunInFrameOrder) {
+    probe("a");
+    probe("b");
+    EXPECT_EQ(take(), (Lines{"a.create", "a.enable", "b.create", "b.enable"}));
+    world.step();
+    EXPECT_EQ(take(), (Lines{"a.start", "b.start", "a.update", "b.update", "a.late", "b.late"}));
+    world.step();
+    EXPECT_EQ(take(), (Lines{"a.update", "b.update", "a.late", "b.late"}));
+}
+
+TEST_F(LifecycleTest, StartWaitsUntilTheCreatingCodeHasReturned) {
+    Probe* a = probe("a");
+    bool fieldSetBeforeStart = false;
+    a->onUpdate = [&](Probe&) {};
+    // Code after creation configures the object; onStart must see that.
+    GameObject* g = world.create("late");
+    auto* p = g->addComponent<Probe>("late");
+    p->onUpdate = [&](Probe&) { fieldSetBeforeStart = true; };
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "late.start"), 0);
+    world.step();
+    EXPECT_TRUE(fieldSetBeforeStart);
+}
+
+TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
+    Probe* a = probe("a");
+    bool spawned = false;
+    a->onUpdate = [&](Probe&) {
+        if (spawned) return;
+        spawned = true;
+        probe("child");
+    };
+    take();
+    world.step();
+    EXPECT_EQ(take(), (Lines{"a.start", "a.update", "child.create", "child.enable", "a.late"}));
+    world.step();
+    EXPECT_EQ(take(), (Lines{"child.start", "a.update", "child.update", "a.late", "child.late"}));
+}
+
+TEST_F(LifecycleTest, DestroyDuringAnotherUpdateStopsTheVictimAtOnce) {
+    Probe* a = probe("a");
+    Probe* b = probe("b");
+    world.step();
+    take();
+    Ref<GameObject> victim = b->gameObject();
+    a->onUpdate = [victim](Probe&) { destroy(victim.get()); };
+    world.step();
+    EXPECT_EQ(take(), (Lines{"a.update", "b.disable", "a.late", "b.destroy"}));
+    world.step();
+    EXPECT_EQ(take(), (Lines{"a.update", "a.late"}));
+}
+
+TEST_F(LifecycleTest, DestroyInOwnUpdateKeepsPointersValidUntilTheFlush) {
+    Probe* a = probe("a");
+    world.step();
+    take();
+    std::string nameAfterDestroy;
+    a->onUpdate = [&](Probe& self) {
+        destroy(self.gameObject());
+        nameAfterDestroy = self.gameObject()->name(); // still valid on this call stack
+    };
+    Ref<GameObject> ref = a->gameObject();
+    world.step();
+    EXPECT_EQ(nameAfterDestroy, "a");
+    EXPECT_EQ(take(), (Lines{"a.update", "a.disable", "a.destroy"}));
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DeactivationDuringUpdateSkipsAndReenableDoesNotRestart) {
+    Probe* a = probe("a");
+    Probe* b = probe("b");
+    world.step();
+    take();
+    a->onUpdate = [b](Probe&) { b->gameObject()->setActive(false); };
+    world.step();
+    a->onUpdate = nullptr;
+    EXPECT_EQ(take(), (Lines{"a.update", "b.disable", "a.late"}));
+    b->gameObject()->setActive(true);
+    world.step();
+    EXPECT_EQ(take(), (Lines{"b.enable", "a.update", "b.update", "a.late", "b.late"}));
+}
+
+TEST_F(LifecycleTest, InactiveParentHoldsBackChildrenUntilActivated) {
+    GameObject* parent = world.create("parent");
+    parent->setActive(false);
+    probe("kid", parent->transform());
+    EXPECT_TRUE(take().empty());
+    world.step();
+    EXPECT_TRUE(take().empty());
+    parent->setActive(true);
+    EXPECT_EQ(take(), (Lines{"kid.create", "kid.enable"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentIsCreatedButNotEnabled) {
+    auto staged = GameObject::make("staged");
+    auto* p = staged->addComponent<Probe>("p");
+    p->setEnabled(false);
+    GameObject::attach(std::move(staged));
+    EXPECT_EQ(take(), (Lines{"p.create"}));
+    world.step();
+    EXPECT_TRUE(take().empty());
+    p->setEnabled(true);
+    world.step();
+    EXPECT_EQ(take(), (Lines{"p.enable", "p.start", "p.update", "p.late"}));
+}
+
+TEST(RefTest, ExpiresAtTheFlushAndNeverSeesAReusedSlot) {
+    TestWorld world;
+    GameObject* g = world.create("first");
+    const uint32_t slot = g->objectSlot();
+    Ref<GameObject> ref = g;
+    destroy(g);
+    EXPECT_TRUE(ref) << "destroyed objects stay reachable until the end of the frame";
+    EXPECT_TRUE(ref->isDestroyed());
+    world.step();
+    EXPECT_FALSE(ref);
+    // Freed slots are reused first; make objects until one lands in the old slot.
+    GameObject* next = nullptr;
+    for (int i = 0; i < 8 && !next; ++i) {
+        GameObject* made = world.create("second");
+        if (made->objectSlot() == slot) next = made;
+    }
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(ref) << "a new object in the same slot must not revive the old handle";
+    EXPECT_EQ(Ref<GameObject>(next).get(), next);
+}
+
+TEST(SceneTest, WholeLoadKeepsOnlySurvivorsAdditiveKeepsAll) {
+    TestWorld world;
+    SceneManager::registerScene("SceneA", [](Scene& s) { s.createRoot("a-root"); });
+    SceneManager::registerScene("SceneB", [](Scene& s) { s.createRoot("b-root"); });
+    SceneManager::loadSceneNow("SceneA");
+    Ref<GameObject> keeper = world.create("keeper");
+    keeper->dontDestroyOnLoad();
+    Ref<GameObject> aRoot = SceneManager::activeScene()->findRoot("a-root");
+
+    SceneManager::loadScene("SceneB", LoadSceneMode::Additive);
+    EXPECT_EQ(SceneManager::getSceneByName("SceneB"), nullptr) << "loads apply on the next frame";
+    world.step();
+    ASSERT_NE(SceneManager::getSceneByName("SceneB"), nullptr);
+    EXPECT_EQ(SceneManager::activeScene()->name(), "SceneA");
+    EXPECT_TRUE(aRoot);
+
+    auto op = SceneManager::loadScene("SceneB");
+    world.step();
+    EXPECT_TRUE(op->isDone);
+    EXPECT_FALSE(aRoot);
+    EXPECT_TRUE(keeper);
+    EXPECT_TRUE(keeper->activeInHierarchy());
+    EXPECT_EQ(SceneManager::loadedScenes().size(), 1u);
+    EXPECT_EQ(SceneManager::activeScene()->name(), "SceneB");
+    EXPECT_NE(SceneManager::activeScene()->findRoot("b-root"), nullptr);
+}
+
+TEST(SceneTest, UnknownSceneOrTemplateIsAnErrorTheCallerSees) {
+    TestWorld world;
+    EXPECT_THROW(SceneManager::loadScene("NoSuchScene"), std::runtime_error);
+    EXPECT_THROW(Templates::instantiate("NoSuchTemplate"), TemplateNotFound);
+}
+
+TEST(SceneTest, TemplateComesAliveOnlyWhenComplete) {
+    TestWorld world;
+    std::vector<std::string> journal;
+    gJournal = &journal;
+    Templates::registerTemplate("ProbePair", [] {
+        auto root = GameObject::make("pair");
+        root->addComponent<Probe>("root");
+        auto kid = GameObject::make("kid");
+        kid->addComponent<Probe>("kid");
+        GameObject::attach(std::move(kid), root->transform());
+        return root;
+    });
+    GameObject* parent = world.create("parent");
+    GameObject* made = Templates::instantiate("ProbePair", parent->transform());
+    gJournal = nullptr;
+    EXPECT_EQ(made->parent(), parent);
+    EXPECT_NE(made->findChild("kid"), nullptr);
+    EXPECT_EQ(journal, (Lines{"root.create", "root.enable", "kid.create", "kid.enable"}));
+}

@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/store/KeyValueDatabase.h"
+#include "engine/store/PreferenceStore.h"
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cmath>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <vector>
+
+using namespace Keldo::Engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class StoreFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> counter{0};
+        dir_ = fs::temp_directory_path() / str("keldo-store-", getpid(), "-", counter++);
+        fs::remove_all(dir_);
+        previousSink_ = Log::setSink([this](LogLevel level, const std::string& line) { lines_.push_back({level, line}); });
+    }
+    void TearDown() override {
+        closeStores();
+        Log::setSink(previousSink_);
+        fs::remove_all(dir_);
+    }
+
+    std::string file() const { return storeFilePath(dir_.string()); }
+
+    int errorsMentioning(const std::string& text) const {
+        int n = 0;
+        for (const auto& [level, line] : lines_)
+            if (level == LogLevel::Error && line.find(text) != std::string::npos) ++n;
+        return n;
+    }
+    int warnings() const {
+        int n = 0;
+        for (const auto& entry : lines_)
+            if (entry.first == LogLevel::Warning) ++n;
+        return n;
+    }
+
+    static std::vector<std::string> query(const std::string& path, const std::string& sql) {
+        sqlite3* db = nullptr;
+        std::vector<std::string> rows;
+        EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+                rows.emplace_back(text ? text : "NULL");
+            }
+        } else {
+            rows.emplace_back(str("error: ", sqlite3_errmsg(db)));
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return rows;
+    }
+
+    static void execRaw(const std::string& path, const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        char* message = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+        sqlite3_free(message);
+        sqlite3_close(db);
+    }
+
+    static std::string readFile(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    fs::path dir_;
+    std::vector<std::pair<LogLevel, std::string>> lines_;
+    Log::Sink previousSink_;
+};
+
+const std::string kAwkwardKey = "it's \"quoted\"; DROP TABLE preferences;--";
+const std::string kTextWithNul = std::string("a\0b", 3) + " \xE2\x82\xAC \xF0\x9F\x98\x80";
+
+} // namespace
+
+TEST_F(StoreFileTest, EveryTypeSurvivesReopenInBothTables) {
+    openStores(dir_.string());
+    ASSERT_TRUE(PreferenceStore::database().persistent());
+    PreferenceStore::setInt("int", std::numeric_limits<int>::min());
+    PreferenceStore::setLong("long", std::numeric_limits<int64_t>::min() + 1);
+    PreferenceStore::setFloat("float", -0.1f);
+    PreferenceStore::setFloat("inf", std::numeric_limits<float>::infinity());
+    PreferenceStore::setFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    PreferenceStore::setBool("bool", true);
+    PreferenceStore::setString(kAwkwardKey, kTextWithNul);
+    PreferenceStore::setString("empty", "");
+    PreferenceStore::setInt("gone", 5);
+    PreferenceStore::deleteKey("gone");
+    PreferenceStore::setInt("shared", 1);
+    PlainSettings::setInt("shared", 2);
+    PlainSettings::setFloat("volume", 0.75f);
+    PlainSettings::setBool("tutorial", false);
+    EXPECT_EQ(PreferenceStore::getInt("int"), std::numeric_limits<int>::min()) << "a set is visible at once";
+    PreferenceStore::save();
+    closeStores();
+
+    openStores(dir_.string());
+    EXPECT_EQ(PreferenceStore::getInt("int"), std::numeric_limits<int>::min());
+    EXPECT_EQ(PreferenceStore::getLong("long"), std::numeric_limits<int64_t>::min() + 1);
+    EXPECT_EQ(PreferenceStore::getFloat("float"), -0.1f);
+    EXPECT_EQ(PreferenceStore::getFloat("inf"), std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(PreferenceStore::getFloat("nan", 3.f)));
+    EXPECT_TRUE(PreferenceStore::getBool("bool"));
+    EXPECT_EQ(PreferenceStore::getString(kAwkwardKey), kTextWithNul);
+    EXPECT_TRUE(PreferenceStore::hasKey("empty"));
+    EXPECT_EQ(PreferenceStore::getString("empty", "x"), "");
+    EXPECT_FALSE(PreferenceStore::hasKey("gone"));
+    EXPECT_EQ(PreferenceStore::getInt("gone", 9), 9);
+    EXPECT_EQ(PreferenceStore::getInt("shared"), 1);
+    EXPECT_EQ(PlainSettings::getInt("shared"), 2);
+    EXPECT_EQ(PlainSettings::getFloat("volume"), 0.75f);
+    EXPECT_TRUE(PlainSettings::hasKey("tutorial"));
+    EXPECT_FALSE(PlainSettings::getBool("tutorial", true));
+    EXPECT_EQ(warnings(), 0);
+    closeStores();
+
+    EXPECT_EQ(query(file(), "PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+    EXPECT_EQ(query(file(), "SELECT count(*) FROM sqlite_master WHERE type = 'table'"), std::vector<std::string>{"2"});
+}
+
+TEST_F(StoreFileTest, DeleteAllIsKeptAfterReopen) {
+    openStores(dir_.string());
+    PreferenceStore::setInt("a", 1);
+    PreferenceStore::setInt("b", 2);
+    PlainSettings::setInt("a", 3);
+    commitPendingStores();
+    PreferenceStore::deleteAll();
+    PreferenceStore::setInt("c", 4);
+    EXPECT_FALSE(PreferenceStore::hasKey("a"));
+    commitPendingStores();
+    closeStores();
+
+    openStores(dir_.string());
+    EXPECT_FALSE(PreferenceStore::hasKey("a"));
+    EXPECT_FALSE(PreferenceStore::hasKey("b"));
+    EXPECT_EQ(PreferenceStore::getInt("c"), 4);
+    EXPECT_EQ(PlainSettings::getInt("a"), 3) << "the other table is untouched";
+}
+
+TEST_F(StoreFileTest, CommittedWritesSurviveAProcessThatDies) {
+    struct Case {
+        const char* name;
+        bool killed;
+    };
+    for (const Case& c : {Case{"exit", false}, Case{"SIGKILL", true}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Log::setSink([](LogLevel, const std::string&) {});
+            openStores(dir_.string());
+            for (int i = 0; i < 200; ++i) PreferenceStore::setInt(str("level.", i), i * 3);
+            PreferenceStore::setString("name", "Keldo");
+            PreferenceStore::save();
+            PlainSettings::setFloat("volume", 0.25f);
+            commitPendingStores();
+            PreferenceStore::setInt("uncommitted", 1);
+            if (c.killed) raise(SIGKILL);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (c.killed) {
+            ASSERT_TRUE(WIFSIGNALED(status));
+        } else {
+            ASSERT_TRUE(WIFEXITED(status));
+        }
+
+        EXPECT_EQ(query(file(), "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+        openStores(dir_.string());
+        for (int i = 0; i < 200; ++i) ASSERT_EQ(PreferenceStore::getInt(str("level.", i), -1), i * 3);
+        EXPECT_EQ(PreferenceStore::getString("name"), "Keldo");
+        EXPECT_EQ(PlainSettings::getFloat("volume"), 0.25f);
+        EXPECT_FALSE(PreferenceStore::hasKey("uncommitted"));
+        EXPECT_EQ(lines_.size(), 0u);
+        closeStores();
+    }
+}
+
+TEST_F(StoreFileTest, CorruptFileIsSetAsideAndReplaced) {
+    struct Case {
+        const char* name;
+        std::string (*damage)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"garbage bytes",
+         [](const std::string&) { return std::string(5000, '\x5a') + "not a database at all"; }},
+        {"damaged pages",
+         [](const std::string& path) {
+             fs::remove(path);
+             execRaw(path, "PRAGMA journal_mode=DELETE; CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, "
+                           "type INTEGER NOT NULL, value);"
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                           "INSERT INTO preferences SELECT 'key' || i, 1, i FROM n;");
+             std::string bytes = readFile(path);
+             for (size_t i = 4096 + 8; i < bytes.size() && i < 4096 * 4; ++i) bytes[i] = static_cast<char>(i * 7);
+             return bytes;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        for (int round = 1; round <= 2; ++round) {
+            std::string damaged = c.damage(file());
+            std::ofstream(file(), std::ios::binary | std::ios::trunc) << damaged;
+            lines_.clear();
+
+            PreferenceStore::open(file());
+            const std::string aside = str(file(), ".corrupt-", round);
+            EXPECT_EQ(errorsMentioning(file()), 1);
+            EXPECT_EQ(errorsMentioning(aside), 1);
+            ASSERT_TRUE(fs::exists(aside));
+            EXPECT_TRUE(readFile(aside) == damaged) << "the damaged file is kept as it was";
+            ASSERT_TRUE(PreferenceStore::database().persistent());
+            EXPECT_FALSE(PreferenceStore::hasKey("key1"));
+            PreferenceStore::setInt("fresh", round);
+            PreferenceStore::close();
+
+            PreferenceStore::open(file());
+            EXPECT_EQ(PreferenceStore::getInt("fresh"), round);
+            PreferenceStore::close();
+            EXPECT_EQ(query(file(), "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+        }
+    }
+}
+
+TEST_F(StoreFileTest, FileThatCannotBeOpenedIsLeftAloneAndTheStoreKeepsWorking) {
+    fs::create_directories(file());
+    PreferenceStore::open(file());
+    EXPECT_EQ(errorsMentioning(file()), 1);
+    EXPECT_FALSE(PreferenceStore::database().persistent());
+    EXPECT_TRUE(fs::is_directory(file()));
+    EXPECT_FALSE(fs::exists(file() + ".corrupt-1"));
+    PreferenceStore::setInt("a", 1);
+    PreferenceStore::save();
+    EXPECT_EQ(PreferenceStore::getInt("a"), 1);
+}
+
+TEST_F(StoreFileTest, ForeignTableIsSetAsideInsideTheFile) {
+    fs::create_directories(dir_);
+    execRaw(file(), "CREATE TABLE preferences (name TEXT, amount REAL); INSERT INTO preferences VALUES ('gold', 12);");
+    PreferenceStore::open(file());
+    EXPECT_EQ(errorsMentioning("preferences.corrupt-1"), 1);
+    PreferenceStore::setInt("gold", 3);
+    PreferenceStore::close();
+
+    EXPECT_EQ(query(file(), "SELECT name FROM \"preferences.corrupt-1\""), std::vector<std::string>{"gold"});
+    PreferenceStore::open(file());
+    EXPECT_EQ(PreferenceStore::getInt("gold"), 3);
+}
+
+TEST_F(StoreFileTest, UnreadableRowsReadAsDefaultUntilWrittenAgain) {
+    fs::create_directories(dir_);
+    execRaw(file(), "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+                    "INSERT INTO preferences VALUES ('unknownType', 99, 1), ('intTooBig', 1, 4294967296),"
+                    "('boolFive', 4, 5), ('textBlob', 5, x'00ff'), ('floatText', 3, 'abc'), ('intText', 1, 'seven');");
+    PreferenceStore::open(file());
+    struct Case {
+        const char* key;
+        bool asText;
+    };
+    const Case cases[] = {{"unknownType", false}, {"intTooBig", false}, {"boolFive", false},
+                          {"textBlob", true},     {"floatText", false}, {"intText", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_TRUE(PreferenceStore::hasKey(c.key));
+        EXPECT_EQ(PreferenceStore::getInt(c.key, -3), -3);
+        EXPECT_EQ(PreferenceStore::getBool(c.key, true), true);
+        EXPECT_EQ(PreferenceStore::getFloat(c.key, 2.5f), 2.5f);
+        EXPECT_EQ(PreferenceStore::getString(c.key, "d"), "d");
+    }
+    EXPECT_EQ(warnings(), 4 * 6);
+    PreferenceStore::setInt("intTooBig", 8);
+    EXPECT_EQ(PreferenceStore::getInt("intTooBig"), 8);
+    PreferenceStore::close();
+    PreferenceStore::open(file());
+    EXPECT_EQ(PreferenceStore::getInt("intTooBig"), 8);
+}
+
+TEST(StoreTypeMismatch, ValueOfAnotherTypeReadsDefaultAndLogsOnce) {
+    std::vector<std::string> warnings;
+    auto previous = Log::setSink([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Warning) warnings.push_back(line);
+    });
+    auto db = KeyValueDatabase::openInMemory("mismatch");
+    db->setInt("i", 7);
+    db->setLong("l", 1LL << 40);
+    db->setFloat("f", 1.5f);
+    db->setBool("b", true);
+    db->setString("s", "7");
+
+    EXPECT_EQ(db->getLong("i", -1), -1);
+    EXPECT_EQ(db->getFloat("i", -1.f), -1.f);
+    EXPECT_EQ(db->getBool("i", false), false);
+    EXPECT_EQ(db->getString("i", "d"), "d");
+    EXPECT_EQ(db->getInt("l", -1), -1);
+    EXPECT_EQ(db->getInt("f", -1), -1);
+    EXPECT_EQ(db->getInt("b", -1), -1);
+    EXPECT_EQ(db->getInt("s", -1), -1);
+    EXPECT_EQ(db->getInt("s", -1), -1);
+    EXPECT_EQ(warnings.size(), 8u) << "one line per key and requested type";
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_NE(warnings.front().find("\"i\""), std::string::npos);
+
+    db->setString("s", "again");
+    EXPECT_EQ(db->getInt("s", -1), -1);
+    EXPECT_EQ(warnings.size(), 9u) << "a rewritten key is reported afresh";
+    EXPECT_EQ(db->getInt("i"), 7);
+    EXPECT_EQ(db->getLong("l"), 1LL << 40);
+    EXPECT_EQ(db->getInt("missing", 4), 4);
+    EXPECT_EQ(warnings.size(), 9u);
+    Log::setSink(previous);
+}
