@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <source_location>
 #include <string>
 #include <vector>
@@ -26,9 +27,15 @@ void destroy(Component*);
 class Component : public Object {
 public:
     Component() = default;
-    Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     ~Component() override;
+
+    // A copy for a copied object (instantiating a template): KELDO_CLONEABLE(Type) in a class
+    // provides it from the copy constructor. The base returns null: such components are
+    // left out of copies, with a log line.
+    virtual std::unique_ptr<Component> clone() const { return nullptr; }
+    // After a copy, references to objects inside the copied tree are pointed at their copies.
+    virtual void remapReferences(const class CloneMap& map) {}
 
     GameObject* gameObject() const { return gameObject_; }
     Transform* transform() const;
@@ -77,7 +84,39 @@ private:
     bool live_ = false; // onEnable has run without a matching onDisable
     bool destroyed_ = false;
     size_t engineIndex_ = static_cast<size_t>(-1);
+
+protected:
+    // Copies the settings (enabled flag) but none of the life-cycle state.
+    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 };
+
+// Maps objects of a copied tree to their copies.
+class CloneMap {
+public:
+    void add(const Object* original, Object* copy) { pairs_.push_back({original, copy}); }
+    Object* find(const Object* original) const {
+        for (const auto& [o, c] : pairs_)
+            if (o == original) return c;
+        return nullptr;
+    }
+    // The copy's counterpart of `ref` when it points inside the copied tree, else `ref` itself.
+    template <typename T> Ref<T> map(const Ref<T>& ref) const {
+        if (Object* c = find(ref.get())) return Ref<T>(static_cast<T*>(c));
+        return ref;
+    }
+    template <typename T> T* map(T* ptr) const {
+        if (Object* c = find(ptr)) return static_cast<T*>(c);
+        return ptr;
+    }
+
+private:
+    std::vector<std::pair<const Object*, Object*>> pairs_;
+};
+
+#define KELDO_CLONEABLE(Type)                                                              \
+    std::unique_ptr<::Keldo::Engine::Component> clone() const override {                   \
+        return std::unique_ptr<::Keldo::Engine::Component>(new Type(*this));               \
+    }
 
 } // namespace Keldo::Engine
 

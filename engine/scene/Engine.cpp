@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/PreferenceStore.h"
 
@@ -37,6 +38,7 @@ Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) 
 Engine::~Engine() {
     sequences_.clear();
     SceneManager::reset();
+    Resources::unloadAll();
     components_.clear();
     commitPendingStores();
     Time::reset();

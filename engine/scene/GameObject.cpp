@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <typeinfo>
 
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
@@ -53,6 +54,48 @@ GameObject* GameObject::attach(std::unique_ptr<GameObject> object, Transform* pa
 GameObject* GameObject::create(const std::string& name, Transform* parent) { return attach(make(name), parent); }
 
 GameObject* GameObject::createIn(Scene& scene, const std::string& name) { return scene.createRoot(name); }
+
+std::unique_ptr<GameObject> GameObject::cloneTree(const GameObject& original, CloneMap& map,
+                                                 std::vector<Component*>& made) {
+    std::unique_ptr<GameObject> copy(new GameObject(original.name_));
+    copy->tag_ = original.tag_;
+    copy->layer_ = original.layer_;
+    copy->activeSelf_ = original.activeSelf_;
+    map.add(&original, copy.get());
+    for (const auto& c : original.components_) {
+        if (c->destroyed_) continue;
+        std::unique_ptr<Component> cc = c->clone();
+        if (!cc) {
+            Log::once(str("clone:", typeid(*c).name()),
+                      str("a component of type ", typeid(*c).name(), " on '", original.name_, "' cannot be copied"));
+            KELDO_ASSERT(c.get() != original.transform_, "the transform of '" + original.name_ + "' cannot be copied");
+            continue;
+        }
+        map.add(c.get(), cc.get());
+        made.push_back(cc.get());
+        if (c.get() == original.transform_) copy->transform_ = static_cast<Transform*>(cc.get());
+        copy->addComponentPtr(std::move(cc));
+    }
+    for (const auto& ch : original.children_) {
+        if (ch->destroyed_) continue;
+        auto cc = cloneTree(*ch, map, made);
+        cc->parent_ = copy.get();
+        copy->children_.push_back(std::move(cc));
+    }
+    return copy;
+}
+
+std::unique_ptr<GameObject> GameObject::clone(const GameObject& original) {
+    CloneMap map;
+    std::vector<Component*> made;
+    auto copy = cloneTree(original, map, made);
+    for (Component* c : made) c->remapReferences(map);
+    return copy;
+}
+
+GameObject* GameObject::instantiate(const GameObject& original, Transform* parent) {
+    return attach(clone(original), parent);
+}
 
 GameObject::~GameObject() {
     children_.clear();

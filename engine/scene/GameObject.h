@@ -10,6 +10,7 @@ namespace Keldo::Engine {
 class Component;
 class Transform;
 class Scene;
+class CloneMap;
 
 // A node of the scene tree. It owns its children and its components; its Transform is
 // always its first component. An object is active in the hierarchy when it and every
@@ -26,6 +27,11 @@ public:
     // make + attach.
     static GameObject* create(const std::string& name, Transform* parent = nullptr);
     static GameObject* createIn(Scene& scene, const std::string& name);
+    // A detached deep copy: names, flags, transforms and every copyable component, with
+    // references inside the tree pointed at the copies. Nothing runs until it is attached.
+    static std::unique_ptr<GameObject> clone(const GameObject& original);
+    // clone + attach: a copy of a template under `parent` (or in the active scene).
+    static GameObject* instantiate(const GameObject& original, Transform* parent = nullptr);
 
     ~GameObject() override;
 
@@ -82,6 +88,8 @@ private:
     void activateComponents();
     void deactivateComponents();
     std::unique_ptr<GameObject> detachFromOwner();
+    static std::unique_ptr<GameObject> cloneTree(const GameObject& original, CloneMap& map,
+                                                 std::vector<Component*>& made);
 
     std::string name_;
     std::string tag_ = "Untagged";

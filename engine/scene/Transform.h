@@ -8,6 +8,9 @@ namespace Keldo::Engine {
 // through the parent chain on demand.
 class Transform : public Component {
 public:
+    Transform() = default;
+    KELDO_CLONEABLE(Transform)
+
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
@@ -34,6 +37,9 @@ public:
     void setAsLastSibling();
     void setAsFirstSibling();
     Transform* find(const std::string& childName) const; // direct children; "a/b" walks down
+
+protected:
+    Transform(const Transform&) = default;
 
 private:
     Vec3 localPosition_{};

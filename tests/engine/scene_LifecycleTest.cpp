@@ -233,3 +233,44 @@ TEST(SceneTest, TemplateComesAliveOnlyWhenComplete) {
     EXPECT_NE(made->findChild("kid"), nullptr);
     EXPECT_EQ(journal, (Lines{"root.create", "root.enable", "kid.create", "kid.enable"}));
 }
+
+namespace {
+class Linked : public Component {
+public:
+    KELDO_CLONEABLE(Linked)
+    Linked() = default;
+    int value = 0;
+    Ref<GameObject> partner;
+    Ref<GameObject> outside;
+    void remapReferences(const CloneMap& map) override {
+        partner = map.map(partner);
+        outside = map.map(outside);
+    }
+};
+} // namespace
+
+TEST(CloneTest, CopiesTreeAndPointsInnerReferencesAtTheCopies) {
+    TestWorld world;
+    GameObject* elsewhere = world.create("elsewhere");
+    auto original = GameObject::make("root");
+    original->transform()->setLocalPosition({3, 4, 0});
+    auto* link = original->addComponent<Linked>();
+    link->value = 7;
+    auto kid = GameObject::make("kid");
+    kid->setActive(false);
+    GameObject* kidRaw = GameObject::attach(std::move(kid), original->transform());
+    link->partner = kidRaw;
+    link->outside = elsewhere;
+
+    GameObject* copy = GameObject::instantiate(*original);
+    auto* copied = copy->getComponent<Linked>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->value, 7);
+    EXPECT_EQ(copy->transform()->localPosition(), (Vec3{3, 4, 0}));
+    ASSERT_NE(copy->findChild("kid"), nullptr);
+    EXPECT_FALSE(copy->findChild("kid")->activeSelf());
+    EXPECT_EQ(copied->partner.get(), copy->findChild("kid")) << "an inner reference follows the copy";
+    EXPECT_EQ(copied->outside.get(), elsewhere) << "an outer reference stays";
+    EXPECT_TRUE(copied->isActiveAndEnabled());
+    EXPECT_FALSE(link->isActiveAndEnabled()) << "the detached original never runs";
+}
