@@ -10,6 +10,9 @@ namespace Keldo::Engine {
 // in draw order. Built by the render phase, replayed by the backend.
 struct DrawCommand {
     enum class Kind { FillRect, FrameRect, Sprite, Text, Line };
+    // Which part of a sprite a fill below 1 keeps: from the left, from the bottom, or a
+    // clockwise sweep from the top.
+    enum class FillMethod { Horizontal, Vertical, Radial };
     Kind kind = Kind::FillRect;
     Rect rect{};
     Color color{};
@@ -18,30 +21,81 @@ struct DrawCommand {
     int align = 1;        // Text: 0 left, 1 centre, 2 right
     Vec2 from{}, to{};    // Line
     float thickness = 2;  // Line, FrameRect
-    float rotation = 0;   // degrees, Sprite
-    float fill = 1;       // Sprite: filled amount 0..1 (horizontal)
+    float rotation = 0;   // Sprite: degrees counter-clockwise about the rect's centre
+    float fill = 1;       // Sprite: filled amount 0..1
     Rect clip{0, 0, 0, 0}; // zero size = no clip
+    FillMethod fillMethod = FillMethod::Horizontal; // Sprite
+    bool flipX = false, flipY = false;              // Sprite: mirrored about the rect's centre
+    bool sliced = false;  // Sprite: border and corners keep their size when the rect is stretched
+    bool wrap = true;     // Text: break lines at the rect's width (newlines always break)
+    int valign = 1;       // Text: 0 bottom, 1 middle, 2 top
 };
 
 class DrawList {
 public:
-    void clear() { commands_.clear(); }
-    void add(DrawCommand c) { commands_.push_back(std::move(c)); }
-    void fillRect(Rect r, Color c) { add({.kind = DrawCommand::Kind::FillRect, .rect = r, .color = c}); }
+    void clear() {
+        commands_.clear();
+        clips_.clear();
+    }
+    // Commands added while a clip is pushed are clipped to it (intersected with their own clip).
+    void add(DrawCommand c) {
+        if (!clips_.empty()) c.clip = hasClip(c.clip) ? intersect(c.clip, clips_.back()) : clips_.back();
+        commands_.push_back(std::move(c));
+    }
+    void fillRect(Rect r, Color c) { add(make(DrawCommand::Kind::FillRect, r, c)); }
+    void frameRect(Rect r, Color c, float thickness = 2) {
+        DrawCommand d = make(DrawCommand::Kind::FrameRect, r, c);
+        d.thickness = thickness;
+        add(std::move(d));
+    }
     void text(Rect r, std::string t, Color c, float size = 32, int align = 1) {
-        add({.kind = DrawCommand::Kind::Text, .rect = r, .color = c, .text = std::move(t), .fontSize = size, .align = align});
+        DrawCommand d = make(DrawCommand::Kind::Text, r, c);
+        d.text = std::move(t);
+        d.fontSize = size;
+        d.align = align;
+        add(std::move(d));
     }
     void line(Vec2 a, Vec2 b, Color c, float thickness = 2) {
-        add({.kind = DrawCommand::Kind::Line, .color = c, .from = a, .to = b, .thickness = thickness});
+        DrawCommand d = make(DrawCommand::Kind::Line, {}, c);
+        d.from = a;
+        d.to = b;
+        d.thickness = thickness;
+        add(std::move(d));
     }
     void sprite(Rect r, std::string name, Color c) {
-        add({.kind = DrawCommand::Kind::Sprite, .rect = r, .color = c, .text = std::move(name)});
+        DrawCommand d = make(DrawCommand::Kind::Sprite, r, c);
+        d.text = std::move(name);
+        add(std::move(d));
     }
+    static DrawCommand make(DrawCommand::Kind kind, Rect r, Color c) {
+        DrawCommand d;
+        d.kind = kind;
+        d.rect = r;
+        d.color = c;
+        return d;
+    }
+
+    // Nested clips narrow each other; every push needs its pop.
+    void pushClip(Rect r) { clips_.push_back(clips_.empty() ? r : intersect(r, clips_.back())); }
+    void popClip() {
+        if (!clips_.empty()) clips_.pop_back();
+    }
+
     const std::vector<DrawCommand>& commands() const { return commands_; }
     bool empty() const { return commands_.empty(); }
 
 private:
+    static bool hasClip(const Rect& r) { return r.width > 0 && r.height > 0; }
+    static Rect intersect(const Rect& a, const Rect& b) {
+        float x0 = a.x > b.x ? a.x : b.x, y0 = a.y > b.y ? a.y : b.y;
+        float x1 = a.xMax() < b.xMax() ? a.xMax() : b.xMax(), y1 = a.yMax() < b.yMax() ? a.yMax() : b.yMax();
+        // An empty intersection must still clip everything, so it keeps a tiny size off screen.
+        if (x1 <= x0 || y1 <= y0) return {-10, -10, 1e-3f, 1e-3f};
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+
     std::vector<DrawCommand> commands_;
+    std::vector<Rect> clips_;
 };
 
 } // namespace Keldo::Engine

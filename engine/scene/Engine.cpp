@@ -14,6 +14,7 @@ namespace Keldo::Engine {
 
 namespace {
 Engine* gEngine = nullptr;
+uint64_t gSerial = 0;
 constexpr size_t kNoIndex = static_cast<size_t>(-1);
 
 template <typename F> void guardedCall(Component* c, const char* what, F&& f) {
@@ -30,6 +31,7 @@ template <typename F> void guardedCall(Component* c, const char* what, F&& f) {
 Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
     KELDO_ASSERT(gEngine == nullptr, "only one engine at a time");
     gEngine = this;
+    ++gSerial;
     Time::reset();
     Input::reset();
     SceneManager::reset();
@@ -52,6 +54,8 @@ Engine& Engine::instance() {
 }
 
 bool Engine::exists() { return gEngine != nullptr; }
+
+uint64_t Engine::serial() { return gSerial; }
 
 int Engine::addSystem(Phase phase, System system) {
     int id = nextId_++;

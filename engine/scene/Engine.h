@@ -42,6 +42,9 @@ public:
 
     static Engine& instance();
     static bool exists();
+    // Counts engines made in this process (1 for the first). Lets process-wide statics tell an
+    // object of an earlier engine (a finished test) from one of the current engine.
+    static uint64_t serial();
 
     // Runs one frame of `dt` real seconds.
     void step(float dt);

@@ -112,11 +112,13 @@ Scene& SceneManager::loadSceneNow(const std::string& name, LoadSceneMode mode) {
     Builder builder = it->second; // the builder may register scenes
     builder(scene);
     scene.loaded_ = true;
-    // Everything in the scene comes alive once the whole scene is built, in root order.
-    for (size_t i = 0; i < scene.roots_.size(); ++i) {
-        GameObject* root = scene.roots_[i].get();
+    // Everything in the scene comes alive once the whole scene is built, in root order. The
+    // roots are listed first: a root that moves itself to the persistent scene while coming
+    // alive must not make the loop skip the next one.
+    std::vector<GameObject*> roots;
+    for (const auto& r : scene.roots_) roots.push_back(r.get());
+    for (GameObject* root : roots)
         if (!root->isDestroyed()) root->propagateActivation(false);
-    }
     return scene;
 }
 

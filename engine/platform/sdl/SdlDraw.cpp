@@ -3,15 +3,27 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Backend.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/PlaceholderArt.h"
 
 namespace Keldo::Engine {
 namespace {
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr size_t kMaxCachedTexts = 1024;
+// Labels name the picture; they must not dominate a big panel or clutter a small dot.
+constexpr float kMaxLabelSize = 64;
+constexpr float kMinLabelledSize = 56;
 
 std::map<int, TTF_Font*>& fonts() {
     static std::map<int, TTF_Font*> f;
@@ -32,6 +44,70 @@ TTF_Font* font(int size) {
     return opened;
 }
 
+// Rendered text in white, tinted per draw with colour and alpha mods.
+struct TextKey {
+    SDL_Renderer* renderer;
+    int px, wrapWidth, align;
+    std::string text;
+    bool operator<(const TextKey& o) const {
+        return std::tie(renderer, px, wrapWidth, align, text) < std::tie(o.renderer, o.px, o.wrapWidth, o.align, o.text);
+    }
+};
+struct TextTexture {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+};
+
+std::map<TextKey, TextTexture>& textCache() {
+    static std::map<TextKey, TextTexture> c;
+    return c;
+}
+
+std::unordered_map<std::string, PlaceholderPicture>& pictureCache() {
+    static std::unordered_map<std::string, PlaceholderPicture> c;
+    return c;
+}
+
+const PlaceholderPicture& pictureOf(const std::string& name) {
+    auto& cache = pictureCache();
+    auto it = cache.find(name);
+    if (it == cache.end()) it = cache.emplace(name, PlaceholderArt::picture(name)).first;
+    return it->second;
+}
+
+void releaseTexts(SDL_Renderer* only) {
+    auto& cache = textCache();
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (only && it->first.renderer != only) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = cache.erase(it);
+    }
+}
+
+const TextTexture* textTexture(SDL_Renderer* r, const std::string& text, int px, int wrapWidth, int align) {
+    TextKey key{r, px, wrapWidth, align, text};
+    auto& cache = textCache();
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second.texture ? &it->second : nullptr;
+    if (cache.size() >= kMaxCachedTexts) releaseTexts(r); // changing texts (counters, timers) must not grow it forever
+    TTF_Font* f = font(px);
+    if (!f) return nullptr;
+    TTF_SetFontWrappedAlign(f, align == 0 ? TTF_WRAPPED_ALIGN_LEFT : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
+    TextTexture out;
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(wrapWidth))) {
+        out.texture = SDL_CreateTextureFromSurface(r, s);
+        out.w = s->w;
+        out.h = s->h;
+        SDL_FreeSurface(s);
+        if (out.texture) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+    }
+    auto& stored = cache[std::move(key)] = out;
+    return stored.texture ? &stored : nullptr;
+}
+
 struct Mapper {
     SDL_Rect vp;
     float sx, sy;
@@ -43,30 +119,204 @@ struct Mapper {
 };
 
 Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+SDL_Color sdlColor(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 
 void setColor(SDL_Renderer* r, Color c) {
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
 }
 
-void drawText(SDL_Renderer* r, const Mapper& m, const DrawCommand& c) {
-    int px = std::max(6, int(std::lround(c.fontSize * m.sy)));
-    TTF_Font* f = font(px);
-    if (!f || c.text.empty()) return;
-    SDL_Color col{byte(c.color.r), byte(c.color.g), byte(c.color.b), byte(c.color.a)};
-    SDL_FRect box = m.rect(c.rect);
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, c.text.c_str(), col, Uint32(std::max(1.f, box.w)));
-    if (!s) return;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
-    if (t) {
-        float w = float(s->w), h = float(s->h);
-        float x = c.align == 0 ? box.x : (c.align == 2 ? box.x + box.w - w : box.x + (box.w - w) / 2);
-        float y = box.y + (box.h - h) / 2;
-        SDL_FRect dst{x, y, w, h};
-        SDL_RenderCopyF(r, t, nullptr, &dst);
-        SDL_DestroyTexture(t);
+// Triangles of one colour, gathered and sent in one call.
+struct Mesh {
+    explicit Mesh(SDL_Color c) : color(c) {}
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    SDL_Color color;
+    void fan(const std::vector<SDL_FPoint>& pts) {
+        if (pts.size() < 3) return;
+        int base = int(vertices.size());
+        for (const SDL_FPoint& p : pts) vertices.push_back({p, color, {0, 0}});
+        for (int i = 1; i + 1 < int(pts.size()); ++i) indices.insert(indices.end(), {base, base + i, base + i + 1});
     }
-    SDL_FreeSurface(s);
+    void draw(SDL_Renderer* r) {
+        if (!indices.empty() && color.a > 0)
+            SDL_RenderGeometry(r, nullptr, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+    }
+};
+
+// Keeps the part of a convex polygon where dot(n, p) <= d.
+std::vector<Vec2> clipHalfPlane(const std::vector<Vec2>& poly, Vec2 n, float d) {
+    std::vector<Vec2> out;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
+        float da = Vec2::dot(n, a) - d, db = Vec2::dot(n, b) - d;
+        if (da <= 0) out.push_back(a);
+        if ((da < 0 && db > 0) || (da > 0 && db < 0)) out.push_back(a + (b - a) * (da / (da - db)));
+    }
+    return out;
+}
+
+std::vector<std::vector<Vec2>> applyFill(const std::vector<std::vector<Vec2>>& parts, const DrawCommand& c) {
+    float fill = std::clamp(c.fill, 0.f, 1.f);
+    if (fill >= 1) return parts;
+    std::vector<std::vector<Vec2>> out;
+    if (fill <= 0) return out;
+    const Rect& r = c.rect;
+    for (const auto& part : parts) {
+        switch (c.fillMethod) {
+        case DrawCommand::FillMethod::Horizontal: out.push_back(clipHalfPlane(part, {1, 0}, r.x + fill * r.width)); break;
+        case DrawCommand::FillMethod::Vertical: out.push_back(clipHalfPlane(part, {0, 1}, r.y + fill * r.height)); break;
+        case DrawCommand::FillMethod::Radial: {
+            // A clockwise sweep from the top, in pieces of at most 90 degrees so each piece is convex.
+            Vec2 centre = r.center();
+            float sweep = 360.f * fill;
+            for (float a0 = 0; a0 < sweep; a0 += 90.f) {
+                float a1 = std::min(sweep, a0 + 90.f);
+                Vec2 d0{std::sin(a0 * Mathf::Deg2Rad), std::cos(a0 * Mathf::Deg2Rad)};
+                Vec2 d1{std::sin(a1 * Mathf::Deg2Rad), std::cos(a1 * Mathf::Deg2Rad)};
+                Vec2 n0{-d0.y, d0.x}, n1{d1.y, -d1.x};
+                auto piece = clipHalfPlane(part, n0, Vec2::dot(n0, centre));
+                out.push_back(clipHalfPlane(piece, n1, Vec2::dot(n1, centre)));
+            }
+            break;
+        }
+        }
+    }
+    return out;
+}
+
+struct SpriteTransform {
+    const Mapper& m;
+    Vec2 centre;
+    bool flipX, flipY;
+    float cosA, sinA;
+    SDL_FPoint operator()(Vec2 p) const {
+        Vec2 q = p - centre;
+        if (flipX) q.x = -q.x;
+        if (flipY) q.y = -q.y;
+        q = {q.x * cosA - q.y * sinA, q.x * sinA + q.y * cosA};
+        return m.point(centre + q);
+    }
+};
+
+void drawLabel(SDL_Renderer* r, const Mapper& m, const std::string& label, Vec2 centre, Rect area, Color color,
+               float rotation) {
+    if (label.empty() || color.a <= 0 || std::min(area.width, area.height) < kMinLabelledSize) return;
+    float chars = float(label.size());
+    float designPx = std::min({area.height * 0.42f, area.width * 0.9f / (0.64f * chars), kMaxLabelSize});
+    int px = int(std::lround(designPx * m.sy));
+    if (px < 8) return; // unreadable: a tiny sprite shows its shape only
+    const TextTexture* t = textTexture(r, label, px, 0, 1);
+    if (!t) return;
+    SDL_SetTextureColorMod(t->texture, byte(color.r), byte(color.g), byte(color.b));
+    SDL_SetTextureAlphaMod(t->texture, byte(color.a));
+    SDL_FPoint c = m.point(centre);
+    SDL_FRect dst{c.x - t->w / 2.f, c.y - t->h / 2.f, float(t->w), float(t->h)};
+    SDL_RenderCopyExF(r, t->texture, nullptr, &dst, -rotation, nullptr, SDL_FLIP_NONE);
+}
+
+void drawSprite(SDL_Renderer* r, const Mapper& m, const DrawCommand& c) {
+    if (c.rect.width <= 0 || c.rect.height <= 0 || c.color.a <= 0) return;
+    const PlaceholderPicture& pic = pictureOf(c.text);
+    using Shape = PlaceholderPicture::Shape;
+    const auto whole = PlaceholderArt::outline(pic.shape, c.rect, c.sliced);
+    float a = c.rotation * Mathf::Deg2Rad;
+    SpriteTransform xf{m, c.rect.center(), c.flipX, c.flipY, std::cos(a), std::sin(a)};
+
+    Mesh fill(sdlColor(pic.fill * c.color));
+    Mesh border(sdlColor(pic.border * c.color));
+    const float small = std::min(c.rect.width, c.rect.height);
+    const float borderWidth = pic.shape == Shape::Frame ? std::clamp(small * 0.1f, 3.f, 14.f)
+                              : c.sliced                ? 4.f
+                                                        : std::clamp(small * 0.06f, 1.5f, 8.f);
+    std::vector<SDL_FPoint> pts;
+    auto addFan = [&](Mesh& mesh, const std::vector<std::vector<Vec2>>& polys) {
+        for (const auto& poly : polys) {
+            if (poly.size() < 3) continue;
+            pts.clear();
+            for (Vec2 p : poly) pts.push_back(xf(p));
+            mesh.fan(pts);
+        }
+    };
+    addFan(fill, applyFill(whole, c));
+    if (pic.border.a > 0) {
+        // Inward quads along the whole outline, then cut like the fill, so a cut edge has no border.
+        // The polygons are counter-clockwise: inward is to the left.
+        std::vector<std::vector<Vec2>> quads;
+        for (const auto& part : whole)
+            for (size_t i = 0; i < part.size(); ++i) {
+                Vec2 p0 = part[i], p1 = part[(i + 1) % part.size()];
+                if (Vec2::distance(p0, p1) < 1e-4f) continue;
+                Vec2 n = Vec2{-(p1.y - p0.y), p1.x - p0.x}.normalized() * borderWidth;
+                quads.push_back({p0, p1, p1 + n, p0 + n});
+            }
+        addFan(border, applyFill(quads, c));
+    }
+    fill.draw(r);
+    border.draw(r);
+    if (c.fill < 1) return; // a gauge: a label would sit over its empty part
+
+    Vec2 labelCentre = c.rect.center();
+    Rect area = c.rect;
+    if (pic.shape == Shape::Figure) {
+        area = {c.rect.x, c.rect.y, c.rect.width, c.rect.height * 0.55f};
+        labelCentre = area.center();
+    } else if (pic.shape == Shape::Diamond || pic.shape == Shape::Circle) {
+        area = {c.rect.x + c.rect.width * 0.15f, c.rect.y, c.rect.width * 0.7f, c.rect.height};
+    }
+    Vec2 off = labelCentre - c.rect.center();
+    if (c.flipX) off.x = -off.x;
+    if (c.flipY) off.y = -off.y;
+    off = {off.x * xf.cosA - off.y * xf.sinA, off.x * xf.sinA + off.y * xf.cosA};
+    // On panels and frames the label stays faint: other things are drawn over them.
+    float labelAlpha = pic.shape == Shape::Box || pic.shape == Shape::Frame ? 0.4f : 1.f;
+    drawLabel(r, m, pic.label, c.rect.center() + off, area,
+              pic.labelColor.withAlpha(pic.labelColor.a * c.color.a * labelAlpha), c.rotation);
+}
+
+void drawText(SDL_Renderer* r, const Mapper& m, const DrawCommand& c) {
+    if (c.text.empty() || c.color.a <= 0) return;
+    int px = std::max(6, int(std::lround(c.fontSize * m.sy)));
+    SDL_FRect box = m.rect(c.rect);
+    int wrapWidth = c.wrap ? std::max(1, int(box.w)) : 0;
+    const TextTexture* t = textTexture(r, c.text, px, wrapWidth, c.align);
+    if (!t) return;
+    SDL_SetTextureColorMod(t->texture, byte(c.color.r), byte(c.color.g), byte(c.color.b));
+    SDL_SetTextureAlphaMod(t->texture, byte(c.color.a));
+    float w = float(t->w), h = float(t->h);
+    float x = c.align == 0 ? box.x : (c.align == 2 ? box.x + box.w - w : box.x + (box.w - w) / 2);
+    float y = c.valign == 2 ? box.y : (c.valign == 0 ? box.y + box.h - h : box.y + (box.h - h) / 2);
+    SDL_FRect dst{x, y, w, h};
+    SDL_RenderCopyF(r, t->texture, nullptr, &dst);
+}
+
+void drawLine(SDL_Renderer* r, const Mapper& m, const DrawCommand& c) {
+    SDL_FPoint a = m.point(c.from), b = m.point(c.to);
+    float width = c.thickness * m.sy;
+    float dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
+    if (width < 1.5f || len < 1e-3f) {
+        setColor(r, c.color);
+        SDL_RenderDrawLineF(r, a.x, a.y, b.x, b.y);
+        return;
+    }
+    float nx = -dy / len * width / 2, ny = dx / len * width / 2;
+    Mesh mesh(sdlColor(c.color));
+    mesh.fan({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}});
+    mesh.draw(r);
+}
+
+void drawFrameRect(SDL_Renderer* r, const Mapper& m, const DrawCommand& c) {
+    setColor(r, c.color);
+    const Rect& o = c.rect;
+    float t = std::min({c.thickness, o.width / 2, o.height / 2});
+    const Rect sides[4] = {{o.x, o.y, o.width, t},
+                           {o.x, o.yMax() - t, o.width, t},
+                           {o.x, o.y + t, t, o.height - 2 * t},
+                           {o.xMax() - t, o.y + t, t, o.height - 2 * t}};
+    for (const Rect& s : sides) {
+        SDL_FRect fr = m.rect(s);
+        SDL_RenderFillRectF(r, &fr);
+    }
 }
 } // namespace
 
@@ -76,37 +326,30 @@ void drawFrame(SDL_Renderer* r, const DrawList& frame, SDL_Rect viewport) {
         bool clipped = c.clip.width > 0 && c.clip.height > 0;
         if (clipped) {
             SDL_FRect fr = m.rect(c.clip);
-            SDL_Rect cr{int(fr.x), int(fr.y), int(std::ceil(fr.w)), int(std::ceil(fr.h))};
+            SDL_Rect cr{int(std::floor(fr.x)), int(std::floor(fr.y)), int(std::ceil(fr.w)), int(std::ceil(fr.h))};
             SDL_RenderSetClipRect(r, &cr);
         }
         switch (c.kind) {
-        case DrawCommand::Kind::FillRect:
-        case DrawCommand::Kind::Sprite: {
+        case DrawCommand::Kind::FillRect: {
             setColor(r, c.color);
             SDL_FRect fr = m.rect(c.rect);
-            if (c.kind == DrawCommand::Kind::Sprite) fr.w *= std::clamp(c.fill, 0.f, 1.f);
             SDL_RenderFillRectF(r, &fr);
             break;
         }
-        case DrawCommand::Kind::FrameRect: {
-            setColor(r, c.color);
-            SDL_FRect fr = m.rect(c.rect);
-            SDL_RenderDrawRectF(r, &fr);
-            break;
-        }
-        case DrawCommand::Kind::Line: {
-            setColor(r, c.color);
-            SDL_FPoint a = m.point(c.from), b = m.point(c.to);
-            SDL_RenderDrawLineF(r, a.x, a.y, b.x, b.y);
-            break;
-        }
+        case DrawCommand::Kind::Sprite: drawSprite(r, m, c); break;
+        case DrawCommand::Kind::FrameRect: drawFrameRect(r, m, c); break;
+        case DrawCommand::Kind::Line: drawLine(r, m, c); break;
         case DrawCommand::Kind::Text: drawText(r, m, c); break;
         }
         if (clipped) SDL_RenderSetClipRect(r, nullptr);
     }
 }
 
+void releaseRendererCache(SDL_Renderer* renderer) { releaseTexts(renderer); }
+
 void closeFonts() {
+    releaseTexts(nullptr);
+    pictureCache().clear();
     for (auto& [size, f] : fonts())
         if (f) TTF_CloseFont(f);
     fonts().clear();
@@ -131,10 +374,42 @@ bool renderToPng(const DrawList& frame, const std::string& path, int width, int 
     SDL_RenderPresent(r);
     bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
     if (!ok) Log::error(str("screenshot ", path, " could not be written: ", IMG_GetError()));
+    releaseRendererCache(r);
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(surface);
     closeFonts(); // screenshots are rare; fonts opened for them are not kept
     return ok;
+}
+
+uint32_t ImageFile::pixel(int x, int yUp) const {
+    int y = height - 1 - yUp;
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    const uint8_t* p = &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+
+bool readImageFile(const std::string& path, ImageFile& out) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        Log::error(str("image ", path, " could not be read: ", IMG_GetError()));
+        return false;
+    }
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) {
+        Log::error(str("image ", path, " could not be converted: ", SDL_GetError()));
+        return false;
+    }
+    out.width = s->w;
+    out.height = s->h;
+    out.rgba.resize(size_t(s->w) * size_t(s->h) * 4);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(&out.rgba[size_t(y) * size_t(s->w) * 4], static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch),
+                    size_t(s->w) * 4);
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return true;
 }
 
 } // namespace Keldo::Engine

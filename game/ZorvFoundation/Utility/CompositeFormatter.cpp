@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -52,7 +51,8 @@ Number fromInteger(const FormatArg& arg) {
 }
 
 // The exact decimal expansion of a finite double: a binary fraction with k fractional bits has
-// exactly k fractional decimal digits, so printing that many digits involves no rounding.
+// exactly k fractional decimal digits, so printing that many digits involves no rounding
+// (to_chars also ignores the device's locale).
 Number exactDigits(double v) {
     Number n;
     n.floating = true;
@@ -69,8 +69,8 @@ Number exactDigits(double v) {
     }
     int fractionDigits = e < 0 ? -e : 0;
     std::string text(std::size_t(fractionDigits) + 330, '\0');
-    int len = std::snprintf(text.data(), text.size(), "%.*f", fractionDigits, a);
-    text.resize(std::size_t(len));
+    auto res = std::to_chars(text.data(), text.data() + text.size(), a, std::chars_format::fixed, fractionDigits);
+    text.resize(std::size_t(res.ptr - text.data()));
     std::size_t point = text.find('.');
     std::string intPart = text.substr(0, point);
     std::string fracPart = point == std::string::npos ? std::string() : text.substr(point + 1);

@@ -1,5 +1,8 @@
 #include "ZorvFoundation/Utility/StringUtils.h"
 
+#include "ZorvFoundation/Utility/InitScript.h"
+#include "engine/time/Sequence.h"
+
 #include <cmath>
 #include <mutex>
 #include <stdexcept>
@@ -211,9 +214,21 @@ std::string StringUtils::escapeStringToUrl(std::string_view s) {
     return out;
 }
 
+namespace {
+Engine::Sequence internalScheduledCallback(float delay, std::function<void()> callback) {
+    co_await Engine::waitSeconds(delay);
+    if (callback) callback();
+}
+} // namespace
+
 void StringUtils::scheduledCallback(float delay, std::function<void()> callback) {
     if (!callback) return;
-    // TODO(lead): runs on InitScript once the sequence core lands
+    InitScript* host = InitScript::instance();
+    if (!host) {
+        Engine::Log::warning("a delayed call-back was dropped: there is no start-up object to run it");
+        return;
+    }
+    host->startSequence(internalScheduledCallback(delay, std::move(callback)));
 }
 
 FourDirection StringUtils::getOppositeFourDirection(FourDirection direction) {

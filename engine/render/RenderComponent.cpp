@@ -1,0 +1,50 @@
+#include "engine/render/RenderComponent.h"
+
+#include <algorithm>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingLayers.h"
+
+namespace Keldo::Engine {
+
+RenderComponent::RenderComponent() {
+    colorProperties_ = {{kTintColor, Color::white()}, {kTintBlack, Color::black()}};
+}
+
+void RenderComponent::onEnable() { Renderer::add(this); }
+void RenderComponent::onDisable() { Renderer::remove(this); }
+
+void RenderComponent::setSortingLayerName(std::string name) {
+    sortingLayerValue_ = SortingLayers::value(name);
+    sortingLayerName_ = std::move(name);
+}
+
+void RenderComponent::setColorProperty(const std::string& name, Color c) {
+    for (auto& [n, value] : colorProperties_)
+        if (n == name) {
+            value = c;
+            return;
+        }
+    colorProperties_.emplace_back(name, c);
+}
+
+bool RenderComponent::hasColorProperty(const std::string& name) const {
+    return std::any_of(colorProperties_.begin(), colorProperties_.end(), [&](const auto& p) { return p.first == name; });
+}
+
+Color RenderComponent::colorProperty(const std::string& name) const {
+    for (const auto& [n, value] : colorProperties_)
+        if (n == name) return value;
+    return Color::clear();
+}
+
+Color RenderComponent::tinted(Color base) const {
+    Color c = base * colorProperty(kTintColor);
+    Color add = colorProperty(kTintBlack);
+    c.r = std::min(1.f, c.r + add.r);
+    c.g = std::min(1.f, c.g + add.g);
+    c.b = std::min(1.f, c.b + add.b);
+    return c;
+}
+
+} // namespace Keldo::Engine

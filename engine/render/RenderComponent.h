@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Renderable.h"
+#include "engine/scene/Component.h"
+
+namespace Keldo::Engine {
+
+// Base of the world-space drawables: registers with the Renderer while active and enabled
+// (subclasses overriding onEnable/onDisable call these), holds the sorting layer by name,
+// the sorting order, and the renderer's own named colour properties (its material instance).
+//
+// Two properties tint what is drawn: kTintColor multiplies the drawn colour (white: no
+// change) and kTintBlack adds its rgb to it (black: no change). Any other name is only stored.
+class RenderComponent : public Component, public Renderable {
+public:
+    static constexpr const char* kTintColor = "_Color";
+    static constexpr const char* kTintBlack = "_Black";
+
+    RenderComponent();
+
+    void onEnable() override;
+    void onDisable() override;
+
+    const std::string& sortingLayerName() const { return sortingLayerName_; }
+    // An unknown name is kept (and read back) but draws in "Default", logged once.
+    void setSortingLayerName(std::string name);
+    int sortingLayerValue() const override { return sortingLayerValue_; }
+    int sortingOrder() const override { return sortingOrder_; }
+    void setSortingOrder(int order) { sortingOrder_ = order; }
+
+    void setColorProperty(const std::string& name, Color c);
+    bool hasColorProperty(const std::string& name) const;
+    // The stored value; Color::clear() for a name never set.
+    Color colorProperty(const std::string& name) const;
+    // `base` with the tint properties applied.
+    Color tinted(Color base) const;
+
+private:
+    std::string sortingLayerName_ = "Default";
+    int sortingLayerValue_ = 0;
+    int sortingOrder_ = 0;
+    std::vector<std::pair<std::string, Color>> colorProperties_;
+};
+
+} // namespace Keldo::Engine

@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderable.h"
+
+namespace Keldo::Engine {
+
+class Camera;
+
+// The render phase of the running engine. Components register their Renderable while they
+// are switched on (RenderComponent does it for them); each frame the renderer draws the world
+// renderables through the main camera, ordered by sorting layer value, then sorting order,
+// then registration, and after them the screen-space renderables ordered by their order, then
+// registration. Registering again (after a switch off) counts as a new registration.
+//
+// One renderer per Engine: made with its Render system on first use and freed with the
+// engine, so the next engine starts with an empty one.
+class Renderer {
+public:
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    static Renderer& instance(); // needs a running engine
+    static bool exists();
+
+    // Safe to call with no engine (nothing happens); adding twice keeps the first registration.
+    static void add(Renderable* r);
+    static void remove(Renderable* r);
+    static void addCamera(Camera* c);
+    static void removeCamera(Camera* c);
+
+    // The first enabled camera tagged "MainCamera", else the first enabled camera; null if none.
+    Camera* mainCamera() const;
+    // Appends the frame's commands to `out`; what the Render system runs.
+    void render(DrawList& out);
+    size_t renderableCount() const { return entries_.size(); }
+
+private:
+    Renderer() = default;
+    struct Entry {
+        Renderable* renderable;
+        uint64_t sequence;
+    };
+    std::vector<Entry> entries_;
+    std::vector<Camera*> cameras_;
+    uint64_t nextSequence_ = 0;
+    uint64_t engineSerial_ = 0;
+};
+
+} // namespace Keldo::Engine

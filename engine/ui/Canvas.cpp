@@ -1,0 +1,174 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace Keldo::Engine {
+
+namespace {
+
+float groupAlpha(const GameObject* g, float inherited) {
+    float a = inherited;
+    for (CanvasGroup* group : g->getComponents<CanvasGroup>())
+        if (group->enabled()) a = (group->ignoreParentGroups() ? 1.f : a) * group->alpha();
+    return a;
+}
+
+bool groupRaycasts(const GameObject* g, bool inherited) {
+    bool allowed = inherited;
+    for (CanvasGroup* group : g->getComponents<CanvasGroup>())
+        if (group->enabled()) allowed = (group->ignoreParentGroups() || allowed) && group->blocksRaycasts();
+    return allowed;
+}
+
+RectMask* mask(const GameObject* g) {
+    RectMask* m = g->getComponent<RectMask>();
+    return m && m->enabled() ? m : nullptr;
+}
+
+void drawNode(GameObject* g, DrawList& out, UiDrawContext ctx) {
+    if (!g->activeSelf()) return;
+    ctx.alpha = groupAlpha(g, ctx.alpha);
+    if (ctx.alpha <= 0) return;
+    auto* rt = dynamic_cast<RectTransform*>(g->transform());
+    bool clipped = rt && mask(g);
+    if (clipped) out.pushClip(ctx.screenRect(*rt));
+    for (Graphic* graphic : g->getComponents<Graphic>())
+        if (graphic->isActiveAndEnabled()) graphic->draw(out, ctx);
+    for (size_t i = 0; i < g->children().size(); ++i) drawNode(g->children()[i].get(), out, ctx);
+    if (clipped) out.popClip();
+}
+
+void rayNode(GameObject* g, Vec2 point, const UiDrawContext& ctx, bool allowed, Graphic*& best) {
+    if (!g->activeSelf()) return;
+    allowed = groupRaycasts(g, allowed);
+    auto* rt = dynamic_cast<RectTransform*>(g->transform());
+    if (rt && mask(g) && !ctx.screenRect(*rt).contains(point)) return;
+    if (allowed)
+        for (Graphic* graphic : g->getComponents<Graphic>())
+            if (graphic->isActiveAndEnabled() && graphic->raycastTarget() && graphic->hits(point, ctx)) best = graphic;
+    for (size_t i = 0; i < g->children().size(); ++i) rayNode(g->children()[i].get(), point, ctx, allowed, best);
+}
+
+} // namespace
+
+Camera* Canvas::worldCamera() const { return worldCamera_.get(); }
+void Canvas::setWorldCamera(Camera* camera) {
+    worldCamera_ = camera;
+    place();
+}
+
+float Canvas::scaleFactor() const {
+    if (!Engine::exists()) return 1;
+    Vec2 screen = Engine::instance().backend().screenSize();
+    return std::min(screen.x / kDesignWidth, screen.y / kDesignHeight);
+}
+
+Rect Canvas::safeArea() {
+    if (!Engine::exists()) return {0, 0, kDesignWidth, kDesignHeight};
+    return Engine::instance().backend().safeArea();
+}
+
+Rect Canvas::normalizedSafeArea() {
+    Rect s = safeArea();
+    return {s.x / kDesignWidth, s.y / kDesignHeight, s.width / kDesignWidth, s.height / kDesignHeight};
+}
+
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+bool Canvas::isRootCanvas() const {
+    for (GameObject* g = gameObject()->parent(); g; g = g->parent())
+        if (auto* c = g->getComponent<Canvas>(); c && c->enabled()) return false;
+    return true;
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (GameObject* g = gameObject()->parent(); g; g = g->parent())
+        if (auto* c = g->getComponent<Canvas>(); c && c->enabled()) root = c;
+    return root;
+}
+
+void Canvas::place() {
+    RectTransform* rt = rectTransform();
+    if (!rt || rt->parentRect()) return;
+    rt->setAnchors({0, 0}, {0, 0});
+    rt->setPivot({0, 0});
+    rt->setSizeDelta({kDesignWidth, kDesignHeight});
+    if (Camera* camera = worldCamera_.get()) {
+        Rect view = camera->worldView();
+        float s = view.height / kDesignHeight;
+        rt->setLocalScale({s, s, 1});
+        rt->setRotation({});
+        rt->setPosition({view.x, view.y, rt->position().z});
+    } else if (!rt->parent()) {
+        rt->setLocalScale({1, 1, 1});
+        rt->setLocalRotation({});
+        rt->setLocalPosition({0, 0, rt->localPosition().z});
+    }
+}
+
+Vec2 Canvas::worldToCanvas(Vec3 world) const {
+    RectTransform* rt = rectTransform();
+    if (!rt) return world.xy();
+    Vec3 local = rt->inverseTransformPoint(world);
+    Rect r = rt->rect();
+    return {local.x - r.x, local.y - r.y};
+}
+
+Vec3 Canvas::canvasToWorld(Vec2 point) const {
+    RectTransform* rt = rectTransform();
+    if (!rt) return point;
+    Rect r = rt->rect();
+    return rt->transformPoint({point.x + r.x, point.y + r.y, 0});
+}
+
+void Canvas::render(DrawList& out, const Camera*) {
+    if (!isRootCanvas()) return;
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    place();
+    drawNode(gameObject(), out, UiDrawContext{rt, 1});
+}
+
+Graphic* Canvas::raycast(Vec2 point) const {
+    RectTransform* rt = rectTransform();
+    if (!rt) return nullptr;
+    Graphic* best = nullptr;
+    rayNode(gameObject(), point, UiDrawContext{rt, 1}, true, best);
+    return best;
+}
+
+void Canvas::onEnable() {
+    if (!rectTransform()) Log::once(str("canvas-no-rect:", name()), str("canvas '", name(), "' has no RectTransform: nothing is drawn"));
+    place();
+    Renderer::add(this);
+    UiSystem::addCanvas(this);
+}
+
+void Canvas::onDisable() {
+    Renderer::remove(this);
+    UiSystem::removeCanvas(this);
+}
+
+void Canvas::remapReferences(const CloneMap& map) { worldCamera_ = map.map(worldCamera_); }
+
+} // namespace Keldo::Engine
+
+namespace Keldo::Engine {
+Vec2 screenToLocalPoint(const RectTransform& rt, Vec2 screenPoint) {
+    Vec3 world = screenPoint;
+    if (Canvas* c = rt.gameObject()->getComponentInParent<Canvas>(true)) world = c->rootCanvas()->canvasToWorld(screenPoint);
+    return rt.inverseTransformPoint(world).xy();
+}
+} // namespace Keldo::Engine

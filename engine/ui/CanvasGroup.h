@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/scene/Component.h"
+#include "engine/tween/TweenTargets.h"
+
+namespace Keldo::Engine {
+
+// Settings for everything below its object: alpha multiplies into what is drawn; with
+// interactable off the buttons and sliders below ignore the pointer; with blocksRaycasts off the
+// graphics below are not hit at all, so the pointer reaches what lies behind them. A group with
+// ignoreParentGroups stops the effect of the groups above it.
+class CanvasGroup : public Component, public IAlphaTarget {
+public:
+    KELDO_CLONEABLE(CanvasGroup)
+    CanvasGroup() = default;
+
+    float alpha() const override { return alpha_; }
+    void setAlpha(float a) override { alpha_ = Mathf::clamp01(a); }
+    bool interactable() const { return interactable_; }
+    void setInteractable(bool on) { interactable_ = on; }
+    bool blocksRaycasts() const { return blocksRaycasts_; }
+    void setBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
+    bool ignoreParentGroups() const { return ignoreParentGroups_; }
+    void setIgnoreParentGroups(bool on) { ignoreParentGroups_ = on; }
+
+    // What the enabled groups on `object` and above it allow.
+    static bool allowsInteraction(const GameObject* object);
+    static bool allowsRaycasts(const GameObject* object);
+    static float combinedAlpha(const GameObject* object);
+
+protected:
+    CanvasGroup(const CanvasGroup&) = default;
+
+private:
+    float alpha_ = 1;
+    bool interactable_ = true;
+    bool blocksRaycasts_ = true;
+    bool ignoreParentGroups_ = false;
+};
+
+} // namespace Keldo::Engine

@@ -1,0 +1,86 @@
+#include "engine/ui/Graphic.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Keldo::Engine {
+
+Rect UiDrawContext::screenRect(const RectTransform& rt) const {
+    if (canvasRoot == &rt) return {0, 0, rt.rect().width, rt.rect().height};
+    auto corners = rt.worldCorners();
+    if (canvasRoot) {
+        Rect root = canvasRoot->rect();
+        for (Vec3& c : corners) {
+            c = canvasRoot->inverseTransformPoint(c);
+            c = {c.x - root.x, c.y - root.y, 0};
+        }
+    }
+    Vec2 lo{corners[0].x, corners[0].y}, hi = lo;
+    for (const Vec3& c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    return Rect::minMax(lo, hi);
+}
+
+RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+void Graphic::setTint(Color c) {
+    fade_.running = false;
+    tint_ = c;
+}
+
+void Graphic::setFadeFactor(float f) {
+    fade_.running = false;
+    tint_.a = f;
+}
+
+void Graphic::crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+    crossFadeColor(tint_.withAlpha(alpha), duration, ignoreTimeScale, true, false);
+}
+
+void Graphic::crossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRgb) {
+    fade_ = Fade{};
+    if (!useAlpha && !useRgb) return;
+    fade_.from = tint_;
+    fade_.to = target;
+    fade_.duration = duration;
+    fade_.unscaled = ignoreTimeScale;
+    fade_.rgb = useRgb;
+    fade_.alpha = useAlpha;
+    if (duration <= 0 || !isActiveAndEnabled()) {
+        applyFade(1);
+        return;
+    }
+    fade_.running = true;
+}
+
+void Graphic::applyFade(float t) {
+    Color c = Color::lerp(fade_.from, fade_.to, t);
+    if (fade_.rgb) tint_ = {c.r, c.g, c.b, tint_.a};
+    if (fade_.alpha) tint_.a = c.a;
+}
+
+void Graphic::update(float) {
+    if (!fade_.running) return;
+    fade_.elapsed += fade_.unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
+    float t = Mathf::clamp01(fade_.elapsed / fade_.duration);
+    applyFade(t);
+    if (t >= 1) fade_.running = false;
+}
+
+Color Graphic::drawnColor(float groupAlpha) const {
+    Color c = color_ * tint_;
+    c.a *= groupAlpha;
+    return c;
+}
+
+bool Graphic::hits(Vec2 point, const UiDrawContext& ctx) const {
+    RectTransform* rt = rectTransform();
+    return rt && ctx.screenRect(*rt).contains(point);
+}
+
+} // namespace Keldo::Engine

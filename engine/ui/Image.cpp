@@ -1,0 +1,50 @@
+#include "engine/ui/Image.h"
+
+#include <cmath>
+
+#include "engine/ui/RectTransform.h"
+
+namespace Keldo::Engine {
+
+void Image::draw(DrawList& out, const UiDrawContext& ctx) {
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    Color c = drawnColor(ctx.alpha);
+    if (c.a <= 0) return;
+    Rect r = ctx.screenRect(*rt);
+    float rotation = 0;
+    if (ctx.canvasRoot) {
+        rotation = rt->rotation().zAngle() - ctx.canvasRoot->rotation().zAngle();
+        if (rotation > 180) rotation -= 360;
+        if (rotation < -180) rotation += 360;
+        if (std::fabs(rotation) > 0.01f) {
+            Vec3 s = rt->lossyScale(), rs = ctx.canvasRoot->lossyScale();
+            Rect local = rt->rect();
+            Vec2 size{rs.x != 0 ? local.width * s.x / rs.x : 0, rs.y != 0 ? local.height * s.y / rs.y : 0};
+            Vec2 centre = r.center();
+            r = {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+        } else {
+            rotation = 0;
+        }
+    }
+    if (sprite_.empty() && rotation == 0) {
+        if (type_ == Type::Filled && fillAmount_ < 1) {
+            if (fillMethod_ == FillMethod::Vertical) r.height *= fillAmount_;
+            else r.width *= fillAmount_;
+        }
+        out.fillRect(r, c);
+        return;
+    }
+    DrawCommand cmd{.kind = DrawCommand::Kind::Sprite, .rect = r, .color = c, .text = sprite_.empty() ? "white" : sprite_};
+    cmd.rotation = rotation;
+    cmd.sliced = type_ == Type::Sliced;
+    if (type_ == Type::Filled) {
+        cmd.fill = fillAmount_;
+        cmd.fillMethod = fillMethod_ == FillMethod::Vertical  ? DrawCommand::FillMethod::Vertical
+                         : fillMethod_ == FillMethod::Radial ? DrawCommand::FillMethod::Radial
+                                                             : DrawCommand::FillMethod::Horizontal;
+    }
+    out.add(std::move(cmd));
+}
+
+} // namespace Keldo::Engine

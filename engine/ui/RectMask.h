@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/scene/Component.h"
+
+namespace Keldo::Engine {
+
+// Clips what is drawn below its object to its rectangle, and keeps the pointer from hitting
+// anything below it outside that rectangle (a scroll view's viewport).
+class RectMask : public Component {
+public:
+    KELDO_CLONEABLE(RectMask)
+    RectMask() = default;
+
+protected:
+    RectMask(const RectMask&) = default;
+};
+
+} // namespace Keldo::Engine

@@ -1,0 +1,85 @@
+#pragma once
+#include <array>
+
+#include "engine/scene/Transform.h"
+
+namespace Keldo::Engine {
+
+enum class RectAxis { Horizontal = 0, Vertical = 1 };
+
+// A transform with a rectangle, placed against its parent's rectangle. Design coordinates:
+// origin bottom-left, y up; a canvas's root rectangle is the design screen.
+//  - anchorMin / anchorMax: corners of the anchor box as fractions of the parent's rectangle;
+//  - pivot: the point of this rectangle (fractions of its size) that the position refers to
+//    and that it scales and turns about;
+//  - anchoredPosition: the pivot's offset from the anchor reference point (the anchor box
+//    point at the pivot's fractions);
+//  - sizeDelta: the size minus the anchor box's size (equals the size when both anchors meet).
+// The local position of the transform follows from these and the parent's rectangle; a
+// setLocalPosition (also the one a re-parent that keeps the world position makes) is turned
+// back into an anchored position. Without a rectangle parent the anchor box is the point (0, 0).
+class RectTransform : public Transform {
+public:
+    RectTransform() = default;
+    KELDO_CLONEABLE(RectTransform)
+
+    Vec2 anchorMin() const { return anchorMin_; }
+    Vec2 anchorMax() const { return anchorMax_; }
+    Vec2 pivot() const { return pivot_; }
+    Vec2 anchoredPosition() const { return anchoredPosition_; }
+    Vec2 sizeDelta() const { return sizeDelta_; }
+    void setAnchorMin(Vec2 v);
+    void setAnchorMax(Vec2 v);
+    void setAnchors(Vec2 min, Vec2 max);
+    void setPivot(Vec2 v);
+    void setAnchoredPosition(Vec2 v);
+    void setSizeDelta(Vec2 v);
+    // The edges' offsets from the anchor box corners (min: bottom-left, max: top-right).
+    Vec2 offsetMin() const;
+    Vec2 offsetMax() const;
+    void setOffsetMin(Vec2 v);
+    void setOffsetMax(Vec2 v);
+    // Stretches over the whole parent rectangle, inset by `inset` on every side.
+    void stretch(float inset = 0);
+
+    // The rectangle in local space (the pivot at the origin).
+    Rect rect() const;
+    Vec2 size() const { return rect().size(); }
+    // Changes sizeDelta so that the size along `axis` becomes `size`, anchors unchanged.
+    void setSizeWithCurrentAnchors(RectAxis axis, float size);
+
+    // Corners in world (design) coordinates: bottom-left, top-left, top-right, bottom-right.
+    std::array<Vec3, 4> worldCorners() const;
+    // The bounds of the world corners.
+    Rect worldRect() const;
+    bool containsScreenPoint(Vec2 p) const;
+
+    void setLocalPosition(Vec3 p) override;
+    RectTransform* parentRect() const;
+
+    // Recomputes the local positions of this rectangle and every one below it from their
+    // anchored positions; the UI does it every frame before drawing, and queries do it for
+    // their own parent chain.
+    void syncTree();
+
+    void onEnable() override;
+    void onDisable() override;
+
+protected:
+    RectTransform(const RectTransform&) = default;
+
+private:
+    Vec2 referencePoint() const; // in the parent's local space
+    void applyLocalPosition();
+    void syncChildren();
+    void syncAncestors() const;
+    void sizeChanged();
+
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 pivot_{0.5f, 0.5f};
+    Vec2 anchoredPosition_{};
+    Vec2 sizeDelta_{100, 100};
+};
+
+} // namespace Keldo::Engine

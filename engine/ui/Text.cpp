@@ -1,0 +1,303 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace Keldo::Engine {
+
+namespace {
+
+// DejaVu Sans advance widths of ' ' to '~', in units of 1/2048 em.
+constexpr unsigned short kAdvance[95] = {
+    651,  821,  942,  1716, 1303, 1946, 1597, 563,  799,  799,  1024, 1716, 651,  739,  651,  690,
+    1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 690,  690,  1716, 1716, 1716, 1087,
+    2048, 1401, 1405, 1430, 1577, 1294, 1178, 1587, 1540, 604,  604,  1343, 1141, 1767, 1532, 1612,
+    1235, 1612, 1423, 1300, 1251, 1499, 1401, 2025, 1403, 1251, 1403, 799,  690,  799,  1716, 1024,
+    1024, 1255, 1300, 1126, 1300, 1260, 721,  1300, 1298, 569,  569,  1186, 569,  1995, 1298, 1253,
+    1300, 1300, 842,  1067, 803,  1298, 1212, 1675, 1212, 1212, 1075, 1303, 690,  1303, 1716};
+
+struct Span {
+    std::string text;
+    Color color;
+    bool ownColor = false;
+    float size = 0;
+};
+
+bool parseHexColor(std::string_view hex, Color& out) {
+    if (hex.size() != 6 && hex.size() != 8) return false;
+    unsigned v[4] = {0, 0, 0, 255};
+    for (size_t i = 0; i < hex.size() / 2; ++i) {
+        char buf[3] = {hex[2 * i], hex[2 * i + 1], 0};
+        char* end = nullptr;
+        v[i] = unsigned(std::strtoul(buf, &end, 16));
+        if (end != buf + 2) return false;
+    }
+    out = Color::rgba8(uint8_t(v[0]), uint8_t(v[1]), uint8_t(v[2]), uint8_t(v[3]));
+    return true;
+}
+
+bool namedColor(std::string_view name, Color& out) {
+    struct Named { const char* name; Color color; };
+    static const Named kNames[] = {{"white", Color::white()},     {"black", Color::black()}, {"red", Color::red()},
+                                   {"green", Color::green()},     {"blue", Color::blue()},   {"yellow", Color::yellow()},
+                                   {"orange", {1, 0.65f, 0, 1}}, {"grey", Color::gray()},   {"gray", Color::gray()}};
+    for (const Named& n : kNames)
+        if (name == n.name) {
+            out = n.color;
+            return true;
+        }
+    return false;
+}
+
+std::vector<Span> parse(const std::string& s, float baseSize, bool rich) {
+    std::vector<Span> spans;
+    std::vector<Color> colors;
+    std::vector<float> sizes{baseSize};
+    auto emit = [&](std::string_view text) {
+        if (text.empty()) return;
+        bool own = !colors.empty();
+        Color c = own ? colors.back() : Color::white();
+        float size = sizes.back();
+        if (!spans.empty() && spans.back().ownColor == own && spans.back().color == c && spans.back().size == size)
+            spans.back().text += text;
+        else
+            spans.push_back({std::string(text), c, own, size});
+    };
+    size_t i = 0;
+    while (i < s.size()) {
+        if (rich && s[i] == '<') {
+            size_t close = s.find('>', i);
+            if (close != std::string::npos) {
+                std::string_view tag(s.data() + i + 1, close - i - 1);
+                bool known = true;
+                if (tag.starts_with("color=")) {
+                    std::string_view v = tag.substr(6);
+                    if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+                    Color c;
+                    if ((v.starts_with("#") && parseHexColor(v.substr(1), c)) || namedColor(v, c)) colors.push_back(c);
+                    else known = false;
+                } else if (tag == "/color") {
+                    if (!colors.empty()) colors.pop_back();
+                } else if (tag.starts_with("size=")) {
+                    std::string v(tag.substr(5));
+                    char* end = nullptr;
+                    float size = std::strtof(v.c_str(), &end);
+                    if (end && *end == 0 && size > 0) sizes.push_back(size);
+                    else known = false;
+                } else if (tag == "/size") {
+                    if (sizes.size() > 1) sizes.pop_back();
+                } else if (tag != "b" && tag != "/b" && tag != "i" && tag != "/i") {
+                    known = false;
+                }
+                if (known) {
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        size_t next = rich ? s.find('<', i + 1) : std::string::npos;
+        if (next == std::string::npos) next = s.size();
+        emit(std::string_view(s.data() + i, next - i));
+        i = next;
+    }
+    return spans;
+}
+
+char32_t decode(const std::string& s, size_t& i) {
+    unsigned char c = static_cast<unsigned char>(s[i++]);
+    if (c < 0x80) return c;
+    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    char32_t cp = c & (0x3F >> extra);
+    for (int k = 0; k < extra && i < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    return cp;
+}
+
+float measure(const std::string& s, float size) {
+    float w = 0;
+    for (size_t i = 0; i < s.size();) w += Text::advance(decode(s, i), size);
+    return w;
+}
+
+} // namespace
+
+float Text::advance(char32_t c, float size) {
+    if (c >= 32 && c < 127) return kAdvance[c - 32] / 2048.f * size;
+    if (c < 32) return 0;
+    return 0.62f * size;
+}
+
+void Text::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    UiSystem::markLayoutDirty();
+}
+
+void Text::setFontSize(float size) {
+    fontSize_ = size;
+    UiSystem::markLayoutDirty();
+}
+
+void Text::setRichText(bool on) {
+    richText_ = on;
+    UiSystem::markLayoutDirty();
+}
+
+void Text::setWrap(bool on) {
+    wrap_ = on;
+    UiSystem::markLayoutDirty();
+}
+
+void Text::setLineSpacing(float s) {
+    lineSpacing_ = s;
+    UiSystem::markLayoutDirty();
+}
+
+std::string Text::plainText() const {
+    std::string out;
+    for (const Span& s : parse(text_, fontSize_, richText_)) out += s.text;
+    return out;
+}
+
+std::vector<Text::Line> Text::layoutLines(float maxWidth) const {
+    bool limited = wrap_ && maxWidth >= 0;
+    std::vector<Line> lines(1);
+    float currentSize = fontSize_;
+    auto finish = [&] {
+        Line& l = lines.back();
+        while (!l.pieces.empty()) {
+            Piece& p = l.pieces.back();
+            size_t end = p.text.find_last_not_of(' ');
+            std::string trimmed = end == std::string::npos ? "" : p.text.substr(0, end + 1);
+            if (trimmed.size() == p.text.size()) break;
+            l.width -= p.width - measure(trimmed, p.size);
+            p.text = trimmed;
+            p.width = measure(trimmed, p.size);
+            if (!p.text.empty()) break;
+            l.pieces.pop_back();
+        }
+        float h = 0;
+        for (const Piece& p : l.pieces) h = std::max(h, lineHeight(p.size));
+        l.height = (h > 0 ? h : lineHeight(currentSize)) * lineSpacing_;
+    };
+    auto append = [&](const Span& span, const std::string& token, float w) {
+        Line& l = lines.back();
+        if (!l.pieces.empty()) {
+            Piece& last = l.pieces.back();
+            if (last.ownColor == span.ownColor && last.color == span.color && last.size == span.size) {
+                last.text += token;
+                last.width += w;
+                l.width += w;
+                return;
+            }
+        }
+        l.pieces.push_back({token, span.color, span.ownColor, span.size, w});
+        l.width += w;
+    };
+    for (const Span& span : parse(text_, fontSize_, richText_)) {
+        currentSize = span.size;
+        const std::string& s = span.text;
+        size_t i = 0;
+        while (i < s.size()) {
+            if (s[i] == '\n') {
+                finish();
+                lines.emplace_back();
+                ++i;
+                continue;
+            }
+            bool space = s[i] == ' ';
+            size_t j = i;
+            while (j < s.size() && s[j] != '\n' && (s[j] == ' ') == space) ++j;
+            std::string token = s.substr(i, j - i);
+            float w = measure(token, span.size);
+            i = j;
+            Line& l = lines.back();
+            if (space) {
+                if (!l.pieces.empty()) append(span, token, w);
+                continue;
+            }
+            if (limited && !l.pieces.empty() && l.width + w > maxWidth + 0.01f) {
+                finish();
+                lines.emplace_back();
+            }
+            append(span, token, w);
+        }
+    }
+    finish();
+    return lines;
+}
+
+float Text::preferredWidth() const {
+    bool saved = wrap_;
+    const_cast<Text*>(this)->wrap_ = false;
+    float w = 0;
+    for (const Line& l : layoutLines(-1)) w = std::max(w, l.width);
+    const_cast<Text*>(this)->wrap_ = saved;
+    return w;
+}
+
+float Text::preferredHeight() const {
+    RectTransform* rt = rectTransform();
+    float h = 0;
+    for (const Line& l : layoutLines(rt ? rt->rect().width : -1)) h += l.height;
+    return h;
+}
+
+LayoutSizes Text::layoutSizes(int axis) const {
+    return {0, axis == 0 ? preferredWidth() : preferredHeight(), 0};
+}
+
+void Text::draw(DrawList& out, const UiDrawContext& ctx) {
+    RectTransform* rt = rectTransform();
+    if (!rt || text_.empty()) return;
+    Rect local = rt->rect();
+    Rect r = ctx.screenRect(*rt);
+    float scale = local.height > 0 ? r.height / local.height : (local.width > 0 ? r.width / local.width : 1);
+    if (scale <= 0) return;
+    std::vector<Line> lines = layoutLines(local.width);
+    float total = 0;
+    for (const Line& l : lines) total += l.height * scale;
+    float fromTop = verticalFractionFromTop(alignment_);
+    float top = r.yMax() - (r.height - total) * fromTop;
+    float hx = horizontalFraction(alignment_);
+    int align = int(hx * 2);
+    Color base = drawnColor(ctx.alpha);
+    for (const Line& l : lines) {
+        float h = l.height * scale;
+        float y = top - h;
+        top = y;
+        if (l.pieces.empty()) continue;
+        auto colorOf = [&](const Piece& p) {
+            if (!p.ownColor) return base;
+            Color c = p.color * tint();
+            c.a *= ctx.alpha;
+            return c;
+        };
+        if (l.pieces.size() == 1) {
+            const Piece& p = l.pieces.front();
+            Color c = colorOf(p);
+            if (c.a <= 0) continue;
+            DrawCommand cmd{.kind = DrawCommand::Kind::Text, .rect = {r.x, y, r.width, h}, .color = c, .text = p.text,
+                            .fontSize = p.size * scale, .align = align};
+            cmd.wrap = false;
+            out.add(std::move(cmd));
+            continue;
+        }
+        float x = r.x + (r.width - l.width * scale) * hx;
+        for (const Piece& p : l.pieces) {
+            float w = p.width * scale;
+            Color c = colorOf(p);
+            if (c.a > 0) {
+                DrawCommand cmd{.kind = DrawCommand::Kind::Text, .rect = {x, y, w * 1.2f + p.size * scale, h}, .color = c,
+                                .text = p.text, .fontSize = p.size * scale, .align = 0};
+                cmd.wrap = false;
+                out.add(std::move(cmd));
+            }
+            x += w;
+        }
+    }
+}
+
+} // namespace Keldo::Engine

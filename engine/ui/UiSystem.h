@@ -1,0 +1,39 @@
+#pragma once
+#include <vector>
+
+namespace Keldo::Engine {
+
+class Canvas;
+class LayoutGroup;
+
+// The UI's per-engine part: the live canvases (for drawing order and the pointer), the layout
+// pass of the layout phase, and the UI's pointer raycaster. Made on first use and freed with
+// the engine; every call is safe with no engine.
+//
+// Layout phase, each frame: canvases are placed; when anything marked the layout dirty (a
+// rectangle's size or anchors, a text, a layout setting, an element switched on or off, a
+// layout group whose children changed) every canvas is laid out once (layoutNow); then the
+// local positions of every UI tree are brought up to date with their anchored positions.
+class UiSystem {
+public:
+    static void markLayoutDirty();
+    static bool layoutDirty();
+
+    static void addCanvas(Canvas* canvas);
+    static void removeCanvas(Canvas* canvas);
+    // Root canvases, lowest first in drawing order (the pointer goes to the last first).
+    static std::vector<Canvas*> canvases();
+
+    static void addLayoutGroup(LayoutGroup* group);
+    static void removeLayoutGroup(LayoutGroup* group);
+
+    // While a layout pass runs, the sizes it sets do not mark the layout dirty again.
+    static bool layoutRunning();
+    static void setLayoutRunning(bool running);
+
+    // Runs the layout phase's work now (tests and tools).
+    static void runLayoutPhase();
+    static void ensure();
+};
+
+} // namespace Keldo::Engine

@@ -1,0 +1,38 @@
+#include "AssetData/DataCheck.h"
+
+#include <vector>
+
+#include "AssetData/DataLoader.h"
+
+namespace Keldo {
+
+namespace {
+constexpr int kHeroCount = 20;
+constexpr int kStageCount = 6;
+} // namespace
+
+int checkGameData(const std::string& folder, std::ostream& out) {
+    std::vector<DataError> errors;
+    const auto registry = DataLoader(folder).loadCollecting(errors);
+    for (const auto& error : errors) out << error.what() << '\n';
+
+    std::vector<std::string> missing;
+    if (errors.empty()) {
+        for (int id = 1; id <= kHeroCount; ++id) {
+            bool found = false;
+            for (const auto& hero : registry->listHero) found = found || hero.id == id;
+            if (!found) missing.push_back("heroes.json: no hero with id " + std::to_string(id));
+        }
+        for (int id = 1; id <= kStageCount; ++id) {
+            if (!registry->getStageAsset(id)) missing.push_back("stages/: no stages/" + std::to_string(id) + ".json");
+            if (!registry->getLevelAsset(id)) missing.push_back("levels/: no levels/" + std::to_string(id) + ".json");
+        }
+    }
+    for (const auto& line : missing) out << line << '\n';
+
+    const bool sound = errors.empty() && missing.empty();
+    out << (sound ? "game data ok: " + folder : "game data has faults: " + folder) << '\n';
+    return sound ? 0 : 1;
+}
+
+} // namespace Keldo

@@ -1,0 +1,101 @@
+#include "Helper/CalendarHelper.h"
+
+#include "Helper/GameConstants.h"
+#include "engine/core/DeviceClock.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace Keldo {
+namespace {
+
+using Engine::DateTime;
+using Engine::DeviceClock;
+using Engine::PreferenceStore;
+
+constexpr int kMonday = 1;
+
+int wholeSecondsBetween(const DateTime& from, const DateTime& to) {
+    return static_cast<int>((to.milliseconds() - from.milliseconds()) / 1000);
+}
+
+} // namespace
+
+int CalendarHelper::toDateInt(const DateTime& value) {
+    return value.year() * 10000 + value.month() * 100 + value.day();
+}
+
+int CalendarHelper::getNowDateInt() { return toDateInt(DeviceClock::now()); }
+
+int CalendarHelper::getWeekOfYear() { return GameConstants::fixedCulture().weekOfYear(DeviceClock::now()); }
+
+int CalendarHelper::getNowWeekInt() {
+    DateTime today = DeviceClock::today();
+    DateTime monday = today.addDays(-((today.dayOfWeek() - kMonday + 7) % 7));
+    return monday.year() * 100 + GameConstants::fixedCulture().weekOfYear(monday);
+}
+
+DateTime CalendarHelper::getTomorrowDate() { return DeviceClock::today().addDays(1); }
+
+int CalendarHelper::getTimeLeftUntilTomorrow() { return wholeSecondsBetween(DeviceClock::now(), getTomorrowDate()); }
+
+DateTime CalendarHelper::getNextWeekday(int day) {
+    DateTime today = DeviceClock::today();
+    int ahead = ((day - today.dayOfWeek()) % 7 + 7) % 7;
+    return today.addDays(ahead == 0 ? 7 : ahead);
+}
+
+int CalendarHelper::getTimeLeftUntilNextWeek() {
+    return wholeSecondsBetween(DeviceClock::now(), getNextWeekday(kMonday));
+}
+
+void CalendarHelper::saveDateTimeNow(const std::string& key) { saveDateTime(key, DeviceClock::now()); }
+
+void CalendarHelper::saveDateTime(const std::string& key, const DateTime& dateTime) {
+    PreferenceStore::setString(key, GameConstants::fixedCulture().formatDateTime(dateTime));
+    PreferenceStore::save();
+}
+
+DateTime CalendarHelper::getSavedDateTime(const std::string& key, const DateTime& defaultValue) {
+    if (!PreferenceStore::hasKey(key)) return defaultValue;
+    return GameConstants::fixedCulture().parseDateTime(PreferenceStore::getString(key)).value_or(defaultValue);
+}
+
+int CalendarHelper::getLastOnlineDate() { return PreferenceStore::getInt(kLastOnlineDateKey, 0); }
+
+void CalendarHelper::setLastOnlineDate(int yyyymmdd) {
+    PreferenceStore::setInt(kLastOnlineDateKey, yyyymmdd);
+    PreferenceStore::save();
+}
+
+int CalendarHelper::getPrevOnlineTimeInDay() { return PreferenceStore::getInt(kOnlineTimeInDayKey, 0); }
+
+void CalendarHelper::setOnlineTimeInDay(int seconds) {
+    PreferenceStore::setInt(kOnlineTimeInDayKey, seconds);
+    PreferenceStore::save();
+}
+
+int CalendarHelper::getSignedDay() { return PreferenceStore::getInt(kSignedDayKey, 0); }
+
+void CalendarHelper::setSignedDay(int days) {
+    PreferenceStore::setInt(kSignedDayKey, days);
+    PreferenceStore::save();
+}
+
+int CalendarHelper::getNowOnlineTimeInDay() {
+    int saved = getPrevOnlineTimeInDay();
+    int savedDate = getLastOnlineDate();
+    DateTime now = DeviceClock::now();
+    int today = toDateInt(now);
+    int sinceMidnight = wholeSecondsBetween(now.date(), now);
+    // A session that began yesterday counts only its seconds since midnight.
+    auto played = static_cast<int64_t>(Engine::Time::time());
+    int session = static_cast<int>(std::min<int64_t>(sinceMidnight, played));
+    if (savedDate == today) return saved + session;
+    if (today < savedDate) return 0;
+    return session;
+}
+
+} // namespace Keldo

@@ -1,0 +1,23 @@
+#include "Templates/PoolerTemplates.h"
+
+#include "engine/scene/Templates.h"
+#include "ZorvFoundation/Utility/AssetLoader.h"
+#include "ZorvFoundation/Utility/ObjectPooler.h"
+#include "ZorvFoundation/Utility/ObjectPoolerInactive.h"
+
+namespace Keldo {
+
+void registerPoolerTemplates() {
+    Engine::Templates::registerTemplate(AssetLoader::pathPrefabPooler(), [] {
+        auto root = Engine::GameObject::make("ObjectPooler");
+        root->addComponent<ObjectPooler>();
+        return root;
+    });
+    Engine::Templates::registerTemplate(AssetLoader::pathPrefabPoolerInactive(), [] {
+        auto root = Engine::GameObject::make("ObjectPoolerInactive");
+        root->addComponent<ObjectPoolerInactive>();
+        return root;
+    });
+}
+
+} // namespace Keldo

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/testing/TestWorld.h"
+
+using namespace Keldo::Engine;
+using Keldo::Engine::Testing::TestWorld;
+
+namespace {
+
+Camera* makeCamera(TestWorld& w, Vec3 at, float size, float turnDegrees = 0, const char* tag = "MainCamera") {
+    GameObject* g = w.create("Camera");
+    g->setTag(tag);
+    g->transform()->setPosition(at);
+    g->transform()->setLocalEulerZ(turnDegrees);
+    Camera* c = g->addComponent<Camera>();
+    c->setOrthographicSize(size);
+    return c;
+}
+
+TEST(RenderCameraTest, MapsTheViewOntoTheDesignScreen) {
+    TestWorld w;
+    Camera* cam = makeCamera(w, {2, -1, -10}, 5);
+    const float halfWidth = 5 * 1080.f / 1920.f;
+    struct Case {
+        Vec3 world;
+        Vec2 screen;
+    } cases[] = {
+        {{2, -1, 0}, {540, 960}},
+        {{2, 4, 0}, {540, 1920}},
+        {{2 - halfWidth, -6, 0}, {0, 0}},
+        {{2 + halfWidth, 4, 0}, {1080, 1920}},
+        {{3, -1, 7}, {540 + 192, 960}}, // depth does not matter
+    };
+    for (const Case& c : cases) {
+        Vec2 s = cam->worldToScreen(c.world);
+        EXPECT_NEAR(s.x, c.screen.x, 1e-3f) << c.world.x << "," << c.world.y;
+        EXPECT_NEAR(s.y, c.screen.y, 1e-3f) << c.world.x << "," << c.world.y;
+    }
+    EXPECT_FLOAT_EQ(cam->pixelsPerUnit(), 192.f);
+    Rect view = cam->worldView();
+    EXPECT_NEAR(view.width, 2 * halfWidth, 1e-4f);
+    EXPECT_NEAR(view.height, 10, 1e-4f);
+}
+
+TEST(RenderCameraTest, ScreenAndWorldRoundTrip) {
+    struct Case {
+        Vec3 cameraAt;
+        float size;
+        float turn;
+    } cameras[] = {{{0, 0, 0}, 5, 0}, {{-3.5f, 12, -10}, 2.5f, 0}, {{100, -40, 0}, 13, 0}, {{1, 2, 0}, 6, 30}};
+    const Vec2 points[] = {{0, 0}, {540, 960}, {1080, 1920}, {13.5f, 1700.25f}, {-200, 2500}};
+    for (const auto& cc : cameras) {
+        TestWorld w;
+        Camera* cam = makeCamera(w, cc.cameraAt, cc.size, cc.turn);
+        for (Vec2 p : points) {
+            Vec3 world = cam->screenToWorld(p);
+            EXPECT_FLOAT_EQ(world.z, 0);
+            Vec2 back = cam->worldToScreen(world);
+            EXPECT_NEAR(back.x, p.x, 2e-2f) << "size " << cc.size << " at " << p.x << "," << p.y;
+            EXPECT_NEAR(back.y, p.y, 2e-2f) << "size " << cc.size << " at " << p.x << "," << p.y;
+        }
+        Vec3 centre = cam->screenToWorld({540, 960});
+        EXPECT_NEAR(centre.x, cc.cameraAt.x, 1e-3f);
+        EXPECT_NEAR(centre.y, cc.cameraAt.y, 1e-3f);
+    }
+}
+
+TEST(RenderCameraTest, TurnedCameraTurnsTheWorldTheOtherWay) {
+    TestWorld w;
+    Camera* cam = makeCamera(w, {0, 0, 0}, 5, 90);
+    // The camera turned a quarter counter-clockwise: what lies above it shows on the right.
+    Vec2 s = cam->worldToScreen({0, 1, 0});
+    EXPECT_NEAR(s.x, 540 + 192, 1e-2f);
+    EXPECT_NEAR(s.y, 960, 1e-2f);
+}
+
+TEST(RenderCameraTest, RefusesANonPositiveSize) {
+    TestWorld w;
+    Camera* cam = makeCamera(w, {}, 4);
+    cam->setOrthographicSize(0);
+    cam->setOrthographicSize(-2);
+    EXPECT_FLOAT_EQ(cam->orthographicSize(), 4);
+    EXPECT_TRUE(w.logged("orthographic size"));
+}
+
+TEST(RenderCameraTest, MainIsTheTaggedEnabledCamera) {
+    TestWorld w;
+    EXPECT_EQ(Camera::main(), nullptr);
+    Camera* other = makeCamera(w, {}, 5, 0, "Untagged");
+    EXPECT_EQ(Camera::main(), other);
+    Camera* tagged = makeCamera(w, {}, 5);
+    EXPECT_EQ(Camera::main(), tagged);
+    tagged->gameObject()->setActive(false);
+    EXPECT_EQ(Camera::main(), other);
+    other->setEnabled(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    tagged->gameObject()->setActive(true);
+    EXPECT_EQ(Camera::main(), tagged);
+}
+
+TEST(RenderCameraTest, EachEngineGetsAFreshRenderer) {
+    {
+        TestWorld w;
+        makeCamera(w, {}, 5);
+        EXPECT_TRUE(Renderer::exists());
+    }
+    EXPECT_FALSE(Renderer::exists());
+    TestWorld w;
+    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_EQ(Renderer::instance().renderableCount(), 0u);
+}
+
+} // namespace

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
+#include "engine/testing/TestWorld.h"
+
+using namespace Keldo::Engine;
+using Keldo::Engine::Testing::TestWorld;
+
+namespace {
+
+// A canvas-like screen-space drawable that writes its name as a sprite.
+class ScreenProbe : public Component, public Renderable {
+public:
+    ScreenProbe(std::string id, int order) : id_(std::move(id)), order_(order) {}
+    bool screenSpace() const override { return true; }
+    int sortingOrder() const override { return order_; }
+    void onEnable() override { Renderer::add(this); }
+    void onDisable() override { Renderer::remove(this); }
+    void render(DrawList& out, const Camera* camera) override {
+        seenCamera = camera;
+        out.sprite({0, 0, 10, 10}, id_, Color::white());
+    }
+    const Camera* seenCamera = reinterpret_cast<const Camera*>(1);
+
+private:
+    std::string id_;
+    int order_;
+};
+
+class RenderDrawOrderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameObject* g = world.create("Camera");
+        g->setTag("MainCamera");
+        camera = g->addComponent<Camera>();
+    }
+    SpriteRenderer* sprite(const std::string& name, const char* layer = "Default", int order = 0) {
+        auto* s = world.create(name)->addComponent<SpriteRenderer>();
+        s->setSprite(name);
+        s->setSortingLayerName(layer);
+        s->setSortingOrder(order);
+        return s;
+    }
+    std::vector<std::string> drawn() {
+        world.step();
+        std::vector<std::string> names;
+        for (const auto& c : world.engine().drawList().commands()) names.push_back(c.text);
+        return names;
+    }
+    const DrawCommand& only() {
+        world.step();
+        const auto& cmds = world.engine().drawList().commands();
+        EXPECT_EQ(cmds.size(), 1u);
+        return cmds.at(0);
+    }
+    TestWorld world;
+    Camera* camera = nullptr;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(RenderDrawOrderTest, WorldSortsByLayerThenOrderThenRegistration) {
+    sprite("fxLow", "Effect", -5);
+    sprite("charB", "Character", 2);
+    sprite("bg", "Background", 100);
+    sprite("charA", "Character", 2);
+    sprite("charFirst", "Character", 1);
+    sprite("plain", "Default", 0);
+    EXPECT_EQ(drawn(), (Names{"bg", "plain", "charFirst", "charB", "charA", "fxLow"}));
+}
+
+TEST_F(RenderDrawOrderTest, SwitchingBackOnCountsAsANewRegistration) {
+    SpriteRenderer* a = sprite("a");
+    sprite("b");
+    a->gameObject()->setActive(false);
+    EXPECT_EQ(drawn(), (Names{"b"}));
+    a->gameObject()->setActive(true);
+    EXPECT_EQ(drawn(), (Names{"b", "a"}));
+    a->setSortingOrder(-1);
+    EXPECT_EQ(drawn(), (Names{"a", "b"}));
+}
+
+TEST_F(RenderDrawOrderTest, ScreenSpaceComesAfterTheWorldByItsOwnOrder) {
+    auto* top = world.create("top")->addComponent<ScreenProbe>("screenTop", 10);
+    world.create("low")->addComponent<ScreenProbe>("screenLow", -100);
+    world.create("tie")->addComponent<ScreenProbe>("screenTie", 10);
+    sprite("worldUi", "UI", 1000);
+    sprite("worldBg", "Background");
+    EXPECT_EQ(drawn(), (Names{"worldBg", "worldUi", "screenLow", "screenTop", "screenTie"}));
+    EXPECT_EQ(top->seenCamera, nullptr);
+}
+
+TEST_F(RenderDrawOrderTest, WithoutACameraOnlyScreenSpaceIsDrawn) {
+    sprite("world");
+    world.create("screen")->addComponent<ScreenProbe>("screen", 0);
+    camera->setEnabled(false);
+    EXPECT_EQ(drawn(), (Names{"screen"}));
+    EXPECT_TRUE(world.logged("no camera"));
+}
+
+TEST_F(RenderDrawOrderTest, UnknownLayerDrawsInDefaultAndIsLoggedOnce) {
+    sprite("charA", "Character");
+    SpriteRenderer* odd = sprite("odd", "NoSuchLayer", 0);
+    sprite("odd2", "NoSuchLayer", 1);
+    sprite("bg", "Background");
+    EXPECT_EQ(odd->sortingLayerName(), "NoSuchLayer");
+    EXPECT_EQ(odd->sortingLayerValue(), SortingLayers::value("Default"));
+    EXPECT_EQ(drawn(), (Names{"bg", "odd", "odd2", "charA"}));
+    int lines = 0;
+    for (const auto& l : world.logLines()) lines += l.find("NoSuchLayer") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
+TEST(RenderSortingLayersTest, TableIsOrderedAroundDefault) {
+    EXPECT_EQ(SortingLayers::value("Default"), 0);
+    const auto& names = SortingLayers::names();
+    for (size_t i = 1; i < names.size(); ++i)
+        EXPECT_LT(SortingLayers::value(names[i - 1]), SortingLayers::value(names[i])) << names[i];
+    for (const auto& n : names) EXPECT_EQ(SortingLayers::name(SortingLayers::value(n)), n);
+    EXPECT_EQ(SortingLayers::name(999), "Default");
+}
+
+TEST_F(RenderDrawOrderTest, SpriteIsPlacedThroughTheCamera) {
+    camera->transform()->setPosition({1, 1, -10});
+    SpriteRenderer* s = sprite("hero_fire");
+    s->transform()->setPosition({2, 1, 0});
+    s->transform()->setLocalScale({-2, 1, 1});
+    s->transform()->setLocalEulerZ(30);
+    s->setSize({0.5f, 1});
+    s->setFlipY(true);
+    s->setDrawMode(SpriteRenderer::DrawMode::Sliced);
+    s->setFillAmount(0.25f);
+    const DrawCommand& c = only();
+    EXPECT_EQ(c.kind, DrawCommand::Kind::Sprite);
+    EXPECT_NEAR(c.rect.center().x, 540 + 192, 1e-3f);
+    EXPECT_NEAR(c.rect.center().y, 960, 1e-3f);
+    EXPECT_NEAR(c.rect.width, 192, 1e-3f);
+    EXPECT_NEAR(c.rect.height, 192, 1e-3f);
+    EXPECT_NEAR(c.rotation, 30, 1e-3f);
+    EXPECT_TRUE(c.flipX); // from the negative scale
+    EXPECT_TRUE(c.flipY);
+    EXPECT_TRUE(c.sliced);
+    EXPECT_FLOAT_EQ(c.fill, 0.25f);
+}
+
+TEST_F(RenderDrawOrderTest, TintPropertiesChangeTheDrawnColour) {
+    SpriteRenderer* s = sprite("enemy_12");
+    s->setColor({0.5f, 0.5f, 0.5f, 0.8f});
+    EXPECT_EQ(s->colorProperty(RenderComponent::kTintColor), Color::white());
+    EXPECT_EQ(only().color, (Color{0.5f, 0.5f, 0.5f, 0.8f}));
+
+    s->setColorProperty(RenderComponent::kTintColor, {1, 64 / 255.f, 64 / 255.f, 1});
+    Color hit = only().color;
+    EXPECT_FLOAT_EQ(hit.r, 0.5f);
+    EXPECT_FLOAT_EQ(hit.g, 0.5f * 64 / 255.f);
+    EXPECT_FLOAT_EQ(hit.a, 0.8f);
+
+    s->setColorProperty(RenderComponent::kTintColor, Color::white());
+    s->setColorProperty(RenderComponent::kTintBlack, {0.6f, 0.1f, 0, 1});
+    Color lifted = only().color;
+    EXPECT_FLOAT_EQ(lifted.r, 1);
+    EXPECT_FLOAT_EQ(lifted.g, 0.6f);
+    EXPECT_FLOAT_EQ(lifted.b, 0.5f);
+    EXPECT_FLOAT_EQ(lifted.a, 0.8f);
+
+    s->setColorProperty("_Glow", Color::red());
+    EXPECT_TRUE(s->hasColorProperty("_Glow"));
+    EXPECT_EQ(s->colorProperty("_Glow"), Color::red());
+    EXPECT_FALSE(s->hasColorProperty("_Other"));
+    EXPECT_EQ(s->colorProperty("_Other"), Color::clear());
+    EXPECT_EQ(only().color, lifted);
+}
+
+TEST_F(RenderDrawOrderTest, LineAndTextAreDrawnInScreenUnits) {
+    auto* line = world.create("line")->addComponent<LineRenderer>();
+    line->transform()->setPosition({1, 0, 0});
+    line->setPositions({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
+    line->setWidth(0.25f);
+    line->setUseWorldSpace(false);
+    line->setSortingOrder(1);
+    auto* text = world.create("text")->addComponent<WorldText>();
+    text->setText("123");
+    text->setFontSize(0.5f);
+    text->setAlignment(WorldText::Alignment::Left);
+    text->transform()->setPosition({0, 2, 0});
+    world.step();
+    const auto& cmds = world.engine().drawList().commands();
+    ASSERT_EQ(cmds.size(), 3u);
+    EXPECT_EQ(cmds[0].kind, DrawCommand::Kind::Text);
+    EXPECT_EQ(cmds[0].text, "123");
+    EXPECT_FLOAT_EQ(cmds[0].fontSize, 96);
+    EXPECT_EQ(cmds[0].align, 0);
+    EXPECT_FALSE(cmds[0].wrap);
+    EXPECT_NEAR(cmds[0].rect.x, 540, 1e-3f); // a left-aligned run starts at its position
+    EXPECT_NEAR(cmds[0].rect.center().y, 960 + 384, 1e-3f);
+    EXPECT_EQ(cmds[1].kind, DrawCommand::Kind::Line);
+    EXPECT_EQ(cmds[1].from, (Vec2{540 + 192, 960}));
+    EXPECT_EQ(cmds[1].to, (Vec2{540 + 384, 960}));
+    EXPECT_FLOAT_EQ(cmds[1].thickness, 48);
+    EXPECT_EQ(cmds[2].from, (Vec2{540 + 384, 960}));
+    EXPECT_EQ(cmds[2].to, (Vec2{540 + 384, 960 + 192}));
+
+    line->setPosition(7, {});
+    EXPECT_TRUE(world.logged("outside its 3 points"));
+}
+
+TEST(RenderDrawListTest, ClipsNestAndNarrow) {
+    DrawList dl;
+    dl.pushClip({0, 0, 100, 100});
+    dl.fillRect({0, 0, 10, 10}, Color::red());
+    dl.pushClip({50, 50, 100, 100});
+    dl.fillRect({0, 0, 10, 10}, Color::red());
+    dl.pushClip({500, 500, 10, 10});
+    dl.fillRect({0, 0, 10, 10}, Color::red());
+    dl.popClip();
+    dl.popClip();
+    dl.popClip();
+    dl.popClip(); // one too many is harmless
+    dl.fillRect({0, 0, 10, 10}, Color::red());
+    const auto& c = dl.commands();
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(c[0].clip, (Rect{0, 0, 100, 100}));
+    EXPECT_EQ(c[1].clip, (Rect{50, 50, 50, 50}));
+    EXPECT_GT(c[2].clip.width, 0); // an empty overlap still clips everything away
+    EXPECT_FALSE(c[2].clip.overlaps({0, 0, kDesignWidth, kDesignHeight}));
+    EXPECT_EQ(c[3].clip.width, 0);
+}
+
+} // namespace
