@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "AssetData/DataCheck.h"
+#include "AssetData/PersistenceAsset.h"
 #include "Templates/GameScenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -29,11 +31,13 @@ struct Options {
     std::string screenshot;
     std::string profile;
     std::optional<uint64_t> seed;
+    std::optional<std::string> checkData; // folder to check, empty for the game's own
 };
 
 void usage() {
     std::cout << "usage: keldo [--headless] [--frames N] [--fixed-dt S] [--screenshot FILE.png]\n"
-                 "             [--profile DIR] [--seed N]\n";
+                 "             [--profile DIR] [--seed N]\n"
+                 "       keldo --check-data [FOLDER]   check the game data tables and exit\n";
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -76,6 +80,8 @@ bool parse(int argc, char** argv, Options& o) {
             auto [p, ec] = std::from_chars(v, v + std::strlen(v), s);
             if (ec != std::errc() || *p) { std::cerr << "keldo: bad seed '" << v << "'\n"; return false; }
             o.seed = s;
+        } else if (a == "--check-data") {
+            o.checkData = (i + 1 < argc && argv[i + 1][0] != '-') ? std::string(argv[++i]) : std::string();
         } else if (a == "--help" || a == "-h") {
             usage();
             std::exit(0);
@@ -92,6 +98,10 @@ bool parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     Options opt;
     if (!parse(argc, argv, opt)) return 2;
+    if (opt.checkData) {
+        std::string folder = opt.checkData->empty() ? Keldo::PersistenceAsset::defaultFolder() : *opt.checkData;
+        return Keldo::checkGameData(folder, std::cout);
+    }
 
     std::string profile = opt.profile.empty() ? Application::defaultProfilePath() : opt.profile;
     std::error_code ec;

@@ -30,7 +30,7 @@ void Slider::setDirection(Direction d) {
 float Slider::clampValue(float v) const {
     float lo = std::min(min_, max_), hi = std::max(min_, max_);
     v = Mathf::clamp(v, lo, hi);
-    if (wholeNumbers_) v = std::round(v);
+    if (wholeNumbers_) v = std::nearbyint(v); // halves to even
     return v;
 }
 

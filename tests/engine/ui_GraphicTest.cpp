@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiStyles.h"
+#include "ui_TestSupport.h"
+
+namespace Keldo::Engine {
+namespace {
+
+using namespace UiTest;
+
+const DrawCommand* commandAt(Testing::TestWorld& world, Rect r) {
+    for (const DrawCommand& c : world.engine().drawList().commands())
+        if (std::fabs(c.rect.x - r.x) < 0.01f && std::fabs(c.rect.y - r.y) < 0.01f && std::fabs(c.rect.width - r.width) < 0.01f)
+            return &c;
+    return nullptr;
+}
+
+TEST(UiGraphic, FadeFactorSetAtOnceOrFadedMultipliesTheColourAlpha) {
+    Testing::TestWorld world;
+    GameObject* canvas = makeCanvas();
+    const Color dim{0, 0, 0, 0.78431374f};
+    GameObject* layer = place(UiNode{.kind = UiKind::Image, .rect = UiRect::fill(), .color = dim}, canvas);
+    auto* image = layer->getComponent<Image>();
+    world.step();
+    image->crossFadeAlpha(0, 0, true);
+    EXPECT_EQ(image->fadeFactor(), 0);
+    image->crossFadeAlpha(dim.a, 0.3f, false);
+    world.advance(0.15);
+    EXPECT_NEAR(image->fadeFactor(), dim.a / 2, 0.03f);
+
+    Time::setTimeScale(0);
+    world.advance(0.5);
+    EXPECT_NEAR(image->fadeFactor(), dim.a / 2, 0.03f) << "a scaled fade waits while time stands still";
+    Time::setTimeScale(1);
+    world.advance(0.2);
+    EXPECT_FLOAT_EQ(image->fadeFactor(), dim.a);
+    EXPECT_FALSE(image->fading());
+
+    const DrawCommand* drawn = commandAt(world, {0, 0, 1080, 1920});
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_NEAR(drawn->color.a, dim.a * dim.a, 1e-4f);
+    EXPECT_EQ(image->color(), dim) << "the fade leaves the colour itself alone";
+
+    image->setFadeFactor(1);
+    EXPECT_EQ(image->fadeFactor(), 1);
+}
+
+TEST(UiGraphic, ColourCrossFadeCanIgnoreTheTimeScale) {
+    Testing::TestWorld world;
+    GameObject* canvas = makeCanvas();
+    auto* image = place(UiNode{.kind = UiKind::Image, .rect = UiRect::fill()}, canvas)->getComponent<Image>();
+    world.step();
+    Time::setTimeScale(0);
+    image->crossFadeColor(Color::red(), 0.2f, true, false);
+    world.advance(0.1);
+    EXPECT_NEAR(image->tint().g, 0.5f, 0.1f);
+    EXPECT_EQ(image->tint().a, 1) << "alpha left alone";
+    world.advance(0.15);
+    EXPECT_EQ(image->tint(), Color::red());
+    Time::setTimeScale(1);
+}
+
+TEST(UiGraphic, CanvasGroupAlphaMultipliesAndZeroDrawsNothing) {
+    Testing::TestWorld world;
+    GameObject* canvas = makeCanvas();
+    GameObject* panel = place(UiNode{.rect = UiRect::fill(), .group = UiGroup{.alpha = 0.5f},
+                                     .children = {UiNode{.kind = UiKind::Image, .rect = UiRect::center({100, 100}),
+                                                         .color = Color{1, 1, 1, 0.5f}}}},
+                              canvas);
+    world.step();
+    const DrawCommand* drawn = commandAt(world, {490, 910, 100, 100});
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_FLOAT_EQ(drawn->color.a, 0.25f);
+    panel->getComponent<CanvasGroup>()->setAlpha(0);
+    world.step();
+    EXPECT_EQ(commandAt(world, {490, 910, 100, 100}), nullptr);
+}
+
+TEST(UiButton, StateColoursFadeOnTheTargetGraphicInUnscaledTime) {
+    Testing::TestWorld world;
+    GameObject* canvas = makeCanvas();
+    UiBindings ui(*place(UiNode{.id = "b", .kind = UiKind::Button, .rect = UiRect::center({300, 120}), .skin = "primary"}, canvas));
+    auto& button = ui.get<Button>("b");
+    auto* image = dynamic_cast<Image*>(button.targetGraphic());
+    ASSERT_NE(image, nullptr);
+    const ColorBlock& colors = UiStyles::buttonSkin("primary").colors;
+    world.step();
+    EXPECT_EQ(image->tint(), colors.colorFor(SelectionState::Normal));
+
+    Time::setTimeScale(0);
+    world.pointerDown({540, 960});
+    world.step();
+    EXPECT_EQ(button.currentSelectionState(), SelectionState::Pressed);
+    world.advance(colors.fadeDuration + 0.05);
+    EXPECT_EQ(image->tint(), colors.colorFor(SelectionState::Pressed));
+    world.pointerUp({540, 960});
+    world.advance(colors.fadeDuration + 0.05);
+    EXPECT_EQ(image->tint(), colors.colorFor(SelectionState::Normal));
+    Time::setTimeScale(1);
+
+    button.setInteractable(false);
+    world.advance(colors.fadeDuration + 0.05);
+    EXPECT_EQ(image->tint(), colors.colorFor(SelectionState::Disabled));
+    ColorBlock doubled = colors;
+    doubled.colorMultiplier = 2;
+    EXPECT_FLOAT_EQ(doubled.colorFor(SelectionState::Pressed).r, colors.pressedColor.r * 2);
+    EXPECT_EQ(doubled.colorFor(SelectionState(99)), (Color{0, 0, 0, 2}));
+}
+
+TEST(UiText, RichTagsChangeColourAndSizeAndUnknownTagsStayText) {
+    Testing::TestWorld world;
+    GameObject* canvas = makeCanvas();
+    auto* text = place(UiNode{.kind = UiKind::Text, .rect = UiRect::center({1000, 200}),
+                              .text = "<color=#ff0000>Red</color> and <size=60>big</size> <x>",
+                              .fontSize = 36.f},
+                       canvas)
+                     ->getComponent<Text>();
+    EXPECT_EQ(text->plainText(), "Red and big <x>");
+    world.step();
+    std::vector<const DrawCommand*> pieces;
+    for (const DrawCommand& c : world.engine().drawList().commands())
+        if (c.kind == DrawCommand::Kind::Text) pieces.push_back(&c);
+    ASSERT_EQ(pieces.size(), 4u);
+    EXPECT_EQ(pieces[0]->text, "Red");
+    EXPECT_EQ(pieces[0]->color, Color::red());
+    EXPECT_EQ(pieces[1]->text, " and ");
+    EXPECT_EQ(pieces[2]->text, "big");
+    EXPECT_EQ(pieces[2]->fontSize, 60);
+    EXPECT_EQ(pieces[3]->text, " <x>");
+    EXPECT_EQ(pieces[3]->fontSize, 36);
+    EXPECT_LT(pieces[0]->rect.x, pieces[1]->rect.x);
+    EXPECT_LT(pieces[1]->rect.x, pieces[2]->rect.x);
+
+    text->setRichText(false);
+    EXPECT_EQ(text->plainText(), text->text());
+}
+
+TEST(UiText, WrapsBetweenWordsAndBreaksAtNewlines) {
+    Testing::TestWorld world;
+    Text* text = world.create("t")->addComponent<Text>();
+    text->setFontSize(40);
+    text->setText("alpha beta gamma\ndelta");
+    float full = text->layoutLines(-1)[0].width;
+    EXPECT_EQ(text->layoutLines(-1).size(), 2u);
+    auto narrow = text->layoutLines(full * 0.7f);
+    ASSERT_EQ(narrow.size(), 3u);
+    EXPECT_EQ(narrow[0].pieces[0].text, "alpha beta");
+    EXPECT_EQ(narrow[1].pieces[0].text, "gamma");
+    EXPECT_EQ(narrow[2].pieces[0].text, "delta");
+    auto tiny = text->layoutLines(1);
+    EXPECT_EQ(tiny.size(), 4u) << "a word wider than the line stays whole";
+    text->setWrap(false);
+    EXPECT_EQ(text->layoutLines(1).size(), 2u);
+}
+
+} // namespace
+} // namespace Keldo::Engine
