@@ -36,7 +36,6 @@ uint32_t fnv1a(const std::string& s) {
 uint32_t le32(const std::vector<uint8_t>& b, size_t at) {
     return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
 }
-uint16_t le16(const std::vector<uint8_t>& b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
 
 bool matches(const std::vector<uint8_t>& b, size_t at, const char* text) {
     for (size_t i = 0; text[i]; ++i)

@@ -2,17 +2,24 @@
 
 #include <unordered_map>
 
+#include "engine/scene/Engine.h"
+
 namespace Keldo::Engine {
 namespace {
 
+// Belongs to one engine: a later engine's tests never see an earlier one's calls.
 std::vector<AudioCall>& journal() {
     static std::vector<AudioCall> calls;
+    static uint64_t serial = 0;
+    if (serial != Engine::serial()) {
+        calls.clear();
+        serial = Engine::serial();
+    }
     return calls;
 }
 
 class RecordingAudioBackend : public AudioBackend {
 public:
-    RecordingAudioBackend() { journal().clear(); }
     const char* name() const override { return "recording"; }
 
     void start(const VoiceStart& v) override {
@@ -33,7 +40,8 @@ public:
     }
     void finished(VoiceId voice) override { voices_.erase(voice); }
     void setListenerVolume(float volume) override {
-        AudioCall call{AudioCall::Kind::ListenerVolume};
+        AudioCall call;
+        call.kind = AudioCall::Kind::ListenerVolume;
         call.volume = volume;
         journal().push_back(call);
     }
@@ -41,11 +49,12 @@ public:
 private:
     // Later calls on a voice name its source and clip as its start did.
     void record(AudioCall::Kind kind, VoiceId voice) {
-        AudioCall call{kind, voice};
+        AudioCall call;
+        call.voice = voice;
         if (auto it = voices_.find(voice); it != voices_.end()) {
             call = it->second;
-            call.kind = kind;
         }
+        call.kind = kind;
         journal().push_back(call);
     }
 

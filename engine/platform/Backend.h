@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 namespace Keldo::Engine {
 
 class DrawList;
+struct ImageFile;
 
 struct InputEvent {
     enum class Type { PointerDown, PointerMove, PointerUp, BackKey, Quit, FocusLost, FocusGained, Paused, Resumed };
@@ -40,5 +42,9 @@ std::unique_ptr<Backend> makeNullBackend();
 std::unique_ptr<Backend> makeSdlBackend(bool window);
 // Writes `frame` as a PNG with SDL's software renderer; needs no display.
 bool renderToPng(const DrawList& frame, const std::string& path, int width, int height);
+// Decodes image bytes (PNG, JPEG, BMP, GIF, ...) with SDL_image; false when they hold no image.
+bool decodeImage(const std::vector<uint8_t>& bytes, ImageFile& out);
+// Encodes an image as PNG bytes; false (and logged) on failure.
+bool encodePng(const ImageFile& image, std::vector<uint8_t>& out);
 
 } // namespace Keldo::Engine

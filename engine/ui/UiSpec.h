@@ -104,7 +104,7 @@ struct UiNode {
     Color color = Color::white();
     std::string sprite{};
     Image::Type imageType = Image::Type::Simple;
-    std::optional<bool> raycastTarget{};
+    std::optional<bool> raycastTarget{}; // default: on for images, buttons, sliders and scroll views, off for texts
     std::string text{};
     std::string style{}; // named text style (Text, a Button's label); default "body" / the skin's
     std::optional<float> fontSize{};

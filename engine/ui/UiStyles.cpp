@@ -25,10 +25,10 @@ struct Table {
         {"button", {40, Color::white(), TextAnchor::MiddleCenter, false}},
     };
     std::map<std::string, ButtonSkin, std::less<>> buttons{
-        {"primary", {"btn_green", Color::white(), Image::Type::Sliced, tint(0.75f), "button"}},
-        {"secondary", {"btn_blue", Color::white(), Image::Type::Sliced, tint(0.75f), "button"}},
-        {"danger", {"btn_red", Color::white(), Image::Type::Sliced, tint(0.75f), "button"}},
-        {"close", {"btn_close_red", Color::white(), Image::Type::Simple, tint(0.7f), "button"}},
+        {"primary", {"", Color::rgba8(67, 160, 71), Image::Type::Simple, tint(0.75f), "button"}},
+        {"secondary", {"", Color::rgba8(52, 120, 220), Image::Type::Simple, tint(0.75f), "button"}},
+        {"danger", {"", Color::rgba8(200, 50, 50), Image::Type::Simple, tint(0.75f), "button"}},
+        {"close", {"", Color::rgba8(170, 40, 40), Image::Type::Simple, tint(0.7f), "button"}},
         {"plain", {"", Color::rgba8(70, 78, 96), Image::Type::Simple, tint(0.8f), "button"}},
     };
 };

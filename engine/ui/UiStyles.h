@@ -26,7 +26,7 @@ struct ButtonSkin {
 
 // The one table of named text styles and button skins that UI specs refer to by name. It starts
 // with the built-in entries (listed in UiStyles.cpp); the game may add or replace entries at
-// start-up. An unknown name is an error in the spec: std::invalid_argument naming it.
+// start-up. An unknown name is an error in the UiNode: std::invalid_argument naming it.
 class UiStyles {
 public:
     static const TextStyle& textStyle(std::string_view name);

@@ -1,5 +1,7 @@
 #include "Templates/GameScenes.h"
 
+#include "Templates/PoolerTemplates.h"
+
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 
@@ -26,6 +28,7 @@ private:
 } // namespace
 
 void registerGameScenes() {
+    registerPoolerTemplates();
     SceneManager::registerScene(kStartSceneName, [](Scene& scene) {
         scene.createRoot("StartPlaceholder")->addComponent<StartPlaceholder>();
     });

@@ -1,0 +1,14 @@
+#pragma once
+#include "ZorvFoundation/Ui/UiResource.h"
+
+namespace Keldo {
+
+class UiResourceCrystal : public UiResource<UiResourceCrystal> {
+public:
+    KELDO_CLONEABLE(UiResourceCrystal)
+    UiResourceCrystal() = default;
+
+    int getValue() const override;
+};
+
+} // namespace Keldo

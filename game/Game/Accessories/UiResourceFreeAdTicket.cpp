@@ -1,0 +1,9 @@
+#include "Game/Accessories/UiResourceFreeAdTicket.h"
+
+#include "Helper/ResourceFreeAdTicket.h"
+
+namespace Keldo {
+
+int UiResourceFreeAdTicket::getValue() const { return ResourceFreeAdTicket::value(); }
+
+} // namespace Keldo

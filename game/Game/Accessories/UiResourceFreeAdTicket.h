@@ -1,0 +1,14 @@
+#pragma once
+#include "ZorvFoundation/Ui/UiResource.h"
+
+namespace Keldo {
+
+class UiResourceFreeAdTicket : public UiResource<UiResourceFreeAdTicket> {
+public:
+    KELDO_CLONEABLE(UiResourceFreeAdTicket)
+    UiResourceFreeAdTicket() = default;
+
+    int getValue() const override;
+};
+
+} // namespace Keldo

@@ -1,0 +1,31 @@
+#include "Game/Core/Buff/BuffHolder.h"
+
+#include "Helper/BuffText.h"
+
+namespace Keldo {
+
+void BuffHolder::update(const std::string& key, float amount, bool isPercentage) {
+    if (amount == 0.f) return;
+    BuffValue& entry = map[key];
+    (isPercentage ? entry.percent : entry.value) += amount;
+}
+
+void BuffHolder::update(const BuffTarget& target, float amount, bool isPercentage) {
+    update(BuffText::buildTargetKey(target.entity, target.stat), amount, isPercentage);
+}
+
+void BuffHolder::stack(const BuffHolder* another) {
+    if (another == nullptr) return;
+    for (const auto& [key, value] : another->map) map[key] += value;
+}
+
+BuffValue BuffHolder::getBuffValue(BuffEntity entity, StatType stat) const {
+    return getBuffValue(BuffText::buildTargetKey(entity, stat));
+}
+
+BuffValue BuffHolder::getBuffValue(const std::string& key) const {
+    auto found = map.find(key);
+    return found == map.end() ? BuffValue() : found->second;
+}
+
+} // namespace Keldo

@@ -1,0 +1,9 @@
+#include "Game/Lobby/UiResourceRedBean.h"
+
+#include "Helper/ResourceRedBean.h"
+
+namespace Keldo {
+
+int UiResourceRedBean::getValue() const { return ResourceRedBean::value(); }
+
+} // namespace Keldo

@@ -1,0 +1,14 @@
+#pragma once
+#include "ZorvFoundation/Ui/UiResource.h"
+
+namespace Keldo {
+
+class UiResourceRedBean : public UiResource<UiResourceRedBean> {
+public:
+    KELDO_CLONEABLE(UiResourceRedBean)
+    UiResourceRedBean() = default;
+
+    int getValue() const override;
+};
+
+} // namespace Keldo

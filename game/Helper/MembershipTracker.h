@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "AssetData/PackageItem.h"
+#include "Helper/MembershipReward.h"
+#include "Helper/PassEnums.h"
+
+namespace Keldo {
+
+// The two 30-day memberships. Nothing is kept in memory: every answer is read from the store on
+// the device's local date, so a membership ends with the date alone. Per type two entries: the
+// purchase day as yyyymmdd (0: never bought) and a 30-character claim string, character i '1' once
+// the daily reward of day i (0 = purchase day) was claimed. Every write is saved at once.
+class MembershipTracker {
+public:
+    static constexpr int kDurationDays = 30;
+    static constexpr const char* kPurchaseDayKeyFormat = "Membership_{0}_PurchaseDay";
+    static constexpr const char* kClaimStringKeyFormat = "Membership_{0}_Claims";
+
+    // Starts (or restarts) the membership today with no day claimed.
+    static void purchasedMembership(MembershipType membershipType);
+    static int getDayPurchasedMembership(MembershipType membershipType);
+    static void setDayPurchasedMembership(MembershipType membershipType);
+    // 30 on the purchase day, 1 on the last day, 0 or less once ended; 0 when never bought or when
+    // the stored day is no calendar date; above 30 while the device date is before the purchase.
+    static int getDaysRemainActiveMembership(MembershipType membershipType);
+    static bool isPurchasedMembership(MembershipType membershipType);
+    static std::string getStringDataMembership(MembershipType membershipType);
+    static void setStringDataMembership(MembershipType membershipType, const std::string& stringData);
+    static bool isClaimedRewardMembershipToday(MembershipType membershipType);
+    // Nothing while the membership is not active.
+    static void setClaimedRewardMembershipToday(MembershipType membershipType);
+    // The once-rewards were taken on an earlier day of this membership.
+    static bool isClaimedListPackageRewardOnce(MembershipType membershipType);
+    // The once-rewards unless already taken, then the daily rewards. The caller credits them and
+    // then calls setClaimedRewardMembershipToday.
+    static std::vector<PackageItem> buildListPackageItemRewardToday(MembershipType membershipType);
+    static int getStaminaLimitBonus();
+    static const MembershipReward& getMembershipReward(MembershipType membershipType);
+    static std::string getDisplayNameMembership(MembershipType membershipType);
+
+    static std::string purchaseDayKey(MembershipType membershipType);
+    static std::string claimStringKey(MembershipType membershipType);
+};
+
+} // namespace Keldo

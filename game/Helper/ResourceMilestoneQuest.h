@@ -1,0 +1,11 @@
+#pragma once
+#include "Helper/StoredResource.h"
+
+namespace Keldo {
+
+class ResourceMilestoneQuest : public StoredResource<ResourceMilestoneQuest> {
+public:
+    std::string getDisplayName() const override;
+};
+
+} // namespace Keldo

@@ -1,0 +1,14 @@
+#pragma once
+#include "ZorvFoundation/Ui/UiResource.h"
+
+namespace Keldo {
+
+class UiResourceMagicRune : public UiResource<UiResourceMagicRune> {
+public:
+    KELDO_CLONEABLE(UiResourceMagicRune)
+    UiResourceMagicRune() = default;
+
+    int getValue() const override;
+};
+
+} // namespace Keldo

@@ -1,0 +1,14 @@
+#pragma once
+#include "ZorvFoundation/Ui/UiResource.h"
+
+namespace Keldo {
+
+class UiResourceNextLevel : public UiResource<UiResourceNextLevel> {
+public:
+    KELDO_CLONEABLE(UiResourceNextLevel)
+    UiResourceNextLevel() = default;
+
+    int getValue() const override;
+};
+
+} // namespace Keldo

@@ -1,0 +1,14 @@
+#include "Helper/UiResourceRaidTicket.h"
+
+#include "Helper/ResourceRaidTicket.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
+
+namespace Keldo {
+
+int UiResourceRaidTicket::getValue() const { return ResourceRaidTicket::value(); }
+
+void UiResourceRaidTicket::onClick() {
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupRaidTicket();
+}
+
+} // namespace Keldo

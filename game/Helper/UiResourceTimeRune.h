@@ -1,0 +1,14 @@
+#pragma once
+#include "ZorvFoundation/Ui/UiResource.h"
+
+namespace Keldo {
+
+class UiResourceTimeRune : public UiResource<UiResourceTimeRune> {
+public:
+    KELDO_CLONEABLE(UiResourceTimeRune)
+    UiResourceTimeRune() = default;
+
+    int getValue() const override;
+};
+
+} // namespace Keldo

@@ -1,0 +1,14 @@
+#pragma once
+#include "ZorvFoundation/Ui/UiResource.h"
+
+namespace Keldo {
+
+class UiResourceUndo : public UiResource<UiResourceUndo> {
+public:
+    KELDO_CLONEABLE(UiResourceUndo)
+    UiResourceUndo() = default;
+
+    int getValue() const override;
+};
+
+} // namespace Keldo

@@ -1,0 +1,66 @@
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
+
+#include "ZorvFoundation/Ui/Toast.h"
+#include "ZorvFoundation/Utility/TutorialDirector.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Transform.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/tween/Tween.h"
+
+namespace Keldo {
+
+using Engine::Log;
+using Engine::PlainSettings;
+
+CanvasGlobal::CanvasGlobal() { isPersistence = true; }
+
+void CanvasGlobal::showToast(const std::string& message, float lifeTime) {
+    lastToast_ = ShownToast{message, lifeTime};
+    if (!toast) toast = Engine::GameObject::create("Toast", transform())->addComponent<Toast>();
+    toast->show(message, lifeTime);
+}
+
+void CanvasGlobal::showPopupBuyStamina() { Log::info("CanvasGlobal: open PopupBuyStamina"); }
+
+void CanvasGlobal::showPopupRaidTicket() { Log::info("CanvasGlobal: open PopupRaidTicket"); }
+
+Popup* CanvasGlobal::showPopupNickName() {
+    Log::info("CanvasGlobal: open PopupNickName");
+    return nullptr;
+}
+
+bool CanvasGlobal::loadOneTimeTutorial(const std::string& templateName, float delay, Engine::Transform* parent,
+                                       std::function<void(TutorialDirector*)> onStart, std::function<void()> onEnd) {
+    if (PlainSettings::getInt(templateName, 0) > 0) return false;
+    PlainSettings::setInt(templateName, 1);
+    PlainSettings::save();
+    // The parent may be destroyed during the delay; the Ref then reads as missing.
+    Engine::Ref<Engine::Transform> parentRef(parent);
+    const bool parentGiven = parent != nullptr;
+    auto open = [this, templateName, parentRef, parentGiven, onStart = std::move(onStart), onEnd = std::move(onEnd)] {
+        openTutorial(templateName, parentRef, parentGiven, onStart, onEnd);
+    };
+    Engine::Tween::delayedCall(delay, std::move(open), true).setLink(this);
+    return true;
+}
+
+void CanvasGlobal::openTutorial(const std::string& templateName, Engine::Ref<Engine::Transform> parent,
+                                bool parentGiven, const std::function<void(TutorialDirector*)>& onStart,
+                                const std::function<void()>& onEnd) {
+    if (parentGiven && !parent) return;
+    TutorialDirector* loaded = Engine::Resources::load<TutorialDirector>(templateName);
+    if (!loaded) {
+        Log::once("tutorial:" + templateName, "CanvasGlobal: no tutorial template '" + templateName + "'");
+        return;
+    }
+    Engine::GameObject* copy =
+        Engine::GameObject::instantiate(*loaded->gameObject(), parentGiven ? parent.get() : transform());
+    TutorialDirector* director = copy->getComponent<TutorialDirector>();
+    if (!director) return;
+    director->onTutEndedOrSkipped = onEnd;
+    if (onStart) onStart(director);
+}
+
+} // namespace Keldo

@@ -1,0 +1,14 @@
+#pragma once
+#include "ZorvFoundation/Ui/UiResource.h"
+
+namespace Keldo {
+
+class UiResourceCoin : public UiResource<UiResourceCoin> {
+public:
+    KELDO_CLONEABLE(UiResourceCoin)
+    UiResourceCoin() = default;
+
+    int getValue() const override;
+};
+
+} // namespace Keldo

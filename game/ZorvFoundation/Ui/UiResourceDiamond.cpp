@@ -1,0 +1,9 @@
+#include "ZorvFoundation/Ui/UiResourceDiamond.h"
+
+#include "Helper/ResourceDiamond.h"
+
+namespace Keldo {
+
+int UiResourceDiamond::getValue() const { return ResourceDiamond::value(); }
+
+} // namespace Keldo

@@ -1,0 +1,14 @@
+#pragma once
+#include "ZorvFoundation/Ui/UiResource.h"
+
+namespace Keldo {
+
+class UiResourceDiamond : public UiResource<UiResourceDiamond> {
+public:
+    KELDO_CLONEABLE(UiResourceDiamond)
+    UiResourceDiamond() = default;
+
+    int getValue() const override;
+};
+
+} // namespace Keldo

@@ -1,0 +1,14 @@
+#pragma once
+#include "ZorvFoundation/Ui/UiResource.h"
+
+namespace Keldo {
+
+class UiResourceDiamondDungeonTicket : public UiResource<UiResourceDiamondDungeonTicket> {
+public:
+    KELDO_CLONEABLE(UiResourceDiamondDungeonTicket)
+    UiResourceDiamondDungeonTicket() = default;
+
+    int getValue() const override;
+};
+
+} // namespace Keldo

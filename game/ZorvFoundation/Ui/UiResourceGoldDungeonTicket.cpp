@@ -1,0 +1,9 @@
+#include "ZorvFoundation/Ui/UiResourceGoldDungeonTicket.h"
+
+#include "Helper/ResourceGoldDungeonTicket.h"
+
+namespace Keldo {
+
+int UiResourceGoldDungeonTicket::getValue() const { return ResourceGoldDungeonTicket::value(); }
+
+} // namespace Keldo

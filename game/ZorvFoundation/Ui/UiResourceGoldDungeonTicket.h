@@ -1,0 +1,14 @@
+#pragma once
+#include "ZorvFoundation/Ui/UiResource.h"
+
+namespace Keldo {
+
+class UiResourceGoldDungeonTicket : public UiResource<UiResourceGoldDungeonTicket> {
+public:
+    KELDO_CLONEABLE(UiResourceGoldDungeonTicket)
+    UiResourceGoldDungeonTicket() = default;
+
+    int getValue() const override;
+};
+
+} // namespace Keldo

@@ -1,0 +1,18 @@
+#pragma once
+#include "ZorvFoundation/Ui/UiResource.h"
+
+namespace Keldo {
+
+// The stamina counter of the top bar: the value beside the cap, never shortened.
+class UiResourceStamina : public UiResource<UiResourceStamina> {
+public:
+    KELDO_CLONEABLE(UiResourceStamina)
+    UiResourceStamina() = default;
+
+    static constexpr const char* kValueFormat = "{0}/{1}";
+
+    int getValue() const override;
+    void setValueText(int value) override;
+};
+
+} // namespace Keldo

@@ -1,0 +1,9 @@
+#include "ZorvFoundation/Ui/UiResourceTimeDungeonTicket.h"
+
+#include "Helper/ResourceTimeDungeonTicket.h"
+
+namespace Keldo {
+
+int UiResourceTimeDungeonTicket::getValue() const { return ResourceTimeDungeonTicket::value(); }
+
+} // namespace Keldo

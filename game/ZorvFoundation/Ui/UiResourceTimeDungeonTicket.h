@@ -1,0 +1,14 @@
+#pragma once
+#include "ZorvFoundation/Ui/UiResource.h"
+
+namespace Keldo {
+
+class UiResourceTimeDungeonTicket : public UiResource<UiResourceTimeDungeonTicket> {
+public:
+    KELDO_CLONEABLE(UiResourceTimeDungeonTicket)
+    UiResourceTimeDungeonTicket() = default;
+
+    int getValue() const override;
+};
+
+} // namespace Keldo

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "Helper/QuestProgress.h"
+#include "Helper/TimedRewardSchedule.h"
+#include "ZorvFoundation/Utility/EventBus.h"
+#include "ZorvFoundation/Utility/LobbyEvents.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/testing/TestWorld.h"
+
+using namespace Keldo;
+using Engine::DateTime;
+using Engine::PreferenceStore;
+using Engine::Testing::TestWorld;
+using Id = TimedRewardId;
+
+namespace {
+
+constexpr double kDay = 86400.0;
+
+// Both rows are the game data's own, so whichever test appends them first they read the same.
+const TimedRewardInfo kWatchAds{Id::QdWatchAds, TimedStyle::FixedHour, 0.f, 4, TimedCycle::Daily};
+const TimedRewardInfo kLogin{Id::QdLogin, TimedStyle::FixedHour, 0.f, 2, TimedCycle::Daily};
+
+class NotificationCounter : public IEventListener<CheckNotificationEvent> {
+public:
+    NotificationCounter() { EventBus::addListener<CheckNotificationEvent>(this); }
+    ~NotificationCounter() override { EventBus::removeListener<CheckNotificationEvent>(this); }
+    void onEvent(CheckNotificationEvent) override { ++heard; }
+    int heard = 0;
+};
+
+class HelperQuestProgress : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const TimedRewardInfo& row : {kWatchAds, kLogin}) {
+            if (!TimedRewardSchedule::getRewardInfo(row.rewardId)) {
+                const TimedRewardInfo rows[] = {row};
+                TimedRewardSchedule::addRows(rows);
+            }
+            ASSERT_EQ(TimedRewardSchedule::getRewardInfo(row.rewardId)->stepLimit, row.stepLimit);
+        }
+    }
+    static int available(Id id) { return QuestProgress::getRewardSnapshot(id).availableCount; }
+
+    TestWorld world{7, DateTime(2026, 6, 17, 9, 0, 0)}; // a Wednesday
+};
+
+TEST_F(HelperQuestProgress, ProgressStopsOneStepShortOfTheClaim) {
+    struct Case {
+        std::vector<int> counts;
+        int available;
+        bool ready;
+    };
+    const Case cases[] = {
+        {{}, 4, false}, {{1, 1}, 2, false}, {{3}, 1, true}, {{1, 1, 1, 1, 1}, 1, true}, {{10}, 1, true},
+    };
+    for (const Case& c : cases) {
+        PreferenceStore::deleteAll();
+        for (int units : c.counts) QuestProgress::countStepForQuest(Id::QdWatchAds, units);
+        TimedRewardSnapshot snapshot = QuestProgress::getRewardSnapshot(Id::QdWatchAds);
+        EXPECT_EQ(snapshot.availableCount, c.available) << c.counts.size() << " counts";
+        EXPECT_EQ(QuestProgress::isReadyClaim(snapshot), c.ready);
+        EXPECT_FALSE(QuestProgress::isClaimed(snapshot));
+    }
+}
+
+TEST_F(HelperQuestProgress, ClaimTakesTheLastStepOnlyWhenComplete) {
+    QuestProgress::countStepForQuest(Id::QdWatchAds, 2);
+    world.clearLog();
+    EXPECT_FALSE(QuestProgress::setQuestRewardClaimed(Id::QdWatchAds));
+    EXPECT_TRUE(world.logged("QdWatchAds"));
+    EXPECT_EQ(available(Id::QdWatchAds), 2);
+
+    QuestProgress::countStepForQuest(Id::QdWatchAds, 1);
+    auto claimed = QuestProgress::setQuestRewardClaimed(Id::QdWatchAds);
+    ASSERT_TRUE(claimed);
+    EXPECT_EQ(claimed->availableCount, 0);
+    EXPECT_TRUE(QuestProgress::isClaimed(QuestProgress::getRewardSnapshot(Id::QdWatchAds)));
+
+    EXPECT_FALSE(QuestProgress::setQuestRewardClaimed(Id::QdWatchAds));
+    QuestProgress::countStepForQuest(Id::QdWatchAds, 5);
+    EXPECT_EQ(available(Id::QdWatchAds), 0);
+
+    world.advanceDeviceTime(kDay);
+    EXPECT_EQ(available(Id::QdWatchAds), 4);
+}
+
+TEST_F(HelperQuestProgress, CountingAlwaysRaisesTheNotificationCheck) {
+    NotificationCounter counter;
+    QuestProgress::countStepForQuest(Id::QdWatchAds, 3);
+    QuestProgress::countStepForQuest(Id::QdWatchAds, 1);
+    QuestProgress::countStepForQuest(Id::QdDefeatBoss, 1);
+    EXPECT_EQ(counter.heard, 3);
+    EXPECT_EQ(available(Id::QdWatchAds), 1);
+}
+
+TEST_F(HelperQuestProgress, CompletedStepsAreClampedToTheQuest) {
+    QuestProgress::setCompletedStepsForQuest(Id::QdWatchAds, 99);
+    EXPECT_EQ(available(Id::QdWatchAds), 1);
+    PreferenceStore::deleteAll();
+    QuestProgress::setCompletedStepsForQuest(Id::QdWatchAds, -4);
+    EXPECT_EQ(available(Id::QdWatchAds), 4);
+}
+
+TEST_F(HelperQuestProgress, LoginQuestAdvancesAtEachStartUntilComplete) {
+    QuestProgress::instance().lateInit();
+    EXPECT_EQ(available(Id::QdLogin), 1);
+    QuestProgress::instance().lateInit();
+    EXPECT_EQ(available(Id::QdLogin), 1);
+    ASSERT_TRUE(QuestProgress::setQuestRewardClaimed(Id::QdLogin));
+    QuestProgress::instance().lateInit();
+    EXPECT_EQ(available(Id::QdLogin), 0);
+    world.advanceDeviceTime(kDay);
+    QuestProgress::instance().lateInit();
+    EXPECT_EQ(available(Id::QdLogin), 1);
+}
+
+TEST_F(HelperQuestProgress, DailyStarsAreStoredUntilReset) {
+    EXPECT_EQ(QuestProgress::getClaimedDailyQuestStar(), 0);
+    QuestProgress::setClaimedDailyQuestStar(40);
+    EXPECT_EQ(PreferenceStore::getInt(QuestProgress::kClaimedStarKey), 40);
+    QuestProgress::resetClaimedDailyQuestStar();
+    EXPECT_EQ(QuestProgress::getClaimedDailyQuestStar(), 0);
+}
+
+TEST_F(HelperQuestProgress, MilestoneBitsBelongToTheirCycleAndPeriod) {
+    QuestProgress::setClaimedMilestone(TimedCycle::Daily, 2);
+    QuestProgress::setClaimedMilestone(TimedCycle::Daily, 0);
+    QuestProgress::setClaimedMilestone(TimedCycle::Weekly, 4);
+    EXPECT_TRUE(QuestProgress::isClaimedMilestone(TimedCycle::Daily, 2));
+    EXPECT_TRUE(QuestProgress::isClaimedMilestone(TimedCycle::Daily, 0));
+    EXPECT_FALSE(QuestProgress::isClaimedMilestone(TimedCycle::Daily, 1));
+    EXPECT_FALSE(QuestProgress::isClaimedMilestone(TimedCycle::Daily, 4));
+    EXPECT_FALSE(QuestProgress::isClaimedMilestone(TimedCycle::Weekly, 2));
+    EXPECT_TRUE(QuestProgress::isClaimedMilestone(TimedCycle::Weekly, 4));
+
+    world.setDeviceTime(DateTime(2026, 6, 18, 0, 0, 1)); // Thursday, same week
+    EXPECT_FALSE(QuestProgress::isClaimedMilestone(TimedCycle::Daily, 2));
+    EXPECT_FALSE(QuestProgress::isClaimedMilestone(TimedCycle::Daily, 0));
+    EXPECT_TRUE(QuestProgress::isClaimedMilestone(TimedCycle::Weekly, 4));
+
+    world.setDeviceTime(DateTime(2026, 6, 22, 0, 0, 1)); // next Monday
+    EXPECT_FALSE(QuestProgress::isClaimedMilestone(TimedCycle::Weekly, 4));
+}
+
+TEST_F(HelperQuestProgress, MilestonesAskRisingStars) {
+    ASSERT_EQ(QuestProgress::milestones.size(), 5u);
+    for (size_t i = 0; i < QuestProgress::milestones.size(); ++i) {
+        const QuestMilestone& m = QuestProgress::milestones[i];
+        EXPECT_EQ(m.stars, int(i + 1) * 20);
+        ASSERT_EQ(m.rewards.size(), 2u);
+        EXPECT_EQ(m.rewards[1].rewardType, RewardType::BattlePassXp);
+        EXPECT_EQ(m.rewards[1].amount, int(i + 1) * 2);
+    }
+    EXPECT_EQ(QuestProgress::milestones[3].rewards[0].rewardType, RewardType::Gold);
+    EXPECT_EQ(QuestProgress::milestones[3].rewards[0].amount, 1000);
+    EXPECT_EQ(QuestProgress::milestones[4].rewards[0].amount, 100);
+}
+
+} // namespace

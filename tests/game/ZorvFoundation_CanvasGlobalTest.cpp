@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
+#include "ZorvFoundation/Ui/Toast.h"
+#include "ZorvFoundation/Utility/TutorialDirector.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/time/Time.h"
+
+#include <memory>
+
+using namespace Keldo;
+using Engine::PlainSettings;
+using Engine::Testing::TestWorld;
+
+namespace {
+
+const char* const kTutorial = "CanvasGlobalTestTutorial";
+
+class ZorvFoundationCanvasGlobal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!Engine::Templates::has(kTutorial))
+            Engine::Templates::registerTemplate(kTutorial, [] {
+                auto root = Engine::GameObject::make(kTutorial);
+                root->addComponent<TutorialDirector>();
+                return root;
+            });
+        canvas = world.create("CanvasGlobal")->addComponent<CanvasGlobal>();
+    }
+
+    TutorialDirector* openedUnder(Engine::Transform* parent) const {
+        return parent->gameObject()->getComponentInChildren<TutorialDirector>();
+    }
+
+    TestWorld world;
+    CanvasGlobal* canvas = nullptr;
+};
+
+} // namespace
+
+TEST_F(ZorvFoundationCanvasGlobal, OneCopyAnswersAndALaterCopyDestroysItself) {
+    EXPECT_EQ(CanvasGlobal::instance(), canvas);
+    Engine::GameObject* second = world.create("CanvasGlobal2");
+    second->addComponent<CanvasGlobal>();
+    EXPECT_EQ(CanvasGlobal::instance(), canvas);
+    EXPECT_TRUE(second->isDestroyed());
+}
+
+TEST_F(ZorvFoundationCanvasGlobal, ToastShowsTheLatestMessage) {
+    canvas->showToast("first", 1.5f);
+    canvas->showToast("second", 3.f);
+    ASSERT_TRUE(canvas->toast);
+    EXPECT_EQ(canvas->toast->text, "second");
+    EXPECT_FLOAT_EQ(canvas->toast->lifeTime, 3.f);
+    EXPECT_EQ(canvas->toast->transform()->parent(), canvas->transform());
+    EXPECT_EQ(canvas->lastToast()->message, "second");
+    EXPECT_TRUE(world.logged("first"));
+    EXPECT_TRUE(world.logged("second"));
+}
+
+TEST_F(ZorvFoundationCanvasGlobal, OneTimeTutorialOpensOnceAfterAnUnscaledDelay) {
+    int ended = 0;
+    TutorialDirector* started = nullptr;
+    Engine::Time::setTimeScale(0.f);
+
+    EXPECT_TRUE(canvas->loadOneTimeTutorial(
+        kTutorial, 0.5f, nullptr, [&](TutorialDirector* d) { started = d; }, [&] { ++ended; }));
+    EXPECT_EQ(PlainSettings::getInt(kTutorial, 0), 1) << "flagged when scheduled";
+    EXPECT_FALSE(canvas->loadOneTimeTutorial(kTutorial, 0.f));
+
+    world.advance(0.3);
+    EXPECT_EQ(openedUnder(canvas->transform()), nullptr);
+    world.advance(0.3);
+    TutorialDirector* director = openedUnder(canvas->transform());
+    ASSERT_NE(director, nullptr);
+    EXPECT_EQ(started, director);
+    ASSERT_TRUE(director->onTutEndedOrSkipped);
+    director->onTutEndedOrSkipped();
+    EXPECT_EQ(ended, 1);
+
+    world.advance(1.0);
+    EXPECT_EQ(canvas->transform()->gameObject()->getComponentsInChildren<TutorialDirector>().size(), 1u);
+    Engine::Time::setTimeScale(1.f);
+}
+
+TEST_F(ZorvFoundationCanvasGlobal, OneTimeTutorialOpensUnderTheGivenParent) {
+    Engine::GameObject* parent = world.create("Parent");
+    ASSERT_TRUE(canvas->loadOneTimeTutorial(kTutorial, 0.f, parent->transform()));
+    world.steps(2);
+    EXPECT_NE(openedUnder(parent->transform()), nullptr);
+    EXPECT_EQ(openedUnder(canvas->transform()), nullptr);
+}
+
+TEST_F(ZorvFoundationCanvasGlobal, OneTimeTutorialMissingTemplateOrParentDoesNothing) {
+    bool started = false;
+    EXPECT_TRUE(canvas->loadOneTimeTutorial("NoSuchTutorial", 0.f, nullptr, [&](TutorialDirector*) { started = true; }));
+    Engine::GameObject* parent = world.create("Parent");
+    EXPECT_TRUE(canvas->loadOneTimeTutorial(kTutorial, 0.2f, parent->transform(),
+                                            [&](TutorialDirector*) { started = true; }));
+    Engine::destroy(parent);
+    world.advance(0.5);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(openedUnder(canvas->transform()), nullptr);
+    EXPECT_EQ(PlainSettings::getInt("NoSuchTutorial", 0), 1);
+}
+
+TEST_F(ZorvFoundationCanvasGlobal, PopupOpenersSayWhatTheyOpen) {
+    canvas->showPopupBuyStamina();
+    canvas->showPopupRaidTicket();
+    canvas->showPopupNickName();
+    EXPECT_TRUE(world.logged("PopupBuyStamina"));
+    EXPECT_TRUE(world.logged("PopupRaidTicket"));
+    EXPECT_TRUE(world.logged("PopupNickName"));
+}
