@@ -72,19 +72,18 @@ public:
     }
 
     void submit(TransferPtr t) {
+        inFlight_.push_back(t);
         {
             std::lock_guard lock(mutex_);
             incoming_.push_back(std::move(t));
-            ++pending_;
         }
         curl_multi_wakeup(multi_);
     }
 
     void wake() { curl_multi_wakeup(multi_); }
 
-    size_t pending() {
-        std::lock_guard lock(mutex_);
-        return pending_;
+    size_t pending() const {
+        return size_t(std::count_if(inFlight_.begin(), inFlight_.end(), [](const TransferPtr& t) { return !t->cancelled; }));
     }
 
     void deliver() {
@@ -92,8 +91,10 @@ public:
         {
             std::lock_guard lock(mutex_);
             finished.swap(completed_);
-            pending_ -= finished.size();
         }
+        std::erase_if(inFlight_, [&finished](const TransferPtr& t) {
+            return std::find(finished.begin(), finished.end(), t) != finished.end();
+        });
         for (auto& t : finished) {
             if (t->cancelled) continue;
             t->done = true;
@@ -208,7 +209,7 @@ private:
     std::thread worker_;
     std::mutex mutex_;
     bool stopping_ = false;
-    size_t pending_ = 0;
+    std::vector<TransferPtr> inFlight_; // main thread: sent and not yet handed back
     std::vector<TransferPtr> incoming_;
     std::vector<TransferPtr> completed_;
 };

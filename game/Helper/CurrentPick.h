@@ -15,8 +15,10 @@ class CurrentPick {
 public:
     CurrentPick() : mPrefKey(PrefKeyFamily::CurrentPick) {}
 
-    // Reads the stored id (defaultId when none); stores nothing and calls nothing.
+    // Reads the stored id (defaultId when none); stores nothing and calls nothing. Starting again
+    // (a restart in the same process) builds the same key.
     void init(int defaultId, std::function<void()> updatedCallback, const std::vector<PrefKey>& childPrefKeys) {
+        mPrefKey = PrefKey(PrefKeyFamily::CurrentPick);
         mPrefKey.init(childPrefKeys);
         pickedId = Engine::PreferenceStore::getInt(mPrefKey.key, defaultId);
         onPickChanged = std::move(updatedCallback);

@@ -11,6 +11,8 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Random.h"
 
+#include <algorithm>
+
 namespace Keldo {
 
 namespace {
@@ -102,9 +104,10 @@ std::string RelicRoster::getStringRelicEffect(const RelicAsset& relic, int level
 
 BuffHolder RelicRoster::buildOutterBuff() {
     BuffHolder holder;
+    const std::vector<RelicAsset*> equipped = relicFormation().listSlottedAsset();
     for (const RelicAsset& relic : registryRelics()) {
         int level = getRelicLevel(relic);
-        if (level < 1) continue;
+        if (level < 1 || std::find(equipped.begin(), equipped.end(), &relic) == equipped.end()) continue;
         for (const BuffIncrement& increment : relic.listBuffFormation) BuffText::addBuffTo(holder, increment, level - 1);
     }
     return holder;

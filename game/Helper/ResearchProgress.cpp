@@ -2,8 +2,10 @@
 
 #include "Game/Lobby/UiListItemAbility.h"
 #include "Helper/BuffText.h"
+#include "Helper/PackageRewards.h"
 #include "Helper/ResourceCoin.h"
 #include "Helper/ResourceRedBean.h"
+#include "Helper/StorePurchases.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/AssetLoader.h"
 #include "engine/store/PreferenceStore.h"
@@ -104,6 +106,13 @@ void ResearchProgress::setSoulRitualChestClaimed(SoulRitualType type, int id) {
 
 std::string ResearchProgress::getSoulRitualPassName(SoulRitualType type) {
     return std::string(enumName(type)) + kSoulRitualPassSuffix;
+}
+
+bool ResearchProgress::isRitualPassPurchased(SoulRitualType type) {
+    auto row = getSoulRitualInfo(type);
+    if (!row) return false;
+    const ProductPackageAsset* pass = PackageRewards::getPackageAsset(row->packageType);
+    return pass && StorePurchases::isOneTimeProductPurchased(pass->pid());
 }
 
 std::string ResearchProgress::getStringResearchEffect(const ResearchAsset& asset) {

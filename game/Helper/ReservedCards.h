@@ -17,9 +17,10 @@ class ReservedCards {
 public:
     ReservedCards() : mPrefKey(PrefKeyFamily::ReservedCard) {}
 
-    // ownedHelper is not owned and must outlive this store.
+    // ownedHelper is not owned and must outlive this store. Starting again builds the same key.
     void init(IOwnedLookup* ownedHelper, const std::vector<PrefKey>& childPrefKeys) {
         this->ownedHelper = ownedHelper;
+        mPrefKey = PrefKey(PrefKeyFamily::ReservedCard);
         mPrefKey.init(childPrefKeys);
     }
 

@@ -6,6 +6,7 @@ namespace Keldo {
 class ResourceMilestoneQuest : public StoredResource<ResourceMilestoneQuest> {
 public:
     std::string getDisplayName() const override;
+    void instanceRefreshUi() override;
 };
 
 } // namespace Keldo

@@ -1,6 +1,7 @@
 #include "Templates/GameScenes.h"
 
 #include "Templates/PoolerTemplates.h"
+#include "ZorvFoundation/Utility/InitScript.h"
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
@@ -30,6 +31,7 @@ private:
 void registerGameScenes() {
     registerPoolerTemplates();
     SceneManager::registerScene(kStartSceneName, [](Scene& scene) {
+        scene.createRoot("InitScript")->addComponent<InitScript>();
         scene.createRoot("StartPlaceholder")->addComponent<StartPlaceholder>();
     });
 }

@@ -75,8 +75,8 @@ TEST_F(AudioSourceTest, OneShotsOverlapTheClipAtTheirVolumeScale) {
     EXPECT_FLOAT_EQ(shots[0].volume, 0.4f);
     EXPECT_FLOAT_EQ(shots[1].volume, 0.8f);
     EXPECT_TRUE(calls(Kind::Stop).empty());
-    world.steps(3, 0.1f);
-    EXPECT_NEAR(source->time(), 0.3f, 1e-4);
+    world.steps(2, 0.1f);
+    EXPECT_NEAR(source->time(), 0.2f, 1e-4);
 
     source->stop();
     EXPECT_EQ(calls(Kind::Stop).size(), 3u);

@@ -8,6 +8,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Keldo {
 
@@ -15,6 +18,26 @@ using Engine::Log;
 using Engine::PlainSettings;
 
 CanvasGlobal::CanvasGlobal() { isPersistence = true; }
+
+namespace {
+Engine::CanvasGroup* makeOverlay(const char* name, Engine::Transform* parent) {
+    Engine::GameObject* overlay =
+        Engine::GameObject::attach(Engine::GameObject::makeWith<Engine::RectTransform>(name), parent);
+    static_cast<Engine::RectTransform*>(overlay->transform())->stretch();
+    overlay->addComponent<Engine::Image>()->setColor(Engine::Color::black());
+    auto* group = overlay->addComponent<Engine::CanvasGroup>();
+    group->setAlpha(0.f);
+    overlay->setActive(false);
+    return group;
+}
+} // namespace
+
+void CanvasGlobal::onCreate() {
+    SingletonBehaviour<CanvasGlobal>::onCreate();
+    if (gameObject()->isDestroyed()) return;
+    groupSceneTransition = makeOverlay("GroupSceneTransition", transform());
+    loadingSceneBattle = makeOverlay("LoadingSceneBattle", transform());
+}
 
 void CanvasGlobal::showToast(const std::string& message, float lifeTime) {
     lastToast_ = ShownToast{message, lifeTime};

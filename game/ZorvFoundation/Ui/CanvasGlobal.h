@@ -7,6 +7,7 @@
 #include <string>
 
 namespace Keldo::Engine {
+class CanvasGroup;
 class Transform;
 }
 
@@ -26,6 +27,7 @@ public:
     };
 
     CanvasGlobal();
+    void onCreate() override;
 
     // Shows the toast banner; when the canvas has none, one is made under it.
     void showToast(const std::string& message, float lifeTime);
@@ -46,6 +48,10 @@ public:
                              std::function<void(TutorialDirector*)> onStart = {}, std::function<void()> onEnd = {});
 
     Engine::Ref<Toast> toast;
+    // Full-screen overlays that the scene switcher fades around a switch (the second one when the
+    // fight scene loads). Made hidden under the canvas when it is created.
+    Engine::Ref<Engine::CanvasGroup> groupSceneTransition;
+    Engine::Ref<Engine::CanvasGroup> loadingSceneBattle;
 
 private:
     void openTutorial(const std::string& templateName, Engine::Ref<Engine::Transform> parent, bool parentGiven,

@@ -1,0 +1,416 @@
+#include "engine/platform/Publisher.h"
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
+
+namespace Keldo::Engine {
+
+namespace {
+
+struct Queued {
+    double due = 0;
+    uint64_t order = 0;
+    std::function<void()> run;
+};
+
+struct AdSlot {
+    bool loading = false;
+    bool loaded = false;
+    std::function<void(AdReport, const std::string&)> listener;
+    std::deque<bool> scriptedLoads;
+    std::deque<AdShowOutcome> scriptedShows;
+};
+
+struct State {
+    uint64_t engineSerial = 0;
+    int inputSystem = 0;
+    int renderSystem = 0;
+    double clock = 0;
+    uint64_t nextOrder = 0;
+    std::vector<Queued> queue;
+
+    std::vector<StoreProduct> catalogue;
+    PurchaseListener* listener = nullptr;
+    std::vector<UnconsumedPurchase> unconsumed;
+    std::vector<OwnedOneTimeItem> owned;
+    std::vector<SubscriptionItem> subscriptions;
+    int64_t nextOrderId = 1000;
+    std::deque<PaymentOutcome> scriptedPayments;
+    std::deque<bool> scriptedRestores;
+
+    std::array<AdSlot, 3> ads;
+    std::optional<AdKind> showing;
+    double showEnds = 0;
+
+    std::optional<bool> consent;
+    std::vector<std::string> calls;
+};
+
+State& raw() {
+    static State* const state = new State(); // reached from call-backs run during shutdown
+    return *state;
+}
+
+void deliver(float dt);
+
+// The state of the current engine, with the delivering system installed on first use.
+State& state() {
+    State& s = raw();
+    if (!Engine::exists()) return s;
+    Engine& engine = Engine::instance();
+    if (s.engineSerial != Engine::serial()) {
+        s = State();
+        s.engineSerial = Engine::serial();
+        s.inputSystem = engine.addSystem(Engine::Phase::Input, deliver);
+    }
+    return s;
+}
+
+void later(double delay, std::function<void()> run) {
+    State& s = state();
+    if (!Engine::exists()) {
+        Log::warning("Publisher: no engine is running; a platform call-back was dropped");
+        return;
+    }
+    s.queue.push_back({s.clock + delay, s.nextOrder++, std::move(run)});
+}
+
+void deliver(float dt) {
+    State& s = raw();
+    s.clock += dt;
+    // Only what was queued before this frame; anything queued by a call-back waits for the next.
+    const uint64_t limit = s.nextOrder;
+    std::vector<Queued> ready;
+    for (auto it = s.queue.begin(); it != s.queue.end();) {
+        if (it->order < limit && it->due <= s.clock) {
+            ready.push_back(std::move(*it));
+            it = s.queue.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::stable_sort(ready.begin(), ready.end(), [](const Queued& a, const Queued& b) { return a.due < b.due; });
+    for (Queued& q : ready) q.run();
+}
+
+void record(std::string line) {
+    Log::info("Publisher: " + line);
+    state().calls.push_back(std::move(line));
+}
+
+const StoreProduct* findProduct(const std::string& productId) {
+    for (const StoreProduct& p : state().catalogue)
+        if (p.productId == productId) return &p;
+    return nullptr;
+}
+
+AdSlot& slot(AdKind kind) { return state().ads[static_cast<size_t>(kind)]; }
+
+void report(AdKind kind, AdReport what, const std::string& error = {}) {
+    if (const auto& listener = slot(kind).listener) listener(what, error);
+}
+
+void drawPlaceholder(float) {
+    State& s = raw();
+    if (!s.showing) return;
+    DrawList& list = Engine::instance().drawList();
+    list.fillRect({0, 0, kDesignWidth, kDesignHeight}, {0.05f, 0.05f, 0.08f, 1.f});
+    const int left = std::max(0, static_cast<int>(s.showEnds - s.clock + 0.999));
+    list.text({0, kDesignHeight * 0.5f, kDesignWidth, 120}, std::string(adKindName(*s.showing)) + " advert",
+              {1, 1, 1, 1}, 64);
+    list.text({0, kDesignHeight * 0.5f - 140, kDesignWidth, 100}, std::to_string(left) + " s", {0.8f, 0.8f, 0.8f, 1},
+              48);
+}
+
+void endShow() {
+    State& s = raw();
+    s.showing.reset();
+    if (s.renderSystem && Engine::exists()) Engine::instance().removeSystem(s.renderSystem);
+    s.renderSystem = 0;
+}
+
+template <typename T> T takeScripted(std::deque<T>& script, T fallback) {
+    if (script.empty()) return fallback;
+    T next = script.front();
+    script.pop_front();
+    return next;
+}
+
+void reportOwnership(State& s, ProductKind kind) {
+    PurchaseListener* listener = s.listener;
+    if (!listener) return;
+    switch (kind) {
+    case ProductKind::Consumable: listener->getPurchaseItems(s.unconsumed); break;
+    case ProductKind::OneTime: listener->getOneTimeItems(s.owned); break;
+    case ProductKind::Subscription: listener->getSubscriptionItems(s.subscriptions); break;
+    }
+}
+
+[[noreturn]] void catalogueError(const std::string& path, const std::string& record, const std::string& field,
+                                 const std::string& problem) {
+    std::string where = path;
+    if (!record.empty()) where += ", " + record;
+    if (!field.empty()) where += ", field " + field;
+    throw std::runtime_error(where + ": " + problem);
+}
+
+} // namespace
+
+std::string_view productKindName(ProductKind kind) {
+    switch (kind) {
+#define KELDO_PRODUCT_KIND_NAME(name, value) \
+    case ProductKind::name: return #name;
+        KELDO_PRODUCT_KIND_LIST(KELDO_PRODUCT_KIND_NAME)
+#undef KELDO_PRODUCT_KIND_NAME
+    }
+    return {};
+}
+
+std::optional<ProductKind> productKindFromName(std::string_view name) {
+#define KELDO_PRODUCT_KIND_PARSE(member, value) \
+    if (name == #member) return ProductKind::member;
+    KELDO_PRODUCT_KIND_LIST(KELDO_PRODUCT_KIND_PARSE)
+#undef KELDO_PRODUCT_KIND_PARSE
+    return std::nullopt;
+}
+
+const char* adKindName(AdKind kind) {
+    switch (kind) {
+    case AdKind::Interstitial: return "Interstitial";
+    case AdKind::Rewarded: return "Rewarded";
+    case AdKind::AppOpen: return "AppOpen";
+    }
+    return "Unknown";
+}
+
+void Publisher::setCatalogue(std::vector<StoreProduct> products) { state().catalogue = std::move(products); }
+
+void Publisher::loadCatalogue(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) catalogueError(path, "", "", "cannot be opened");
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& e) {
+        catalogueError(path, "", "", std::string("not valid JSON: ") + e.what());
+    }
+    if (!json.is_array()) catalogueError(path, "", "", "expected a list of products");
+    static const std::array<const char*, 4> fields{"productId", "kind", "priceCents", "formattedPrice"};
+    std::vector<StoreProduct> products;
+    for (size_t i = 0; i < json.size(); ++i) {
+        const nlohmann::json& entry = json[i];
+        std::string record = "record " + std::to_string(i);
+        if (!entry.is_object()) catalogueError(path, record, "", "expected an object");
+        if (entry.contains("productId") && entry["productId"].is_string())
+            record += " (" + entry["productId"].get<std::string>() + ")";
+        for (const char* field : fields)
+            if (!entry.contains(field)) catalogueError(path, record, field, "missing");
+        for (const auto& [key, value] : entry.items())
+            if (std::find_if(fields.begin(), fields.end(), [&](const char* f) { return key == f; }) == fields.end())
+                catalogueError(path, record, key, "unknown field");
+        StoreProduct p;
+        if (!entry["productId"].is_string() || entry["productId"].get<std::string>().empty())
+            catalogueError(path, record, "productId", "expected a non-empty text");
+        p.productId = entry["productId"].get<std::string>();
+        const auto kind = entry["kind"].is_string() ? productKindFromName(entry["kind"].get<std::string>()) : std::nullopt;
+        if (!kind) catalogueError(path, record, "kind", "expected Consumable, OneTime or Subscription");
+        p.kind = *kind;
+        if (!entry["priceCents"].is_number_integer() || entry["priceCents"].get<int64_t>() < 0)
+            catalogueError(path, record, "priceCents", "expected a whole number of cents, 0 or more");
+        p.priceCents = entry["priceCents"].get<int64_t>();
+        if (!entry["formattedPrice"].is_string()) catalogueError(path, record, "formattedPrice", "expected a text");
+        p.formattedPrice = entry["formattedPrice"].get<std::string>();
+        for (const StoreProduct& earlier : products)
+            if (earlier.productId == p.productId) catalogueError(path, record, "productId", "used twice");
+        products.push_back(std::move(p));
+    }
+    state().catalogue = std::move(products);
+}
+
+const std::vector<StoreProduct>& Publisher::catalogue() { return state().catalogue; }
+
+void Publisher::setPurchaseListener(PurchaseListener* listener) { state().listener = listener; }
+
+PurchaseListener* Publisher::purchaseListener() { return state().listener; }
+
+void Publisher::queryShopItems(std::function<void(const std::vector<StoreProduct>&)> onSuccess,
+                               std::function<void(const PublisherFailure&)> onFailure) {
+    record("queryShopItems");
+    later(0, [onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
+        const std::vector<StoreProduct>& products = raw().catalogue;
+        if (products.empty()) {
+            if (onFailure) onFailure({"no products", false});
+        } else if (onSuccess) {
+            onSuccess(products);
+        }
+    });
+}
+
+void Publisher::querySubscriptions(std::function<void(const std::vector<SubscriptionItem>&)> onSuccess,
+                                   std::function<void(const PublisherFailure&)>) {
+    record("querySubscriptions");
+    later(0, [onSuccess = std::move(onSuccess)] {
+        if (onSuccess) onSuccess(raw().subscriptions);
+    });
+}
+
+void Publisher::queryOwnedOneTimeItems(std::function<void(const std::vector<OwnedOneTimeItem>&)> onSuccess,
+                                       std::function<void(const PublisherFailure&)>) {
+    record("queryOwnedOneTimeItems");
+    later(0, [onSuccess = std::move(onSuccess)] {
+        if (onSuccess) onSuccess(raw().owned);
+    });
+}
+
+void Publisher::startPayment(const std::string& productId, const std::string& gameOrderId,
+                             std::function<void(int64_t)> onSuccess, std::function<void(const PublisherFailure&)> onFailure) {
+    record("startPayment " + productId);
+    State& s = state();
+    const PaymentOutcome outcome = takeScripted(s.scriptedPayments, PaymentOutcome::Succeed);
+    later(0, [productId, outcome, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
+        State& s = raw();
+        auto fail = [&](std::string message, bool cancelled) {
+            Log::info("Publisher: payment for " + productId + " ended: " + message);
+            if (onFailure) onFailure({std::move(message), cancelled});
+        };
+        const StoreProduct* product = findProduct(productId);
+        if (!product) return fail("unknown product", false);
+        if (outcome == PaymentOutcome::Cancel) return fail("cancelled by the player", true);
+        if (outcome == PaymentOutcome::Fail) return fail("payment declined", false);
+        const bool alreadyOwned = std::any_of(s.owned.begin(), s.owned.end(),
+                                              [&](const OwnedOneTimeItem& i) { return i.productId == productId; });
+        if (product->kind == ProductKind::OneTime && alreadyOwned) return fail("already owned", false);
+
+        const int64_t orderId = s.nextOrderId++;
+        const ProductKind kind = product->kind;
+        switch (kind) {
+        case ProductKind::Consumable: s.unconsumed.push_back({productId, orderId}); break;
+        case ProductKind::OneTime: s.owned.push_back({productId}); break;
+        case ProductKind::Subscription: {
+            auto it = std::find_if(s.subscriptions.begin(), s.subscriptions.end(),
+                                   [&](const SubscriptionItem& i) { return i.productId == productId; });
+            if (it == s.subscriptions.end()) s.subscriptions.push_back({productId, true});
+            else it->subscribed = true;
+            break;
+        }
+        }
+        Log::info("Publisher: paid " + productId + ", order " + std::to_string(orderId));
+        if (onSuccess) onSuccess(orderId);
+        reportOwnership(s, kind);
+    });
+}
+
+void Publisher::consumePurchase(int64_t orderId) {
+    record("consumePurchase " + std::to_string(orderId));
+    auto& list = state().unconsumed;
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const UnconsumedPurchase& p) { return p.orderId == orderId; }),
+               list.end());
+}
+
+void Publisher::restorePurchases(std::function<void(bool)> onComplete) {
+    record("restorePurchases");
+    const bool succeeds = takeScripted(state().scriptedRestores, true);
+    later(0, [succeeds, onComplete = std::move(onComplete)] {
+        State& s = raw();
+        if (succeeds) {
+            reportOwnership(s, ProductKind::OneTime);
+            reportOwnership(s, ProductKind::Subscription);
+            reportOwnership(s, ProductKind::Consumable);
+        } else {
+            Log::info("Publisher: restore failed");
+        }
+        if (onComplete) onComplete(succeeds);
+    });
+}
+
+void Publisher::setAdListener(AdKind kind, std::function<void(AdReport, const std::string&)> listener) {
+    slot(kind).listener = std::move(listener);
+}
+
+void Publisher::loadAd(AdKind kind) {
+    AdSlot& ad = slot(kind);
+    if (ad.loading || ad.loaded) return;
+    record(std::string("loadAd ") + adKindName(kind));
+    ad.loading = true;
+    const bool succeeds = takeScripted(ad.scriptedLoads, true);
+    later(kAdLoadSeconds, [kind, succeeds] {
+        AdSlot& ad = slot(kind);
+        ad.loading = false;
+        ad.loaded = succeeds;
+        if (succeeds) report(kind, AdReport::LoadSucceeded);
+        else report(kind, AdReport::LoadFailed, "no fill");
+    });
+}
+
+bool Publisher::isAdReady(AdKind kind) { return slot(kind).loaded; }
+
+bool Publisher::isAdShowing() { return state().showing.has_value(); }
+
+void Publisher::showAd(AdKind kind) {
+    record(std::string("showAd ") + adKindName(kind));
+    State& s = state();
+    AdSlot& ad = slot(kind);
+    const AdShowOutcome outcome = takeScripted(ad.scriptedShows, AdShowOutcome::Watched);
+    if (!ad.loaded || s.showing || outcome == AdShowOutcome::ShowFailed) {
+        const std::string error = !ad.loaded ? "no advert loaded" : s.showing ? "another advert is showing" : "show failed";
+        later(0, [kind, error] { report(kind, AdReport::ShowFailed, error); });
+        return;
+    }
+    ad.loaded = false;
+    s.showing = kind;
+    s.showEnds = s.clock + kAdShowSeconds;
+    s.renderSystem = Engine::instance().addSystem(Engine::Phase::Render, drawPlaceholder);
+    later(0, [kind] { report(kind, AdReport::ShowSucceeded); });
+    const double shown = outcome == AdShowOutcome::Watched ? kAdShowSeconds : kAdShowSeconds * 0.5;
+    later(shown, [kind, outcome] {
+        endShow();
+        if (outcome == AdShowOutcome::Watched && kind == AdKind::Rewarded) report(kind, AdReport::Rewarded);
+        report(kind, AdReport::Closed);
+    });
+}
+
+void Publisher::setConsent(bool granted) {
+    state().consent = granted;
+    record(std::string("consent ") + (granted ? "granted" : "refused"));
+}
+
+std::optional<bool> Publisher::consent() { return state().consent; }
+
+void Publisher::trackAttribution(const std::string& eventName) { record("attribution " + eventName); }
+
+void Publisher::scriptNextPayment(PaymentOutcome outcome) { state().scriptedPayments.push_back(outcome); }
+
+void Publisher::scriptNextRestore(bool succeeds) { state().scriptedRestores.push_back(succeeds); }
+
+void Publisher::scriptNextAdLoad(AdKind kind, bool succeeds) { slot(kind).scriptedLoads.push_back(succeeds); }
+
+void Publisher::scriptNextAdShow(AdKind kind, AdShowOutcome outcome) { slot(kind).scriptedShows.push_back(outcome); }
+
+const std::vector<UnconsumedPurchase>& Publisher::unconsumedPurchases() { return state().unconsumed; }
+
+const std::vector<OwnedOneTimeItem>& Publisher::ownedOneTimeItems() { return state().owned; }
+
+const std::vector<SubscriptionItem>& Publisher::subscriptions() { return state().subscriptions; }
+
+const std::vector<std::string>& Publisher::calls() { return state().calls; }
+
+void Publisher::reset() {
+    State& s = state();
+    endShow();
+    const uint64_t serial = s.engineSerial;
+    const int system = s.inputSystem;
+    s = State();
+    s.engineSerial = serial;
+    s.inputSystem = system;
+}
+
+} // namespace Keldo::Engine

@@ -1,0 +1,139 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Keldo::Engine {
+
+// Member names are written in the store catalogue file.
+#define KELDO_PRODUCT_KIND_LIST(X) X(Consumable, 0) X(OneTime, 1) X(Subscription, 2)
+enum class ProductKind {
+#define KELDO_PRODUCT_KIND_VALUE(name, value) name = value,
+    KELDO_PRODUCT_KIND_LIST(KELDO_PRODUCT_KIND_VALUE)
+#undef KELDO_PRODUCT_KIND_VALUE
+};
+std::string_view productKindName(ProductKind kind);
+std::optional<ProductKind> productKindFromName(std::string_view name);
+
+// One product of the store's catalogue.
+struct StoreProduct {
+    std::string productId;
+    ProductKind kind = ProductKind::Consumable;
+    int64_t priceCents = 0;
+    std::string formattedPrice; // localised, as the store shows it ("$4.99")
+};
+
+// A paid consumable that the game has not consumed yet.
+struct UnconsumedPurchase {
+    std::string productId;
+    int64_t orderId = 0;
+};
+
+struct OwnedOneTimeItem {
+    std::string productId;
+};
+
+struct SubscriptionItem {
+    std::string productId;
+    bool subscribed = false;
+};
+
+struct PublisherFailure {
+    std::string message;
+    bool cancelled = false; // the player backed out, as opposed to the store refusing
+};
+
+// The store's reports of what the player owns; the only channel through which a payment's
+// outcome is told (the payment's own success call-back grants nothing).
+class PurchaseListener {
+public:
+    virtual ~PurchaseListener() = default;
+    virtual void getPurchaseItems(const std::vector<UnconsumedPurchase>& purchases) = 0;
+    virtual void getOneTimeItems(const std::vector<OwnedOneTimeItem>& items) = 0;
+    virtual void getSubscriptionItems(const std::vector<SubscriptionItem>& items) = 0;
+};
+
+enum class PaymentOutcome { Succeed, Fail, Cancel };
+enum class AdKind { Interstitial, Rewarded, AppOpen };
+enum class AdReport { LoadSucceeded, LoadFailed, ShowSucceeded, ShowFailed, Closed, Rewarded };
+// Watched (rewarded adverts report the reward just before the close), closed early, or not shown.
+enum class AdShowOutcome { Watched, ClosedEarly, ShowFailed };
+const char* adKindName(AdKind kind);
+
+// The publisher platform (payments, adverts, consent, attribution) as a local simulation.
+//
+// Every call-back and report arrives on the main thread in the input phase of a later frame,
+// never inside the call that caused it: results without a delay come on the next frame,
+// advert loads after kAdLoadSeconds and shown adverts after kAdShowSeconds of real time.
+// Outcomes follow scripted queues (scriptNext*); with nothing scripted payments succeed,
+// loads succeed and adverts are watched. While an advert shows, a full-screen placeholder is
+// drawn over the frame.
+//
+// The state belongs to the current engine: the first use under a new engine starts from empty
+// (no catalogue, nothing owned, nothing queued), so a test never sees an earlier test's work.
+// Listeners are not owned; whoever sets one clears it before it goes away.
+class Publisher {
+public:
+    static constexpr double kAdLoadSeconds = 1.0;
+    static constexpr double kAdShowSeconds = 3.0;
+
+    static void setCatalogue(std::vector<StoreProduct> products);
+    // Reads a JSON list of {productId, kind, priceCents, formattedPrice}. Throws
+    // std::runtime_error naming the file, the record and the field; the catalogue is then unchanged.
+    static void loadCatalogue(const std::string& path);
+    static const std::vector<StoreProduct>& catalogue();
+
+    static void setPurchaseListener(PurchaseListener* listener);
+    static PurchaseListener* purchaseListener();
+
+    // Fails (message "no products") while the catalogue is empty.
+    static void queryShopItems(std::function<void(const std::vector<StoreProduct>&)> onSuccess,
+                               std::function<void(const PublisherFailure&)> onFailure);
+    static void querySubscriptions(std::function<void(const std::vector<SubscriptionItem>&)> onSuccess,
+                                   std::function<void(const PublisherFailure&)> onFailure);
+    static void queryOwnedOneTimeItems(std::function<void(const std::vector<OwnedOneTimeItem>&)> onSuccess,
+                                       std::function<void(const PublisherFailure&)> onFailure);
+
+    // On a success: onSuccess(order id), then the listener's report of the product's kind that
+    // lists it (unconsumed purchases, owned one-time items or subscriptions), on the same frame.
+    // Fails for a product missing from the catalogue and for a one-time product already owned.
+    static void startPayment(const std::string& productId, const std::string& gameOrderId,
+                             std::function<void(int64_t orderId)> onSuccess,
+                             std::function<void(const PublisherFailure&)> onFailure);
+    static void consumePurchase(int64_t orderId);
+    // Reports everything owned to the listener, then onComplete(true); a scripted failure
+    // reports nothing and answers false.
+    static void restorePurchases(std::function<void(bool succeeded)> onComplete = {});
+
+    static void setAdListener(AdKind kind, std::function<void(AdReport, const std::string& error)> listener);
+    // Nothing while one is loading or loaded.
+    static void loadAd(AdKind kind);
+    static bool isAdReady(AdKind kind);
+    static bool isAdShowing();
+    // Uses up the loaded advert. Not ready, another advert on screen, or a scripted failure (which
+    // leaves the advert loaded): ShowFailed next frame.
+    static void showAd(AdKind kind);
+
+    static void setConsent(bool granted);
+    static std::optional<bool> consent();
+    static void trackAttribution(const std::string& eventName);
+
+    static void scriptNextPayment(PaymentOutcome outcome);
+    static void scriptNextRestore(bool succeeds);
+    static void scriptNextAdLoad(AdKind kind, bool succeeds);
+    static void scriptNextAdShow(AdKind kind, AdShowOutcome outcome);
+
+    static const std::vector<UnconsumedPurchase>& unconsumedPurchases();
+    static const std::vector<OwnedOneTimeItem>& ownedOneTimeItems();
+    static const std::vector<SubscriptionItem>& subscriptions();
+    // Every call the game made, one line each ("startPayment com.keldo.diamond1"), for tests.
+    static const std::vector<std::string>& calls();
+
+    // Forgets everything, as a fresh install of the store would.
+    static void reset();
+};
+
+} // namespace Keldo::Engine

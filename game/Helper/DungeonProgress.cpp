@@ -1,0 +1,111 @@
+#include "Helper/DungeonProgress.h"
+
+#include <limits>
+
+namespace Keldo {
+
+void DungeonProgress::init() {
+    // A fresh store: its key is built by init and must not gather the suffix twice.
+    clearedStore() = LevelStore();
+    clearedStore().init({}, std::numeric_limits<int>::max(), {PrefKey(PrefKeyFamily::DungeonClearedWave)});
+}
+
+LevelStore& DungeonProgress::clearedStore() {
+    static LevelStore store;
+    return store;
+}
+
+int DungeonProgress::getMaxClearedStage(DungeonType type) { return clearedStore().getLevel(int(type) + 1, 0); }
+
+void DungeonProgress::setClearedStageValidated(DungeonType type, int waveId) {
+    if (waveId <= getMaxClearedStage(type)) return;
+    clearedStore().setLevel(int(type) + 1, waveId);
+}
+
+TriState DungeonProgress::getClearedState(DungeonType type, int stageIndex) {
+    const int cleared = getMaxClearedStage(type);
+    if (stageIndex > cleared) return TriState::State1;
+    if (stageIndex == cleared) return TriState::State2;
+    return TriState::State3;
+}
+
+MinMax DungeonProgress::rewardPerWave(DungeonType type) {
+    switch (type) {
+    case DungeonType::Gold: return {800.f, 1200.f};
+    case DungeonType::Soul: return {3.f, 6.f};
+    case DungeonType::Time: return {0.5f, 0.5f};
+    }
+    return {};
+}
+
+MinMaxInt DungeonProgress::getDungeonRewardRange(DungeonType type, int wave) {
+    return MinMaxInt(rewardPerWave(type) * float(wave));
+}
+
+MinMaxInt DungeonProgress::getRaidRewardRange(DungeonType type) {
+    return getDungeonRewardRange(type, getMaxClearedStage(type));
+}
+
+CurrencyType DungeonProgress::dungeonTypeToCurrency(DungeonType type) {
+    switch (type) {
+    case DungeonType::Gold: return CurrencyType::GoldDungeonTicket;
+    case DungeonType::Soul: return CurrencyType::SoulDungeonTicket;
+    case DungeonType::Time: return CurrencyType::TimeDungeonTicket;
+    }
+    return CurrencyType::GoldDungeonTicket;
+}
+
+RewardType DungeonProgress::dungeonTypeToRewardType(DungeonType type) {
+    switch (type) {
+    case DungeonType::Soul: return RewardType::MagicRune;
+    case DungeonType::Time: return RewardType::RedBean;
+    default: return RewardType::Gold;
+    }
+}
+
+DungeonType DungeonProgress::getDungeonType(int stageId) { return DungeonType(stageId / 1000 - 1); }
+
+const std::vector<DungeonMapSize>& DungeonProgress::listMap(DungeonType type) {
+    static const std::vector<DungeonMapSize> goldAndSoul = {{10}};
+    static const std::vector<DungeonMapSize> time = {{1}};
+    return type == DungeonType::Time ? time : goldAndSoul;
+}
+
+StageInfo DungeonProgress::getStageInfo(DungeonType type, int stageIndex) {
+    const auto& maps = listMap(type);
+    const int base = idBase(type);
+    StageInfo info;
+    info.stageIndex = stageIndex;
+    info.stageId = base + stageIndex;
+    info.mapIndex = int(maps.size()) - 1;
+    info.indexInMap = maps.back().stageCount - 1;
+    int sum = 0;
+    for (int i = 0; i < int(maps.size()); ++i) {
+        sum += maps[i].stageCount;
+        if (sum > stageIndex) {
+            info.mapIndex = i;
+            info.indexInMap = stageIndex - (sum - maps[i].stageCount);
+            break;
+        }
+    }
+    info.mapId = base + info.mapIndex;
+    return info;
+}
+
+StageInfo DungeonProgress::getStageInfo(DungeonType type, int mapIndex, int indexInMap) {
+    const auto& maps = listMap(type);
+    const int base = idBase(type);
+    int sum = 0;
+    for (int i = 0; i < int(maps.size()); ++i) {
+        if (i == mapIndex && indexInMap >= 0 && indexInMap < maps[i].stageCount)
+            return {sum + indexInMap, base + sum + indexInMap, mapIndex, indexInMap, base + mapIndex};
+        sum += maps[i].stageCount;
+    }
+    return {};
+}
+
+std::string DungeonProgress::getDungeonName(DungeonType type) {
+    return std::string(enumName(type)) + " Dungeon";
+}
+
+} // namespace Keldo

@@ -1,0 +1,134 @@
+#include "Helper/PatrolRewards.h"
+
+#include "Helper/GameConstants.h"
+#include "Helper/HeroRoster.h"
+#include "Helper/PatrolRewardData.h"
+#include "engine/core/DeviceClock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/store/PreferenceStore.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Keldo {
+
+using Engine::PreferenceStore;
+
+namespace {
+
+struct PatrolUnit {
+    int64_t intervalSeconds;
+    int amount;
+};
+
+PatrolUnit unitOf(RewardType type) {
+    switch (type) {
+    case RewardType::Diamond: return {100, 3};
+    case RewardType::Gold: return {45, 6};
+    case RewardType::UserXp: return {210, 1};
+    case RewardType::EquipmentAdvancementStone: return {21600, 1};
+    case RewardType::EquipmentEnhancementStone: return {7200, 2};
+    case RewardType::HeroFragment: return {10800, 2};
+    default: return {1, 0};
+    }
+}
+
+int rollItemId(RewardType type) {
+    if (type == RewardType::EquipmentEnhancementStone) return Engine::Random::range(0, 6);
+    return HeroRoster::getRandomHeroIdFromGrade(HeroRoster::patrolFragmentGradeWeights.getRandomObject());
+}
+
+void addTo(std::vector<PackageItem>& rewards, RewardType type, int amount, int itemId) {
+    for (PackageItem& item : rewards)
+        if (item.itemId == itemId) {
+            item.addAmount(amount);
+            return;
+        }
+    rewards.emplace_back(type, amount, itemId);
+}
+
+PatrolRewardData loadData() {
+    const std::string text = PatrolRewards::getPatrolRewardOverTimeData();
+    if (text.empty()) return PatrolRewardData::makeNew();
+    try {
+        return PatrolRewardData::fromJson(text);
+    } catch (const std::exception& e) {
+        Engine::Log::error(std::string("PatrolRewards: stored patrol data unreadable, counted again: ") + e.what());
+        return PatrolRewardData::makeNew();
+    }
+}
+
+void storeNow(const std::string& key) {
+    PreferenceStore::setString(key, GameConstants::fixedCulture().formatDateTime(Engine::DeviceClock::now()));
+    PreferenceStore::save();
+}
+
+int64_t secondsLeft(const std::string& key, int64_t interval) {
+    const std::string text = PreferenceStore::getString(key);
+    if (text.empty()) {
+        storeNow(key);
+        return interval;
+    }
+    const auto stored = GameConstants::fixedCulture().parseDateTime(text);
+    if (!stored) return 0;
+    return int64_t(stored->addSeconds(double(interval)).secondsSince(Engine::DeviceClock::now()));
+}
+
+} // namespace
+
+std::vector<PackageItem> PatrolRewards::buildListPackageRewardOverTime() {
+    PatrolRewardData data = loadData();
+    const int64_t seconds = std::min(getSecondsCollectedReward(), maxCollectedRewardSeconds);
+    std::vector<PackageItem> result;
+    for (PatrolRewardInfo& info : data.listPatrolRewardInfo) {
+        const PatrolUnit unit = unitOf(info.rewardType);
+        const int units = int(seconds / unit.intervalSeconds);
+        if (info.rewardType == RewardType::EquipmentEnhancementStone || info.rewardType == RewardType::HeroFragment) {
+            for (int u = info.milestone; u < units; ++u)
+                addTo(info.listPackageReward, info.rewardType, unit.amount, rollItemId(info.rewardType));
+        } else {
+            const int add = unit.amount * (units - info.milestone);
+            if (add > 0) addTo(info.listPackageReward, info.rewardType, add, 0);
+        }
+        // Never lowered: a clock set back and then forward again would pay the same units twice.
+        info.milestone = std::max(info.milestone, units);
+        result.insert(result.end(), info.listPackageReward.begin(), info.listPackageReward.end());
+    }
+    savePatrolRewardOverTimeData(data.toJson());
+    return result;
+}
+
+int64_t PatrolRewards::getSecondsCollectedReward() {
+    const auto stored = GameConstants::fixedCulture().parseDateTime(getLastClaimFreeRewardTimestamp());
+    if (!stored) return 0;
+    return int64_t(Engine::DeviceClock::now().secondsSince(*stored));
+}
+
+int64_t PatrolRewards::getSecondsLeftClaimFreeRewardInterval() { return secondsLeft(kFreeClaimKey, freeClaimIntervalSeconds); }
+
+std::string PatrolRewards::getLastClaimFreeRewardTimestamp() { return PreferenceStore::getString(kFreeClaimKey); }
+
+void PatrolRewards::setLastClaimFreeRewardTimestamp() { storeNow(kFreeClaimKey); }
+
+int64_t PatrolRewards::getSecondsLeftClaimAdRewardInterval() { return secondsLeft(kAdClaimKey, adClaimIntervalSeconds); }
+
+std::string PatrolRewards::getLastClaimAdRewardTimestamp() { return PreferenceStore::getString(kAdClaimKey); }
+
+void PatrolRewards::setLastClaimAdRewardTimestamp() { storeNow(kAdClaimKey); }
+
+std::string PatrolRewards::getPatrolRewardOverTimeData() { return PreferenceStore::getString(kDataKey); }
+
+void PatrolRewards::savePatrolRewardOverTimeData(const std::string& data) {
+    PreferenceStore::setString(kDataKey, data);
+    PreferenceStore::save();
+}
+
+std::string PatrolRewards::getPatrolRewardBonusAdData() { return PreferenceStore::getString(kBonusAdDataKey); }
+
+void PatrolRewards::savePatrolRewardBonusAdData(const std::string& data) {
+    PreferenceStore::setString(kBonusAdDataKey, data);
+    PreferenceStore::save();
+}
+
+} // namespace Keldo

@@ -1,0 +1,95 @@
+#include "Meta/IapMeta.h"
+
+#include <vector>
+
+#include "Helper/AchievementProgress.h"
+#include "Helper/CalendarHelper.h"
+#include "Helper/DepositGiftHelper.h"
+#include "Helper/MembershipTracker.h"
+#include "Helper/PackageRewards.h"
+#include "Helper/PassDailyRewards.h"
+#include "Helper/QuestProgress.h"
+#include "Helper/StorePurchases.h"
+#include "Helper/TimedRewardSchedule.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
+#include "ZorvFoundation/Utility/EventBus.h"
+#include "engine/core/Log.h"
+
+namespace Keldo {
+
+using Engine::Log;
+using Engine::str;
+
+namespace {
+
+// The reward list popup is not built yet; its crediting is what the grant relies on.
+void showRewardPopup(const std::vector<PackageItem>& rewards) {
+    PackageRewards::saveReward(PackageRewards::validateListPackageItem(rewards, 1.f));
+}
+
+} // namespace
+
+void IapMeta::onEnable() { EventBus::addListener<PurchaseSuccessEvent>(this); }
+
+void IapMeta::onDisable() { EventBus::removeListener<PurchaseSuccessEvent>(this); }
+
+void IapMeta::onStart() {
+    instance_ = Engine::Ref<IapMeta>(this);
+    StorePurchases::init();
+}
+
+void IapMeta::onEvent(PurchaseSuccessEvent e) {
+    Log::info(str("IapMeta: purchase of ", enumName(e.packageType)));
+    if (e.packageType == PackageType::None) return;
+    const ProductPackageAsset* product = PackageRewards::getPackageAsset(e.packageType);
+    if (!product) return;
+
+    QuestProgress::countStepForQuest(TimedRewardId::QdMakeIap, 1);
+    AchievementProgress::increasingValue(AchievementType::MakeInAppPurchase, 1);
+    const std::string& pid = product->pid();
+    const PackageType type = product->packageType;
+
+    if (StorePurchases::isOneTimeProduct(pid)) {
+        StorePurchases::setPurchasedOneTimeProduct(pid);
+    } else if (StorePurchases::isSubscriptionProduct(pid)) {
+        StorePurchases::setPurchasedSubscription(pid, true);
+    } else {
+        const PendingPurchase pending = StorePurchases::getCachedPurchasingGood();
+        Log::info(str("IapMeta: pending purchase ", enumName(pending.packageType), " ", pending.highValue, " ",
+                      pending.midValue));
+        const int count = StorePurchases::increasePurchasedCount(type);
+        StorePurchases::setLastDayPurchasedPackage(CalendarHelper::getNowDateInt(), type);
+        if (type == PackageType::StarterPack) TimedRewardSchedule::countToNextReward(TimedRewardId::StarterPack, 1);
+
+        switch (type) {
+        case PackageType::Diamond1:
+        case PackageType::Diamond2:
+        case PackageType::Diamond3:
+        case PackageType::Diamond4:
+        case PackageType::Diamond5: {
+            if (count == 1)
+                if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showToast(kFirstPurchaseToast, kToastLifeTime);
+            const std::vector<PackageItem> once = PackageRewards::buildListPackageItem(type, 1);
+            std::vector<PackageItem> list = once;
+            if (count == 1) list.insert(list.end(), once.begin(), once.end());
+            showRewardPopup(list);
+            break;
+        }
+        case PackageType::DailyLoginPass: PassDailyRewards::onPassPurchased(std::string(enumName(type))); break;
+        case PackageType::MembershipStandard:
+        case PackageType::MembershipPremium: {
+            const MembershipType membership =
+                type == PackageType::MembershipStandard ? MembershipType::Standard : MembershipType::Premium;
+            MembershipTracker::purchasedMembership(membership);
+            MembershipTracker::setClaimedRewardMembershipToday(membership);
+            showRewardPopup(MembershipTracker::buildListPackageItemRewardToday(membership));
+            break;
+        }
+        default: showRewardPopup(product->listPackage); break;
+        }
+        DepositGiftHelper::updatePriceDeposited(product->packagePricing.price);
+    }
+    StorePurchases::clearPurchasingGood();
+}
+
+} // namespace Keldo

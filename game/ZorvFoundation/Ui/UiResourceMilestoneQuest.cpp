@@ -1,0 +1,9 @@
+#include "ZorvFoundation/Ui/UiResourceMilestoneQuest.h"
+
+#include "Helper/QuestProgress.h"
+
+namespace Keldo {
+
+int UiResourceMilestoneQuest::getValue() const { return QuestProgress::getClaimedDailyQuestStar(); }
+
+} // namespace Keldo

@@ -1,0 +1,15 @@
+#pragma once
+#include "ZorvFoundation/Ui/UiResource.h"
+
+namespace Keldo {
+
+// Shows the claimed daily quest stars, not the milestone quest counter.
+class UiResourceMilestoneQuest : public UiResource<UiResourceMilestoneQuest> {
+public:
+    KELDO_CLONEABLE(UiResourceMilestoneQuest)
+    UiResourceMilestoneQuest() = default;
+
+    int getValue() const override;
+};
+
+} // namespace Keldo

@@ -1,0 +1,126 @@
+#include "ZorvFoundation/Utility/MusicPlayer.h"
+
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
+#include "Helper/SettingsStore.h"
+#include "ZorvFoundation/Utility/BehaviourExtensions.h"
+#include "ZorvFoundation/Utility/EventBus.h"
+#include "ZorvFoundation/Utility/SoundClock.h"
+
+namespace Keldo {
+
+MusicPlayer::MusicPlayer(const MusicPlayer& other)
+    : Engine::Component(other), IEventListener<UpdateMusicVolumeEvent>(other), IEventListener<AdActionEvent>(other),
+      soundBuilder(other.soundBuilder ? std::make_shared<SoundBuilder>(*other.soundBuilder) : nullptr),
+      audioSource(other.audioSource), playManually(other.playManually), playOnce(other.playOnce) {}
+
+void MusicPlayer::remapReferences(const Engine::CloneMap& map) { audioSource = map.map(audioSource); }
+
+void MusicPlayer::onCreate() {
+    if (!audioSource.assigned()) audioSource = Engine::Ref<Engine::AudioSource>(getComponent<Engine::AudioSource>());
+}
+
+void MusicPlayer::onEnable() {
+    EventListenerExtensions::startEventListener<UpdateMusicVolumeEvent>(this);
+    EventListenerExtensions::startEventListener<AdActionEvent>(this);
+    if (playManually || (playOnce && hasPlayed_)) return;
+    hasPlayed_ = true;
+    BehaviourExtensions::invokeDelayedOneFrame(this, [this] { playClip(); });
+}
+
+void MusicPlayer::onDisable() {
+    EventListenerExtensions::stopEventListener<UpdateMusicVolumeEvent>(this);
+    EventListenerExtensions::stopEventListener<AdActionEvent>(this);
+}
+
+void MusicPlayer::playClip(float fadeDuration) {
+    if (!soundBuilder || !soundBuilder->clip) return;
+    Engine::AudioSource* source = audioSource.get();
+    if (!source) return;
+    // A fade-out still running would pause the music just asked for.
+    killFades();
+    source->setClip(soundBuilder->clip);
+    source->setVolume(SettingsStore::music() * soundBuilder->volumeScale);
+    source->setLoop(soundBuilder->loop);
+    if (soundBuilder->delay > 0.f) {
+        startSequence(playAfter(soundBuilder->delay, fadeDuration));
+        return;
+    }
+    start(fadeDuration);
+}
+
+Engine::Sequence MusicPlayer::playAfter(float delay, float fadeDuration) {
+    co_await Engine::waitSeconds(delay, SoundClock::clock());
+    start(fadeDuration);
+}
+
+void MusicPlayer::start(float fadeDuration) {
+    Engine::AudioSource* source = audioSource.get();
+    if (!source) return;
+    if (fadeDuration <= 0.f) {
+        source->play();
+        return;
+    }
+    const float target = source->volume();
+    source->setVolume(0.f);
+    source->play();
+    fadeTo(target, fadeDuration, {});
+}
+
+void MusicPlayer::pause(float fadeOutDuration) {
+    Engine::AudioSource* source = audioSource.get();
+    if (!source) return;
+    if (fadeOutDuration <= 0.f) {
+        killFades();
+        source->pause();
+        return;
+    }
+    Engine::Ref<Engine::AudioSource> ref(source);
+    fadeTo(0.f, fadeOutDuration, [ref] {
+        if (ref) ref->pause();
+    });
+}
+
+void MusicPlayer::fadeTo(float to, float duration, std::function<void()> onComplete) {
+    killFades();
+    Engine::Ref<Engine::AudioSource> ref(audioSource);
+    Engine::Tween::floatTo([ref] { return ref ? ref->volume() : 0.f; },
+                           [ref](float v) {
+                               if (ref) ref->setVolume(v);
+                           },
+                           to, duration)
+        .setEase(Engine::Ease::Linear)
+        .setId(Engine::TweenId(gameObject()))
+        .setLink(gameObject())
+        .onComplete(std::move(onComplete));
+}
+
+void MusicPlayer::killFades() { Engine::TweenManager::kill(Engine::TweenId(gameObject())); }
+
+void MusicPlayer::setLoop(bool loop) {
+    if (Engine::AudioSource* source = audioSource.get()) source->setLoop(loop);
+}
+
+float MusicPlayer::getLength() const {
+    return soundBuilder && soundBuilder->clip ? soundBuilder->clip->length() : 0.f;
+}
+
+void MusicPlayer::onEvent(UpdateMusicVolumeEvent) {
+    if (!soundBuilder) return;
+    if (Engine::AudioSource* source = audioSource.get())
+        source->setVolume(SettingsStore::music() * soundBuilder->volumeScale);
+}
+
+void MusicPlayer::onEvent(AdActionEvent record) {
+    Engine::AudioSource* source = audioSource.get();
+    if (!source) return;
+    if (record.adAction == AdActionEvent::AdAction::Show) {
+        wasPlayingBeforeAdvert_ = source->isPlaying();
+        source->pause();
+        return;
+    }
+    if (wasPlayingBeforeAdvert_) source->unpause();
+    wasPlayingBeforeAdvert_ = false;
+}
+
+} // namespace Keldo

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "Helper/SettingsStore.h"
+#include "engine/store/KeyValueDatabase.h"
+#include "engine/store/PreferenceStore.h"
+
+namespace fs = std::filesystem;
+using namespace Keldo;
+
+namespace {
+int runGame(const fs::path& profile, int frames) {
+    std::string cmd = std::string(KELDO_BUILD_DIR) + "/keldo --headless --fixed-dt 0.016 --seed 3 --frames " +
+                      std::to_string(frames) + " --profile '" + profile.string() + "' > '" +
+                      (profile / "run.log").string() + "' 2>&1";
+    return std::system(cmd.c_str());
+}
+} // namespace
+
+// The executable starts through the full start-up order on a fresh profile and on an existing
+// one, and what start-up writes survives the process.
+TEST(E2eStartup, FreshAndExistingProfileStartAndKeepTheirData) {
+    fs::path profile = fs::temp_directory_path() / ("keldo-e2e-" + std::to_string(::getpid()));
+    fs::remove_all(profile);
+    fs::create_directories(profile);
+
+    ASSERT_EQ(runGame(profile, 300), 0) << "see " << (profile / "run.log");
+    Engine::PreferenceStore::open(Engine::storeFilePath(profile.string()));
+    int firstId = Engine::PreferenceStore::getInt(SettingsStore::kUuidKey, 0);
+    EXPECT_EQ(Engine::PreferenceStore::getInt(SettingsStore::kSessionCountKey, 0), 1);
+    EXPECT_GE(firstId, 100000);
+    EXPECT_LE(firstId, 9999999);
+    Engine::PreferenceStore::close();
+
+    ASSERT_EQ(runGame(profile, 300), 0) << "see " << (profile / "run.log");
+    Engine::PreferenceStore::open(Engine::storeFilePath(profile.string()));
+    EXPECT_EQ(Engine::PreferenceStore::getInt(SettingsStore::kSessionCountKey, 0), 2);
+    EXPECT_EQ(Engine::PreferenceStore::getInt(SettingsStore::kUuidKey, 0), firstId) << "the install id never changes";
+    Engine::PreferenceStore::close();
+    Engine::PreferenceStore::openInMemory();
+    fs::remove_all(profile);
+}
+
+#include "Helper/StaminaStore.h"
+#include "Helper/UserProfile.h"
+#include "Templates/GameScenes.h"
+#include "ZorvFoundation/Utility/InitScript.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/TestWorld.h"
+
+// The start scene's start-up object runs the real lists on frames 0, 1 and 2.
+TEST(E2eStartup, StartSceneRunsTheRealStartupOrderOverThreeFrames) {
+    Engine::Testing::TestWorld world;
+    registerGameScenes();
+    Engine::SceneManager::loadSceneNow(kStartSceneName);
+    InitScript* init = InitScript::instance();
+    ASSERT_NE(init, nullptr);
+    ASSERT_NE(UserProfile::mainUser(), nullptr) << "frame-0 work runs at creation";
+    EXPECT_GE(SettingsStore::uuid(), 100000);
+    EXPECT_EQ(StaminaStore::stamina(), StaminaStore::hudLimit()) << "a new player starts at the cap";
+    std::vector<std::string> order;
+    init->waitForInitializationComplete([&] { order.push_back("waited"); });
+    world.step(); // frame 1: the late work
+    EXPECT_FALSE(init->isInitializationComplete());
+    EXPECT_TRUE(order.empty());
+    world.step(); // frame 2
+    EXPECT_TRUE(init->isInitializationComplete());
+    EXPECT_EQ(order, std::vector<std::string>{"waited"});
+
+    Engine::SceneManager::loadSceneNow(kStartSceneName);
+    world.steps(3);
+    EXPECT_EQ(InitScript::instance(), init) << "a second start scene leaves one start-up object";
+}
