@@ -5,6 +5,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/scene/CallIn.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
@@ -17,15 +18,6 @@ Engine* gEngine = nullptr;
 uint64_t gSerial = 0;
 constexpr size_t kNoIndex = static_cast<size_t>(-1);
 
-template <typename F> void guardedCall(Component* c, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::error(str(what, " of a component on '", c->name(), "' threw: ", e.what()));
-    } catch (...) {
-        Log::error(str(what, " of a component on '", c->name(), "' threw"));
-    }
-}
 } // namespace
 
 Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
@@ -138,7 +130,7 @@ void Engine::runStarts() {
         c->startQueued_ = false;
         if (c->live_ && !c->started_ && !c->destroyed_) {
             c->started_ = true;
-            guardedCall(c, "onStart", [c] { c->onStart(); });
+            guardedCallIn(c, "onStart", [c] { c->onStart(); });
         }
     }
     startQueue_.clear();
@@ -150,8 +142,8 @@ void Engine::runUpdates(bool late, float dt) {
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
         if (!c || !c->live_ || !c->started_ || c->destroyed_) continue;
-        if (late) guardedCall(c, "lateUpdate", [c, dt] { c->lateUpdate(dt); });
-        else guardedCall(c, "update", [c, dt] { c->update(dt); });
+        if (late) guardedCallIn(c, "lateUpdate", [c, dt] { c->lateUpdate(dt); });
+        else guardedCallIn(c, "update", [c, dt] { c->update(dt); });
     }
     iteratingComponents_ = false;
     compactComponents();
@@ -178,7 +170,7 @@ void Engine::flushDestroyed() {
         componentDestroyQueue_.clear();
         for (Component* c : components) {
             GameObject* g = c->gameObject();
-            guardedCall(c, "onDestroy", [c] { if (c->created_) c->onDestroy(); });
+            guardedCallIn(c, "onDestroy", [c] { if (c->created_) c->onDestroy(); });
             auto& list = g->components_;
             auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
             if (it != list.end()) list.erase(it);
@@ -194,7 +186,7 @@ void Engine::flushDestroyed() {
                     Component* c = x->components_[i].get();
                     if (c->created_ && !c->destroyed_) {
                         c->destroyed_ = true;
-                        guardedCall(c, "onDestroy", [c] { c->onDestroy(); });
+                        guardedCallIn(c, "onDestroy", [c] { c->onDestroy(); });
                     }
                 }
             });

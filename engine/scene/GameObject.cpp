@@ -6,23 +6,11 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
+#include "engine/scene/CallIn.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 
 namespace Keldo::Engine {
-
-namespace {
-// A call-in that throws is reported and the rest of the frame goes on, as engines do.
-template <typename F> void guarded(Component* c, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::error(str(what, " of a component on '", c->name(), "' threw: ", e.what()));
-    } catch (...) {
-        Log::error(str(what, " of a component on '", c->name(), "' threw"));
-    }
-}
-} // namespace
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
@@ -167,11 +155,11 @@ void GameObject::activateComponents() {
         if (c->destroyed_) continue;
         if (!c->created_) {
             c->created_ = true;
-            guarded(c, "onCreate", [c] { c->onCreate(); });
+            guardedCallIn(c, "onCreate", [c] { c->onCreate(); });
         }
         if (c->enabled_ && !c->live_ && activeInHierarchy() && !c->destroyed_) {
             c->live_ = true;
-            guarded(c, "onEnable", [c] { c->onEnable(); });
+            guardedCallIn(c, "onEnable", [c] { c->onEnable(); });
             if (!c->started_ && Engine::exists()) Engine::instance().queueStart(c);
         }
     }
@@ -187,7 +175,7 @@ void GameObject::deactivateComponents() {
         Component* c = components_[i].get();
         if (!c->live_) continue;
         c->live_ = false;
-        guarded(c, "onDisable", [c] { c->onDisable(); });
+        guardedCallIn(c, "onDisable", [c] { c->onDisable(); });
         if (Engine::exists()) {
             Engine::instance().sequences().stopAll(c);
             Engine::instance().notifyDeactivated(c, destroyed_);
@@ -207,10 +195,10 @@ Component* GameObject::addComponentPtr(std::unique_ptr<Component> component) {
     if (Engine::exists()) Engine::instance().registerComponent(c);
     if (activeInHierarchy()) {
         c->created_ = true;
-        guarded(c, "onCreate", [c] { c->onCreate(); });
+        guardedCallIn(c, "onCreate", [c] { c->onCreate(); });
         if (c->enabled_ && activeInHierarchy() && !c->destroyed_ && !c->live_) {
             c->live_ = true;
-            guarded(c, "onEnable", [c] { c->onEnable(); });
+            guardedCallIn(c, "onEnable", [c] { c->onEnable(); });
             if (!c->started_ && Engine::exists()) Engine::instance().queueStart(c);
         }
     }
@@ -315,7 +303,7 @@ void destroy(Component* component) {
     KELDO_ASSERT(component != component->gameObject()->transform(), "a transform goes only with its object");
     if (component->live_) {
         component->live_ = false;
-        guarded(component, "onDisable", [component] { component->onDisable(); });
+        guardedCallIn(component, "onDisable", [component] { component->onDisable(); });
     }
     component->destroyed_ = true;
     if (Engine::exists()) {

@@ -1,5 +1,8 @@
 #include "Templates/GameScenes.h"
 
+#include "Meta/IapMeta.h"
+#include "Meta/PopupQueueMeta.h"
+#include "Meta/YrkIap.h"
 #include "Templates/PoolerTemplates.h"
 #include "ZorvFoundation/Utility/InitScript.h"
 
@@ -32,6 +35,12 @@ void registerGameScenes() {
     registerPoolerTemplates();
     SceneManager::registerScene(kStartSceneName, [](Scene& scene) {
         scene.createRoot("InitScript")->addComponent<InitScript>();
+        scene.createRoot("YrkIap")->addComponent<YrkIap>();
+        // The purchase grant and the popup queue belong to the lobby; until it exists they
+        // live in the start scene so that a purchase is granted.
+        GameObject* meta = scene.createRoot("LobbyMeta");
+        meta->addComponent<IapMeta>();
+        meta->addComponent<PopupQueueMeta>();
         scene.createRoot("StartPlaceholder")->addComponent<StartPlaceholder>();
     });
 }

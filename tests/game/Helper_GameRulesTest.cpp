@@ -12,7 +12,6 @@
 #include "Helper/TileTexts.h"
 #include "Helper/WaveBonusRules.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/core/Random.h"
 #include "engine/testing/TestWorld.h"
 
 #include <memory>

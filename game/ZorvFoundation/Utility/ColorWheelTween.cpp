@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/time/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenSequence.h"
 
 #include <memory>
 
@@ -27,6 +28,8 @@ constexpr WheelStep kWheelSteps[] = {
 Engine::Sequence oneRound(float durationPerRound, std::function<void(Color)> callbackColor) {
     // Shared with the tweens' setters, which may outlive this frame if the host is switched off.
     auto color = std::make_shared<Color>(Color{1.f, 0.f, 0.f, 1.f});
+    // One tween sequence, so each step starts on the frame the previous one ends.
+    Engine::TweenSequence round = Engine::TweenSequence::create();
     for (const WheelStep& step : kWheelSteps) {
         const float from = step.from;
         auto getter = [from] { return from; };
@@ -34,11 +37,10 @@ Engine::Sequence oneRound(float durationPerRound, std::function<void(Color)> cal
             (*color).*channel = value;
             if (callbackColor) callbackColor(*color);
         };
-        Engine::Tween tween = Engine::Tween::floatTo(getter, setter, step.to, durationPerRound / 3.f)
-                                  .setEase(Engine::Ease::Linear)
-                                  .setLink(InitScript::instance());
-        co_await tween;
+        round.append(Engine::Tween::floatTo(getter, setter, step.to, durationPerRound / 3.f).setEase(Engine::Ease::Linear));
     }
+    round.setLink(InitScript::instance());
+    co_await round;
 }
 
 Engine::Sequence wheel(int round, float durationPerRound, std::function<void(Color)> callbackColor,
