@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "AssetData/DataLoader.h"
+#include "Helper/TimedRewardRows.h"
 
 namespace Keldo {
 
@@ -15,6 +16,13 @@ int checkGameData(const std::string& folder, std::ostream& out) {
     std::vector<DataError> errors;
     const auto registry = DataLoader(folder).loadCollecting(errors);
     for (const auto& error : errors) out << error.what() << '\n';
+    bool rowsSound = true;
+    try {
+        readTimedRewardRows(folder);
+    } catch (const DataError& e) {
+        out << e.what() << '\n';
+        rowsSound = false;
+    }
 
     std::vector<std::string> missing;
     if (errors.empty()) {
@@ -30,7 +38,7 @@ int checkGameData(const std::string& folder, std::ostream& out) {
     }
     for (const auto& line : missing) out << line << '\n';
 
-    const bool sound = errors.empty() && missing.empty();
+    const bool sound = errors.empty() && missing.empty() && rowsSound;
     out << (sound ? "game data ok: " + folder : "game data has faults: " + folder) << '\n';
     return sound ? 0 : 1;
 }

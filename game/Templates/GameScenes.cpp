@@ -4,7 +4,9 @@
 #include "Meta/PopupQueueMeta.h"
 #include "Meta/YrkIap.h"
 #include "Templates/PoolerTemplates.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/InitScript.h"
+#include "ZorvFoundation/Utility/SessionRecorder.h"
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
@@ -36,6 +38,8 @@ void registerGameScenes() {
     SceneManager::registerScene(kStartSceneName, [](Scene& scene) {
         scene.createRoot("InitScript")->addComponent<InitScript>();
         scene.createRoot("YrkIap")->addComponent<YrkIap>();
+        scene.createRoot("CanvasGlobal")->addComponent<CanvasGlobal>();
+        scene.createRoot("SessionRecorder")->addComponent<SessionRecorder>();
         // The purchase grant and the popup queue belong to the lobby; until it exists they
         // live in the start scene so that a purchase is granted.
         GameObject* meta = scene.createRoot("LobbyMeta");

@@ -43,7 +43,7 @@ protected:
     RecordingTutorial(const RecordingTutorial&) = default;
 };
 
-struct StepSpec {
+struct StepSetup {
     float delay = 0.f;
     bool pauseSerie = false;
     bool instantFadeOut = false;
@@ -72,12 +72,12 @@ protected:
     void TearDown() override { EventBus::removeListener<IngameTutorialEvent>(&listener); }
 
     // Builds a detached tutorial and starts a copy of it, as the global canvas does.
-    RecordingTutorial* open(const std::vector<StepSpec>& specs) {
+    RecordingTutorial* open(const std::vector<StepSetup>& setups) {
         UiNode root{.id = "Tutorial", .rect = UiRect::fill()};
         root.children.push_back(UiNode{.id = "catcher", .kind = UiKind::Image, .rect = UiRect::fill(), .color = Color::clear()});
-        for (size_t i = 0; i < specs.size(); ++i) {
+        for (size_t i = 0; i < setups.size(); ++i) {
             UiNode step{.id = "step" + std::to_string(i), .rect = UiRect::fill(), .group = UiGroup{}, .active = false};
-            if (specs[i].skipButton)
+            if (setups[i].skipButton)
                 step.children.push_back(
                     UiNode{.id = "skip" + std::to_string(i), .kind = UiKind::Button, .rect = UiRect::center({200, 100}, {0, -700})});
             root.children.push_back(step);
@@ -88,12 +88,12 @@ protected:
         auto* catcher = ui.object("catcher").addComponent<TouchDownOneTime>();
         catcher->image = ui.find<Image>("catcher");
         director->touchReceiver = catcher;
-        for (size_t i = 0; i < specs.size(); ++i) {
+        for (size_t i = 0; i < setups.size(); ++i) {
             auto* item = ui.object("step" + std::to_string(i)).addComponent<TutorialItem>();
             item->reset();
-            item->delay = specs[i].delay;
-            item->pauseSerie = specs[i].pauseSerie;
-            item->instantFadeOut = specs[i].instantFadeOut;
+            item->delay = setups[i].delay;
+            item->pauseSerie = setups[i].pauseSerie;
+            item->instantFadeOut = setups[i].instantFadeOut;
             director->tutorialItems.push_back(item);
         }
         startedAt = Time::time();
