@@ -157,6 +157,8 @@ int64_t secondsToNextByStyle(const TimedRewardInfo& row, int available) {
 
 const std::vector<TimedRewardInfo>& TimedRewardSchedule::rows() { return rowTable(); }
 
+void TimedRewardSchedule::resetRows() { rowTable() = builtInRows(); }
+
 void TimedRewardSchedule::addRows(std::span<const TimedRewardInfo> newRows) {
     for (const TimedRewardInfo& row : newRows) {
         // A step of no length would make every elapsed time infinitely many steps.

@@ -26,6 +26,8 @@ public:
     // Appends after the rows present; an id keeps its first row. Raises std::invalid_argument,
     // naming the id, for an Interval row whose hours per step are not above 0.
     static void addRows(std::span<const TimedRewardInfo> newRows);
+    // Back to the built-in rows alone, as a new process starts (tests).
+    static void resetRows();
 
     static std::optional<TimedRewardInfo> getRewardInfo(TimedRewardId id);
     static int getAvailableRewardCount(const TimedRewardInfo& row);

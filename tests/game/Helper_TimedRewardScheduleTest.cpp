@@ -37,6 +37,8 @@ void ensureRow(const TimedRewardInfo& row) {
 
 class HelperTimedRewardSchedule : public ::testing::Test {
 protected:
+    // Rows added by start-up or by other suites in this process would hide the built-in table.
+    void SetUp() override { Schedule::resetRows(); }
     TestWorld world{1234, DateTime(2026, 6, 15, 10, 0, 0)}; // a Monday
 
     DateTime now() const { return world.deviceTime(); }
