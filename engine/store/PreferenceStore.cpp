@@ -17,50 +17,53 @@ Stores& stores() {
     return *instance;
 }
 
-constexpr const char* kPreferencesTable = "preferences";
-constexpr const char* kSettingsTable = "settings";
+template <StoreTable Table> std::unique_ptr<KeyValueDatabase>& slot() {
+    return Table == StoreTable::Preferences ? stores().preferences : stores().settings;
+}
 
-KeyValueDatabase& ensure(std::unique_ptr<KeyValueDatabase>& slot, const char* table) {
-    if (!slot) slot = KeyValueDatabase::openInMemory(table);
-    return *slot;
+template <StoreTable Table> const char* tableName() {
+    return Table == StoreTable::Preferences ? "preferences" : "settings";
 }
 } // namespace
 
-#define KELDO_STORE_FACADE(Facade, slot, tableName)                                                                  \
-    void Facade::open(const std::string& path) {                                                                     \
-        stores().slot.reset();                                                                                       \
-        stores().slot = KeyValueDatabase::openFile(path, tableName);                                                 \
-    }                                                                                                                \
-    void Facade::openInMemory() {                                                                                    \
-        stores().slot.reset();                                                                                       \
-        stores().slot = KeyValueDatabase::openInMemory(tableName);                                                   \
-    }                                                                                                                \
-    void Facade::close() { stores().slot.reset(); }                                                                  \
-    KeyValueDatabase& Facade::database() { return ensure(stores().slot, tableName); }                                \
-    int Facade::getInt(const std::string& key, int defaultValue) { return database().getInt(key, defaultValue); }    \
-    int64_t Facade::getLong(const std::string& key, int64_t defaultValue) {                                          \
-        return database().getLong(key, defaultValue);                                                                \
-    }                                                                                                                \
-    float Facade::getFloat(const std::string& key, float defaultValue) {                                             \
-        return database().getFloat(key, defaultValue);                                                               \
-    }                                                                                                                \
-    bool Facade::getBool(const std::string& key, bool defaultValue) { return database().getBool(key, defaultValue); } \
-    std::string Facade::getString(const std::string& key, const std::string& defaultValue) {                         \
-        return database().getString(key, defaultValue);                                                              \
-    }                                                                                                                \
-    void Facade::setInt(const std::string& key, int value) { database().setInt(key, value); }                        \
-    void Facade::setLong(const std::string& key, int64_t value) { database().setLong(key, value); }                  \
-    void Facade::setFloat(const std::string& key, float value) { database().setFloat(key, value); }                  \
-    void Facade::setBool(const std::string& key, bool value) { database().setBool(key, value); }                     \
-    void Facade::setString(const std::string& key, const std::string& value) { database().setString(key, value); }   \
-    bool Facade::hasKey(const std::string& key) { return database().hasKey(key); }                                   \
-    void Facade::deleteKey(const std::string& key) { database().deleteKey(key); }                                    \
-    void Facade::deleteAll() { database().deleteAll(); }                                                             \
-    void Facade::save() { database().commit(); }
+template <StoreTable T> void KeyValueStore<T>::open(const std::string& path) {
+    slot<T>().reset();
+    slot<T>() = KeyValueDatabase::openFile(path, tableName<T>());
+}
+template <StoreTable T> void KeyValueStore<T>::openInMemory() {
+    slot<T>().reset();
+    slot<T>() = KeyValueDatabase::openInMemory(tableName<T>());
+}
+template <StoreTable T> void KeyValueStore<T>::close() { slot<T>().reset(); }
+template <StoreTable T> KeyValueDatabase& KeyValueStore<T>::database() {
+    if (!slot<T>()) slot<T>() = KeyValueDatabase::openInMemory(tableName<T>());
+    return *slot<T>();
+}
+template <StoreTable T> int KeyValueStore<T>::getInt(const std::string& key, int d) { return database().getInt(key, d); }
+template <StoreTable T> int64_t KeyValueStore<T>::getLong(const std::string& key, int64_t d) {
+    return database().getLong(key, d);
+}
+template <StoreTable T> float KeyValueStore<T>::getFloat(const std::string& key, float d) {
+    return database().getFloat(key, d);
+}
+template <StoreTable T> bool KeyValueStore<T>::getBool(const std::string& key, bool d) { return database().getBool(key, d); }
+template <StoreTable T> std::string KeyValueStore<T>::getString(const std::string& key, const std::string& d) {
+    return database().getString(key, d);
+}
+template <StoreTable T> void KeyValueStore<T>::setInt(const std::string& key, int v) { database().setInt(key, v); }
+template <StoreTable T> void KeyValueStore<T>::setLong(const std::string& key, int64_t v) { database().setLong(key, v); }
+template <StoreTable T> void KeyValueStore<T>::setFloat(const std::string& key, float v) { database().setFloat(key, v); }
+template <StoreTable T> void KeyValueStore<T>::setBool(const std::string& key, bool v) { database().setBool(key, v); }
+template <StoreTable T> void KeyValueStore<T>::setString(const std::string& key, const std::string& v) {
+    database().setString(key, v);
+}
+template <StoreTable T> bool KeyValueStore<T>::hasKey(const std::string& key) { return database().hasKey(key); }
+template <StoreTable T> void KeyValueStore<T>::deleteKey(const std::string& key) { database().deleteKey(key); }
+template <StoreTable T> void KeyValueStore<T>::deleteAll() { database().deleteAll(); }
+template <StoreTable T> void KeyValueStore<T>::save() { database().commit(); }
 
-KELDO_STORE_FACADE(PreferenceStore, preferences, kPreferencesTable)
-KELDO_STORE_FACADE(PlainSettings, settings, kSettingsTable)
-#undef KELDO_STORE_FACADE
+template class KeyValueStore<StoreTable::Preferences>;
+template class KeyValueStore<StoreTable::Settings>;
 
 void commitPendingStores() {
     if (stores().preferences) stores().preferences->commit();

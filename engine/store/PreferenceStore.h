@@ -7,14 +7,15 @@ namespace Keldo::Engine {
 
 class KeyValueDatabase;
 
-// The player's key-value preference store: typed values with a default for an absent key.
-// A set is visible at once; save() commits; pending writes are also committed at the end
-// of each frame and at quit. A value stored under another type, or unreadable, reads as
-// the default and logs one line.
+enum class StoreTable { Preferences, Settings };
+
+// A key-value store: typed values with a default for an absent key. A set is visible at once;
+// save() commits; pending writes are also committed at the end of each frame and at quit. A
+// value stored under another type, or unreadable, reads as the default and logs one line.
 //
-// Static facade over one open database; tests call openInMemory(). Until open*() is called
-// the store is an in-memory database.
-class PreferenceStore {
+// Static facade over one open database table; tests call openInMemory(). Until open*() is
+// called the store is an in-memory database.
+template <StoreTable Table> class KeyValueStore {
 public:
     static void open(const std::string& path);
     static void openInMemory();
@@ -37,30 +38,14 @@ public:
     static void save();
 };
 
-// The plain settings store (volumes, switches, rating values, one-time tutorial flags),
-// the same operations on a second table of the same database file.
-class PlainSettings {
-public:
-    static void open(const std::string& path);
-    static void openInMemory();
-    static void close();
-    static KeyValueDatabase& database();
+// The player's key-value preference store.
+using PreferenceStore = KeyValueStore<StoreTable::Preferences>;
+// The plain settings store (volumes, switches, rating values, one-time tutorial flags), a
+// second table of the same database file.
+using PlainSettings = KeyValueStore<StoreTable::Settings>;
 
-    static int getInt(const std::string& key, int defaultValue = 0);
-    static int64_t getLong(const std::string& key, int64_t defaultValue = 0);
-    static float getFloat(const std::string& key, float defaultValue = 0.f);
-    static bool getBool(const std::string& key, bool defaultValue = false);
-    static std::string getString(const std::string& key, const std::string& defaultValue = "");
-    static void setInt(const std::string& key, int value);
-    static void setLong(const std::string& key, int64_t value);
-    static void setFloat(const std::string& key, float value);
-    static void setBool(const std::string& key, bool value);
-    static void setString(const std::string& key, const std::string& value);
-    static bool hasKey(const std::string& key);
-    static void deleteKey(const std::string& key);
-    static void deleteAll();
-    static void save();
-};
+extern template class KeyValueStore<StoreTable::Preferences>;
+extern template class KeyValueStore<StoreTable::Settings>;
 
 // Commits both stores' pending writes; the engine calls it at the end of every frame and at quit.
 void commitPendingStores();

@@ -77,17 +77,7 @@ StageInfo DungeonProgress::getStageInfo(DungeonType type, int stageIndex) {
     StageInfo info;
     info.stageIndex = stageIndex;
     info.stageId = base + stageIndex;
-    info.mapIndex = int(maps.size()) - 1;
-    info.indexInMap = maps.back().stageCount - 1;
-    int sum = 0;
-    for (int i = 0; i < int(maps.size()); ++i) {
-        sum += maps[i].stageCount;
-        if (sum > stageIndex) {
-            info.mapIndex = i;
-            info.indexInMap = stageIndex - (sum - maps[i].stageCount);
-            break;
-        }
-    }
+    placeOnMaps(info, maps);
     info.mapId = base + info.mapIndex;
     return info;
 }

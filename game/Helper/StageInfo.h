@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 namespace Keldo {
 
@@ -14,6 +15,23 @@ struct StageInfo {
 
     bool operator==(const StageInfo&) const = default;
 };
+
+// Sets info's map and place in it from info.stageIndex, over maps that each hold `stageCount`
+// stages in order; an index past the end lands on the last stage of the last map.
+template <typename Map> void placeOnMaps(StageInfo& info, const std::vector<Map>& maps) {
+    if (maps.empty()) return;
+    info.mapIndex = int(maps.size()) - 1;
+    info.indexInMap = maps.back().stageCount - 1;
+    int sum = 0;
+    for (int i = 0; i < int(maps.size()); ++i) {
+        sum += maps[i].stageCount;
+        if (sum > info.stageIndex) {
+            info.mapIndex = i;
+            info.indexInMap = info.stageIndex - (sum - maps[i].stageCount);
+            return;
+        }
+    }
+}
 
 // The three states of a stage or chest, shared with the three-state widgets.
 enum class TriState : int32_t { State1 = 0, State2 = 1, State3 = 2 };

@@ -76,17 +76,7 @@ StageInfo StageProgress::getStageInfo(int stageIndex) {
     StageInfo info;
     info.stageIndex = stageIndex;
     info.stageId = stageIndex + 1;
-    info.mapIndex = int(maps.size()) - 1;
-    info.indexInMap = maps.back().stageCount - 1;
-    int sum = 0;
-    for (int i = 0; i < int(maps.size()); ++i) {
-        sum += maps[i].stageCount;
-        if (sum > stageIndex) {
-            info.mapIndex = i;
-            info.indexInMap = stageIndex - (sum - maps[i].stageCount);
-            break;
-        }
-    }
+    placeOnMaps(info, maps);
     info.mapId = info.mapIndex + 1;
     return info;
 }

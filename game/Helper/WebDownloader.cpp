@@ -51,6 +51,27 @@ bool save(const fs::path& target, const void* data, size_t size) {
     }
 }
 
+struct Fetched {
+    bool ok = false;
+    fs::path target;
+    std::vector<uint8_t> body;
+};
+
+// Confines the target, sends the request and waits for it; out->ok once a good response came.
+Sequence fetch(std::string url, std::string filePath, WebDownloader::Progress onProgress, Fetched* out) {
+    auto target = prepareTarget(url, filePath);
+    if (!target) co_return;
+    HttpRequest request(url, WebDownloader::options());
+    if (onProgress) onProgress(request);
+    request.send();
+    auto done = [&request] { return request.isDone(); };
+    co_await Engine::waitUntil(done);
+    if (!received(request)) co_return;
+    out->target = *target;
+    out->body = request.response().body;
+    out->ok = true;
+}
+
 template <typename T, typename... Args> void report(const std::function<void(T)>& onComplete, Args&&... value) {
     if (onComplete) onComplete(T(std::forward<Args>(value)...));
 }
@@ -61,24 +82,15 @@ const Engine::HttpOptions& WebDownloader::options() { return currentOptions(); }
 void WebDownloader::setOptions(Engine::HttpOptions options) { currentOptions() = options; }
 
 Sequence WebDownloader::download(std::string url, std::string filePath, std::function<void(bool)> onComplete, Progress onProgress) {
-    auto target = prepareTarget(url, filePath);
-    if (!target) {
+    Fetched got;
+    co_await fetch(url, filePath, onProgress, &got);
+    if (!got.ok) {
         report(onComplete, false);
         co_return;
     }
-    HttpRequest request(url, options());
-    if (onProgress) onProgress(request);
-    request.send();
-    auto done = [&request] { return request.isDone(); };
-    co_await Engine::waitUntil(done);
-    if (!received(request)) {
-        report(onComplete, false);
-        co_return;
-    }
-    const auto& body = request.response().body;
-    if (body.empty()) {
+    if (got.body.empty()) {
         Log::info(str("download of ", url, " has no data"));
-    } else if (!save(*target, body.data(), body.size())) {
+    } else if (!save(got.target, got.body.data(), got.body.size())) {
         report(onComplete, false);
         co_return;
     }
@@ -87,22 +99,14 @@ Sequence WebDownloader::download(std::string url, std::string filePath, std::fun
 
 Sequence WebDownloader::downloadTextFile(std::string url, std::string filePath,
                                          std::function<void(std::optional<std::string>)> onComplete, Progress onProgress) {
-    auto target = prepareTarget(url, filePath);
-    if (!target) {
+    Fetched got;
+    co_await fetch(url, filePath, onProgress, &got);
+    if (!got.ok) {
         report(onComplete, std::nullopt);
         co_return;
     }
-    HttpRequest request(url, options());
-    if (onProgress) onProgress(request);
-    request.send();
-    auto done = [&request] { return request.isDone(); };
-    co_await Engine::waitUntil(done);
-    if (!received(request)) {
-        report(onComplete, std::nullopt);
-        co_return;
-    }
-    std::string text = request.response().text();
-    if (!text.empty() && !save(*target, text.data(), text.size())) {
+    std::string text(got.body.begin(), got.body.end());
+    if (!text.empty() && !save(got.target, text.data(), text.size())) {
         report(onComplete, std::nullopt);
         co_return;
     }
@@ -111,27 +115,20 @@ Sequence WebDownloader::downloadTextFile(std::string url, std::string filePath,
 
 Sequence WebDownloader::downloadTexture(std::string url, std::string filePath,
                                         std::function<void(std::optional<Engine::ImageFile>)> onComplete) {
-    auto target = prepareTarget(url, filePath);
-    if (!target) {
-        report(onComplete, std::nullopt);
-        co_return;
-    }
-    HttpRequest request(url, options());
-    request.send();
-    auto done = [&request] { return request.isDone(); };
-    co_await Engine::waitUntil(done);
-    if (!received(request)) {
+    Fetched got;
+    co_await fetch(url, filePath, {}, &got);
+    if (!got.ok) {
         report(onComplete, std::nullopt);
         co_return;
     }
     Engine::ImageFile image;
-    if (!Engine::decodeImage(request.response().body, image)) {
+    if (!Engine::decodeImage(got.body, image)) {
         Log::error(str("download of ", url, " is not an image"));
         report(onComplete, std::nullopt);
         co_return;
     }
     std::vector<uint8_t> png;
-    if (!Engine::encodePng(image, png) || !save(*target, png.data(), png.size())) {
+    if (!Engine::encodePng(image, png) || !save(got.target, png.data(), png.size())) {
         report(onComplete, std::nullopt);
         co_return;
     }
@@ -140,31 +137,22 @@ Sequence WebDownloader::downloadTexture(std::string url, std::string filePath,
 
 Sequence WebDownloader::downloadAudio(std::string url, std::string filePath, std::function<void(Engine::AudioClipPtr)> onComplete,
                                       Progress onProgress) {
-    auto target = prepareTarget(url, filePath);
-    if (!target) {
+    Fetched got;
+    co_await fetch(url, filePath, onProgress, &got);
+    if (!got.ok) {
         report(onComplete, nullptr);
         co_return;
     }
-    HttpRequest request(url, options());
-    if (onProgress) onProgress(request);
-    request.send();
-    auto done = [&request] { return request.isDone(); };
-    co_await Engine::waitUntil(done);
-    if (!received(request)) {
-        report(onComplete, nullptr);
-        co_return;
-    }
-    const auto& body = request.response().body;
-    if (body.empty()) {
+    if (got.body.empty()) {
         Log::error(str("download of ", url, " has no sound"));
         report(onComplete, nullptr);
         co_return;
     }
-    if (!save(*target, body.data(), body.size())) {
+    if (!save(got.target, got.body.data(), got.body.size())) {
         report(onComplete, nullptr);
         co_return;
     }
-    report(onComplete, Engine::AudioClip::fromBytes(target->stem().string(), body));
+    report(onComplete, Engine::AudioClip::fromBytes(got.target.stem().string(), got.body));
 }
 
 } // namespace Keldo

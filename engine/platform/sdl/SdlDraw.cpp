@@ -1,4 +1,5 @@
 #include "engine/platform/sdl/SdlDraw.h"
+#include "engine/platform/sdl/SdlImage.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -394,21 +395,10 @@ bool readImageFile(const std::string& path, ImageFile& out) {
         Log::error(str("image ", path, " could not be read: ", IMG_GetError()));
         return false;
     }
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!s) {
+    if (!takeSurfaceAsImage(loaded, out)) {
         Log::error(str("image ", path, " could not be converted: ", SDL_GetError()));
         return false;
     }
-    out.width = s->w;
-    out.height = s->h;
-    out.rgba.resize(size_t(s->w) * size_t(s->h) * 4);
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y)
-        std::memcpy(&out.rgba[size_t(y) * size_t(s->w) * 4], static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch),
-                    size_t(s->w) * 4);
-    SDL_UnlockSurface(s);
-    SDL_FreeSurface(s);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/sdl/SdlImage.h"
 #include "engine/render/ImageFile.h"
 
 namespace Keldo::Engine {
@@ -44,9 +45,7 @@ int streamClose(SDL_RWops* rw) {
 
 } // namespace
 
-bool decodeImage(const std::vector<uint8_t>& bytes, ImageFile& out) {
-    if (bytes.empty()) return false;
-    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+bool takeSurfaceAsImage(SDL_Surface* loaded, ImageFile& out) {
     if (!loaded) return false;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
@@ -61,6 +60,11 @@ bool decodeImage(const std::vector<uint8_t>& bytes, ImageFile& out) {
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
     return true;
+}
+
+bool decodeImage(const std::vector<uint8_t>& bytes, ImageFile& out) {
+    if (bytes.empty()) return false;
+    return takeSurfaceAsImage(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1), out);
 }
 
 bool encodePng(const ImageFile& image, std::vector<uint8_t>& out) {
