@@ -1,16 +1,16 @@
 # The two entry points: `make run` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test build-release build-debug bench clean
+.PHONY: deps run test configure-release build-debug bench clean
 
 deps:
 	@bash scripts/install-deps.sh
 
-build-release: deps
+configure-release: deps
 	@cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELDO_BENCH=ON >/dev/null
-	@cmake --build build -j $(JOBS)
 
-run: build-release
+run: configure-release
+	@cmake --build build -j $(JOBS) --target keldo
 	./build/keldo $(ARGS)
 
 build-debug: deps
@@ -20,7 +20,8 @@ build-debug: deps
 test: build-debug
 	cd build-debug && ctest --output-on-failure -j $(JOBS) --timeout 300
 
-bench: build-release
+bench: configure-release
+	@cmake --build build -j $(JOBS) --target keldo_bench
 	./build/keldo_bench
 
 clean:

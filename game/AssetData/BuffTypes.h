@@ -1,7 +1,4 @@
 #pragma once
-#if __has_include("Game/Core/Buff/BuffValue.h") && __has_include("Game/Core/Buff/BuffTarget.h")
+// The buff records the data assets carry.
 #include "Game/Core/Buff/BuffTarget.h"
 #include "Game/Core/Buff/BuffValue.h"
-#else
-#include "AssetData/PendingBuffTypes.h"
-#endif

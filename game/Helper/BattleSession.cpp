@@ -72,7 +72,7 @@ void BattleSession::setTimeGetter(OztGetter<float> clock, OztGetter<float> frame
 void BattleSession::setTimeScale(float scale) {
     lastTimeScale_ = timeScale_;
     timeScale_ = scale;
-    EventBus::triggerEvent(OnTimeScaleChangedEvent{});
+    EventBus::TriggerEvent(OnTimeScaleChangedEvent{});
 }
 
 float BattleSession::getEffectEndTime(float duration) {

@@ -80,7 +80,7 @@ public:
     static int getPrice(Grade grade);
     // nullptr when the registry has no enemy of that id.
     static const EnemyAsset* getEnemyAsset(int enemyId);
-    // Talents, hero talents, the equipped relics and the learned research abilities.
+    // Talents, hero talents, the owned relics and the learned research abilities.
     static BuffHolder buildOutterBuff();
 
     static int getSpeedBoostAppliedCount();

@@ -79,7 +79,7 @@ void BlackMarketStore::refreshListPackage() {
         cache.listPackage.push_back(offer);
     }
     PreferenceStore::setString(kCacheKey, cache.toJson());
-    PrefsArrays::setIntArray(kPurchasedKey, {});
+    PrefsArrays::SetIntArray(kPurchasedKey, {});
     PreferenceStore::save();
 }
 
@@ -106,13 +106,13 @@ void BlackMarketStore::decreaseRefreshCountLeft() {
     PreferenceStore::save();
 }
 
-std::vector<int> BlackMarketStore::getListPurchasedIndex() { return PrefsArrays::getIntArray(kPurchasedKey); }
+std::vector<int> BlackMarketStore::getListPurchasedIndex() { return PrefsArrays::GetIntArray(kPurchasedKey); }
 
 void BlackMarketStore::setPurchasedIndex(int index) {
     std::vector<int> bought = getListPurchasedIndex();
     if (std::find(bought.begin(), bought.end(), index) != bought.end()) return;
     bought.push_back(index);
-    PrefsArrays::setIntArray(kPurchasedKey, bought);
+    PrefsArrays::SetIntArray(kPurchasedKey, bought);
     PreferenceStore::save();
 }
 

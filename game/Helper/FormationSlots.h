@@ -111,7 +111,7 @@ public:
         std::vector<int> ids;
         ids.reserve(list.size());
         for (const TAsset* asset : list) ids.push_back(asset != nullptr ? asset->id : 0);
-        PrefsArrays::setIntArray(formationArrayKey(formationId), ids);
+        PrefsArrays::SetIntArray(formationArrayKey(formationId), ids);
         Engine::PreferenceStore::save();
     }
 
@@ -139,7 +139,7 @@ private:
     // An id the getter cannot find loads as an empty slot, so slot positions survive.
     void loadCurrentFormation() {
         listCurrentAsset.clear();
-        for (int assetId : PrefsArrays::getIntArray(formationArrayKey(id())))
+        for (int assetId : PrefsArrays::GetIntArray(formationArrayKey(id())))
             listCurrentAsset.push_back(assetId > 0 ? assetGetter(assetId) : nullptr);
     }
 };

@@ -20,7 +20,7 @@ Engine::Sequence PickNameMeta::prompt() {
     CanvasGlobal* canvas = CanvasGlobal::instance();
     if (!canvas) co_return;
     if (Popup* popup = canvas->showPopupNickName())
-        popup->setOnClosedListener([] { EventBus::triggerEvent(OnUserDataUpdated{}); });
+        popup->setOnClosedListener([] { EventBus::TriggerEvent(OnUserDataUpdated{}); });
 }
 
 } // namespace Keldo

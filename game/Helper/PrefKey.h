@@ -19,7 +19,7 @@ public:
     void init(const std::vector<PrefKey>& suffixKeys);
     // The given keys in order followed by this one; `keys` is not changed.
     std::vector<PrefKey> addTo(const std::vector<PrefKey>& keys) const;
-    const std::string& toString() const { return key; }
+    const std::string& ToString() const { return key; }
 
     std::string key;
 };

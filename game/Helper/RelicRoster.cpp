@@ -93,7 +93,7 @@ bool RelicRoster::upgradeRelic(RelicAsset& relic) {
     QuestProgress::countStepForQuest(TimedRewardId::QdEnhanceArtifact, 1);
     reservedCards().updateReservedCard(relic.id, -getUpgradeCardCost(relic));
     relicLevelStore().upgrade(relic.id);
-    EventBus::triggerEvent(OnRelicDataChanged{&relic});
+    EventBus::TriggerEvent(OnRelicDataChanged{&relic});
     AchievementProgress::increasingValue(AchievementType::UpgradeArtifact, 1.f);
     return true;
 }
@@ -104,10 +104,9 @@ std::string RelicRoster::getStringRelicEffect(const RelicAsset& relic, int level
 
 BuffHolder RelicRoster::buildOutterBuff() {
     BuffHolder holder;
-    const std::vector<RelicAsset*> equipped = relicFormation().listSlottedAsset();
     for (const RelicAsset& relic : registryRelics()) {
         int level = getRelicLevel(relic);
-        if (level < 1 || std::find(equipped.begin(), equipped.end(), &relic) == equipped.end()) continue;
+        if (level < 1) continue;
         for (const BuffIncrement& increment : relic.listBuffFormation) BuffText::addBuffTo(holder, increment, level - 1);
     }
     return holder;

@@ -69,8 +69,7 @@ public:
 
     // One line per buff at upgraded level `level` - 1, without growth or highlight.
     static std::string getStringRelicEffect(const RelicAsset& relic, int level);
-    // The buffs of the equipped relics (owned and in the formation's slots) at their levels, in
-    // registry order; a relic only owned adds nothing, or the formation would have no effect.
+    // The buffs of every owned relic at its level, in registry order.
     static BuffHolder buildOutterBuff();
     // (v.value + v.incrementValue x k) x multiplier, k = (level - 1) / v.incrementInterval (0 for an
     // interval of 0).

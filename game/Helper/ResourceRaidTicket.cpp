@@ -16,7 +16,7 @@ void ResourceRaidTicket::instanceUpdate(int amount, bool alsoSave) {
 
 void ResourceRaidTicket::instanceSetValue(int newValue, bool alsoSave) {
     StoredResource::instanceSetValue(newValue, alsoSave);
-    EventBus::triggerEvent(RaidTicketUpdatedEvent{});
+    EventBus::TriggerEvent(RaidTicketUpdatedEvent{});
 }
 
 void ResourceRaidTicket::instanceRefreshUi() { UiResourceRaidTicket::refreshAll(); }

@@ -33,7 +33,7 @@ void SettingsStore::setSoundFxVolume(float value) {
     soundFx_ = value;
     PlainSettings::setFloat(kSoundFxKey, value);
     PlainSettings::save();
-    if (changed) EventBus::triggerEvent(UpdateSoundFxVolumeEvent{});
+    if (changed) EventBus::TriggerEvent(UpdateSoundFxVolumeEvent{});
 }
 
 void SettingsStore::setMusicVolume(float value) {
@@ -41,7 +41,7 @@ void SettingsStore::setMusicVolume(float value) {
     music_ = value;
     PlainSettings::setFloat(kMusicKey, value);
     PlainSettings::save();
-    if (changed) EventBus::triggerEvent(UpdateMusicVolumeEvent{});
+    if (changed) EventBus::TriggerEvent(UpdateMusicVolumeEvent{});
 }
 
 void SettingsStore::setVibration(bool isEnabled) {

@@ -31,7 +31,7 @@ void StaminaStore::setStamina(int value) {
     stamina_ = value;
     PreferenceStore::setInt(kStaminaKey, value);
     PreferenceStore::save();
-    EventBus::triggerEvent(StaminaUpdatedEvent{});
+    EventBus::TriggerEvent(StaminaUpdatedEvent{});
 }
 
 bool StaminaStore::tryToConsume(int amount, bool buyOnInsufficient) {

@@ -63,7 +63,7 @@ void StorageFolders::ensureFolderExists(const std::string& folder) {
 
 bool StorageFolders::doesFileExist(const std::string& fileName) {
     std::error_code ec;
-    return fs::exists(confine(fileName), ec);
+    return fs::is_regular_file(confine(fileName), ec);
 }
 
 std::string StorageFolders::getAndroidInternalFilesDir() {

@@ -19,6 +19,7 @@ class StorageFolders {
 public:
     // Creates the folder and its missing parents.
     static void ensureFolderExists(const std::string& folder);
+    // A folder of that name is no file.
     static bool doesFileExist(const std::string& fileName);
     // On Android the first existing candidate folder; elsewhere, or when none exists, "".
     static std::string getAndroidInternalFilesDir();

@@ -39,7 +39,7 @@ void storeBool(const std::string& key, bool value) {
 void PurchaseSuccessEvent::trigger() {
     auto& shared = sharedRecord<PurchaseSuccessEvent>();
     shared.packageType = StorePurchases::getCachedPurchasingGood().packageType;
-    EventBus::triggerEvent(shared);
+    EventBus::TriggerEvent(shared);
 }
 
 const ProductPackageAsset* StorePurchases::findProductByPid(const std::string& pid) {
@@ -149,7 +149,7 @@ void StorePurchases::setPurchasedSubscription(const std::string& pid, bool isSub
     const bool before = isSubscriptionProductPurchased(pid);
     storeBool(kSubscriptionPrefix + pid, isSubcribed);
     refreshAdFreeCache();
-    if (before != isSubcribed) EventBus::triggerEvent(SubscriptionChangedEvent{pid});
+    if (before != isSubcribed) EventBus::TriggerEvent(SubscriptionChangedEvent{pid});
 }
 
 bool StorePurchases::checkIsPurchasedNoAds() { return PreferenceStore::getBool(kAdFreeKey, false); }

@@ -29,16 +29,16 @@ void showRewardPopup(const std::vector<PackageItem>& rewards) {
 
 } // namespace
 
-void IapMeta::onEnable() { EventBus::addListener<PurchaseSuccessEvent>(this); }
+void IapMeta::onEnable() { EventBus::AddListener<PurchaseSuccessEvent>(this); }
 
-void IapMeta::onDisable() { EventBus::removeListener<PurchaseSuccessEvent>(this); }
+void IapMeta::onDisable() { EventBus::RemoveListener<PurchaseSuccessEvent>(this); }
 
 void IapMeta::onStart() {
     instance_ = Engine::Ref<IapMeta>(this);
     StorePurchases::init();
 }
 
-void IapMeta::onEvent(PurchaseSuccessEvent e) {
+void IapMeta::OnEvent(PurchaseSuccessEvent e) {
     Log::info(str("IapMeta: purchase of ", enumName(e.packageType)));
     if (e.packageType == PackageType::None) return;
     const ProductPackageAsset* product = PackageRewards::getPackageAsset(e.packageType);

@@ -21,7 +21,7 @@ public:
     void onEnable() override;
     void onDisable() override;
     void onStart() override;
-    void onEvent(PurchaseSuccessEvent e) override;
+    void OnEvent(PurchaseSuccessEvent e) override;
 
 private:
     static inline Engine::Ref<IapMeta> instance_;

@@ -96,7 +96,7 @@ void YrkIap::raiseFailure() {
     if (!pendingProductId) return;
     const std::string pid = *pendingProductId;
     pendingProductId.reset();
-    EventBus::triggerEvent(PurchaseFailedEvent{pid});
+    EventBus::TriggerEvent(PurchaseFailedEvent{pid});
 }
 
 void YrkIap::getPurchaseItems(const std::vector<Engine::UnconsumedPurchase>& purchases) {

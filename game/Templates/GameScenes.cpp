@@ -37,14 +37,15 @@ void registerGameScenes() {
     registerPoolerTemplates();
     SceneManager::registerScene(kStartSceneName, [](Scene& scene) {
         scene.createRoot("InitScript")->addComponent<InitScript>();
-        scene.createRoot("YrkIap")->addComponent<YrkIap>();
+        // The purchase grant lives beside the purchase front, which is kept across scene loads,
+        // so a payment that completes during a run is still granted. The popup queue belongs to
+        // the lobby; until it exists it is kept here.
+        GameObject* store = scene.createRoot("YrkIap");
+        store->addComponent<YrkIap>();
+        store->addComponent<IapMeta>();
+        store->addComponent<PopupQueueMeta>();
         scene.createRoot("CanvasGlobal")->addComponent<CanvasGlobal>();
         scene.createRoot("SessionRecorder")->addComponent<SessionRecorder>();
-        // The purchase grant and the popup queue belong to the lobby; until it exists they
-        // live in the start scene so that a purchase is granted.
-        GameObject* meta = scene.createRoot("LobbyMeta");
-        meta->addComponent<IapMeta>();
-        meta->addComponent<PopupQueueMeta>();
         scene.createRoot("StartPlaceholder")->addComponent<StartPlaceholder>();
     });
 }

@@ -24,9 +24,9 @@ constexpr double kDay = 86400.0;
 
 class NotificationCounter : public IEventListener<CheckNotificationEvent> {
 public:
-    NotificationCounter() { EventBus::addListener<CheckNotificationEvent>(this); }
-    ~NotificationCounter() override { EventBus::removeListener<CheckNotificationEvent>(this); }
-    void onEvent(CheckNotificationEvent) override { ++heard; }
+    NotificationCounter() { EventBus::AddListener<CheckNotificationEvent>(this); }
+    ~NotificationCounter() override { EventBus::RemoveListener<CheckNotificationEvent>(this); }
+    void OnEvent(CheckNotificationEvent) override { ++heard; }
     int heard = 0;
 };
 

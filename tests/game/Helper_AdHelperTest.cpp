@@ -13,7 +13,9 @@
 #include "ZorvFoundation/Ad/AdManager.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/EventBus.h"
+#include "ZorvFoundation/Utility/InitScript.h"
 #include "ZorvFoundation/Utility/MetaEvents.h"
+#include "ZorvFoundation/Utility/StartupLists.h"
 #include "engine/testing/TestWorld.h"
 
 using namespace Keldo;
@@ -27,9 +29,9 @@ namespace {
 
 struct AdEvents : IEventListener<AdActionEvent> {
     std::vector<std::string> heard;
-    AdEvents() { EventBus::addListener<AdActionEvent>(this); }
-    ~AdEvents() override { EventBus::removeListener<AdActionEvent>(this); }
-    void onEvent(AdActionEvent e) override {
+    AdEvents() { EventBus::AddListener<AdActionEvent>(this); }
+    ~AdEvents() override { EventBus::RemoveListener<AdActionEvent>(this); }
+    void OnEvent(AdActionEvent e) override {
         heard.push_back(std::string(e.adAction == AdActionEvent::AdAction::Show ? "show " : "hide ") +
                         (e.adFormat == AdFormat::Rewarded ? "rewarded" : "interstitial"));
     }
@@ -204,6 +206,26 @@ TEST_F(HelperAdHelper, PayingByAdvertCallsOnSuccessThenQueuesTheRemoveAdsOffer) 
     PackageRewards::checkToBuyWithPricingNonIap(PackagePricing(CurrencyType::Ad, 0, ""), [&] { paid = true; });
     world.advance(Publisher::kAdShowSeconds + 0.5);
     EXPECT_FALSE(paid);
+}
+
+TEST(HelperAdManagerStart, TheAdvertStartWaitsItsDelayThenLoadsBothKinds) {
+    TestWorld world;
+    StartupLists::replace(StartupWork{});
+    world.create("Startup")->addComponent<InitScript>();
+    const auto loads = [](const char* call) {
+        return std::count(Publisher::calls().begin(), Publisher::calls().end(), std::string(call));
+    };
+    AdManager::instance().startupInit();
+    world.advance(AdManager::kStartDelaySeconds * 0.5);
+    EXPECT_EQ(loads("loadAd Rewarded"), 0) << "started before its delay";
+
+    world.advance(AdManager::kStartDelaySeconds);
+    EXPECT_EQ(loads("loadAd Rewarded"), 1);
+    EXPECT_EQ(loads("loadAd Interstitial"), 1);
+    world.advance(Publisher::kAdLoadSeconds + 0.05);
+    EXPECT_TRUE(AdManager::isRewardedAdReady());
+    EXPECT_TRUE(AdManager::isInterstitialAdReady());
+    StartupLists::restore();
 }
 
 } // namespace

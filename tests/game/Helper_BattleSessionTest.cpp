@@ -37,9 +37,9 @@ const float kDt = 0.125f;
 
 struct TimeScaleEvents : IEventListener<OnTimeScaleChangedEvent> {
     int count = 0;
-    TimeScaleEvents() { EventBus::addListener<OnTimeScaleChangedEvent>(this); }
-    ~TimeScaleEvents() override { EventBus::removeListener<OnTimeScaleChangedEvent>(this); }
-    void onEvent(OnTimeScaleChangedEvent) override { ++count; }
+    TimeScaleEvents() { EventBus::AddListener<OnTimeScaleChangedEvent>(this); }
+    ~TimeScaleEvents() override { EventBus::RemoveListener<OnTimeScaleChangedEvent>(this); }
+    void OnEvent(OnTimeScaleChangedEvent) override { ++count; }
 };
 
 class HelperBattleSession : public ::testing::Test {
@@ -231,7 +231,7 @@ protected:
     TestWorld world;
 };
 
-TEST_F(HelperBattleSessionBuff, OuterBuffAddsEquippedRelicsAndLearnedResearch) {
+TEST_F(HelperBattleSessionBuff, OuterBuffAddsOwnedRelicsAndLearnedResearch) {
     auto registry = std::make_unique<PersistenceAsset>();
     RelicAsset relic;
     relic.id = 1;
@@ -239,13 +239,13 @@ TEST_F(HelperBattleSessionBuff, OuterBuffAddsEquippedRelicsAndLearnedResearch) {
     atk.value = 0.05f;
     atk.isPercentage = true;
     relic.listBuffFormation = {BuffIncrement(BuffTarget{BuffEntity::Hero, StatType::Atk, Grade::None}, atk)};
-    RelicAsset unequipped = relic;
-    unequipped.id = 3;
-    registry->listRelic = {relic, unequipped};
+    RelicAsset notOwned = relic;
+    notOwned.id = 3;
+    registry->listRelic = {relic, notOwned};
     PersistenceAsset::install(std::move(registry));
     auto roster = std::make_unique<RelicRoster>();
     roster->lateInit();
-    RelicRoster::relicLevelStore().setLevel(3, 1);
+    RelicRoster::relicLevelStore().setLevel(3, 0);
 
     auto* page = world.create("research")->addComponent<UiListItemAbility>();
     page->addAbility(0, BuffFormation(BuffTarget{BuffEntity::Hero, StatType::Hp, Grade::None}, 50.f, false));
@@ -256,6 +256,6 @@ TEST_F(HelperBattleSessionBuff, OuterBuffAddsEquippedRelicsAndLearnedResearch) {
 
     const BuffHolder outer = BattleSession::buildOutterBuff();
     EXPECT_FLOAT_EQ(outer.getBuffValue(BuffEntity::Hero, StatType::Atk).percent, 0.15f)
-        << "equipped relic 1 and research ability 2; relic 3 is owned but not equipped";
+        << "owned relic 1 and research ability 2; relic 3 is not owned";
     EXPECT_FLOAT_EQ(outer.getBuffValue(BuffEntity::Hero, StatType::Hp).value, 50.f);
 }

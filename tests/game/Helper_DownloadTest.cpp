@@ -249,6 +249,7 @@ TEST_F(DownloadTest, StorageFoldersStayInsideThePersistentDataFolder) {
     writeAll(data() / "cache/images/a.png", "x");
     EXPECT_TRUE(StorageFolders::doesFileExist("cache/images/a.png"));
     EXPECT_FALSE(StorageFolders::doesFileExist("cache/images/b.png"));
+    EXPECT_FALSE(StorageFolders::doesFileExist("cache/images")) << "a folder is no file";
     EXPECT_THROW(StorageFolders::ensureFolderExists("../escape"), StoragePathError);
     EXPECT_FALSE(fs::exists(data().parent_path() / "escape"));
     EXPECT_THROW(StorageFolders::doesFileExist("/etc/hostname"), StoragePathError);

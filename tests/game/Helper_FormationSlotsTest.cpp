@@ -80,15 +80,15 @@ TEST_F(HelperFormationSlots, DefaultsAreStoredWholeOnceButPartiesTakeSixSlots) {
     EXPECT_TRUE(slots.listCurrentAsset.empty());
 
     ASSERT_TRUE(slots.setupDefault(range1(20)));
-    for (int f = 1; f <= 3; ++f) EXPECT_EQ(PrefsArrays::getIntArray(slots.formationArrayKey(f)), range1(20)) << f;
+    for (int f = 1; f <= 3; ++f) EXPECT_EQ(PrefsArrays::GetIntArray(slots.formationArrayKey(f)), range1(20)) << f;
     EXPECT_EQ(ids(slots.listCurrentAsset), range1(20));
     EXPECT_EQ(ids(slots.listSlottedAsset()), range1(6));
     EXPECT_EQ(slots.addToEmptySlot(card(21)), -1);
     EXPECT_EQ(slots.listCurrentAsset.size(), 20u);
 
-    PrefsArrays::setIntArray(slots.formationArrayKey(2), {7});
+    PrefsArrays::SetIntArray(slots.formationArrayKey(2), {7});
     EXPECT_FALSE(slots.setupDefault(range1(20)));
-    EXPECT_EQ(PrefsArrays::getIntArray(slots.formationArrayKey(2)), std::vector<int>{7});
+    EXPECT_EQ(PrefsArrays::GetIntArray(slots.formationArrayKey(2)), std::vector<int>{7});
 
     slots.setFormationId(2);
     EXPECT_EQ(ids(slots.listSlottedAsset()), std::vector<int>{7});
@@ -98,13 +98,13 @@ TEST_F(HelperFormationSlots, EmptySlotsKeepTheirPlace) {
     FormationSlots<CardOwner, Card> slots;
     start(slots);
     slots.setupDefault({1, 2, 99, 4, 5, 6});
-    EXPECT_EQ(PrefsArrays::getIntArray(slots.formationArrayKey(1)), (std::vector<int>{1, 2, 0, 4, 5, 6}));
+    EXPECT_EQ(PrefsArrays::GetIntArray(slots.formationArrayKey(1)), (std::vector<int>{1, 2, 0, 4, 5, 6}));
 
     slots.remove(1);
     slots.remove(card(6));
     slots.remove(17);
     slots.remove(card(20));
-    EXPECT_EQ(PrefsArrays::getIntArray(slots.formationArrayKey(1)), (std::vector<int>{1, 0, 0, 4, 5, 0}));
+    EXPECT_EQ(PrefsArrays::GetIntArray(slots.formationArrayKey(1)), (std::vector<int>{1, 0, 0, 4, 5, 0}));
 
     FormationSlots<CardOwner, Card> reloaded;
     start(reloaded);
@@ -116,7 +116,7 @@ TEST_F(HelperFormationSlots, EmptySlotsKeepTheirPlace) {
     EXPECT_EQ(reloaded.addToEmptySlot(card(10)), 2);
     EXPECT_EQ(reloaded.addToEmptySlot(card(11)), 5);
     EXPECT_EQ(reloaded.addToEmptySlot(card(12)), -1);
-    EXPECT_EQ(PrefsArrays::getIntArray(reloaded.formationArrayKey(1)), (std::vector<int>{1, 9, 10, 4, 5, 11}));
+    EXPECT_EQ(PrefsArrays::GetIntArray(reloaded.formationArrayKey(1)), (std::vector<int>{1, 9, 10, 4, 5, 11}));
 }
 
 TEST_F(HelperFormationSlots, AddAppendsUpToTheSlotCount) {
@@ -124,7 +124,7 @@ TEST_F(HelperFormationSlots, AddAppendsUpToTheSlotCount) {
     start(slots, 1);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(slots.addToEmptySlot(card(i + 1)), i);
     EXPECT_EQ(slots.addToEmptySlot(card(7)), -1);
-    EXPECT_EQ(PrefsArrays::getIntArray(slots.formationArrayKey(1)), range1(6));
+    EXPECT_EQ(PrefsArrays::GetIntArray(slots.formationArrayKey(1)), range1(6));
 }
 
 TEST_F(HelperFormationSlots, ReplaceSwapsAnAssetAlreadyPlaced) {
@@ -135,7 +135,7 @@ TEST_F(HelperFormationSlots, ReplaceSwapsAnAssetAlreadyPlaced) {
     EXPECT_EQ(ids(slots.listCurrentAsset), (std::vector<int>{2, 1, 3}));
     slots.replace(card(3), card(8));
     EXPECT_EQ(ids(slots.listCurrentAsset), (std::vector<int>{2, 1, 8}));
-    EXPECT_EQ(PrefsArrays::getIntArray(slots.formationArrayKey(1)), (std::vector<int>{2, 1, 8}));
+    EXPECT_EQ(PrefsArrays::GetIntArray(slots.formationArrayKey(1)), (std::vector<int>{2, 1, 8}));
 
     slots.save({card(5)}, 3);
     EXPECT_EQ(ids(slots.listCurrentAsset), (std::vector<int>{2, 1, 8}));

@@ -39,7 +39,7 @@ TEST(HelperPrefKey, FamilyNamesAreTheStoredText) {
     int value = 0;
     for (const auto& [family, name] : names) {
         EXPECT_EQ(static_cast<int>(family), value++) << name;
-        EXPECT_EQ(PrefKey(family).toString(), name);
+        EXPECT_EQ(PrefKey(family).ToString(), name);
     }
 }
 
@@ -55,7 +55,7 @@ TEST(HelperPrefKey, InitJoinsSuffixesAfterOneSeparator) {
 
     PrefKey counter(PrefKeyFamily::ResourceHelper);
     counter.init({PrefKey(std::string("Gold"))});
-    EXPECT_EQ(counter.toString(), "ResourceHelper" + sep + "Gold");
+    EXPECT_EQ(counter.ToString(), "ResourceHelper" + sep + "Gold");
 }
 
 TEST(HelperPrefKey, AddToAppendsThisKeyToACopy) {

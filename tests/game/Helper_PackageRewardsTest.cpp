@@ -71,9 +71,9 @@ template <typename T> T& keepAlive() {
 
 struct StaminaEvents : IEventListener<StaminaUpdatedEvent> {
     int heard = 0;
-    StaminaEvents() { EventBus::addListener<StaminaUpdatedEvent>(this); }
-    ~StaminaEvents() override { EventBus::removeListener<StaminaUpdatedEvent>(this); }
-    void onEvent(StaminaUpdatedEvent) override { ++heard; }
+    StaminaEvents() { EventBus::AddListener<StaminaUpdatedEvent>(this); }
+    ~StaminaEvents() override { EventBus::RemoveListener<StaminaUpdatedEvent>(this); }
+    void OnEvent(StaminaUpdatedEvent) override { ++heard; }
 };
 
 class HelperPackageRewards : public ::testing::Test {

@@ -23,9 +23,9 @@ const TimedRewardInfo kLogin{Id::QdLogin, TimedStyle::FixedHour, 0.f, 2, TimedCy
 
 class NotificationCounter : public IEventListener<CheckNotificationEvent> {
 public:
-    NotificationCounter() { EventBus::addListener<CheckNotificationEvent>(this); }
-    ~NotificationCounter() override { EventBus::removeListener<CheckNotificationEvent>(this); }
-    void onEvent(CheckNotificationEvent) override { ++heard; }
+    NotificationCounter() { EventBus::AddListener<CheckNotificationEvent>(this); }
+    ~NotificationCounter() override { EventBus::RemoveListener<CheckNotificationEvent>(this); }
+    void OnEvent(CheckNotificationEvent) override { ++heard; }
     int heard = 0;
 };
 

@@ -63,9 +63,9 @@ bool toasted() { return CanvasGlobal::instance()->lastToast()->message != kNoToa
 
 class RelicChangeListener : public IEventListener<OnRelicDataChanged> {
 public:
-    RelicChangeListener() { EventBus::addListener<OnRelicDataChanged>(this); }
-    ~RelicChangeListener() override { EventBus::removeListener<OnRelicDataChanged>(this); }
-    void onEvent(OnRelicDataChanged record) override { heard.push_back(record.relicAsset); }
+    RelicChangeListener() { EventBus::AddListener<OnRelicDataChanged>(this); }
+    ~RelicChangeListener() override { EventBus::RemoveListener<OnRelicDataChanged>(this); }
+    void OnEvent(OnRelicDataChanged record) override { heard.push_back(record.relicAsset); }
     std::vector<RelicAsset*> heard;
 };
 
@@ -203,17 +203,17 @@ TEST_F(HelperRelicRoster, LastUpgradeReachesTheCap) {
     EXPECT_TRUE(RelicRoster::relicLevelStore().isReachedMaxLevel(2));
 }
 
-TEST_F(HelperRelicRoster, OuterBuffHoldsEquippedRelicsAtTheirLevels) {
+TEST_F(HelperRelicRoster, OuterBuffHoldsEveryOwnedRelicAtItsLevel) {
     RelicRoster::relicLevelStore().setLevel(2, 0);
-    RelicRoster::relicLevelStore().setLevel(3, 1);
+    RelicRoster::relicLevelStore().setLevel(3, 0);
     BuffHolder base = RelicRoster::buildOutterBuff();
-    EXPECT_EQ(base.map.size(), 1u) << "relic 2 is equipped but not owned, relic 3 owned but not equipped";
+    EXPECT_EQ(base.map.size(), 1u) << "only relic 1 is owned";
     EXPECT_FLOAT_EQ(base.getBuffValue(BuffEntity::Hero, StatType::Atk).percent, 0.05f);
     EXPECT_FLOAT_EQ(base.getBuffValue(BuffEntity::Hero, StatType::Atk).value, 0.f);
 
     RelicRoster::relicLevelStore().setLevel(1, 3);
     RelicRoster::relicLevelStore().setLevel(2, 3);
-    RelicRoster::relicFormation().addToEmptySlot(&relic(3));
+    RelicRoster::relicLevelStore().setLevel(3, 1);
     BuffHolder grown = RelicRoster::buildOutterBuff();
     EXPECT_FLOAT_EQ(grown.getBuffValue(BuffEntity::Hero, StatType::Atk).percent, 0.07f);
     EXPECT_FLOAT_EQ(grown.getBuffValue(BuffEntity::Hero, StatType::Hp).value, 110.f);
@@ -221,7 +221,8 @@ TEST_F(HelperRelicRoster, OuterBuffHoldsEquippedRelicsAtTheirLevels) {
     EXPECT_FLOAT_EQ(grown.getBuffValue(BuffEntity::Enemy, StatType::Atk).percent, -0.03f);
 
     RelicRoster::relicFormation().remove(0);
-    EXPECT_FLOAT_EQ(RelicRoster::buildOutterBuff().getBuffValue(BuffEntity::Hero, StatType::Atk).percent, 0.f);
+    EXPECT_FLOAT_EQ(RelicRoster::buildOutterBuff().getBuffValue(BuffEntity::Hero, StatType::Atk).percent, 0.07f)
+        << "the formation does not decide which owned relics count";
 }
 
 TEST_F(HelperRelicRoster, EffectTextHasOneLinePerBuffAtTheLevel) {

@@ -28,9 +28,9 @@ namespace {
 template <typename EventType>
 struct EventCounter : IEventListener<EventType> {
     int count = 0;
-    EventCounter() { EventBus::addListener<EventType>(this); }
-    ~EventCounter() override { EventBus::removeListener<EventType>(this); }
-    void onEvent(EventType) override { ++count; }
+    EventCounter() { EventBus::AddListener<EventType>(this); }
+    ~EventCounter() override { EventBus::RemoveListener<EventType>(this); }
+    void OnEvent(EventType) override { ++count; }
 };
 
 class HelperSettingsStore : public ::testing::Test {

@@ -21,9 +21,9 @@ namespace {
 
 struct StaminaEvents : IEventListener<StaminaUpdatedEvent> {
     int count = 0;
-    StaminaEvents() { EventBus::addListener<StaminaUpdatedEvent>(this); }
-    ~StaminaEvents() override { EventBus::removeListener<StaminaUpdatedEvent>(this); }
-    void onEvent(StaminaUpdatedEvent) override { ++count; }
+    StaminaEvents() { EventBus::AddListener<StaminaUpdatedEvent>(this); }
+    ~StaminaEvents() override { EventBus::RemoveListener<StaminaUpdatedEvent>(this); }
+    void OnEvent(StaminaUpdatedEvent) override { ++count; }
 };
 
 class HelperStaminaStore : public ::testing::Test {

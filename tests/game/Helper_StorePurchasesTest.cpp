@@ -97,9 +97,9 @@ TEST_F(HelperStorePurchases, TheAdFreeCacheIsWhatIsAdsFreeReads) {
 TEST_F(HelperStorePurchases, ASubscriptionChangeIsAnnouncedOnlyWhenTheFlagChanges) {
     struct Heard : IEventListener<SubscriptionChangedEvent> {
         std::vector<std::string> pids;
-        Heard() { EventBus::addListener<SubscriptionChangedEvent>(this); }
-        ~Heard() override { EventBus::removeListener<SubscriptionChangedEvent>(this); }
-        void onEvent(SubscriptionChangedEvent e) override { pids.push_back(e.pid); }
+        Heard() { EventBus::AddListener<SubscriptionChangedEvent>(this); }
+        ~Heard() override { EventBus::RemoveListener<SubscriptionChangedEvent>(this); }
+        void OnEvent(SubscriptionChangedEvent e) override { pids.push_back(e.pid); }
     } heard;
     StorePurchases::setPurchasedSubscription("vip", true);
     StorePurchases::setPurchasedSubscription("vip", true);

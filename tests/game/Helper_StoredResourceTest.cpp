@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "AssetData/PersistenceAsset.h"
 #include "Game/Accessories/UiResourceFreeAdTicket.h"
 #include "Game/Lobby/UiResourceRedBean.h"
+#include "Helper/GameConstants.h"
 #include "Helper/PrefKey.h"
 #include "Helper/ResourceCoin.h"
 #include "Helper/ResourceCrystal.h"
@@ -18,6 +20,7 @@
 #include "Helper/ResourceTimeDungeonTicket.h"
 #include "Helper/ResourceTimeRune.h"
 #include "Helper/ResourceUndo.h"
+#include "Helper/TimedRewardRows.h"
 #include "Helper/TimedRewardSchedule.h"
 #include "Helper/UiResourceRaidTicket.h"
 #include "Helper/UiResourceTimeRune.h"
@@ -64,9 +67,9 @@ template <typename TWidget> TWidget* makeWidget(TestWorld& world, const char* na
 
 struct RaidTicketEvents : IEventListener<RaidTicketUpdatedEvent> {
     int heard = 0;
-    RaidTicketEvents() { EventBus::addListener<RaidTicketUpdatedEvent>(this); }
-    ~RaidTicketEvents() override { EventBus::removeListener<RaidTicketUpdatedEvent>(this); }
-    void onEvent(RaidTicketUpdatedEvent) override { ++heard; }
+    RaidTicketEvents() { EventBus::AddListener<RaidTicketUpdatedEvent>(this); }
+    ~RaidTicketEvents() override { EventBus::RemoveListener<RaidTicketUpdatedEvent>(this); }
+    void OnEvent(RaidTicketUpdatedEvent) override { ++heard; }
 };
 
 // Each test starts from an empty store with every counter it touches reloaded from it.
@@ -282,6 +285,64 @@ TEST_F(HelperStoredResource, DungeonTicketsAreTimedValuesLimitedToThree) {
         EXPECT_FALSE(row.timed.isFullTimedValue()) << row.counter << " at 2";
     }
     EXPECT_EQ(freshValue<ResourceGoldDungeonTicket>(), 2);
+}
+
+// The regeneration clock of a dungeon's tickets restarts only when a ticket is spent while the
+// counter is full, so the steps that accrued while it was full are not handed back at once.
+TEST_F(HelperStoredResource, DungeonTicketSpentFromFullRestartsItsRow) {
+    for (const TimedRewardInfo& row : readTimedRewardRows(PersistenceAsset::defaultFolder())) {
+        if (TimedRewardSchedule::getRewardInfo(row.rewardId)) continue;
+        const TimedRewardInfo one[] = {row};
+        TimedRewardSchedule::addRows(one);
+    }
+    ResourceSoulDungeonTicket::instance().init();
+    ResourceTimeDungeonTicket::instance().init();
+    struct Counter {
+        const char* name;
+        std::function<void(int)> setValue;
+        std::function<void(int)> update;
+        std::function<int()> value;
+        TimedRewardId id;
+    };
+    const Counter counters[] = {
+        {"Gold", [](int n) { ResourceGoldDungeonTicket::setValue(n); },
+         [](int n) { ResourceGoldDungeonTicket::update(n); }, [] { return ResourceGoldDungeonTicket::value(); },
+         TimedRewardId::GoldDungeonTicketInterval},
+        {"Soul", [](int n) { ResourceSoulDungeonTicket::setValue(n); },
+         [](int n) { ResourceSoulDungeonTicket::update(n); }, [] { return ResourceSoulDungeonTicket::value(); },
+         TimedRewardId::DiamondDungeonTicketInterval},
+        {"Time", [](int n) { ResourceTimeDungeonTicket::setValue(n); },
+         [](int n) { ResourceTimeDungeonTicket::update(n); }, [] { return ResourceTimeDungeonTicket::value(); },
+         TimedRewardId::EternalDungeonTicketInterval},
+    };
+    struct Case {
+        int held;
+        int amount;
+        bool restarts;
+    };
+    const Case cases[] = {
+        {3, -1, true},  {4, -2, true}, // at or past the limit
+        {2, -1, false}, {3, 1, false}, // below the limit; a credit never restarts
+    };
+    const std::string longAgo = GameConstants::fixedCulture().formatDateTime(world.deviceTime().addHours(-30));
+    const std::string now = GameConstants::fixedCulture().formatDateTime(world.deviceTime());
+    for (const Counter& counter : counters) {
+        const std::string rowTime = TimedRewardSchedule::timeKey(counter.id);
+        const std::string rowCount = TimedRewardSchedule::countKey(counter.id);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(counter.name) + " holding " + std::to_string(c.held) + ", update " +
+                         std::to_string(c.amount));
+            counter.setValue(c.held);
+            PreferenceStore::setString(rowTime, longAgo);
+            PreferenceStore::setInt(rowCount, 2);
+
+            counter.update(c.amount);
+
+            EXPECT_EQ(counter.value(), c.held + c.amount);
+            EXPECT_EQ(PreferenceStore::getString(rowTime), c.restarts ? now : longAgo);
+            EXPECT_EQ(PreferenceStore::getInt(rowCount, -1), c.restarts ? 0 : 2);
+        }
+    }
 }
 
 TEST_F(HelperStoredResource, FreeAdTicketOffersAndNewestWidgetOnly) {

@@ -212,15 +212,15 @@ TEST_F(HelperUserProfile, NicknamePromptOpensASecondAfterStartUntilANameIsStored
 
 struct UserDataCounter : IEventListener<OnUserDataUpdated> {
     int count = 0;
-    UserDataCounter() { EventBus::addListener<OnUserDataUpdated>(this); }
-    ~UserDataCounter() override { EventBus::removeListener<OnUserDataUpdated>(this); }
-    void onEvent(OnUserDataUpdated) override { ++count; }
+    UserDataCounter() { EventBus::AddListener<OnUserDataUpdated>(this); }
+    ~UserDataCounter() override { EventBus::RemoveListener<OnUserDataUpdated>(this); }
+    void OnEvent(OnUserDataUpdated) override { ++count; }
 };
 
 TEST_F(HelperUserProfile, PopupRunsItsClosedListenerOnceAfterClosing) {
     UserDataCounter heard;
     Popup* popup = world.create("Popup")->addComponent<Popup>();
-    popup->setOnClosedListener([] { EventBus::triggerEvent(OnUserDataUpdated{}); });
+    popup->setOnClosedListener([] { EventBus::TriggerEvent(OnUserDataUpdated{}); });
     EXPECT_EQ(heard.count, 0);
     popup->close();
     EXPECT_FALSE(popup->gameObject()->activeSelf());

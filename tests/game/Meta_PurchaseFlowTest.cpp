@@ -29,15 +29,15 @@ namespace {
 struct PurchaseEvents : IEventListener<PurchaseSuccessEvent>, IEventListener<PurchaseFailedEvent> {
     std::vector<std::string> heard;
     PurchaseEvents() {
-        EventBus::addListener<PurchaseSuccessEvent>(this);
-        EventBus::addListener<PurchaseFailedEvent>(this);
+        EventBus::AddListener<PurchaseSuccessEvent>(this);
+        EventBus::AddListener<PurchaseFailedEvent>(this);
     }
     ~PurchaseEvents() override {
-        EventBus::removeListener<PurchaseSuccessEvent>(this);
-        EventBus::removeListener<PurchaseFailedEvent>(this);
+        EventBus::RemoveListener<PurchaseSuccessEvent>(this);
+        EventBus::RemoveListener<PurchaseFailedEvent>(this);
     }
-    void onEvent(PurchaseSuccessEvent e) override { heard.push_back("success " + std::string(enumName(e.packageType))); }
-    void onEvent(PurchaseFailedEvent e) override { heard.push_back("failed " + e.pid); }
+    void OnEvent(PurchaseSuccessEvent e) override { heard.push_back("success " + std::string(enumName(e.packageType))); }
+    void OnEvent(PurchaseFailedEvent e) override { heard.push_back("failed " + e.pid); }
 };
 
 bool storeCalled(const std::string& call) {

@@ -28,16 +28,16 @@ public:
     std::string tag;
     std::function<void(Ping&)> onPing;
     std::function<void()> onPong;
-    void onEvent(Ping record) override {
+    void OnEvent(Ping record) override {
         gHeard->push_back(tag + ":" + std::to_string(record.value));
         if (onPing) onPing(record);
     }
-    void onEvent(Pong) override {
+    void OnEvent(Pong) override {
         gHeard->push_back(tag + ":pong");
         if (onPong) onPong();
     }
-    void listen() { EventListenerExtensions::startEventListener<Ping>(this); }
-    void stop() { EventListenerExtensions::stopEventListener<Ping>(this); }
+    void listen() { EventListenerExtensions::StartEventListener<Ping>(this); }
+    void stop() { EventListenerExtensions::StopEventListener<Ping>(this); }
 };
 
 class EventBusTest : public ::testing::Test {
@@ -45,13 +45,13 @@ protected:
     void SetUp() override { gHeard = &heard; }
     void TearDown() override {
         for (Ear* e : {&a, &b, &c, &d}) {
-            EventBus::removeListener<Ping>(e);
-            EventBus::removeListener<Pong>(e);
+            EventBus::RemoveListener<Ping>(e);
+            EventBus::RemoveListener<Pong>(e);
         }
         gHeard = nullptr;
     }
     Lines raise(int value) {
-        EventBus::triggerEvent(Ping{value});
+        EventBus::TriggerEvent(Ping{value});
         return std::exchange(heard, {});
     }
     Lines heard;
@@ -73,7 +73,7 @@ TEST_F(EventBusTest, RegistrationOrderOnceEachAndReRegistrationMovesToTheEnd) {
 }
 
 TEST_F(EventBusTest, EntryExistsOnlyWhileSomeoneListens) {
-    EventBus::triggerEvent(NeverHeard{});
+    EventBus::TriggerEvent(NeverHeard{});
     EXPECT_FALSE(EventBus::hasEntry<NeverHeard>());
     a.listen();
     EXPECT_TRUE(EventBus::hasEntry<Ping>());
@@ -94,16 +94,16 @@ TEST_F(EventBusTest, EachListenerGetsItsOwnCopy) {
 
 TEST_F(EventBusTest, NestedRaisesAreDeliveredDepthFirst) {
     a.onPing = [](Ping& p) {
-        if (p.value == 1) EventBus::triggerEvent(Pong{});
+        if (p.value == 1) EventBus::TriggerEvent(Pong{});
     };
     b.onPing = [](Ping& p) {
-        if (p.value == 1) EventBus::triggerEvent(Ping{2});
+        if (p.value == 1) EventBus::TriggerEvent(Ping{2});
     };
     a.listen();
     b.listen();
     c.listen();
-    EventBus::addListener<Pong>(&c);
-    EventBus::addListener<Pong>(&d);
+    EventBus::AddListener<Pong>(&c);
+    EventBus::AddListener<Pong>(&d);
     EXPECT_EQ(raise(1), (Lines{"A:1", "C:pong", "D:pong", "B:1", "A:2", "B:2", "C:2", "C:1"}));
 }
 
@@ -142,7 +142,7 @@ TEST_F(EventBusTest, ListenerAddedBeforeANestedRaiseHearsThatRaise) {
     a.onPing = [this](Ping& p) {
         if (p.value != 1) return;
         d.listen();
-        EventBus::triggerEvent(Ping{2});
+        EventBus::TriggerEvent(Ping{2});
     };
     a.listen();
     b.listen();
@@ -158,7 +158,7 @@ TEST_F(EventBusTest, ThrowingListenerStopsTheRaiseAndLeavesTheBusUsable) {
     a.listen();
     b.listen();
     c.listen();
-    EXPECT_THROW(EventBus::triggerEvent(Ping{1}), std::runtime_error);
+    EXPECT_THROW(EventBus::TriggerEvent(Ping{1}), std::runtime_error);
     EXPECT_EQ(std::exchange(heard, {}), (Lines{"A:1", "B:1"}));
     EXPECT_EQ(raise(2), (Lines{"B:2", "C:2"}));
 }
@@ -166,8 +166,8 @@ TEST_F(EventBusTest, ThrowingListenerStopsTheRaiseAndLeavesTheBusUsable) {
 namespace {
 class EarComponent : public Keldo::Engine::Component, public IEventListener<Ping> {
 public:
-    void onEvent(Ping) override { gHeard->push_back("component"); }
-    void onEnable() override { EventListenerExtensions::startEventListener<Ping>(this); }
+    void OnEvent(Ping) override { gHeard->push_back("component"); }
+    void onEnable() override { EventListenerExtensions::StartEventListener<Ping>(this); }
 };
 } // namespace
 

@@ -14,11 +14,11 @@ namespace {
 // Keeps every record it hears.
 template <typename Record> class Keeper : public IEventListener<Record> {
 public:
-    Keeper() { EventBus::addListener<Record>(this); }
-    ~Keeper() override { EventBus::removeListener<Record>(this); }
+    Keeper() { EventBus::AddListener<Record>(this); }
+    ~Keeper() override { EventBus::RemoveListener<Record>(this); }
     std::vector<Record> kept;
     std::function<void(const Record&)> onHear;
-    void onEvent(Record record) override {
+    void OnEvent(Record record) override {
         kept.push_back(record);
         if (onHear) onHear(record);
     }

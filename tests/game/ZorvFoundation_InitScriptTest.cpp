@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/tween/TweenManager.h"
 #include "ZorvFoundation/Utility/BackPressHandler.h"
 #include "ZorvFoundation/Utility/Device.h"
 #include "ZorvFoundation/Utility/InitScript.h"
@@ -129,7 +131,12 @@ TEST_F(InitScriptTest, ThrowingLateInitEndsThatFrameAndInitialisationNeverComple
 TEST_F(InitScriptTest, AppliesEngineSettingsAndCarriesTheBackKeyHandler) {
     Application::setTargetFrameRate(30);
     Input::setMultiTouchEnabled(true);
+    TweenManager::setCapacity(10, 2);
+    Log::setEnabled(false);
     InitScript* init = boot();
+    EXPECT_TRUE(Log::enabled());
+    EXPECT_EQ(TweenManager::tweenCapacity(), 1000);
+    EXPECT_EQ(TweenManager::sequenceCapacity(), 200);
     EXPECT_EQ(Application::targetFrameRate(), 120);
     EXPECT_TRUE(Application::screenNeverSleeps());
     EXPECT_FALSE(Input::multiTouchEnabled());

@@ -93,6 +93,44 @@ TEST(ListExtensionsTest, ShufflesDrawOncePerElementOrCell) {
     EXPECT_EQ(cells, (Ints{1, 2, 3, 4, 5, 6}));
 }
 
+// Replays the shared generator to pin each shuffle's exact walk, not only that it permutes.
+TEST(ListExtensionsTest, ShufflesFollowTheirWalkDrawForDraw) {
+    const Ints source{1, 2, 3, 4, 5, 6, 7};
+    const int n = int(source.size());
+    auto forwardWalk = [&](Ints list) {
+        for (int i = 0; i < n; ++i) std::swap(list[std::size_t(i)], list[std::size_t(Random::range(i, n))]);
+        return list;
+    };
+
+    Random::seed(42);
+    const Ints expected = forwardWalk(source);
+    Random::seed(42);
+    Ints shuffled = source;
+    ListExtensions::shuffle(shuffled);
+    EXPECT_EQ(shuffled, expected);
+
+    // The last item leads after the walk, so the copy swaps its first element with one drawn in [1, n).
+    Random::seed(42);
+    Ints avoided = forwardWalk(source);
+    std::swap(avoided[0], avoided[std::size_t(Random::range(1, n))]);
+    Random::seed(42);
+    EXPECT_EQ(ListExtensions::shuffleAvoidRepeat(source, std::optional<int>(expected[0])), avoided);
+
+    const ListExtensions::Grid<int> grid{{1, 2, 3}, {4, 5, 6}};
+    Random::seed(7);
+    ListExtensions::Grid<int> walked = grid;
+    for (std::size_t r = 0; r < 2; ++r)
+        for (std::size_t c = 0; c < 3; ++c) {
+            int dr = Random::range(0, 2);
+            int dc = Random::range(0, 3);
+            std::swap(walked[r][c], walked[std::size_t(dr)][std::size_t(dc)]);
+        }
+    Random::seed(7);
+    ListExtensions::Grid<int> cells = grid;
+    ListExtensions::shuffle(cells);
+    EXPECT_EQ(cells, walked);
+}
+
 TEST(ListExtensionsTest, ShuffleAvoidRepeatNeverLeadsWithTheLastItemWhenItCan) {
     Random::seed(3);
     EXPECT_EQ(ListExtensions::shuffleAvoidRepeat(Ints{7}, std::optional<int>(7)), Ints{7});

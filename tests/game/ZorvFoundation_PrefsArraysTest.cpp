@@ -49,27 +49,27 @@ TEST_F(PrefsArraysTest, BlocksHaveTheStoredLayout) {
         std::string text;
     };
     const Case cases[] = {
-        {"Int32", [] { return PrefsArrays::setIntArray("k", {1, -1}); }, "AQEAAAD/////"},
-        {"empty Int32", [] { return PrefsArrays::setIntArray("k", {}); }, "AQ=="},
-        {"Float", [] { return PrefsArrays::setFloatArray("k", {1.5f, -2.f}); }, "AAAAwD8AAADA"},
-        {"Bool", [] { return PrefsArrays::setBoolArray("k", {true, false, true}); }, "AgMAAAAF"},
+        {"Int32", [] { return PrefsArrays::SetIntArray("k", {1, -1}); }, "AQEAAAD/////"},
+        {"empty Int32", [] { return PrefsArrays::SetIntArray("k", {}); }, "AQ=="},
+        {"Float", [] { return PrefsArrays::SetFloatArray("k", {1.5f, -2.f}); }, "AAAAwD8AAADA"},
+        {"Bool", [] { return PrefsArrays::SetBoolArray("k", {true, false, true}); }, "AgMAAAAF"},
         {"Bool over a byte",
-         [] { return PrefsArrays::setBoolArray("k", {true, false, false, false, false, false, false, false, true}); },
+         [] { return PrefsArrays::SetBoolArray("k", {true, false, false, false, false, false, false, false, true}); },
          "AgkAAAABAQ=="},
-        {"empty Bool", [] { return PrefsArrays::setBoolArray("k", {}); }, "AgAAAAA="},
-        {"Vector2", [] { return PrefsArrays::setVector2Array("k", {Vec2{1, 2}}); }, "BAAAgD8AAABA"},
-        {"Vector3", [] { return PrefsArrays::setVector3Array("k", {Vec3{1, 2, -3}}); }, "BQAAgD8AAABAAABAwA=="},
-        {"Quaternion", [] { return PrefsArrays::setQuaternionArray("k", {Quat{0, 0, 0, 1}}); },
+        {"empty Bool", [] { return PrefsArrays::SetBoolArray("k", {}); }, "AgAAAAA="},
+        {"Vector2", [] { return PrefsArrays::SetVector2Array("k", {Vec2{1, 2}}); }, "BAAAgD8AAABA"},
+        {"Vector3", [] { return PrefsArrays::SetVector3Array("k", {Vec3{1, 2, -3}}); }, "BQAAgD8AAABAAABAwA=="},
+        {"Quaternion", [] { return PrefsArrays::SetQuaternionArray("k", {Quat{0, 0, 0, 1}}); },
          "BgAAAAAAAAAAAAAAAAAAgD8="},
-        {"Color", [] { return PrefsArrays::setColorArray("k", {Color{1, 0.5f, 0.25f, 0}}); },
+        {"Color", [] { return PrefsArrays::SetColorArray("k", {Color{1, 0.5f, 0.25f, 0}}); },
          "BwAAgD8AAAA/AACAPgAAAAA="},
-        {"single colour is a Float array", [] { return PrefsArrays::setColor("k", Color{1, 0.5f, 0.25f, 0}); },
+        {"single colour is a Float array", [] { return PrefsArrays::SetColor("k", Color{1, 0.5f, 0.25f, 0}); },
          "AAAAgD8AAAA/AACAPgAAAAA="},
-        {"single Vector3", [] { return PrefsArrays::setVector3("k", Vec3{1, 2, 3}); }, "AAAAgD8AAABAAABAQA=="},
-        {"String", [] { return PrefsArrays::setStringArray("k", {"ab", ""}); }, "AwIA|ab"},
-        {"empty String", [] { return PrefsArrays::setStringArray("k", {}); }, "Aw==|"},
+        {"single Vector3", [] { return PrefsArrays::SetVector3("k", Vec3{1, 2, 3}); }, "AAAAgD8AAABAAABAQA=="},
+        {"String", [] { return PrefsArrays::SetStringArray("k", {"ab", ""}); }, "AwIA|ab"},
+        {"empty String", [] { return PrefsArrays::SetStringArray("k", {}); }, "Aw==|"},
         {"String lengths in UTF-16 units",
-         [] { return PrefsArrays::setStringArray("k", {"\xC3\xA9", "\xF0\x9F\x98\x80", "\xE2\x82\xAC"}); },
+         [] { return PrefsArrays::SetStringArray("k", {"\xC3\xA9", "\xF0\x9F\x98\x80", "\xE2\x82\xAC"}); },
          "AwECAQ==|\xC3\xA9\xF0\x9F\x98\x80\xE2\x82\xAC"},
     };
     for (const Case& c : cases) {
@@ -94,86 +94,86 @@ TEST_F(PrefsArraysTest, EveryArrayTypeRoundTrips) {
     const std::vector<std::string> texts{"", "plain", "with|separator", "Aw==|", std::string("nul\0in", 6),
                                          "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4 \xF0\x9F\x8E\xAE"};
 
-    ASSERT_TRUE(PrefsArrays::setIntArray("ints", ints));
-    ASSERT_TRUE(PrefsArrays::setFloatArray("floats", floats));
-    ASSERT_TRUE(PrefsArrays::setVector2Array("vec2s", vec2s));
-    ASSERT_TRUE(PrefsArrays::setVector3Array("vec3s", vec3s));
-    ASSERT_TRUE(PrefsArrays::setQuaternionArray("quats", quats));
-    ASSERT_TRUE(PrefsArrays::setColorArray("colors", colors));
-    ASSERT_TRUE(PrefsArrays::setBoolArray("flags", flags));
-    ASSERT_TRUE(PrefsArrays::setStringArray("texts", texts));
+    ASSERT_TRUE(PrefsArrays::SetIntArray("ints", ints));
+    ASSERT_TRUE(PrefsArrays::SetFloatArray("floats", floats));
+    ASSERT_TRUE(PrefsArrays::SetVector2Array("vec2s", vec2s));
+    ASSERT_TRUE(PrefsArrays::SetVector3Array("vec3s", vec3s));
+    ASSERT_TRUE(PrefsArrays::SetQuaternionArray("quats", quats));
+    ASSERT_TRUE(PrefsArrays::SetColorArray("colors", colors));
+    ASSERT_TRUE(PrefsArrays::SetBoolArray("flags", flags));
+    ASSERT_TRUE(PrefsArrays::SetStringArray("texts", texts));
 
-    EXPECT_EQ(PrefsArrays::getIntArray("ints"), ints);
-    EXPECT_EQ(PrefsArrays::getFloatArray("floats"), floats);
-    EXPECT_TRUE(std::signbit(PrefsArrays::getFloatArray("floats")[1]));
-    EXPECT_EQ(PrefsArrays::getVector2Array("vec2s"), vec2s);
-    EXPECT_EQ(PrefsArrays::getVector3Array("vec3s"), vec3s);
-    EXPECT_EQ(PrefsArrays::getQuaternionArray("quats"), quats);
-    EXPECT_EQ(PrefsArrays::getColorArray("colors"), colors);
-    EXPECT_EQ(PrefsArrays::getBoolArray("flags"), flags);
-    EXPECT_EQ(PrefsArrays::getStringArray("texts"), texts);
-    EXPECT_EQ(PrefsArrays::getIntArray("ints", 7, 3), ints) << "a stored array wins over the default";
+    EXPECT_EQ(PrefsArrays::GetIntArray("ints"), ints);
+    EXPECT_EQ(PrefsArrays::GetFloatArray("floats"), floats);
+    EXPECT_TRUE(std::signbit(PrefsArrays::GetFloatArray("floats")[1]));
+    EXPECT_EQ(PrefsArrays::GetVector2Array("vec2s"), vec2s);
+    EXPECT_EQ(PrefsArrays::GetVector3Array("vec3s"), vec3s);
+    EXPECT_EQ(PrefsArrays::GetQuaternionArray("quats"), quats);
+    EXPECT_EQ(PrefsArrays::GetColorArray("colors"), colors);
+    EXPECT_EQ(PrefsArrays::GetBoolArray("flags"), flags);
+    EXPECT_EQ(PrefsArrays::GetStringArray("texts"), texts);
+    EXPECT_EQ(PrefsArrays::GetIntArray("ints", 7, 3), ints) << "a stored array wins over the default";
     EXPECT_TRUE(errors_.empty());
 }
 
 TEST_F(PrefsArraysTest, MissingKeysGiveDefaultsOrEmptyArrays) {
-    EXPECT_EQ(PrefsArrays::getIntArray("none", 7, 3), (std::vector<int>{7, 7, 7}));
-    EXPECT_EQ(PrefsArrays::getBoolArray("none", true, 2), (std::vector<bool>{true, true}));
-    EXPECT_EQ(PrefsArrays::getStringArray("none", "x", 2), (std::vector<std::string>{"x", "x"}));
-    EXPECT_EQ(PrefsArrays::getColorArray("none", Color::red(), 1), std::vector<Color>{Color::red()});
-    EXPECT_TRUE(PrefsArrays::getFloatArray("none").empty());
-    EXPECT_TRUE(PrefsArrays::getStringArray("none").empty());
-    EXPECT_EQ(PrefsArrays::getVector2("none", Vec2{3, 4}), (Vec2{3, 4}));
-    EXPECT_EQ(PrefsArrays::getVector3("none"), Vec3{});
-    EXPECT_EQ(PrefsArrays::getQuaternion("none"), (Quat{0, 0, 0, 1}));
-    EXPECT_EQ(PrefsArrays::getColor("none"), (Color{0, 0, 0, 0}));
-    EXPECT_EQ(PrefsArrays::getColor("none", Color::blue()), Color::blue());
+    EXPECT_EQ(PrefsArrays::GetIntArray("none", 7, 3), (std::vector<int>{7, 7, 7}));
+    EXPECT_EQ(PrefsArrays::GetBoolArray("none", true, 2), (std::vector<bool>{true, true}));
+    EXPECT_EQ(PrefsArrays::GetStringArray("none", "x", 2), (std::vector<std::string>{"x", "x"}));
+    EXPECT_EQ(PrefsArrays::GetColorArray("none", Color::red(), 1), std::vector<Color>{Color::red()});
+    EXPECT_TRUE(PrefsArrays::GetFloatArray("none").empty());
+    EXPECT_TRUE(PrefsArrays::GetStringArray("none").empty());
+    EXPECT_EQ(PrefsArrays::GetVector2("none", Vec2{3, 4}), (Vec2{3, 4}));
+    EXPECT_EQ(PrefsArrays::GetVector3("none"), Vec3{});
+    EXPECT_EQ(PrefsArrays::GetQuaternion("none"), (Quat{0, 0, 0, 1}));
+    EXPECT_EQ(PrefsArrays::GetColor("none"), (Color{0, 0, 0, 0}));
+    EXPECT_EQ(PrefsArrays::GetColor("none", Color::blue()), Color::blue());
     EXPECT_TRUE(errors_.empty());
 }
 
 TEST_F(PrefsArraysTest, SingleValuesShareTheFloatArray) {
-    PrefsArrays::setColor("c", Color{0.1f, 0.2f, 0.3f, 0.4f});
-    EXPECT_TRUE(PrefsArrays::getColorArray("c").empty());
+    PrefsArrays::SetColor("c", Color{0.1f, 0.2f, 0.3f, 0.4f});
+    EXPECT_TRUE(PrefsArrays::GetColorArray("c").empty());
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_NE(errors_[0].find("\"c\""), std::string::npos);
     EXPECT_NE(errors_[0].find("Color"), std::string::npos);
-    EXPECT_EQ(PrefsArrays::getColor("c"), (Color{0.1f, 0.2f, 0.3f, 0.4f}));
-    EXPECT_EQ(PrefsArrays::getQuaternion("c", Quat{}), (Quat{0.1f, 0.2f, 0.3f, 0.4f}));
+    EXPECT_EQ(PrefsArrays::GetColor("c"), (Color{0.1f, 0.2f, 0.3f, 0.4f}));
+    EXPECT_EQ(PrefsArrays::GetQuaternion("c", Quat{}), (Quat{0.1f, 0.2f, 0.3f, 0.4f}));
 
-    PrefsArrays::setFloatArray("three", {1, 2, 3});
-    EXPECT_EQ(PrefsArrays::getQuaternion("three"), (Quat{0, 0, 0, 1}));
-    EXPECT_EQ(PrefsArrays::getQuaternion("three", Quat{1, 1, 1, 1}), (Quat{0, 0, 0, 1}));
-    EXPECT_EQ(PrefsArrays::getColor("three"), (Color{0, 0, 0, 0}));
-    EXPECT_EQ(PrefsArrays::getVector3("three"), (Vec3{1, 2, 3}));
-    EXPECT_EQ(PrefsArrays::getVector2("three", Vec2{9, 9}), (Vec2{1, 2}));
-    PrefsArrays::setFloatArray("one", {1});
-    EXPECT_EQ(PrefsArrays::getVector2("one", Vec2{9, 9}), Vec2{}) << "a present key never gives the default";
+    PrefsArrays::SetFloatArray("three", {1, 2, 3});
+    EXPECT_EQ(PrefsArrays::GetQuaternion("three"), (Quat{0, 0, 0, 1}));
+    EXPECT_EQ(PrefsArrays::GetQuaternion("three", Quat{1, 1, 1, 1}), (Quat{0, 0, 0, 1}));
+    EXPECT_EQ(PrefsArrays::GetColor("three"), (Color{0, 0, 0, 0}));
+    EXPECT_EQ(PrefsArrays::GetVector3("three"), (Vec3{1, 2, 3}));
+    EXPECT_EQ(PrefsArrays::GetVector2("three", Vec2{9, 9}), (Vec2{1, 2}));
+    PrefsArrays::SetFloatArray("one", {1});
+    EXPECT_EQ(PrefsArrays::GetVector2("one", Vec2{9, 9}), Vec2{}) << "a present key never gives the default";
 }
 
 TEST_F(PrefsArraysTest, LongAndFlagEntries) {
-    PrefsArrays::setLong("gold", -2);
+    PrefsArrays::SetLong("gold", -2);
     EXPECT_EQ(PreferenceStore::getInt(std::string("gold") + std::string(PrefsArrays::kLongLowSuffix)), -2);
     EXPECT_EQ(PreferenceStore::getInt(std::string("gold") + std::string(PrefsArrays::kLongHighSuffix)), -1);
-    EXPECT_EQ(PrefsArrays::getLong("gold"), -2);
+    EXPECT_EQ(PrefsArrays::GetLong("gold"), -2);
     for (int64_t value : {int64_t{0}, int64_t{0xFFFFFFFF}, int64_t{1} << 32, std::numeric_limits<int64_t>::min(),
                           std::numeric_limits<int64_t>::max(), int64_t{-0x123456789}}) {
-        PrefsArrays::setLong("v", value);
-        EXPECT_EQ(PrefsArrays::getLong("v", 5), value);
+        PrefsArrays::SetLong("v", value);
+        EXPECT_EQ(PrefsArrays::GetLong("v", 5), value);
     }
-    EXPECT_EQ(PrefsArrays::getLong("none"), 0);
-    EXPECT_EQ(PrefsArrays::getLong("none", -7), -7);
+    EXPECT_EQ(PrefsArrays::GetLong("none"), 0);
+    EXPECT_EQ(PrefsArrays::GetLong("none", -7), -7);
     PreferenceStore::setInt(std::string("half") + std::string(PrefsArrays::kLongLowSuffix), 5);
-    EXPECT_EQ(PrefsArrays::getLong("half", int64_t{3} << 32), (int64_t{3} << 32) | 5) << "each half defaults alone";
-    EXPECT_EQ(PrefsArrays::getLong("half"), 5);
+    EXPECT_EQ(PrefsArrays::GetLong("half", int64_t{3} << 32), (int64_t{3} << 32) | 5) << "each half defaults alone";
+    EXPECT_EQ(PrefsArrays::GetLong("half"), 5);
 
-    EXPECT_TRUE(PrefsArrays::setBool("flag", true));
+    EXPECT_TRUE(PrefsArrays::SetBool("flag", true));
     EXPECT_EQ(PreferenceStore::getInt("flag"), 1);
-    EXPECT_TRUE(PrefsArrays::getBool("flag"));
+    EXPECT_TRUE(PrefsArrays::GetBool("flag"));
     PreferenceStore::setInt("flag", 2);
-    EXPECT_FALSE(PrefsArrays::getBool("flag"));
-    EXPECT_FALSE(PrefsArrays::getBool("flag", true));
-    EXPECT_TRUE(PrefsArrays::getBool("none", true));
-    EXPECT_FALSE(PrefsArrays::getBool("none"));
+    EXPECT_FALSE(PrefsArrays::GetBool("flag"));
+    EXPECT_FALSE(PrefsArrays::GetBool("flag", true));
+    EXPECT_TRUE(PrefsArrays::GetBool("none", true));
+    EXPECT_FALSE(PrefsArrays::GetBool("none"));
 }
 
 TEST_F(PrefsArraysTest, TextsAreMeasuredInUtf16Units) {
@@ -202,14 +202,14 @@ TEST_F(PrefsArraysTest, TextsAreMeasuredInUtf16Units) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PrefsArrays::setStringArray("t", {"old"});
+        PrefsArrays::SetStringArray("t", {"old"});
         errors_.clear();
-        EXPECT_EQ(PrefsArrays::setStringArray("t", {"first", c.text}), c.stored);
+        EXPECT_EQ(PrefsArrays::SetStringArray("t", {"first", c.text}), c.stored);
         if (c.stored) {
-            EXPECT_EQ(PrefsArrays::getStringArray("t"), (std::vector<std::string>{"first", c.text}));
+            EXPECT_EQ(PrefsArrays::GetStringArray("t"), (std::vector<std::string>{"first", c.text}));
             EXPECT_TRUE(errors_.empty());
         } else {
-            EXPECT_EQ(PrefsArrays::getStringArray("t"), std::vector<std::string>{"old"});
+            EXPECT_EQ(PrefsArrays::GetStringArray("t"), std::vector<std::string>{"old"});
             ASSERT_EQ(errors_.size(), 1u);
             EXPECT_NE(errors_[0].find("\"t\""), std::string::npos);
         }
@@ -222,11 +222,11 @@ TEST_F(PrefsArraysTest, CorruptValuesReadAsEmptyWithOneError) {
         std::string text;
         std::function<bool()> readsEmpty;
     };
-    auto ints = [] { return PrefsArrays::getIntArray("bad").empty(); };
-    auto intsWithDefault = [] { return PrefsArrays::getIntArray("bad", 7, 3).empty(); };
-    auto flags = [] { return PrefsArrays::getBoolArray("bad").empty(); };
-    auto texts = [] { return PrefsArrays::getStringArray("bad").empty(); };
-    auto textsWithDefault = [] { return PrefsArrays::getStringArray("bad", "x", 2).empty(); };
+    auto ints = [] { return PrefsArrays::GetIntArray("bad").empty(); };
+    auto intsWithDefault = [] { return PrefsArrays::GetIntArray("bad", 7, 3).empty(); };
+    auto flags = [] { return PrefsArrays::GetBoolArray("bad").empty(); };
+    auto texts = [] { return PrefsArrays::GetStringArray("bad").empty(); };
+    auto textsWithDefault = [] { return PrefsArrays::GetStringArray("bad", "x", 2).empty(); };
     const Case cases[] = {
         {"not Base64", "not base64!!", ints},
         {"Base64 with a bad length", "AQE", ints},
@@ -236,7 +236,7 @@ TEST_F(PrefsArraysTest, CorruptValuesReadAsEmptyWithOneError) {
         {"Float array read as Int32", "AAAAgD8=", ints},
         {"Float array read as Int32, with a default", "AAAAgD8=", intsWithDefault},
         {"Int32 array read as Vector2", "AQcAAAA=",
-         [] { return PrefsArrays::getVector2Array("bad", Vec2{1, 1}, 2).empty(); }},
+         [] { return PrefsArrays::GetVector2Array("bad", Vec2{1, 1}, 2).empty(); }},
         {"flag block under 5 bytes", "AgE=", flags},
         {"Int32 block read as flags", "AQcAAAA=", flags},
         {"negative flag count", "Av////8=", flags},
@@ -261,46 +261,46 @@ TEST_F(PrefsArraysTest, CorruptValuesReadAsEmptyWithOneError) {
     }
     PreferenceStore::setString("bad", "AQEA");
     errors_.clear();
-    PrefsArrays::getIntArray("bad");
+    PrefsArrays::GetIntArray("bad");
     EXPECT_NE(errors_.at(0).find("Int32"), std::string::npos);
 
     PreferenceStore::setInt("number", 12);
     errors_.clear();
-    EXPECT_TRUE(PrefsArrays::getIntArray("number").empty()) << "an entry of another store type";
+    EXPECT_TRUE(PrefsArrays::GetIntArray("number").empty()) << "an entry of another store type";
     EXPECT_EQ(errors_.size(), 1u);
 }
 
 TEST_F(PrefsArraysTest, FlagCountBeyondTheStoredBytesReadsFalse) {
     PreferenceStore::setString("f", "AgoAAAD/");  // count 10, one byte of bits 0xFF
-    EXPECT_EQ(PrefsArrays::getBoolArray("f"),
+    EXPECT_EQ(PrefsArrays::GetBoolArray("f"),
               (std::vector<bool>{true, true, true, true, true, true, true, true, false, false}));
 }
 
 TEST_F(PrefsArraysTest, ShowArrayTypeNamesTheFirstByte) {
-    PrefsArrays::setVector3Array("v", {Vec3{}});
-    PrefsArrays::setStringArray("s", {"a"});
-    PrefsArrays::setIntArray("i", {});
+    PrefsArrays::SetVector3Array("v", {Vec3{}});
+    PrefsArrays::SetStringArray("s", {"a"});
+    PrefsArrays::SetIntArray("i", {});
     PreferenceStore::setString("junk", "%%%%");
     PreferenceStore::setString("unknown", "CQ==");
     const std::pair<const char*, const char*> cases[] = {
         {"v", "Vector3"}, {"s", "String"}, {"i", "Int32"}, {"unknown", "unknown type 9"}};
     for (const auto& [key, name] : cases) {
         others_.clear();
-        PrefsArrays::showArrayType(key);
+        PrefsArrays::ShowArrayType(key);
         ASSERT_EQ(others_.size(), 1u) << key;
         EXPECT_NE(others_[0].find(name), std::string::npos) << others_[0];
         EXPECT_NE(others_[0].find(std::string("\"") + key + "\""), std::string::npos);
     }
     others_.clear();
-    PrefsArrays::showArrayType("missing");
+    PrefsArrays::ShowArrayType("missing");
     EXPECT_TRUE(others_.empty());
-    PrefsArrays::showArrayType("junk");
+    PrefsArrays::ShowArrayType("junk");
     EXPECT_EQ(errors_.size(), 1u);
 }
 
 TEST_F(PrefsArraysTest, SaveCommitsAndSettersDoNot) {
-    PrefsArrays::setIntArray("a", {1});
+    PrefsArrays::SetIntArray("a", {1});
     EXPECT_TRUE(PreferenceStore::database().hasPendingWrites());
-    PrefsArrays::save();
+    PrefsArrays::Save();
     EXPECT_FALSE(PreferenceStore::database().hasPendingWrites());
 }

@@ -301,6 +301,18 @@ TEST_F(ZorvFoundationSound, StoppableSourceRestartsTheSameClipAndReplacesAnother
     EXPECT_EQ(callsOf(Kind::Play, "stoppable").size(), 1u);
 }
 
+TEST_F(ZorvFoundationSound, ALaterStoppableSoundDropsTheDelayedStartOfAnEarlierOne) {
+    manager->playClipStoppable(builderOf("alarm", 1.f, 0.4f));
+    world.steps(2, 0.05f);
+    manager->playClipStoppableImmediate(builderOf("siren"));
+    manager->playClipStoppable(builderOf("bell", 1.f, 0.2f));
+    world.advance(1.0, 0.05f);
+
+    std::vector<std::string> played;
+    for (const auto& c : callsOf(Kind::Play, "stoppable")) played.push_back(c.clip);
+    EXPECT_EQ(played, (std::vector<std::string>{"siren", "bell"}));
+}
+
 TEST_F(ZorvFoundationSound, AdvertPausesMusicAndEffectsAndSilencesTheListener) {
     manager->playMusic(coin, 1.f, true);
     manager->playClip(hit, 1.f);

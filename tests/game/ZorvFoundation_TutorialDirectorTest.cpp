@@ -52,7 +52,7 @@ struct StepSetup {
 
 class TutorialListener : public IEventListener<IngameTutorialEvent> {
 public:
-    void onEvent(IngameTutorialEvent e) override { actions.push_back(e.action); }
+    void OnEvent(IngameTutorialEvent e) override { actions.push_back(e.action); }
     std::vector<TutorialEventAction> actions;
 };
 
@@ -66,10 +66,10 @@ protected:
         GameObject* below = GameObject::attach(buildUi(UiNode{.id = "below", .kind = UiKind::Button, .rect = UiRect::fill()}),
                                                canvas->transform());
         UiBindings(*below).onClick("below", [this] { ++belowClicks; });
-        EventBus::addListener<IngameTutorialEvent>(&listener);
+        EventBus::AddListener<IngameTutorialEvent>(&listener);
         world.step();
     }
-    void TearDown() override { EventBus::removeListener<IngameTutorialEvent>(&listener); }
+    void TearDown() override { EventBus::RemoveListener<IngameTutorialEvent>(&listener); }
 
     // Builds a detached tutorial and starts a copy of it, as the global canvas does.
     RecordingTutorial* open(const std::vector<StepSetup>& setups) {
@@ -253,6 +253,28 @@ TEST_F(ZorvFoundationTutorialDirector, SkipEndsFromAnyStepWithoutCompletingIt) {
     EXPECT_EQ(endedCallbacks, 0);
     runUntil(skippedAt + 0.55);
     EXPECT_EQ(endedCallbacks, 1);
+}
+
+// Step delays count real time; the tap guard counts the engine's scaled time.
+TEST_F(ZorvFoundationTutorialDirector, StepDelaysIgnoreTheEngineTimeScaleWhileTheTapGuardFollowsIt) {
+    Time::setTimeScale(0.5f);
+    const double realStart = Time::unscaledTime();
+    open({{.delay = 0.4f}, {}});
+    auto runReal = [&](double seconds) {
+        while (Time::unscaledTime() - realStart < seconds - 1e-6) world.step(0.01f);
+    };
+    runReal(0.35);
+    EXPECT_FALSE(shown(0));
+    runReal(0.45);
+    EXPECT_TRUE(shown(0)) << "0.4 s of real time, only 0.2 s of scaled time";
+
+    runReal(1.2); // 0.6 s of scaled time
+    tap();
+    EXPECT_TRUE(completed.empty());
+    runReal(1.5);
+    tap();
+    EXPECT_EQ(completed, std::vector<int>{0});
+    Time::setTimeScale(1.f);
 }
 
 TEST_F(ZorvFoundationTutorialDirector, ATemplateWithoutStepsStartsNothing) {

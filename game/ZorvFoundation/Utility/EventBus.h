@@ -10,7 +10,7 @@ namespace Keldo {
 // The process-wide publish/subscribe channel: one list of listeners per record type, in
 // registration order, no listener twice (object identity). Main thread only.
 //
-// triggerEvent calls every listener of the type at once, in list order, each with its own
+// TriggerEvent calls every listener of the type at once, in list order, each with its own
 // copy of the record. Listeners may raise events (depth first: an inner raise is delivered
 // completely before the outer one goes on) and may register or unregister listeners of any
 // type, the raised one included. A raise delivers to the listeners listed when it began:
@@ -18,14 +18,14 @@ namespace Keldo {
 //   - a listener added during the raise is not called by it (a raise begun after the add is);
 //   - a listener removed and added again during the raise moves to the end of the list and
 //     is not called again by it.
-// An exception from a listener leaves triggerEvent at once; later listeners miss the record.
+// An exception from a listener leaves TriggerEvent at once; later listeners miss the record.
 //
 // The bus does not own listeners. A listener that is an engine object and is freed while
 // still registered (the engine shutting down frees objects without call-ins) is dropped
 // unheard instead of being called.
 class EventBus {
 public:
-    template <typename EventType> static void addListener(IEventListener<EventType>* listener) {
+    template <typename EventType> static void AddListener(IEventListener<EventType>* listener) {
         if (!listener) return;
         Entry& e = entry(key<EventType>());
         IEventListenerBase* base = listener;
@@ -33,18 +33,18 @@ public:
         e.slots.push_back({base, Engine::Ref<Engine::Object>(dynamic_cast<Engine::Object*>(base))});
     }
 
-    template <typename EventType> static void removeListener(IEventListener<EventType>* listener) {
+    template <typename EventType> static void RemoveListener(IEventListener<EventType>* listener) {
         removeBase(key<EventType>(), listener);
     }
 
-    template <typename EventType> static void triggerEvent(EventType newEvent) {
+    template <typename EventType> static void TriggerEvent(EventType newEvent) {
         Entry* e = find(key<EventType>());
         if (!e) return;
         Raise raise(*e, key<EventType>());
         const size_t end = e->slots.size();
         for (size_t i = 0; i < end; ++i) {
             IEventListenerBase* base = e->reach(i);
-            if (base) static_cast<IEventListener<EventType>*>(base)->onEvent(newEvent);
+            if (base) static_cast<IEventListener<EventType>*>(base)->OnEvent(newEvent);
         }
     }
 
@@ -100,14 +100,14 @@ private:
 };
 
 // The registering operations the game's listeners call on themselves, `this` as caller,
-// naming the record type: startEventListener<OnGameEnd>(this).
+// naming the record type: StartEventListener<OnGameEnd>(this).
 class EventListenerExtensions {
 public:
-    template <typename EventType> static void startEventListener(IEventListener<EventType>* caller) {
-        EventBus::addListener<EventType>(caller);
+    template <typename EventType> static void StartEventListener(IEventListener<EventType>* caller) {
+        EventBus::AddListener<EventType>(caller);
     }
-    template <typename EventType> static void stopEventListener(IEventListener<EventType>* caller) {
-        EventBus::removeListener<EventType>(caller);
+    template <typename EventType> static void StopEventListener(IEventListener<EventType>* caller) {
+        EventBus::RemoveListener<EventType>(caller);
     }
 };
 

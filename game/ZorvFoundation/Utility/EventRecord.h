@@ -12,7 +12,7 @@ template <typename Record> Record& sharedRecord() {
 
 // Gives a record type without fields its `trigger()`.
 template <typename Self> struct TriggeredEvent {
-    static void trigger() { EventBus::triggerEvent<Self>(sharedRecord<Self>()); }
+    static void trigger() { EventBus::TriggerEvent<Self>(sharedRecord<Self>()); }
 };
 
 } // namespace Keldo

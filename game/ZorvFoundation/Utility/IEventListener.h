@@ -13,7 +13,7 @@ template <typename EventType>
 class IEventListener : public IEventListenerBase {
 public:
     // Called with the listener's own copy of the raised record.
-    virtual void onEvent(EventType record) = 0;
+    virtual void OnEvent(EventType record) = 0;
 };
 
 } // namespace Keldo

@@ -24,7 +24,7 @@ struct OnHeroDataChanged {
     static void trigger(HeroAsset* heroAsset) {
         auto& shared = sharedRecord<OnHeroDataChanged>();
         shared.heroAsset = heroAsset;
-        EventBus::triggerEvent(shared);
+        EventBus::TriggerEvent(shared);
     }
 };
 

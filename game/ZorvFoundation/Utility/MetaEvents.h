@@ -36,7 +36,7 @@ struct AdActionEvent {
         auto& shared = sharedRecord<AdActionEvent>();
         shared.adAction = adAction;
         shared.adFormat = adFormat;
-        EventBus::triggerEvent(shared);
+        EventBus::TriggerEvent(shared);
     }
 };
 

@@ -21,16 +21,16 @@ void MusicPlayer::onCreate() {
 }
 
 void MusicPlayer::onEnable() {
-    EventListenerExtensions::startEventListener<UpdateMusicVolumeEvent>(this);
-    EventListenerExtensions::startEventListener<AdActionEvent>(this);
+    EventListenerExtensions::StartEventListener<UpdateMusicVolumeEvent>(this);
+    EventListenerExtensions::StartEventListener<AdActionEvent>(this);
     if (playManually || (playOnce && hasPlayed_)) return;
     hasPlayed_ = true;
     BehaviourExtensions::invokeDelayedOneFrame(this, [this] { playClip(); });
 }
 
 void MusicPlayer::onDisable() {
-    EventListenerExtensions::stopEventListener<UpdateMusicVolumeEvent>(this);
-    EventListenerExtensions::stopEventListener<AdActionEvent>(this);
+    EventListenerExtensions::StopEventListener<UpdateMusicVolumeEvent>(this);
+    EventListenerExtensions::StopEventListener<AdActionEvent>(this);
 }
 
 void MusicPlayer::playClip(float fadeDuration) {
@@ -105,13 +105,13 @@ float MusicPlayer::getLength() const {
     return soundBuilder && soundBuilder->clip ? soundBuilder->clip->length() : 0.f;
 }
 
-void MusicPlayer::onEvent(UpdateMusicVolumeEvent) {
+void MusicPlayer::OnEvent(UpdateMusicVolumeEvent) {
     if (!soundBuilder) return;
     if (Engine::AudioSource* source = audioSource.get())
         source->setVolume(SettingsStore::music() * soundBuilder->volumeScale);
 }
 
-void MusicPlayer::onEvent(AdActionEvent record) {
+void MusicPlayer::OnEvent(AdActionEvent record) {
     Engine::AudioSource* source = audioSource.get();
     if (!source) return;
     if (record.adAction == AdActionEvent::AdAction::Show) {

@@ -36,8 +36,8 @@ public:
     void onCreate() override;
     void onEnable() override;
     void onDisable() override;
-    void onEvent(UpdateMusicVolumeEvent record) override;
-    void onEvent(AdActionEvent record) override;
+    void OnEvent(UpdateMusicVolumeEvent record) override;
+    void OnEvent(AdActionEvent record) override;
     void remapReferences(const Engine::CloneMap& map) override;
 
 protected:

@@ -253,59 +253,59 @@ std::string longKey(const std::string& key, std::string_view suffix) { return ke
 
 } // namespace
 
-bool PrefsArrays::setIntArray(const std::string& key, const std::vector<int>& values) { return setNumeric(key, values); }
-std::vector<int> PrefsArrays::getIntArray(const std::string& key) { return getNumeric<int>(key); }
-std::vector<int> PrefsArrays::getIntArray(const std::string& key, int defaultValue, int defaultSize) {
+bool PrefsArrays::SetIntArray(const std::string& key, const std::vector<int>& values) { return setNumeric(key, values); }
+std::vector<int> PrefsArrays::GetIntArray(const std::string& key) { return getNumeric<int>(key); }
+std::vector<int> PrefsArrays::GetIntArray(const std::string& key, int defaultValue, int defaultSize) {
     return orDefault(key, defaultValue, defaultSize, getNumeric<int>);
 }
 
-bool PrefsArrays::setFloatArray(const std::string& key, const std::vector<float>& values) {
+bool PrefsArrays::SetFloatArray(const std::string& key, const std::vector<float>& values) {
     return setNumeric(key, values);
 }
-std::vector<float> PrefsArrays::getFloatArray(const std::string& key) { return getNumeric<float>(key); }
-std::vector<float> PrefsArrays::getFloatArray(const std::string& key, float defaultValue, int defaultSize) {
+std::vector<float> PrefsArrays::GetFloatArray(const std::string& key) { return getNumeric<float>(key); }
+std::vector<float> PrefsArrays::GetFloatArray(const std::string& key, float defaultValue, int defaultSize) {
     return orDefault(key, defaultValue, defaultSize, getNumeric<float>);
 }
 
-bool PrefsArrays::setVector2Array(const std::string& key, const std::vector<Engine::Vec2>& values) {
+bool PrefsArrays::SetVector2Array(const std::string& key, const std::vector<Engine::Vec2>& values) {
     return setNumeric(key, values);
 }
-std::vector<Engine::Vec2> PrefsArrays::getVector2Array(const std::string& key) { return getNumeric<Engine::Vec2>(key); }
-std::vector<Engine::Vec2> PrefsArrays::getVector2Array(const std::string& key, Engine::Vec2 defaultValue,
+std::vector<Engine::Vec2> PrefsArrays::GetVector2Array(const std::string& key) { return getNumeric<Engine::Vec2>(key); }
+std::vector<Engine::Vec2> PrefsArrays::GetVector2Array(const std::string& key, Engine::Vec2 defaultValue,
                                                        int defaultSize) {
     return orDefault(key, defaultValue, defaultSize, getNumeric<Engine::Vec2>);
 }
 
-bool PrefsArrays::setVector3Array(const std::string& key, const std::vector<Engine::Vec3>& values) {
+bool PrefsArrays::SetVector3Array(const std::string& key, const std::vector<Engine::Vec3>& values) {
     return setNumeric(key, values);
 }
-std::vector<Engine::Vec3> PrefsArrays::getVector3Array(const std::string& key) { return getNumeric<Engine::Vec3>(key); }
-std::vector<Engine::Vec3> PrefsArrays::getVector3Array(const std::string& key, Engine::Vec3 defaultValue,
+std::vector<Engine::Vec3> PrefsArrays::GetVector3Array(const std::string& key) { return getNumeric<Engine::Vec3>(key); }
+std::vector<Engine::Vec3> PrefsArrays::GetVector3Array(const std::string& key, Engine::Vec3 defaultValue,
                                                        int defaultSize) {
     return orDefault(key, defaultValue, defaultSize, getNumeric<Engine::Vec3>);
 }
 
-bool PrefsArrays::setQuaternionArray(const std::string& key, const std::vector<Engine::Quat>& values) {
+bool PrefsArrays::SetQuaternionArray(const std::string& key, const std::vector<Engine::Quat>& values) {
     return setNumeric(key, values);
 }
-std::vector<Engine::Quat> PrefsArrays::getQuaternionArray(const std::string& key) {
+std::vector<Engine::Quat> PrefsArrays::GetQuaternionArray(const std::string& key) {
     return getNumeric<Engine::Quat>(key);
 }
-std::vector<Engine::Quat> PrefsArrays::getQuaternionArray(const std::string& key, Engine::Quat defaultValue,
+std::vector<Engine::Quat> PrefsArrays::GetQuaternionArray(const std::string& key, Engine::Quat defaultValue,
                                                           int defaultSize) {
     return orDefault(key, defaultValue, defaultSize, getNumeric<Engine::Quat>);
 }
 
-bool PrefsArrays::setColorArray(const std::string& key, const std::vector<Engine::Color>& values) {
+bool PrefsArrays::SetColorArray(const std::string& key, const std::vector<Engine::Color>& values) {
     return setNumeric(key, values);
 }
-std::vector<Engine::Color> PrefsArrays::getColorArray(const std::string& key) { return getNumeric<Engine::Color>(key); }
-std::vector<Engine::Color> PrefsArrays::getColorArray(const std::string& key, Engine::Color defaultValue,
+std::vector<Engine::Color> PrefsArrays::GetColorArray(const std::string& key) { return getNumeric<Engine::Color>(key); }
+std::vector<Engine::Color> PrefsArrays::GetColorArray(const std::string& key, Engine::Color defaultValue,
                                                       int defaultSize) {
     return orDefault(key, defaultValue, defaultSize, getNumeric<Engine::Color>);
 }
 
-bool PrefsArrays::setBoolArray(const std::string& key, const std::vector<bool>& values) {
+bool PrefsArrays::SetBoolArray(const std::string& key, const std::vector<bool>& values) {
     Block block((values.size() + 7) / 8 + 5, 0);
     block[0] = static_cast<uint8_t>(ArrayType::Bool);
     for (size_t i = 0; i < values.size(); ++i)
@@ -315,7 +315,7 @@ bool PrefsArrays::setBoolArray(const std::string& key, const std::vector<bool>& 
     return storeText(key, base64Encode(block));
 }
 
-std::vector<bool> PrefsArrays::getBoolArray(const std::string& key) {
+std::vector<bool> PrefsArrays::GetBoolArray(const std::string& key) {
     if (!PreferenceStore::hasKey(key)) return {};
     auto block = readBlock(key, PreferenceStore::getString(key));
     if (!block) return {};
@@ -341,13 +341,13 @@ std::vector<bool> PrefsArrays::getBoolArray(const std::string& key) {
     return flags;
 }
 
-std::vector<bool> PrefsArrays::getBoolArray(const std::string& key, bool defaultValue, int defaultSize) {
+std::vector<bool> PrefsArrays::GetBoolArray(const std::string& key, bool defaultValue, int defaultSize) {
     KELDO_ASSERT(defaultSize >= 0, "a default array size is never negative");
-    if (PreferenceStore::hasKey(key)) return getBoolArray(key);
+    if (PreferenceStore::hasKey(key)) return GetBoolArray(key);
     return std::vector<bool>(static_cast<size_t>(defaultSize), defaultValue);
 }
 
-bool PrefsArrays::setStringArray(const std::string& key, const std::vector<std::string>& values) {
+bool PrefsArrays::SetStringArray(const std::string& key, const std::vector<std::string>& values) {
     Block header;
     header.reserve(values.size() + 1);
     header.push_back(static_cast<uint8_t>(ArrayType::String));
@@ -369,7 +369,7 @@ bool PrefsArrays::setStringArray(const std::string& key, const std::vector<std::
     return storeText(key, base64Encode(header) + kStringSeparator + joined);
 }
 
-std::vector<std::string> PrefsArrays::getStringArray(const std::string& key) {
+std::vector<std::string> PrefsArrays::GetStringArray(const std::string& key) {
     if (!PreferenceStore::hasKey(key)) return {};
     const std::string text = PreferenceStore::getString(key);
     size_t separator = text.find(kStringSeparator);
@@ -404,20 +404,20 @@ std::vector<std::string> PrefsArrays::getStringArray(const std::string& key) {
     return values;
 }
 
-std::vector<std::string> PrefsArrays::getStringArray(const std::string& key, const std::string& defaultValue,
+std::vector<std::string> PrefsArrays::GetStringArray(const std::string& key, const std::string& defaultValue,
                                                      int defaultSize) {
-    return orDefault(key, defaultValue, defaultSize, [](const std::string& k) { return getStringArray(k); });
+    return orDefault(key, defaultValue, defaultSize, [](const std::string& k) { return GetStringArray(k); });
 }
 
-void PrefsArrays::setLong(const std::string& key, int64_t value) {
+void PrefsArrays::SetLong(const std::string& key, int64_t value) {
     auto bits = static_cast<uint64_t>(value);
     PreferenceStore::setInt(longKey(key, kLongLowSuffix), static_cast<int>(static_cast<uint32_t>(bits)));
     PreferenceStore::setInt(longKey(key, kLongHighSuffix), static_cast<int>(static_cast<uint32_t>(bits >> 32)));
 }
 
-int64_t PrefsArrays::getLong(const std::string& key) { return getLong(key, 0); }
+int64_t PrefsArrays::GetLong(const std::string& key) { return GetLong(key, 0); }
 
-int64_t PrefsArrays::getLong(const std::string& key, int64_t defaultValue) {
+int64_t PrefsArrays::GetLong(const std::string& key, int64_t defaultValue) {
     auto defaultBits = static_cast<uint64_t>(defaultValue);
     int low = PreferenceStore::getInt(longKey(key, kLongLowSuffix), static_cast<int>(static_cast<uint32_t>(defaultBits)));
     int high = PreferenceStore::getInt(longKey(key, kLongHighSuffix),
@@ -425,7 +425,7 @@ int64_t PrefsArrays::getLong(const std::string& key, int64_t defaultValue) {
     return static_cast<int64_t>(uint64_t(static_cast<uint32_t>(high)) << 32 | static_cast<uint32_t>(low));
 }
 
-bool PrefsArrays::setBool(const std::string& key, bool value) {
+bool PrefsArrays::SetBool(const std::string& key, bool value) {
     try {
         PreferenceStore::setInt(key, value ? 1 : 0);
         return true;
@@ -434,49 +434,49 @@ bool PrefsArrays::setBool(const std::string& key, bool value) {
     }
 }
 
-bool PrefsArrays::getBool(const std::string& key) { return PreferenceStore::getInt(key, 0) == 1; }
-bool PrefsArrays::getBool(const std::string& key, bool defaultValue) {
+bool PrefsArrays::GetBool(const std::string& key) { return PreferenceStore::getInt(key, 0) == 1; }
+bool PrefsArrays::GetBool(const std::string& key, bool defaultValue) {
     return PreferenceStore::getInt(key, defaultValue ? 1 : 0) == 1;
 }
 
-bool PrefsArrays::setVector2(const std::string& key, Engine::Vec2 v) { return setFloatArray(key, {v.x, v.y}); }
-bool PrefsArrays::setVector3(const std::string& key, Engine::Vec3 v) { return setFloatArray(key, {v.x, v.y, v.z}); }
-bool PrefsArrays::setQuaternion(const std::string& key, Engine::Quat v) {
-    return setFloatArray(key, {v.x, v.y, v.z, v.w});
+bool PrefsArrays::SetVector2(const std::string& key, Engine::Vec2 v) { return SetFloatArray(key, {v.x, v.y}); }
+bool PrefsArrays::SetVector3(const std::string& key, Engine::Vec3 v) { return SetFloatArray(key, {v.x, v.y, v.z}); }
+bool PrefsArrays::SetQuaternion(const std::string& key, Engine::Quat v) {
+    return SetFloatArray(key, {v.x, v.y, v.z, v.w});
 }
-bool PrefsArrays::setColor(const std::string& key, Engine::Color v) { return setFloatArray(key, {v.r, v.g, v.b, v.a}); }
+bool PrefsArrays::SetColor(const std::string& key, Engine::Color v) { return SetFloatArray(key, {v.r, v.g, v.b, v.a}); }
 
-Engine::Vec2 PrefsArrays::getVector2(const std::string& key, Engine::Vec2 defaultValue) {
+Engine::Vec2 PrefsArrays::GetVector2(const std::string& key, Engine::Vec2 defaultValue) {
     if (!PreferenceStore::hasKey(key)) return defaultValue;
-    auto f = getFloatArray(key);
+    auto f = GetFloatArray(key);
     return f.size() < 2 ? Engine::Vec2{} : Engine::Vec2{f[0], f[1]};
 }
 
-Engine::Vec3 PrefsArrays::getVector3(const std::string& key) {
-    auto f = getFloatArray(key);
+Engine::Vec3 PrefsArrays::GetVector3(const std::string& key) {
+    auto f = GetFloatArray(key);
     return f.size() < 3 ? Engine::Vec3{} : Engine::Vec3{f[0], f[1], f[2]};
 }
-Engine::Vec3 PrefsArrays::getVector3(const std::string& key, Engine::Vec3 defaultValue) {
-    return PreferenceStore::hasKey(key) ? getVector3(key) : defaultValue;
+Engine::Vec3 PrefsArrays::GetVector3(const std::string& key, Engine::Vec3 defaultValue) {
+    return PreferenceStore::hasKey(key) ? GetVector3(key) : defaultValue;
 }
 
-Engine::Quat PrefsArrays::getQuaternion(const std::string& key) {
-    auto f = getFloatArray(key);
+Engine::Quat PrefsArrays::GetQuaternion(const std::string& key) {
+    auto f = GetFloatArray(key);
     return f.size() < 4 ? Engine::Quat{0, 0, 0, 1} : Engine::Quat{f[0], f[1], f[2], f[3]};
 }
-Engine::Quat PrefsArrays::getQuaternion(const std::string& key, Engine::Quat defaultValue) {
-    return PreferenceStore::hasKey(key) ? getQuaternion(key) : defaultValue;
+Engine::Quat PrefsArrays::GetQuaternion(const std::string& key, Engine::Quat defaultValue) {
+    return PreferenceStore::hasKey(key) ? GetQuaternion(key) : defaultValue;
 }
 
-Engine::Color PrefsArrays::getColor(const std::string& key) {
-    auto f = getFloatArray(key);
+Engine::Color PrefsArrays::GetColor(const std::string& key) {
+    auto f = GetFloatArray(key);
     return f.size() < 4 ? Engine::Color{0, 0, 0, 0} : Engine::Color{f[0], f[1], f[2], f[3]};
 }
-Engine::Color PrefsArrays::getColor(const std::string& key, Engine::Color defaultValue) {
-    return PreferenceStore::hasKey(key) ? getColor(key) : defaultValue;
+Engine::Color PrefsArrays::GetColor(const std::string& key, Engine::Color defaultValue) {
+    return PreferenceStore::hasKey(key) ? GetColor(key) : defaultValue;
 }
 
-void PrefsArrays::showArrayType(const std::string& key) {
+void PrefsArrays::ShowArrayType(const std::string& key) {
     std::string text = PreferenceStore::getString(key);
     // A text array keeps its Base64 header before the separator.
     if (size_t separator = text.find(kStringSeparator); separator != std::string::npos) text.resize(separator);
@@ -487,6 +487,6 @@ void PrefsArrays::showArrayType(const std::string& key) {
                   name.empty() ? str("an unknown type ", int((*block)[0])) : std::string(name)));
 }
 
-void PrefsArrays::save() { PreferenceStore::save(); }
+void PrefsArrays::Save() { PreferenceStore::save(); }
 
 } // namespace Keldo

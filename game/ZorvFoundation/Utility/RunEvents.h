@@ -57,7 +57,7 @@ struct OnPurchaseBonusCard {
         shared.asset = asset;
         shared.onComplete = std::move(onComplete);
         shared.checkVfx = checkVfx;
-        EventBus::triggerEvent(shared);
+        EventBus::TriggerEvent(shared);
     }
 };
 
@@ -66,7 +66,7 @@ struct OnPurchaseHeroEvent {
     static void trigger(RHero* newHeroPurchased) {
         auto& shared = sharedRecord<OnPurchaseHeroEvent>();
         shared.newHeroPurchased = newHeroPurchased;
-        EventBus::triggerEvent(shared);
+        EventBus::TriggerEvent(shared);
     }
 };
 
@@ -75,7 +75,7 @@ struct OnPurchaseMagicCardEvent {
     static void trigger(RMagicCard* newCardStarHolderPurchased) {
         auto& shared = sharedRecord<OnPurchaseMagicCardEvent>();
         shared.newCardStarHolderPurchased = newCardStarHolderPurchased;
-        EventBus::triggerEvent(shared);
+        EventBus::TriggerEvent(shared);
     }
 };
 
@@ -84,7 +84,7 @@ struct OnRemoveHero {
     static void trigger(RHero* hero) {
         auto& shared = sharedRecord<OnRemoveHero>();
         shared.hero = hero;
-        EventBus::triggerEvent(shared);
+        EventBus::TriggerEvent(shared);
     }
 };
 
@@ -93,7 +93,7 @@ struct OnRemoveMagicCard {
     static void trigger(RMagicCard* cardStarHolder) {
         auto& shared = sharedRecord<OnRemoveMagicCard>();
         shared.cardStarHolder = cardStarHolder;
-        EventBus::triggerEvent(shared);
+        EventBus::TriggerEvent(shared);
     }
 };
 
@@ -102,7 +102,7 @@ struct OnHeroUpdateHpEvent {
     static void trigger(RHero* hero) {
         auto& shared = sharedRecord<OnHeroUpdateHpEvent>();
         shared.hero = hero;
-        EventBus::triggerEvent(shared);
+        EventBus::TriggerEvent(shared);
     }
 };
 
@@ -119,7 +119,7 @@ struct OnEnemyTakeDamageEvent {
         auto& shared = sharedRecord<OnEnemyTakeDamageEvent>();
         shared.enemy = enemy;
         shared.damageData = damageData;
-        EventBus::triggerEvent(shared);
+        EventBus::TriggerEvent(shared);
     }
 };
 
@@ -130,7 +130,7 @@ struct OnHeroTakeDamageEvent {
         auto& shared = sharedRecord<OnHeroTakeDamageEvent>();
         shared.hero = hero;
         shared.damageData = damageData;
-        EventBus::triggerEvent(shared);
+        EventBus::TriggerEvent(shared);
     }
 };
 
@@ -142,7 +142,7 @@ struct OnEnemyDieEvent {
         auto& shared = sharedRecord<OnEnemyDieEvent>();
         shared.enemy = enemy;
         shared.hero = fromHero;
-        EventBus::triggerEvent(shared);
+        EventBus::TriggerEvent(shared);
     }
 };
 
@@ -151,7 +151,7 @@ struct OnHeroDieEvent {
     static void trigger(HeroBattleToon* hero) {
         auto& shared = sharedRecord<OnHeroDieEvent>();
         shared.hero = hero;
-        EventBus::triggerEvent(shared);
+        EventBus::TriggerEvent(shared);
     }
 };
 
@@ -168,7 +168,7 @@ struct OnIngameGoldUpdated {
         auto& shared = sharedRecord<OnIngameGoldUpdated>();
         shared.gold = gold;
         shared.pos = pos;
-        EventBus::triggerEvent(shared);
+        EventBus::TriggerEvent(shared);
     }
 };
 
@@ -177,7 +177,7 @@ struct OnBonusAssetAddedEvent {
     static void trigger(WaveBonusAsset* asset) {
         auto& shared = sharedRecord<OnBonusAssetAddedEvent>();
         shared.asset = asset;
-        EventBus::triggerEvent(shared);
+        EventBus::TriggerEvent(shared);
     }
 };
 
@@ -186,7 +186,7 @@ struct OnPlayerRollDice {
     static void trigger(Player* player) {
         auto& shared = sharedRecord<OnPlayerRollDice>();
         shared.player = player;
-        EventBus::triggerEvent(shared);
+        EventBus::TriggerEvent(shared);
     }
 };
 
@@ -198,7 +198,7 @@ struct OnIngameEnergyUpdated {
         auto& shared = sharedRecord<OnIngameEnergyUpdated>();
         shared.energy = energy;
         shared.pos = pos;
-        EventBus::triggerEvent(shared);
+        EventBus::TriggerEvent(shared);
     }
 };
 
@@ -211,7 +211,7 @@ struct OnPlayerDie {
     static void trigger(Player* player) {
         auto& shared = sharedRecord<OnPlayerDie>();
         shared.player = player;
-        EventBus::triggerEvent(shared);
+        EventBus::TriggerEvent(shared);
     }
 };
 

@@ -41,13 +41,13 @@ void SoundManager::remapReferences(const Engine::CloneMap& map) {
 }
 
 void SoundManager::onEnable() {
-    EventListenerExtensions::startEventListener<UpdateMusicVolumeEvent>(this);
-    EventListenerExtensions::startEventListener<AdActionEvent>(this);
+    EventListenerExtensions::StartEventListener<UpdateMusicVolumeEvent>(this);
+    EventListenerExtensions::StartEventListener<AdActionEvent>(this);
 }
 
 void SoundManager::onDisable() {
-    EventListenerExtensions::stopEventListener<UpdateMusicVolumeEvent>(this);
-    EventListenerExtensions::stopEventListener<AdActionEvent>(this);
+    EventListenerExtensions::StopEventListener<UpdateMusicVolumeEvent>(this);
+    EventListenerExtensions::StopEventListener<AdActionEvent>(this);
 }
 
 void SoundManager::playClip(const SoundBuilderRef& builder) {
@@ -176,6 +176,9 @@ Engine::AudioSource* SoundManager::prepareStoppable(const SoundBuilderRef& build
     if (!builder || !builder->clip) return nullptr;
     Engine::AudioSource* source = stoppableSource.get();
     if (!source) return nullptr;
+    // A start still pending from an earlier request would later restart the sound set up now.
+    stopSequence(pendingStoppable_);
+    pendingStoppable_ = 0;
     if (source->isPlaying() && source->clip() == builder->clip) source->stop();
     source->setVolume(builder->volumeScale * SettingsStore::soundFx());
     source->setLoop(builder->loop);
@@ -187,7 +190,7 @@ Engine::AudioSource* SoundManager::playClipStoppable(const SoundBuilderRef& buil
     Engine::AudioSource* source = prepareStoppable(builder);
     if (!source) return nullptr;
     if (builder->delay != 0.f)
-        startSequence(playStoppableDelayed(builder->delay));
+        pendingStoppable_ = startSequence(playStoppableDelayed(builder->delay));
     else
         source->play();
     return source;
@@ -210,11 +213,11 @@ void SoundManager::playReward() { playClip(reward); }
 void SoundManager::playResultPositive() { playClip(resultPositive); }
 void SoundManager::playResultNegative() { playClip(resultNegative); }
 
-void SoundManager::onEvent(UpdateMusicVolumeEvent) {
+void SoundManager::OnEvent(UpdateMusicVolumeEvent) {
     if (Engine::AudioSource* source = musicSource.get()) source->setVolume(musicVolumeScale_ * SettingsStore::music());
 }
 
-void SoundManager::onEvent(AdActionEvent record) {
+void SoundManager::OnEvent(AdActionEvent record) {
     Engine::AudioSource* music = musicSource.get();
     if (record.adAction == AdActionEvent::AdAction::Show) {
         musicWasPlaying_ = music && music->isPlaying();

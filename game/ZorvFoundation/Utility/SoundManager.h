@@ -59,6 +59,7 @@ public:
 
     // The stoppable source, already holding the sound (which starts after the delay), or null
     // for a missing builder or clip. The same clip playing there is restarted; another replaced.
+    // A new stoppable sound also drops the delayed start of an earlier one.
     Engine::AudioSource* playClipStoppable(const SoundBuilderRef& builder);
     Engine::AudioSource* playClipStoppableImmediate(const SoundBuilderRef& builder);
 
@@ -70,8 +71,8 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-    void onEvent(UpdateMusicVolumeEvent record) override;
-    void onEvent(AdActionEvent record) override;
+    void OnEvent(UpdateMusicVolumeEvent record) override;
+    void OnEvent(AdActionEvent record) override;
     void remapReferences(const Engine::CloneMap& map) override;
 
 protected:
@@ -88,6 +89,7 @@ private:
     float musicVolumeScale_ = 1.f;
     int nextSoundSourceIndex_ = 0;
     bool musicWasPlaying_ = false;
+    Engine::SequenceId pendingStoppable_ = 0;
     std::vector<Engine::AudioClipPtr> clipsPlayedThisFrame_;
     int64_t clipsFrame_ = -2; // the frame clipsPlayedThisFrame_ belongs to
 };

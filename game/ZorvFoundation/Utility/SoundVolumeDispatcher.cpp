@@ -12,13 +12,13 @@ void SoundVolumeDispatcher::onCreate() {
 }
 
 void SoundVolumeDispatcher::onEnable() {
-    EventListenerExtensions::startEventListener<UpdateSoundFxVolumeEvent>(this);
+    EventListenerExtensions::StartEventListener<UpdateSoundFxVolumeEvent>(this);
     applyVolume();
 }
 
-void SoundVolumeDispatcher::onDisable() { EventListenerExtensions::stopEventListener<UpdateSoundFxVolumeEvent>(this); }
+void SoundVolumeDispatcher::onDisable() { EventListenerExtensions::StopEventListener<UpdateSoundFxVolumeEvent>(this); }
 
-void SoundVolumeDispatcher::onEvent(UpdateSoundFxVolumeEvent) { applyVolume(); }
+void SoundVolumeDispatcher::OnEvent(UpdateSoundFxVolumeEvent) { applyVolume(); }
 
 void SoundVolumeDispatcher::applyVolume() {
     if (Engine::AudioSource* source = audioSource.get()) source->setVolume(SettingsStore::soundFx());

@@ -19,7 +19,7 @@ public:
     void onCreate() override;
     void onEnable() override;
     void onDisable() override;
-    void onEvent(UpdateSoundFxVolumeEvent record) override;
+    void OnEvent(UpdateSoundFxVolumeEvent record) override;
     void remapReferences(const Engine::CloneMap& map) override;
 
 protected:

@@ -40,7 +40,7 @@ void TutorialDirector::startTutorial() {
     showTut(0, item(0)->delay, kFadeSeconds, nullptr);
     for (const auto& step : tutorialItems)
         if (step && step->buttonSkip) step->buttonSkip->onClick.addListener([this] { skipTut(); });
-    EventBus::triggerEvent(IngameTutorialEvent{TutorialEventAction::Open});
+    EventBus::TriggerEvent(IngameTutorialEvent{TutorialEventAction::Open});
 }
 
 void TutorialDirector::showTut(int index, float delay, float duration, std::function<void()> onComplete) {
