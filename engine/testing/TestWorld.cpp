@@ -1,5 +1,8 @@
 #include "engine/testing/TestWorld.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Random.h"
 #include "engine/store/PreferenceStore.h"
@@ -40,6 +43,16 @@ void TestWorld::steps(int frames, float dt) {
 void TestWorld::advance(double seconds, float dt) {
     double end = Time::unscaledTime() + seconds - 1e-9;
     while (Time::unscaledTime() < end) engine_->step(dt);
+}
+
+bool TestWorld::stepUntil(const std::function<bool()>& done, double realSeconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        engine_->step(1.f / 60.f);
+    }
+    return true;
 }
 
 void TestWorld::pointerDown(Vec2 at) { engine_->injectEvent({InputEvent::Type::PointerDown, at}); }

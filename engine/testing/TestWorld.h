@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     void steps(int frames, float dt = 1.f / 60.f);
     // Steps until `seconds` of unscaled time have passed.
     void advance(double seconds, float dt = 1.f / 60.f);
+    // Steps frames until `done` holds, for work finished by other threads (network, audio);
+    // false when `realSeconds` of wall time pass first.
+    bool stepUntil(const std::function<bool()>& done, double realSeconds = 5.0);
 
     // Pointer at design coordinates (origin bottom-left, y up), delivered on the next step.
     void pointerDown(Vec2 at);

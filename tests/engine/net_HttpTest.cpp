@@ -14,15 +14,8 @@ using Keldo::Testing::TestHttpServer;
 
 namespace {
 
-// Steps frames until `done` holds or a few real seconds pass.
 template <typename F> bool stepUntil(TestWorld& world, F done, double seconds = 5.0) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        world.step();
-    }
-    return true;
+    return world.stepUntil(done, seconds);
 }
 
 struct Outcome {

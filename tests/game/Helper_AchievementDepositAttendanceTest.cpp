@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "EventCounter.h"
+
 #include <limits>
 
 #include "Game/Lobby/LobbyResourceHolder.h"
@@ -22,13 +24,7 @@ namespace {
 
 constexpr double kDay = 86400.0;
 
-class NotificationCounter : public IEventListener<CheckNotificationEvent> {
-public:
-    NotificationCounter() { EventBus::AddListener<CheckNotificationEvent>(this); }
-    ~NotificationCounter() override { EventBus::RemoveListener<CheckNotificationEvent>(this); }
-    void OnEvent(CheckNotificationEvent) override { ++heard; }
-    int heard = 0;
-};
+using NotificationCounter = Testing::EventCounter<CheckNotificationEvent>;
 
 AchievementAsset achievement(AchievementType type, float base, float growth, int maxLevel) {
     AchievementAsset asset;

@@ -55,15 +55,7 @@ protected:
     fs::path data() const { return fs::path(Application::persistentDataPath()); }
     fs::path outside() const { return root_ / "outside"; }
 
-    template <typename F> bool stepUntil(F done, double seconds = 5.0) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            world.step();
-        }
-        return true;
-    }
+    template <typename F> bool stepUntil(F done, double seconds = 5.0) { return world.stepUntil(done, seconds); }
 
     // Files of the folder tree, temporary ones included.
     std::vector<std::string> filesUnder(const fs::path& folder) const {

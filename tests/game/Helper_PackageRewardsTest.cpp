@@ -27,6 +27,8 @@
 #include "Helper/StaminaStore.h"
 #include "Helper/StorePurchases.h"
 #include "Helper/UserProfile.h"
+#include "EventCounter.h"
+#include "Helper_RosterTestSupport.h"
 #include "Meta_PurchaseTestSupport.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/EventBus.h"
@@ -42,14 +44,7 @@ namespace {
 // Heroes 1 to 24 with grades cycling Common, Rare, Epic, Legendary; relics 1 to 12; a Gold package
 // and a GoldenKey package.
 std::unique_ptr<PersistenceAsset> rewardRegistry() {
-    auto registry = std::make_unique<PersistenceAsset>();
-    for (int id = 1; id <= 24; ++id) {
-        HeroAsset hero;
-        hero.id = id;
-        hero.grade = Grade((id - 1) % 4 + 1);
-        hero.profession = Profession((id - 1) % 5 + 1);
-        registry->listHero.push_back(hero);
-    }
+    auto registry = Testing::makeRosterRegistry();
     for (int id = 1; id <= 12; ++id) {
         RelicAsset relic;
         relic.id = id;
@@ -62,19 +57,9 @@ std::unique_ptr<PersistenceAsset> rewardRegistry() {
     return registry;
 }
 
-// Helpers publish themselves class-wide, so the ones a test starts live on for the program.
-template <typename T> T& keepAlive() {
-    static std::vector<std::unique_ptr<T>> kept;
-    kept.push_back(std::make_unique<T>());
-    return *kept.back();
-}
+template <typename T> T& keepAlive() { return Testing::keepAlive(std::make_unique<T>()); }
 
-struct StaminaEvents : IEventListener<StaminaUpdatedEvent> {
-    int heard = 0;
-    StaminaEvents() { EventBus::AddListener<StaminaUpdatedEvent>(this); }
-    ~StaminaEvents() override { EventBus::RemoveListener<StaminaUpdatedEvent>(this); }
-    void OnEvent(StaminaUpdatedEvent) override { ++heard; }
-};
+using StaminaEvents = Testing::EventCounter<StaminaUpdatedEvent>;
 
 class HelperPackageRewards : public ::testing::Test {
 protected:

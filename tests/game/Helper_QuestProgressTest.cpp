@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "EventCounter.h"
+
 #include "Helper/QuestProgress.h"
 #include "Helper/TimedRewardSchedule.h"
 #include "ZorvFoundation/Utility/EventBus.h"
@@ -21,13 +23,7 @@ constexpr double kDay = 86400.0;
 const TimedRewardInfo kWatchAds{Id::QdWatchAds, TimedStyle::FixedHour, 0.f, 4, TimedCycle::Daily};
 const TimedRewardInfo kLogin{Id::QdLogin, TimedStyle::FixedHour, 0.f, 2, TimedCycle::Daily};
 
-class NotificationCounter : public IEventListener<CheckNotificationEvent> {
-public:
-    NotificationCounter() { EventBus::AddListener<CheckNotificationEvent>(this); }
-    ~NotificationCounter() override { EventBus::RemoveListener<CheckNotificationEvent>(this); }
-    void OnEvent(CheckNotificationEvent) override { ++heard; }
-    int heard = 0;
-};
+using NotificationCounter = Testing::EventCounter<CheckNotificationEvent>;
 
 class HelperQuestProgress : public ::testing::Test {
 protected:
