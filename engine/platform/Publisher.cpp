@@ -138,6 +138,11 @@ void endShow() {
     s.renderSystem = 0;
 }
 
+Publisher::PaymentPrompt& paymentPrompt() {
+    static Publisher::PaymentPrompt prompt;
+    return prompt;
+}
+
 template <typename T> T takeScripted(std::deque<T>& script, T fallback) {
     if (script.empty()) return fallback;
     T next = script.front();
@@ -271,12 +276,15 @@ void Publisher::queryOwnedOneTimeItems(std::function<void(const std::vector<Owne
     });
 }
 
+void Publisher::setPaymentPrompt(PaymentPrompt prompt) { paymentPrompt() = std::move(prompt); }
+
 void Publisher::startPayment(const std::string& productId, const std::string& gameOrderId,
                              std::function<void(int64_t)> onSuccess, std::function<void(const PublisherFailure&)> onFailure) {
     record("startPayment " + productId);
     State& s = state();
-    const PaymentOutcome outcome = takeScripted(s.scriptedPayments, PaymentOutcome::Succeed);
-    later(0, [productId, outcome, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
+    std::optional<PaymentOutcome> scripted;
+    if (!s.scriptedPayments.empty()) scripted = takeScripted(s.scriptedPayments, PaymentOutcome::Succeed);
+    later(0, [productId, scripted, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
         State& s = raw();
         auto fail = [&](std::string message, bool cancelled) {
             Log::info("Publisher: payment for " + productId + " ended: " + message);
@@ -284,6 +292,8 @@ void Publisher::startPayment(const std::string& productId, const std::string& ga
         };
         const StoreProduct* product = findProduct(productId);
         if (!product) return fail("unknown product", false);
+        const PaymentOutcome outcome =
+            scripted ? *scripted : (paymentPrompt() ? paymentPrompt()(*product) : PaymentOutcome::Succeed);
         if (outcome == PaymentOutcome::Cancel) return fail("cancelled by the player", true);
         if (outcome == PaymentOutcome::Fail) return fail("payment declined", false);
         const bool alreadyOwned = std::any_of(s.owned.begin(), s.owned.end(),

@@ -122,6 +122,10 @@ public:
     static void trackAttribution(const std::string& eventName);
 
     static void scriptNextPayment(PaymentOutcome outcome);
+    // Asks the player how a payment ends when no outcome is scripted (the window's confirmation
+    // dialog); empty: payments succeed. Kept for the process, across engines.
+    using PaymentPrompt = std::function<PaymentOutcome(const StoreProduct&)>;
+    static void setPaymentPrompt(PaymentPrompt prompt);
     static void scriptNextRestore(bool succeeds);
     static void scriptNextAdLoad(AdKind kind, bool succeeds);
     static void scriptNextAdShow(AdKind kind, AdShowOutcome outcome);

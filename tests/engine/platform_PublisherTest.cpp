@@ -100,6 +100,23 @@ TEST_F(PlatformPublisher, UnscriptedPaymentsSucceedAndEachKindIsReportedItsOwnWa
     EXPECT_TRUE(Publisher::unconsumedPurchases().empty());
 }
 
+TEST_F(PlatformPublisher, ThePromptDecidesUnscriptedPaymentsOnly) {
+    std::vector<std::string> asked;
+    PaymentOutcome answer = PaymentOutcome::Cancel;
+    Publisher::setPaymentPrompt([&](const StoreProduct& p) {
+        asked.push_back(p.productId + " " + p.formattedPrice);
+        return answer;
+    });
+    EXPECT_EQ(pay("gems"), "cancelled: cancelled by the player");
+    answer = PaymentOutcome::Fail;
+    EXPECT_EQ(pay("gems"), "failed: payment declined");
+    Publisher::scriptNextPayment(PaymentOutcome::Succeed);
+    EXPECT_EQ(pay("noads"), "paid");
+    EXPECT_EQ(asked, (std::vector<std::string>{"gems $0.99", "gems $0.99"})) << "a scripted outcome is not asked";
+    Publisher::setPaymentPrompt({});
+    EXPECT_EQ(pay("gems"), "paid");
+}
+
 TEST_F(PlatformPublisher, CallBacksQueuedByACallBackWaitForTheFrameAfter) {
     std::vector<std::string> order;
     Publisher::startPayment(

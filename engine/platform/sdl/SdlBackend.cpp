@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/Publisher.h"
 #include "engine/platform/sdl/SdlDraw.h"
 
 namespace Keldo::Engine {
@@ -44,6 +45,7 @@ public:
     }
 
     ~SdlBackend() override {
+        Publisher::setPaymentPrompt({});
         closeFonts();
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -109,6 +111,8 @@ public:
         return renderToPng(frame, path, int(kDesignWidth), int(kDesignHeight));
     }
 
+    SDL_Window* window() const { return window_; }
+
     double seconds() const override { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
 private:
@@ -118,10 +122,27 @@ private:
 
 } // namespace
 
+// The simulated store's payment confirmation: the player decides how each payment ends.
+static PaymentOutcome askPayment(SDL_Window* window, const StoreProduct& product) {
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, "Pay"},
+        {0, 1, "Decline"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 2, "Cancel"},
+    };
+    const std::string text = "Buy " + product.productId + " for " + product.formattedPrice + "?";
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window, "Simulated store", text.c_str(),
+                                 SDL_arraysize(buttons), buttons, nullptr};
+    int pressed = 2;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) return PaymentOutcome::Cancel;
+    return pressed == 0 ? PaymentOutcome::Succeed : pressed == 1 ? PaymentOutcome::Fail : PaymentOutcome::Cancel;
+}
+
 std::unique_ptr<Backend> makeSdlBackend(bool window) {
     if (!window) return makeNullBackend();
     auto b = std::make_unique<SdlBackend>();
     if (!b->open()) return nullptr;
+    SDL_Window* w = b->window();
+    Publisher::setPaymentPrompt([w](const StoreProduct& product) { return askPayment(w, product); });
     return b;
 }
 
