@@ -1,31 +1,59 @@
 #include "engine/anim/SkeletonAnimation.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
 
 namespace Keldo::Engine {
 
+namespace {
+void sortEvents(SkeletonAnimationData& a) {
+    std::stable_sort(a.events.begin(), a.events.end(),
+                     [](const SkeletonEventData& x, const SkeletonEventData& y) { return x.time < y.time; });
+}
+} // namespace
+
 SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
-    : Component(other), timeScale(other.timeScale), animations_(other.animations_) {}
+    : RenderComponent(other), defaultMix(other.defaultMix), timeScale(other.timeScale), data_(other.data_),
+      mixes_(other.mixes_) {}
+
+void SkeletonAnimation::setSkeleton(const std::string& skeletonName) { setSkeletonData(SkeletonData::forName(skeletonName)); }
+
+void SkeletonAnimation::setSkeletonData(SkeletonData data) {
+    for (auto& a : data.animations) sortEvents(a);
+    data_ = std::move(data);
+}
 
 void SkeletonAnimation::addAnimation(const std::string& name, float duration) {
-    for (Animation& a : animations_)
+    for (auto& a : data_.animations)
         if (a.name == name) {
             a.duration = duration;
             return;
         }
-    animations_.push_back({name, duration});
+    data_.animations.push_back({name, duration, false, {}});
 }
 
-bool SkeletonAnimation::hasAnimation(const std::string& name) const {
-    for (const Animation& a : animations_)
-        if (a.name == name) return true;
-    return false;
+void SkeletonAnimation::addEvent(const std::string& animationName, const std::string& eventName, float time) {
+    animation(animationName);
+    for (auto& a : data_.animations)
+        if (a.name == animationName) {
+            a.events.push_back({eventName, time});
+            sortEvents(a);
+        }
 }
 
-const SkeletonAnimation::Animation& SkeletonAnimation::animation(const std::string& name) const {
-    for (const Animation& a : animations_)
-        if (a.name == name) return a;
-    throw std::invalid_argument("skeleton '" + this->name() + "' has no animation '" + name + "'");
+bool SkeletonAnimation::hasAnimation(const std::string& name) const { return data_.find(name) != nullptr; }
+
+float SkeletonAnimation::animationDuration(const std::string& name) const { return animation(name).duration; }
+
+const SkeletonAnimationData& SkeletonAnimation::animation(const std::string& name) const {
+    if (const auto* a = data_.find(name)) return *a;
+    const std::string skeleton = data_.name.empty() ? this->name() : data_.name;
+    throw std::invalid_argument("skeleton '" + skeleton + "' has no animation '" + name + "'");
 }
 
 SkeletonAnimation::Track& SkeletonAnimation::track(int index) {
@@ -34,53 +62,250 @@ SkeletonAnimation::Track& SkeletonAnimation::track(int index) {
     return tracks_[size_t(index)];
 }
 
+std::unique_ptr<TrackEntry> SkeletonAnimation::makeEntry(int trackIndex, const std::string& name, bool loop, float delay,
+                                                         const TrackEntry* previous) {
+    auto e = std::make_unique<TrackEntry>();
+    e->animationName = name;
+    e->loop = loop;
+    e->delay = delay;
+    e->trackIndex = trackIndex;
+    e->mixDuration = previous ? mix(previous->animationName, name) : 0.f;
+    return e;
+}
+
+float SkeletonAnimation::endOf(const TrackEntry& entry) const {
+    const float d = animation(entry.animationName).duration;
+    if (!entry.loop || d <= 0.f) return d;
+    return d * (1.f + std::floor(entry.trackTime / d));
+}
+
 TrackEntry* SkeletonAnimation::setAnimation(int trackIndex, const std::string& name, bool loop) {
     animation(name);
     Track& t = track(trackIndex);
+    std::vector<Queued> old = std::move(t.entries);
     t.entries.clear();
-    t.entries.push_back(std::make_unique<TrackEntry>(TrackEntry{name, loop}));
-    return t.entries.front().get();
+    t.entries.push_back({makeEntry(trackIndex, name, loop, 0.f, old.empty() ? nullptr : old.front().entry.get())});
+    TrackEntry* entry = t.entries.back().entry.get();
+    for (size_t i = 0; i < old.size(); ++i) retire(std::move(old[i]), i == 0);
+    return entry;
 }
 
 TrackEntry* SkeletonAnimation::queueAnimation(int trackIndex, const std::string& name, bool loop, float delay) {
     animation(name);
     Track& t = track(trackIndex);
-    t.entries.push_back(std::make_unique<TrackEntry>(TrackEntry{name, loop, 1.f, delay}));
-    return t.entries.back().get();
+    const TrackEntry* previous = t.entries.empty() ? nullptr : t.entries.back().entry.get();
+    Queued q{makeEntry(trackIndex, name, loop, delay, previous)};
+    if (previous) q.switchAt = endOf(*previous) + delay;
+    t.entries.push_back(std::move(q));
+    return t.entries.back().entry.get();
+}
+
+void SkeletonAnimation::clearTrack(int trackIndex) {
+    if (trackIndex < 0 || size_t(trackIndex) >= tracks_.size()) return;
+    std::vector<Queued> old = std::move(tracks_[size_t(trackIndex)].entries);
+    tracks_[size_t(trackIndex)].entries.clear();
+    for (Queued& q : old) retire(std::move(q), false);
 }
 
 TrackEntry* SkeletonAnimation::current(int trackIndex) const {
     if (trackIndex < 0 || size_t(trackIndex) >= tracks_.size() || tracks_[size_t(trackIndex)].entries.empty())
         return nullptr;
-    return tracks_[size_t(trackIndex)].entries.front().get();
+    return tracks_[size_t(trackIndex)].entries.front().entry.get();
 }
 
 std::vector<const TrackEntry*> SkeletonAnimation::queued(int trackIndex) const {
     std::vector<const TrackEntry*> out;
     if (trackIndex < 0 || size_t(trackIndex) >= tracks_.size()) return out;
     const auto& entries = tracks_[size_t(trackIndex)].entries;
-    for (size_t i = 1; i < entries.size(); ++i) out.push_back(entries[i].get());
+    for (size_t i = 1; i < entries.size(); ++i) out.push_back(entries[i].entry.get());
     return out;
 }
 
+void SkeletonAnimation::setMix(const std::string& from, const std::string& to, float duration) {
+    for (auto& [f, t, d] : mixes_)
+        if (f == from && t == to) {
+            d = duration;
+            return;
+        }
+    mixes_.emplace_back(from, to, duration);
+}
+
+float SkeletonAnimation::mix(const std::string& from, const std::string& to) const {
+    for (const auto& [f, t, d] : mixes_)
+        if (f == from && t == to) return d;
+    return defaultMix;
+}
+
+void SkeletonAnimation::fire(Kind kind, TrackEntry& entry) {
+    pending_.push_back({kind, &entry, {}});
+    drain();
+}
+
+void SkeletonAnimation::fireEvent(TrackEntry& entry, const std::string& eventName) {
+    pending_.push_back({Kind::Event, &entry, eventName});
+    drain();
+}
+
+void SkeletonAnimation::drain() {
+    if (draining_) return;
+    draining_ = true;
+    struct Reset {
+        SkeletonAnimation& s;
+        ~Reset() {
+            s.pending_.clear();
+            s.draining_ = false;
+        }
+    } reset{*this};
+    for (size_t i = 0; i < pending_.size(); ++i) deliver(Pending(pending_[i]));
+}
+
+void SkeletonAnimation::deliver(const Pending& p) {
+    TrackEntry& e = *p.entry;
+    // Copies: a listener may reassign the very listener that is running.
+    if (p.kind == Kind::Event) {
+        if (auto own = e.onEvent) own(e, p.eventName);
+        if (auto all = onEvent) all(e, p.eventName);
+        return;
+    }
+    auto pick = [&](TrackEntryCallback& start, TrackEntryCallback& interrupt, TrackEntryCallback& end,
+                    TrackEntryCallback& complete) -> TrackEntryCallback {
+        switch (p.kind) {
+        case Kind::Start: return start;
+        case Kind::Interrupt: return interrupt;
+        case Kind::End: return end;
+        case Kind::Complete: return complete;
+        case Kind::Event: break;
+        }
+        return {};
+    };
+    if (auto own = pick(e.onStart, e.onInterrupt, e.onEnd, e.onComplete)) own(e);
+    if (auto all = pick(onStart, onInterrupt, onEnd, onComplete)) all(e);
+}
+
+void SkeletonAnimation::retire(Queued&& q, bool interrupted) {
+    TrackEntry& entry = *q.entry;
+    retired_.push_back(std::move(q.entry));
+    if (interrupted && q.started) fire(Kind::Interrupt, entry);
+    fire(Kind::End, entry);
+}
+
+bool SkeletonAnimation::stillFront(int trackIndex, const TrackEntry* entry) const { return current(trackIndex) == entry; }
+
+bool SkeletonAnimation::advance(int trackIndex, TrackEntry& entry, float t0, float t1) {
+    if (t1 <= t0) return true;
+    // Copied: a callback may change the skeleton's animations.
+    const SkeletonAnimationData anim = animation(entry.animationName);
+    const float d = anim.duration;
+    auto eventsIn = [&](float base, float from, float to, bool atEnd) {
+        for (const auto& ev : anim.events) {
+            const bool isEnd = ev.time >= d;
+            if (isEnd != atEnd) continue;
+            const float at = base + ev.time;
+            if (!atEnd && (at < from || at >= to)) continue;
+            fireEvent(entry, ev.name);
+            if (!stillFront(trackIndex, &entry)) return false;
+        }
+        return true;
+    };
+    auto complete = [&](float base) {
+        if (!eventsIn(base, 0, 0, true)) return false;
+        fire(Kind::Complete, entry);
+        return stillFront(trackIndex, &entry);
+    };
+    if (d <= 0.f) {
+        if (!entry.loop && t0 > 0.f) return true;
+        return complete(0.f);
+    }
+    if (!entry.loop) {
+        if (!eventsIn(0.f, t0, std::min(t1, d), false)) return false;
+        if (t0 < d && d <= t1) return complete(0.f);
+        return true;
+    }
+    for (float k = std::floor(t0 / d);; k += 1.f) {
+        const float base = k * d, end = (k + 1.f) * d;
+        if (base >= t1) break;
+        if (!eventsIn(base, std::max(t0, base), std::min(t1, end), false)) return false;
+        if (end > t0 && end <= t1 && !complete(base)) return false;
+    }
+    return true;
+}
+
 void SkeletonAnimation::update(float dt) {
-    for (Track& t : tracks_) {
-        if (t.entries.empty()) continue;
-        float step = dt * timeScale * t.entries.front()->timeScale;
-        while (step > 0.f && !t.entries.empty()) {
-            TrackEntry& playing = *t.entries.front();
-            playing.trackTime += step;
-            step = 0.f;
-            if (t.entries.size() < 2) break;
-            const float duration = animation(playing.animationName).duration;
-            const TrackEntry& next = *t.entries[1];
-            const float endsAt = duration + next.delay;
-            if (playing.trackTime < endsAt) break;
-            const float over = playing.trackTime - endsAt;
-            t.entries.erase(t.entries.begin());
-            step = over;
+    retired_.clear();
+    for (size_t i = 0; i < tracks_.size(); ++i) {
+        const int index = int(i);
+        float real = dt;
+        // Each pass plays one entry; the bound only guards against callbacks that queue forever.
+        for (int pass = 0; pass < 64; ++pass) {
+            if (tracks_[i].entries.empty()) break;
+            Queued& front = tracks_[i].entries.front();
+            TrackEntry* entry = front.entry.get();
+            if (!front.started) {
+                front.started = true;
+                fire(Kind::Start, *entry);
+                if (!stillFront(index, entry)) continue;
+            }
+            const float scale = timeScale * entry->timeScale;
+            if (real <= 0.f || scale <= 0.f) break;
+            const float t0 = entry->trackTime, t1 = t0 + real * scale;
+            const bool hasNext = tracks_[i].entries.size() > 1;
+            const float switchAt = hasNext ? tracks_[i].entries[1].switchAt : std::numeric_limits<float>::infinity();
+            const float reach = std::min(t1, switchAt);
+            entry->trackTime = std::max(t0, reach);
+            if (!advance(index, *entry, t0, reach)) break;
+            if (!stillFront(index, entry) || tracks_[i].entries.size() < 2 || t1 < tracks_[i].entries[1].switchAt)
+                break;
+            real = (t1 - std::max(t0, tracks_[i].entries[1].switchAt)) / scale;
+            Queued done = std::move(tracks_[i].entries.front());
+            tracks_[i].entries.erase(tracks_[i].entries.begin());
+            retire(std::move(done), false);
         }
     }
+}
+
+void SkeletonAnimation::render(DrawList& out, const Camera* camera) {
+    if (!camera) return;
+    const TrackEntry* entry = current(0);
+    const std::string label = entry ? entry->animationName : std::string();
+    float phase = 0.f;
+    if (entry) {
+        const float d = animation(entry->animationName).duration;
+        if (d > 0.f) phase = entry->loop ? std::fmod(entry->trackTime, d) / d : std::min(entry->trackTime / d, 1.f);
+    }
+    const Vec3 s = transform()->lossyScale();
+    const float unit = camera->pixelsPerUnit() * std::abs(s.y) * 0.4f; // a figure two units tall
+    if (unit <= 0.f) return;
+    const Vec2 feet = camera->worldToScreen(transform()->position());
+    const Color ink = tinted(Color{0.95f, 0.95f, 0.95f, 1.f});
+    const float facing = s.x < 0 ? -1.f : 1.f;
+    const float swing = std::sin(phase * 6.2831853f);
+    // A pose per family of names, so the current animation reads at a glance.
+    float legSwing = 0.f, armAngle = -0.5f, lean = 0.f;
+    if (label == "run" || label == "walk") {
+        legSwing = 0.6f * swing;
+        armAngle = -0.5f - 0.5f * swing;
+    } else if (label.find("attack") != std::string::npos || label.find("skill") != std::string::npos) {
+        armAngle = -0.5f + 2.f * std::sin(phase * 3.1415927f);
+    } else if (label == "hit") {
+        lean = -0.3f * std::sin(phase * 3.1415927f);
+    } else if (label == "die") {
+        lean = -1.5707963f * phase;
+    } else {
+        armAngle = -0.5f + 0.1f * swing;
+    }
+    auto at = [&](float x, float y) {
+        const float c = std::cos(lean), sn = std::sin(lean);
+        return feet + Vec2{facing * (x * c - y * sn), x * sn + y * c} * unit;
+    };
+    const Vec2 hip = at(0, 2), neck = at(0, 3.6f);
+    out.line(hip, at(std::sin(legSwing) * 1.f, 0), ink, 3);
+    out.line(hip, at(-std::sin(legSwing) * 1.f, 0), ink, 3);
+    out.line(hip, neck, ink, 3);
+    out.line(neck, at(std::cos(armAngle) * 1.4f, 3.6f + std::sin(armAngle) * 1.4f), ink, 3);
+    out.line(neck, at(-0.8f, 2.6f), ink, 3);
+    const Vec2 head = at(0, 4.3f);
+    out.frameRect({head.x - 0.6f * unit, head.y - 0.6f * unit, 1.2f * unit, 1.2f * unit}, ink, 3);
+    if (!label.empty()) out.text({feet.x - 3 * unit, feet.y + 5.2f * unit, 6 * unit, 1.2f * unit}, label, ink, 0.9f * unit);
 }
 
 } // namespace Keldo::Engine

@@ -1,0 +1,48 @@
+#include "engine/physics/Collider2D.h"
+
+#include <box2d/box2d.h>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Engine.h"
+
+namespace Keldo::Engine {
+
+Collider2D::Collider2D(const Collider2D& other) : Component(other), trigger_(other.trigger_), offset_(other.offset_) {}
+
+Collider2D::~Collider2D() {
+    // Freed without onDisable only when the engine goes: no one is left to hear exits.
+    if (body_ && PhysicsWorld::exists()) PhysicsWorld::instance().removeCollider(this, false);
+}
+
+void Collider2D::setTrigger(bool trigger) {
+    if (trigger_ == trigger) return;
+    trigger_ = trigger;
+    shapeDirty_ = true;
+}
+
+void Collider2D::setOffset(Vec2 offset) {
+    offset_ = offset;
+    shapeDirty_ = true;
+}
+
+bool Collider2D::overlapPoint(Vec2 world) const {
+    if (!body_) return false;
+    for (const b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext())
+        if (f->TestPoint(b2Vec2(world.x, world.y))) return true;
+    return false;
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const { return getComponent<Rigidbody2D>(); }
+
+void Collider2D::onEnable() {
+    if (Engine::exists()) PhysicsWorld::instance().addCollider(this);
+}
+
+void Collider2D::onDisable() {
+    // Only a collider switched off by itself leaves its object listening; a deactivated or
+    // destroyed object counts as gone.
+    if (PhysicsWorld::exists()) PhysicsWorld::instance().removeCollider(this, true, !enabled());
+}
+
+} // namespace Keldo::Engine

@@ -1,0 +1,56 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+class b2Body;
+struct b2FixtureDef;
+
+namespace Keldo::Engine {
+
+class Rigidbody2D;
+
+// Base of the 2D colliders. While active and enabled it has a body in the engine's
+// PhysicsWorld placed at its transform (position, z rotation, x/y scale) before every step;
+// the object's Rigidbody2D, if any, says whether physics moves it instead. Its object's
+// `layer` and the collision matrix decide whom it meets. Contacts go to IContactHandler2D.
+class Collider2D : public Component {
+public:
+    ~Collider2D() override;
+
+    bool isTrigger() const { return trigger_; }
+    void setTrigger(bool trigger);
+    // Shape centre in the object's local space.
+    Vec2 offset() const { return offset_; }
+    void setOffset(Vec2 offset);
+
+    // World point inside the shape (as placed by the last step or query).
+    bool overlapPoint(Vec2 world) const;
+    Rigidbody2D* attachedRigidbody() const;
+
+    void onEnable() override;
+    void onDisable() override;
+
+protected:
+    Collider2D() = default;
+    Collider2D(const Collider2D& other);
+    // Fills the shape of `def` for the transform's x/y scale (negative mirrors the offset)
+    // and creates the fixture.
+    virtual void createFixture(b2Body& body, b2FixtureDef& def, Vec2 scale) const = 0;
+    // A shape setting changed: the fixture is made again before the next step.
+    void markShapeDirty() { shapeDirty_ = true; }
+
+private:
+    friend class PhysicsWorld;
+    friend class Rigidbody2D;
+    b2Body* body_ = nullptr;
+    bool trigger_ = false;
+    bool shapeDirty_ = false;
+    bool dynamic_ = false;
+    Vec2 offset_{};
+    Vec2 builtScale_{1, 1};
+    Vec2 syncedPosition_{};
+    float syncedAngle_ = 0;
+    uint64_t order_ = 0; // when it was switched on: later ones are on top for the pointer
+};
+
+} // namespace Keldo::Engine
