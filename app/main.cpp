@@ -14,7 +14,6 @@
 #include "AssetData/PersistenceAsset.h"
 #include "Templates/GameScenes.h"
 #include "engine/core/Application.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Backend.h"
 #include "engine/scene/Engine.h"

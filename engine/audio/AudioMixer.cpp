@@ -6,40 +6,28 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/EngineService.h"
 
 namespace Keldo::Engine {
 namespace {
-struct Current {
-    std::weak_ptr<AudioMixer> mixer;
-    uint64_t serial = 0;
-};
-Current& cur() {
-    static Current c;
-    return c;
-}
+EngineService<AudioMixer> gMixer;
 } // namespace
 
-AudioMixer* AudioMixer::current() {
-    if (!Engine::exists() || cur().serial != Engine::serial()) return nullptr;
-    return cur().mixer.lock().get();
-}
+AudioMixer* AudioMixer::current() { return Engine::exists() ? gMixer.current() : nullptr; }
 
 AudioMixer* AudioMixer::get() {
     if (!Engine::exists()) return nullptr;
-    if (AudioMixer* m = current()) return m;
-    Engine& engine = Engine::instance();
-    std::unique_ptr<AudioBackend> device;
-    if (std::strcmp(engine.backend().name(), "sdl") == 0) {
-        device = makeSdlAudioBackend();
-        if (!device) Log::info("no audio device: sound is off");
-    }
-    if (!device) device = makeRecordingAudioBackend();
-    auto mixer = std::make_shared<AudioMixer>(std::move(device));
-    cur().mixer = mixer;
-    cur().serial = Engine::serial();
-    // The system holds the only owning reference, so the mixer and its device go with the engine.
-    engine.addSystem(Engine::Phase::Input, [mixer](float) { mixer->advance(Time::unscaledDeltaTime()); });
-    return mixer.get();
+    auto make = [] {
+        std::unique_ptr<AudioBackend> device;
+        if (std::strcmp(Engine::instance().backend().name(), "sdl") == 0) {
+            device = makeSdlAudioBackend();
+            if (!device) Log::info("no audio device: sound is off");
+        }
+        if (!device) device = makeRecordingAudioBackend();
+        return std::make_shared<AudioMixer>(std::move(device));
+    };
+    return &gMixer.getOrMake(Engine::Phase::Input, make,
+                             [](AudioMixer& m, float) { m.advance(Time::unscaledDeltaTime()); });
 }
 
 AudioMixer::AudioMixer(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {}

@@ -8,6 +8,14 @@ namespace Keldo::Engine {
 
 AudioSource::~AudioSource() { stop(); }
 
+template <typename F> void AudioSource::forEachVoice(F apply) const {
+    AudioMixer* m = AudioMixer::current();
+    if (!m) return;
+    prune();
+    if (voice_) apply(*m, voice_, 1.f);
+    for (const auto& s : oneShots_) apply(*m, s.voice, s.scale);
+}
+
 void AudioSource::setClip(AudioClipPtr clip) {
     if (clip == clip_) return;
     if (AudioMixer* m = AudioMixer::current(); m && voice_) m->stop(voice_);
@@ -17,11 +25,7 @@ void AudioSource::setClip(AudioClipPtr clip) {
 
 void AudioSource::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.f, 1.f);
-    AudioMixer* m = AudioMixer::current();
-    if (!m) return;
-    prune();
-    if (voice_) m->setVolume(voice_, volume_);
-    for (const auto& s : oneShots_) m->setVolume(s.voice, volume_ * s.scale);
+    forEachVoice([this](AudioMixer& m, VoiceId voice, float scale) { m.setVolume(voice, volume_ * scale); });
 }
 
 void AudioSource::setLoop(bool loop) {
@@ -31,11 +35,7 @@ void AudioSource::setLoop(bool loop) {
 
 void AudioSource::setPitch(float pitch) {
     pitch_ = pitch;
-    AudioMixer* m = AudioMixer::current();
-    if (!m) return;
-    prune();
-    if (voice_) m->setPitch(voice_, pitch);
-    for (const auto& s : oneShots_) m->setPitch(s.voice, pitch);
+    forEachVoice([pitch](AudioMixer& m, VoiceId voice, float) { m.setPitch(voice, pitch); });
 }
 
 VoiceId AudioSource::startVoice(const AudioClipPtr& clip, float volume, bool loop, bool oneShot) {
@@ -85,21 +85,13 @@ void AudioSource::stop() {
 
 void AudioSource::pause() {
     paused_ = true;
-    AudioMixer* m = AudioMixer::current();
-    if (!m) return;
-    prune();
-    if (voice_) m->pause(voice_);
-    for (const auto& s : oneShots_) m->pause(s.voice);
+    forEachVoice([](AudioMixer& m, VoiceId voice, float) { m.pause(voice); });
 }
 
 void AudioSource::unpause() {
     if (!paused_) return;
     paused_ = false;
-    AudioMixer* m = AudioMixer::current();
-    if (!m) return;
-    prune();
-    if (voice_) m->resume(voice_);
-    for (const auto& s : oneShots_) m->resume(s.voice);
+    forEachVoice([](AudioMixer& m, VoiceId voice, float) { m.resume(voice); });
 }
 
 void AudioSource::prune() const {

@@ -56,6 +56,8 @@ private:
         float scale;
     };
     void prune() const;
+    // Calls apply(mixer, voice, volume scale) for the own clip's voice (scale 1) and each live one-shot.
+    template <typename F> void forEachVoice(F apply) const;
     VoiceId startVoice(const AudioClipPtr& clip, float volume, bool loop, bool oneShot);
 
     AudioClipPtr clip_;

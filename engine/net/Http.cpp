@@ -10,6 +10,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/EngineService.h"
 
 namespace Keldo::Engine {
 
@@ -214,29 +215,15 @@ private:
     std::vector<TransferPtr> completed_;
 };
 
-struct Current {
-    std::weak_ptr<HttpService> service;
-    uint64_t serial = 0;
-};
-Current& cur() {
-    static Current c;
-    return c;
-}
+EngineService<HttpService> gService;
 
-HttpService* currentService() {
-    if (!Engine::exists() || cur().serial != Engine::serial()) return nullptr;
-    return cur().service.lock().get();
-}
+HttpService* currentService() { return Engine::exists() ? gService.current() : nullptr; }
 
 HttpService& service() {
     KELDO_ASSERT(Engine::exists(), "HTTP requests need a running engine");
-    if (HttpService* s = currentService()) return *s;
-    auto s = std::make_shared<HttpService>();
-    cur().service = s;
-    cur().serial = Engine::serial();
     // The system holds the only owning reference: destroying the engine stops and joins the thread.
-    Engine::instance().addSystem(Engine::Phase::Input, [s](float) { s->deliver(); });
-    return *s;
+    return gService.getOrMake(
+        Engine::Phase::Input, [] { return std::make_shared<HttpService>(); }, [](HttpService& s, float) { s.deliver(); });
 }
 
 const std::string& emptyUrl() {

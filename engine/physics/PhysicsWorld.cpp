@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/EngineService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
@@ -22,9 +23,8 @@ namespace Keldo::Engine {
 
 namespace {
 
-PhysicsWorld* gWorld = nullptr;
+EngineService<PhysicsWorld> gWorld;
 
-constexpr float kDegToRad = 3.14159265358979f / 180.f;
 // Transform-driven bodies are dynamic in Box2D (it makes no contacts between two kinematic
 // bodies), pinned to their transforms each step and heavy enough not to yield to real ones.
 constexpr float kPinnedMass = 1e6f;
@@ -38,19 +38,6 @@ bool inMask(const Collider2D* c, uint32_t mask) {
 }
 
 } // namespace
-
-struct PhysicsWorldLifetime {
-    explicit PhysicsWorldLifetime(PhysicsWorld* w) : owned(w) {}
-    PhysicsWorldLifetime(const PhysicsWorldLifetime&) = delete;
-    PhysicsWorldLifetime& operator=(const PhysicsWorldLifetime&) = delete;
-    PhysicsWorld* owned;
-    ~PhysicsWorldLifetime() {
-        if (gWorld == owned) {
-            delete gWorld;
-            gWorld = nullptr;
-        }
-    }
-};
 
 class PhysicsWorld::Listener : public b2ContactListener {
 public:
@@ -88,24 +75,15 @@ public:
 };
 
 PhysicsWorld& PhysicsWorld::instance() {
-    if (gWorld && gWorld->engineSerial_ != Engine::serial()) {
-        delete gWorld; // left over from an engine that is gone
-        gWorld = nullptr;
-    }
-    if (!gWorld) {
-        Engine& engine = Engine::instance();
-        gWorld = new PhysicsWorld();
-        gWorld->engineSerial_ = Engine::serial();
-        auto lifetime = std::make_shared<PhysicsWorldLifetime>(gWorld);
-        engine.addSystem(Engine::Phase::Physics, [lifetime](float) {
-            if (gWorld == lifetime->owned) gWorld->advance(Time::deltaTime());
-        });
-        PointerRouter::addRaycaster(gWorld->raycaster_.get());
-    }
-    return *gWorld;
+    if (PhysicsWorld* w = gWorld.current()) return *w;
+    PhysicsWorld& w = gWorld.getOrMake(
+        Engine::Phase::Physics, [] { return std::shared_ptr<PhysicsWorld>(new PhysicsWorld()); },
+        [](PhysicsWorld& world, float) { world.advance(Time::deltaTime()); });
+    PointerRouter::addRaycaster(w.raycaster_.get());
+    return w;
 }
 
-bool PhysicsWorld::exists() { return gWorld != nullptr && gWorld->engineSerial_ == Engine::serial(); }
+bool PhysicsWorld::exists() { return gWorld.current() != nullptr; }
 
 PhysicsWorld::PhysicsWorld()
     : world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))), listener_(std::make_unique<Listener>(*this)),
@@ -170,7 +148,7 @@ void PhysicsWorld::sync(Collider2D& c) {
         b2BodyDef def;
         def.type = b2_dynamicBody;
         def.position = toB2(position.xy());
-        def.angle = degrees * kDegToRad;
+        def.angle = degrees * Mathf::Deg2Rad;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
         c.body_ = world_->CreateBody(&def);
         c.shapeDirty_ = true;
@@ -204,7 +182,7 @@ void PhysicsWorld::sync(Collider2D& c) {
         body->SetGravityScale(rb->gravityScale());
         body->SetFixedRotation(rb->freezeRotation());
         if (position.xy() != c.syncedPosition_ || degrees != c.syncedAngle_)
-            body->SetTransform(toB2(position.xy()), degrees * kDegToRad);
+            body->SetTransform(toB2(position.xy()), degrees * Mathf::Deg2Rad);
         if (rb->velocityPending_) {
             body->SetLinearVelocity(toB2(rb->velocity_));
             rb->velocityPending_ = false;
@@ -220,9 +198,9 @@ void PhysicsWorld::sync(Collider2D& c) {
         body->SetLinearVelocity(b2Vec2(0, 0));
         body->SetAngularVelocity(0);
         b2Vec2 at = body->GetPosition();
-        float turn = std::remainder(body->GetAngle() - degrees * kDegToRad, 2 * 3.14159265358979f);
+        float turn = std::remainder(body->GetAngle() - degrees * Mathf::Deg2Rad, 2 * Mathf::PI);
         if (at.x != position.x || at.y != position.y || std::fabs(turn) > 1e-6f)
-            body->SetTransform(toB2(position.xy()), degrees * kDegToRad);
+            body->SetTransform(toB2(position.xy()), degrees * Mathf::Deg2Rad);
     }
     c.syncedPosition_ = position.xy();
     c.syncedAngle_ = degrees;
@@ -238,7 +216,7 @@ void PhysicsWorld::writeBack() {
         Transform* t = c->transform();
         b2Vec2 p = c->body_->GetPosition();
         t->setPosition({p.x, p.y, t->position().z});
-        if (!c->body_->IsFixedRotation()) t->setRotation(Quat::fromZ(c->body_->GetAngle() / kDegToRad));
+        if (!c->body_->IsFixedRotation()) t->setRotation(Quat::fromZ(c->body_->GetAngle() / Mathf::Deg2Rad));
         c->syncedPosition_ = t->position().xy();
         c->syncedAngle_ = t->rotation().zAngle();
     }
@@ -398,7 +376,7 @@ Collider2D* PhysicsWorld::overlapCircle(Vec2 center, float radius, uint32_t laye
 }
 
 RaycastHit2D PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) {
-    float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);
+    float length = direction.length();
     if (!(length > 0) || !(distance >= 0)) return {};
     Vec2 unit{direction.x / length, direction.y / length};
     // Box2D's ray cast misses shapes that contain its start.

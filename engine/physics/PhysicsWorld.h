@@ -99,10 +99,8 @@ private:
     std::set<PairKey> touching_;
     float accumulator_ = 0;
     uint64_t nextOrder_ = 1;
-    uint64_t engineSerial_ = 0;
     bool dispatching_ = false;
     bool rebuilding_ = false;
-    friend struct PhysicsWorldLifetime;
 };
 
 } // namespace Keldo::Engine

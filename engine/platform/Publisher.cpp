@@ -4,7 +4,6 @@
 #include <array>
 #include <deque>
 #include <fstream>
-#include <map>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -321,9 +320,7 @@ void Publisher::startPayment(const std::string& productId, const std::string& ga
 
 void Publisher::consumePurchase(int64_t orderId) {
     record("consumePurchase " + std::to_string(orderId));
-    auto& list = state().unconsumed;
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const UnconsumedPurchase& p) { return p.orderId == orderId; }),
-               list.end());
+    std::erase_if(state().unconsumed, [&](const UnconsumedPurchase& p) { return p.orderId == orderId; });
 }
 
 void Publisher::restorePurchases(std::function<void(bool)> onComplete) {

@@ -8,47 +8,22 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/EngineService.h"
 #include "engine/scene/GameObject.h"
 
 namespace Keldo::Engine {
 
 namespace {
-Renderer* gRenderer = nullptr;
-}
-
-// Held only by the Render system's closure: the engine frees its systems when it is torn
-// down, and with them the renderer of that engine.
-struct RendererLifetime {
-    explicit RendererLifetime(Renderer* r) : owned(r) {}
-    RendererLifetime(const RendererLifetime&) = delete;
-    RendererLifetime& operator=(const RendererLifetime&) = delete;
-    Renderer* owned;
-    ~RendererLifetime() {
-        if (gRenderer == owned) {
-            delete gRenderer;
-            gRenderer = nullptr;
-        }
-    }
-};
+EngineService<Renderer> gRenderer;
+} // namespace
 
 Renderer& Renderer::instance() {
-    if (gRenderer && gRenderer->engineSerial_ != Engine::serial()) {
-        delete gRenderer; // left over from an engine that is gone
-        gRenderer = nullptr;
-    }
-    if (!gRenderer) {
-        Engine& engine = Engine::instance();
-        gRenderer = new Renderer();
-        gRenderer->engineSerial_ = Engine::serial();
-        auto lifetime = std::make_shared<RendererLifetime>(gRenderer);
-        engine.addSystem(Engine::Phase::Render, [lifetime](float) {
-            if (gRenderer == lifetime->owned) gRenderer->render(Engine::instance().drawList());
-        });
-    }
-    return *gRenderer;
+    return gRenderer.getOrMake(
+        Engine::Phase::Render, [] { return std::shared_ptr<Renderer>(new Renderer()); },
+        [](Renderer& r, float) { r.render(Engine::instance().drawList()); });
 }
 
-bool Renderer::exists() { return gRenderer != nullptr && gRenderer->engineSerial_ == Engine::serial(); }
+bool Renderer::exists() { return gRenderer.current() != nullptr; }
 
 void Renderer::add(Renderable* r) {
     if (!r || !Engine::exists()) return;
@@ -60,7 +35,7 @@ void Renderer::add(Renderable* r) {
 
 void Renderer::remove(Renderable* r) {
     if (!exists()) return;
-    std::erase_if(gRenderer->entries_, [r](const Entry& e) { return e.renderable == r; });
+    std::erase_if(gRenderer.current()->entries_, [r](const Entry& e) { return e.renderable == r; });
 }
 
 void Renderer::addCamera(Camera* c) {
@@ -70,7 +45,7 @@ void Renderer::addCamera(Camera* c) {
 }
 
 void Renderer::removeCamera(Camera* c) {
-    if (exists()) std::erase(gRenderer->cameras_, c);
+    if (Renderer* self = gRenderer.current()) std::erase(self->cameras_, c);
 }
 
 Camera* Renderer::mainCamera() const {

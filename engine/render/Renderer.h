@@ -46,7 +46,6 @@ private:
     std::vector<Entry> entries_;
     std::vector<Camera*> cameras_;
     uint64_t nextSequence_ = 0;
-    uint64_t engineSerial_ = 0;
 };
 
 } // namespace Keldo::Engine

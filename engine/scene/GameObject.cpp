@@ -253,15 +253,10 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
 }
 
 int GameObject::siblingIndex() const {
-    if (parent_) {
-        const auto& list = parent_->children_;
-        for (size_t i = 0; i < list.size(); ++i)
-            if (list[i].get() == this) return int(i);
-    } else if (scene_) {
-        const auto& list = scene_->roots_;
-        for (size_t i = 0; i < list.size(); ++i)
-            if (list[i].get() == this) return int(i);
-    }
+    const auto* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
+    if (list)
+        for (size_t i = 0; i < list->size(); ++i)
+            if ((*list)[i].get() == this) return int(i);
     return 0;
 }
 

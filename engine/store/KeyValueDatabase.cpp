@@ -79,7 +79,7 @@ struct Statement {
     Statement& operator=(const Statement&) = delete;
 };
 
-// The first column of every row, as text.
+// One column of every row, as text.
 std::vector<std::string> queryColumn(sqlite3* db, const std::string& sql, int column = 0) {
     Statement statement(db, sql);
     std::vector<std::string> rows;
@@ -175,10 +175,6 @@ std::unique_ptr<KeyValueDatabase> KeyValueDatabase::openInMemory(const std::stri
     return nullptr;
 }
 
-std::unique_ptr<KeyValueDatabase> KeyValueDatabase::openFallback(const std::string& table) {
-    return openInMemory(table);
-}
-
 std::unique_ptr<KeyValueDatabase> KeyValueDatabase::openFile(const std::string& requestedPath, const std::string& table) {
     KELDO_ASSERT(validTableName(table), "store table names are plain identifiers");
     std::error_code ec;
@@ -209,11 +205,11 @@ std::unique_ptr<KeyValueDatabase> KeyValueDatabase::openFile(const std::string& 
             } catch (const SqliteError& error) {
                 if (isCorruption(error.code) && attempt == 0) {
                     if (reportCorrupt(error.message)) continue;
-                    return openFallback(table);
+                    return openInMemory(table);
                 }
                 Log::error(str("Store file ", path, " cannot be opened (", error.message,
                                "); the store lives in memory this session"));
-                return openFallback(table);
+                return openInMemory(table);
             }
             connections[path] = connection;
         }
@@ -222,22 +218,20 @@ std::unique_ptr<KeyValueDatabase> KeyValueDatabase::openFile(const std::string& 
             store->attach();
             return store;
         } catch (const SqliteError& error) {
-            store->finalizeStatements();
-            store->entries_.clear();
             store.reset();
             bool alone = connection.use_count() == 1;
             connection.reset();
             if (isCorruption(error.code) && alone && attempt == 0) {
                 connections.erase(path);
                 if (reportCorrupt(error.message)) continue;
-                return openFallback(table);
+                return openInMemory(table);
             }
             Log::error(str("Store file ", path, ": table ", table, " cannot be read (", error.message,
                            "); the store lives in memory this session"));
-            return openFallback(table);
+            return openInMemory(table);
         }
     }
-    return openFallback(table);
+    return openInMemory(table);
 }
 
 void KeyValueDatabase::attach() {
@@ -276,7 +270,6 @@ void KeyValueDatabase::attach() {
         Entry entry;
         int valueKind = sqlite3_column_type(rows.s, 2);
         int64_t code = sqlite3_column_type(rows.s, 1) == SQLITE_INTEGER ? sqlite3_column_int64(rows.s, 1) : 0;
-        auto accept = [&](StoredType type) { entry.type = type; };
         switch (code) {
         case static_cast<int>(StoredType::Int):
         case static_cast<int>(StoredType::Long):
@@ -293,21 +286,21 @@ void KeyValueDatabase::attach() {
             else if (type == StoredType::Bool && entry.integer != 0 && entry.integer != 1)
                 entry.why = "holds a Bool that is neither 0 nor 1";
             else
-                accept(type);
+                entry.type = type;
             break;
         }
         case static_cast<int>(StoredType::Float): {
             if (valueKind == SQLITE_NULL) {
                 // SQLite keeps NaN as NULL.
                 entry.real = std::numeric_limits<float>::quiet_NaN();
-                accept(StoredType::Float);
+                entry.type = StoredType::Float;
             } else if (valueKind == SQLITE_FLOAT || valueKind == SQLITE_INTEGER) {
                 double value = sqlite3_column_double(rows.s, 2);
                 if (std::isfinite(value) && std::fabs(value) > FLT_MAX) {
                     entry.why = "holds a Float out of range";
                 } else {
                     entry.real = static_cast<float>(value);
-                    accept(StoredType::Float);
+                    entry.type = StoredType::Float;
                 }
             } else {
                 entry.why = "holds a value that is not a number";
@@ -321,7 +314,7 @@ void KeyValueDatabase::attach() {
             }
             auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows.s, 2));
             entry.text.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(rows.s, 2)));
-            accept(StoredType::String);
+            entry.type = StoredType::String;
             break;
         }
         default: entry.why = str("has an unknown type code ", code); break;
@@ -351,7 +344,7 @@ KeyValueDatabase::Entry KeyValueDatabase::integerEntry(StoredType type, int64_t 
 
 void KeyValueDatabase::put(const std::string& key, Entry entry) {
     reported_.erase(key);
-    pending_[key] = entry;
+    pending_.insert(key);
     entries_[key] = std::move(entry);
 }
 
@@ -407,7 +400,7 @@ bool KeyValueDatabase::hasKey(const std::string& key) const { return entries_.co
 void KeyValueDatabase::deleteKey(const std::string& key) {
     reported_.erase(key);
     entries_.erase(key);
-    pending_[key] = std::nullopt;
+    pending_.insert(key);
 }
 
 void KeyValueDatabase::deleteAll() {
@@ -440,9 +433,9 @@ bool KeyValueDatabase::commit() {
         exec(db, "BEGIN IMMEDIATE");
         try {
             if (clearAllPending_) run(db, eraseAll_);
-            for (const auto& [key, entry] : pending_) {
-                if (entry) {
-                    writeEntry(key, *entry);
+            for (const std::string& key : pending_) {
+                if (auto it = entries_.find(key); it != entries_.end()) {
+                    writeEntry(key, it->second);
                 } else {
                     sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
                     run(db, erase_);

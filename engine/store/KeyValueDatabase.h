@@ -98,7 +98,6 @@ private:
     static Entry integerEntry(StoredType type, int64_t value);
     void put(const std::string& key, Entry entry);
     void writeEntry(const std::string& key, const Entry& entry);
-    static std::unique_ptr<KeyValueDatabase> openFallback(const std::string& table);
 
     std::shared_ptr<Connection> connection_;
     std::string table_;
@@ -107,7 +106,7 @@ private:
     sqlite3_stmt* erase_ = nullptr;
     sqlite3_stmt* eraseAll_ = nullptr;
     std::unordered_map<std::string, Entry> entries_;
-    std::map<std::string, std::optional<Entry>> pending_; // none: delete
+    std::set<std::string> pending_; // keys to write from entries_, or to delete when absent there
     bool clearAllPending_ = false;
     bool commitFailing_ = false;
     std::map<std::string, std::set<StoredType>> reported_;

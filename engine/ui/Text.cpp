@@ -229,19 +229,32 @@ std::vector<Text::Line> Text::layoutLines(float maxWidth) const {
     return lines;
 }
 
+const std::vector<Text::Line>& Text::cachedLines(float maxWidth) const {
+    LinesCache& c = linesCache_;
+    if (!c.valid || c.maxWidth != maxWidth || c.fontSize != fontSize_ || c.lineSpacing != lineSpacing_ ||
+        c.richText != richText_ || c.wrap != wrap_ || c.text != text_) {
+        c.lines = layoutLines(maxWidth);
+        c.text = text_;
+        c.fontSize = fontSize_;
+        c.lineSpacing = lineSpacing_;
+        c.maxWidth = maxWidth;
+        c.richText = richText_;
+        c.wrap = wrap_;
+        c.valid = true;
+    }
+    return c.lines;
+}
+
 float Text::preferredWidth() const {
-    bool saved = wrap_;
-    const_cast<Text*>(this)->wrap_ = false;
     float w = 0;
-    for (const Line& l : layoutLines(-1)) w = std::max(w, l.width);
-    const_cast<Text*>(this)->wrap_ = saved;
+    for (const Line& l : layoutLines(-1)) w = std::max(w, l.width); // below 0: never wrapped
     return w;
 }
 
 float Text::preferredHeight() const {
     RectTransform* rt = rectTransform();
     float h = 0;
-    for (const Line& l : layoutLines(rt ? rt->rect().width : -1)) h += l.height;
+    for (const Line& l : cachedLines(rt ? rt->rect().width : -1)) h += l.height;
     return h;
 }
 
@@ -256,7 +269,7 @@ void Text::draw(DrawList& out, const UiDrawContext& ctx) {
     Rect r = ctx.screenRect(*rt);
     float scale = local.height > 0 ? r.height / local.height : (local.width > 0 ? r.width / local.width : 1);
     if (scale <= 0) return;
-    std::vector<Line> lines = layoutLines(local.width);
+    const std::vector<Line>& lines = cachedLines(local.width);
     float total = 0;
     for (const Line& l : lines) total += l.height * scale;
     float fromTop = verticalFractionFromTop(alignment_);

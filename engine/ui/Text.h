@@ -60,6 +60,16 @@ protected:
     Text(const Text&) = default;
 
 private:
+    // Lines as last laid out, with what they were laid out from: drawing reuses them each frame.
+    struct LinesCache {
+        std::string text;
+        float fontSize = 0, lineSpacing = 0, maxWidth = 0;
+        bool richText = false, wrap = false, valid = false;
+        std::vector<Line> lines;
+    };
+    const std::vector<Line>& cachedLines(float maxWidth) const;
+
+    mutable LinesCache linesCache_;
     std::string text_;
     float fontSize_ = 36;
     TextAnchor alignment_ = TextAnchor::MiddleCenter;

@@ -121,7 +121,6 @@ void UiSystem::runLayoutPhase() {
     if (gUi->dirty) {
         gUi->dirty = false;
         for (Canvas* c : list) layoutNow(c->rectTransform());
-        gUi->dirty = false;
     }
     for (Canvas* c : list)
         if (RectTransform* rt = c->rectTransform()) rt->syncTree();

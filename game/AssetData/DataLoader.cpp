@@ -284,13 +284,18 @@ void checkUnique(const ListFile& list, const std::vector<T>& records, const std:
 
 const auto byId = [](const auto& record) { return record.id; };
 
-// Reads a list table whose records are keyed by `id`.
-template <typename T>
-std::vector<T> readIdTable(const std::string& folder, const std::string& file) {
+// Reads a list table whose records are keyed by `field`.
+template <typename T, typename Key>
+std::vector<T> readKeyedTable(const std::string& folder, const std::string& file, const std::string& field, Key key) {
     const ListFile list = openList(folder, file);
     auto records = readRecords<T>(list);
-    checkUnique(list, records, "id", byId);
+    checkUnique(list, records, field, key);
     return records;
+}
+
+template <typename T>
+std::vector<T> readIdTable(const std::string& folder, const std::string& file) {
+    return readKeyedTable<T>(folder, file, "id", byId);
 }
 
 template <typename T>
@@ -349,26 +354,19 @@ std::unique_ptr<PersistenceAsset> DataLoader::run(std::vector<DataError>* errors
     readHeroes(r);
     table("heroTalents.json", [&](const std::string& file) { r.listHeroTalentAsset = readIdTable<HeroTalentAsset>(folder_, file); });
     table("enemySkills.json", [&](const std::string& file) {
-        const ListFile list = openList(folder_, file);
-        auto records = readRecords<EnemySkillAsset>(list);
-        checkUnique(list, records, "skillType", [](const EnemySkillAsset& a) { return a.skillType; });
-        r.listEnemySkillAsset = std::move(records);
+        r.listEnemySkillAsset = readKeyedTable<EnemySkillAsset>(folder_, file, "skillType", [](const auto& a) { return a.skillType; });
     });
     table("relics.json", [&](const std::string& file) { r.listRelic = readIdTable<RelicAsset>(folder_, file); });
     readBuffFormations(r);
     readProducts(r);
     readDailyShop(r);
     table("quests.json", [&](const std::string& file) {
-        const ListFile list = openList(folder_, file);
-        auto records = readRecords<QuestAsset>(list);
-        checkUnique(list, records, "timedInfo.rewardId", [](const QuestAsset& a) { return a.timedInfo.rewardId; });
-        r.listQuestAsset = std::move(records);
+        r.listQuestAsset =
+            readKeyedTable<QuestAsset>(folder_, file, "timedInfo.rewardId", [](const auto& a) { return a.timedInfo.rewardId; });
     });
     table("achievements.json", [&](const std::string& file) {
-        const ListFile list = openList(folder_, file);
-        auto records = readRecords<AchievementAsset>(list);
-        checkUnique(list, records, "achievementType", [](const AchievementAsset& a) { return a.achievementType; });
-        r.listAchievementAsset = std::move(records);
+        r.listAchievementAsset =
+            readKeyedTable<AchievementAsset>(folder_, file, "achievementType", [](const auto& a) { return a.achievementType; });
     });
     readTalents(r);
     table("bonusCards.json", [&](const std::string& file) {
@@ -379,10 +377,8 @@ std::unique_ptr<PersistenceAsset> DataLoader::run(std::vector<DataError>* errors
         r.listBonusCardAsset = std::move(records);
     });
     table("rewardsInGame.json", [&](const std::string& file) {
-        const ListFile list = openList(folder_, file);
-        auto records = readRecords<RewardInGameAsset>(list);
-        checkUnique(list, records, "rewardTypeInGame", [](const RewardInGameAsset& a) { return a.rewardTypeInGame; });
-        r.listRewardInGame = std::move(records);
+        r.listRewardInGame =
+            readKeyedTable<RewardInGameAsset>(folder_, file, "rewardTypeInGame", [](const auto& a) { return a.rewardTypeInGame; });
     });
     table("magicCards.json", [&](const std::string& file) { r.listMagicCardAsset = readIdTable<MagicCardAsset>(folder_, file); });
     table(kStageAchievements, [&](const std::string& file) {
@@ -400,10 +396,8 @@ std::unique_ptr<PersistenceAsset> DataLoader::run(std::vector<DataError>* errors
     table("gems.json", [&](const std::string& file) { r.listGemAsset = readRecords<GemAsset>(openList(folder_, file)); });
     table("equipment.json", [&](const std::string& file) { r.listEquipmentAsset = readIdTable<EquipmentAsset>(folder_, file); });
     table("attendanceEvents.json", [&](const std::string& file) {
-        const ListFile list = openList(folder_, file);
-        auto records = readRecords<EventAttendanceAsset>(list);
-        checkUnique(list, records, "attendanceId", [](const EventAttendanceAsset& a) { return a.attendanceId; });
-        r.listEventAttendanceAsset = std::move(records);
+        r.listEventAttendanceAsset =
+            readKeyedTable<EventAttendanceAsset>(folder_, file, "attendanceId", [](const auto& a) { return a.attendanceId; });
     });
     table("research.json", [&](const std::string& file) { r.listResearchAsset = readRecords<ResearchAsset>(openList(folder_, file)); });
     table("soulRituals.json", [&](const std::string& file) {
@@ -457,11 +451,7 @@ void DataLoader::readProducts(PersistenceAsset& registry) {
             readData(list.json[i], *product, list.place(i));
             records.push_back(std::move(product));
         }
-        for (std::size_t i = 0; i < records.size(); ++i)
-            for (std::size_t j = 0; j < i; ++j)
-                if (records[j]->packageType == records[i]->packageType)
-                    list.place(i).child("packageType").fail(keyText(records[i]->packageType) + " used twice (first at index " +
-                                                            std::to_string(j) + ")");
+        checkUnique(list, records, "packageType", [](const auto& product) { return product->packageType; });
         registry.listProductPackage = std::move(records);
     });
 }

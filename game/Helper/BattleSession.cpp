@@ -1,6 +1,6 @@
 #include "Helper/BattleSession.h"
 
-#include "AssetData/PersistenceAsset.h"
+#include "Helper/EnemyLookup.h"
 #include "Helper/HeroRoster.h"
 #include "Helper/QuestProgress.h"
 #include "Helper/RelicRoster.h"
@@ -99,11 +99,7 @@ int BattleSession::getPrice(Grade grade) {
     }
 }
 
-const EnemyAsset* BattleSession::getEnemyAsset(int enemyId) {
-    for (const EnemyAsset& enemy : PersistenceAsset::instance().listEnemy)
-        if (enemy.id == enemyId) return &enemy;
-    return nullptr;
-}
+const EnemyAsset* BattleSession::getEnemyAsset(int enemyId) { return EnemyLookup::getEnemyAsset(enemyId); }
 
 BuffHolder BattleSession::buildOutterBuff() {
     BuffHolder holder;

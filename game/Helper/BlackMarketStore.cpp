@@ -1,5 +1,6 @@
 #include "Helper/BlackMarketStore.h"
 
+#include "Helper/CalendarHelper.h"
 #include "Helper/GameConstants.h"
 #include "Helper/PackageRewards.h"
 #include "ZorvFoundation/Utility/PrefsArrays.h"
@@ -30,8 +31,7 @@ DateTime BlackMarketStore::getLastShowUpTime() {
 }
 
 void BlackMarketStore::setLastShowUpTime(const DateTime& date) {
-    PreferenceStore::setString(kLastShowUpKey, GameConstants::fixedCulture().formatDateTime(date));
-    PreferenceStore::save();
+    CalendarHelper::saveDateTime(kLastShowUpKey, date);
     refreshListPackage();
     resetRefreshCountLeft();
 }

@@ -42,13 +42,12 @@ std::optional<Engine::DateTime> Culture::parseDateTime(std::string_view text) co
 
 int Culture::weekOfYear(const Engine::DateTime& value) const {
     constexpr int monday = 1;
-    constexpr int fullDays = 7;
     Engine::DateTime date = value.date();
     while (true) {
         int dayOfYear = date.dayOfYear() - 1;
         int dayOfWeekOfJan1 = ((date.dayOfWeek() - dayOfYear % 7) + 7) % 7;
+        // Days from 1 January to the year's first Monday, 0 to 6.
         int offset = (monday - dayOfWeekOfJan1 + 14) % 7;
-        if (offset != 0 && offset >= fullDays) offset -= 7;
         int day = dayOfYear - offset;
         if (day >= 0) return day / 7 + 1;
         date = date.addDays(-(dayOfYear + 1));

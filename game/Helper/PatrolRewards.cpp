@@ -1,5 +1,6 @@
 #include "Helper/PatrolRewards.h"
 
+#include "Helper/CalendarHelper.h"
 #include "Helper/GameConstants.h"
 #include "Helper/HeroRoster.h"
 #include "Helper/PatrolRewardData.h"
@@ -59,15 +60,10 @@ PatrolRewardData loadData() {
     }
 }
 
-void storeNow(const std::string& key) {
-    PreferenceStore::setString(key, GameConstants::fixedCulture().formatDateTime(Engine::DeviceClock::now()));
-    PreferenceStore::save();
-}
-
 int64_t secondsLeft(const std::string& key, int64_t interval) {
     const std::string text = PreferenceStore::getString(key);
     if (text.empty()) {
-        storeNow(key);
+        CalendarHelper::saveDateTimeNow(key);
         return interval;
     }
     const auto stored = GameConstants::fixedCulture().parseDateTime(text);
@@ -109,13 +105,13 @@ int64_t PatrolRewards::getSecondsLeftClaimFreeRewardInterval() { return secondsL
 
 std::string PatrolRewards::getLastClaimFreeRewardTimestamp() { return PreferenceStore::getString(kFreeClaimKey); }
 
-void PatrolRewards::setLastClaimFreeRewardTimestamp() { storeNow(kFreeClaimKey); }
+void PatrolRewards::setLastClaimFreeRewardTimestamp() { CalendarHelper::saveDateTimeNow(kFreeClaimKey); }
 
 int64_t PatrolRewards::getSecondsLeftClaimAdRewardInterval() { return secondsLeft(kAdClaimKey, adClaimIntervalSeconds); }
 
 std::string PatrolRewards::getLastClaimAdRewardTimestamp() { return PreferenceStore::getString(kAdClaimKey); }
 
-void PatrolRewards::setLastClaimAdRewardTimestamp() { storeNow(kAdClaimKey); }
+void PatrolRewards::setLastClaimAdRewardTimestamp() { CalendarHelper::saveDateTimeNow(kAdClaimKey); }
 
 std::string PatrolRewards::getPatrolRewardOverTimeData() { return PreferenceStore::getString(kDataKey); }
 

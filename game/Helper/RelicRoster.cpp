@@ -113,8 +113,7 @@ BuffHolder RelicRoster::buildOutterBuff() {
 }
 
 float RelicRoster::getValueIncrement(const ValueIncrement& v, int level, float multiplier) {
-    int steps = v.incrementInterval == 0 ? 0 : (level - 1) / v.incrementInterval;
-    return (v.value + v.incrementValue * float(steps)) * multiplier;
+    return v.getValue(level - 1) * multiplier;
 }
 
 } // namespace Keldo

@@ -1,6 +1,5 @@
 #include <chrono>
 
-#include "engine/core/Log.h"
 #include "engine/platform/Backend.h"
 
 namespace Keldo::Engine {

@@ -1,11 +1,9 @@
 #include "ZorvFoundation/Utility/AutoInactiveTimer.h"
 
-#include "ZorvFoundation/Utility/BehaviourExtensions.h"
-
 namespace Keldo {
 
 void AutoInactiveTimer::onEnable() {
-    BehaviourExtensions::invokeDelayed(this, time, [this] { BehaviourExtensions::setActiveFalse(gameObject()); });
+    invoke([this] { gameObject()->setActive(false); }, time);
 }
 
 } // namespace Keldo

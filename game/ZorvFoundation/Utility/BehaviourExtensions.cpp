@@ -5,11 +5,6 @@
 
 namespace Keldo {
 namespace {
-Engine::Sequence delayedCall(float delay, std::function<void()> action) {
-    co_await Engine::waitSeconds(delay);
-    if (action) action();
-}
-
 void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += char(c);
@@ -37,7 +32,9 @@ char32_t upper(char32_t c) {
 
 Engine::SequenceId BehaviourExtensions::invokeDelayed(Engine::Component* behaviour, float delay,
                                                       std::function<void()> action) {
-    return behaviour->startSequence(delayedCall(delay, std::move(action)));
+    // The engine's invoke calls its action unchecked; an empty one still holds the slot as a no-op.
+    if (!action) action = [] {};
+    return behaviour->invoke(std::move(action), delay);
 }
 
 void BehaviourExtensions::invokeDelayedOneFrame(Engine::Component* behaviour, std::function<void()> action) {

@@ -2,11 +2,8 @@
 
 namespace Keldo {
 
-void DelayedInvoker::onEnable() { startSequence(invokeAfterDelay()); }
-
-Engine::Sequence DelayedInvoker::invokeAfterDelay() {
-    co_await Engine::waitSeconds(delay);
-    callback.invoke();
+void DelayedInvoker::onEnable() {
+    invoke([this] { callback.invoke(); }, delay);
 }
 
 } // namespace Keldo

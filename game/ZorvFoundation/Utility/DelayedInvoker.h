@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/scene/Component.h"
-#include "engine/time/Sequence.h"
 #include "engine/ui/UiEvent.h"
 
 namespace Keldo {
@@ -20,9 +19,6 @@ public:
 
 protected:
     DelayedInvoker(const DelayedInvoker&) = default;
-
-private:
-    Engine::Sequence invokeAfterDelay();
 };
 
 } // namespace Keldo

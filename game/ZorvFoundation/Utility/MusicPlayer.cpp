@@ -1,10 +1,10 @@
 #include "ZorvFoundation/Utility/MusicPlayer.h"
 
-#include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "Helper/SettingsStore.h"
 #include "ZorvFoundation/Utility/BehaviourExtensions.h"
 #include "ZorvFoundation/Utility/EventBus.h"
+#include "ZorvFoundation/Utility/MusicSourceControl.h"
 #include "ZorvFoundation/Utility/SoundClock.h"
 
 namespace Keldo {
@@ -83,13 +83,7 @@ void MusicPlayer::pause(float fadeOutDuration) {
 
 void MusicPlayer::fadeTo(float to, float duration, std::function<void()> onComplete) {
     killFades();
-    Engine::Ref<Engine::AudioSource> ref(audioSource);
-    Engine::Tween::floatTo([ref] { return ref ? ref->volume() : 0.f; },
-                           [ref](float v) {
-                               if (ref) ref->setVolume(v);
-                           },
-                           to, duration)
-        .setEase(Engine::Ease::Linear)
+    MusicSourceControl::fadeVolume(audioSource, to, duration)
         .setId(Engine::TweenId(gameObject()))
         .setLink(gameObject())
         .onComplete(std::move(onComplete));
@@ -114,13 +108,7 @@ void MusicPlayer::OnEvent(UpdateMusicVolumeEvent) {
 void MusicPlayer::OnEvent(AdActionEvent record) {
     Engine::AudioSource* source = audioSource.get();
     if (!source) return;
-    if (record.adAction == AdActionEvent::AdAction::Show) {
-        wasPlayingBeforeAdvert_ = source->isPlaying();
-        source->pause();
-        return;
-    }
-    if (wasPlayingBeforeAdvert_) source->unpause();
-    wasPlayingBeforeAdvert_ = false;
+    advertPause_.follow(record.adAction, source);
 }
 
 } // namespace Keldo

@@ -4,6 +4,7 @@
 #include "engine/time/Sequence.h"
 #include "ZorvFoundation/Utility/IEventListener.h"
 #include "ZorvFoundation/Utility/MetaEvents.h"
+#include "ZorvFoundation/Utility/MusicSourceControl.h"
 #include "ZorvFoundation/Utility/SoundBuilder.h"
 
 namespace Keldo {
@@ -50,7 +51,7 @@ private:
     void killFades();
 
     bool hasPlayed_ = false;
-    bool wasPlayingBeforeAdvert_ = false;
+    AdvertMusicPause advertPause_;
 };
 
 } // namespace Keldo

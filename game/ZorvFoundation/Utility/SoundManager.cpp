@@ -5,11 +5,11 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "Helper/BattleSession.h"
 #include "Helper/SettingsStore.h"
 #include "ZorvFoundation/Utility/EventBus.h"
+#include "ZorvFoundation/Utility/MusicSourceControl.h"
 #include "ZorvFoundation/Utility/SoundClock.h"
 
 namespace Keldo {
@@ -140,33 +140,19 @@ void SoundManager::killMusicFades() {
 }
 
 void SoundManager::fadeInMusic(float duration, std::function<void()> onComplete) {
-    Engine::AudioSource* source = musicSource.get();
-    if (!source) return;
-    source->setVolume(0.f);
-    killMusicFades();
-    Engine::Ref<Engine::AudioSource> ref(source);
-    Engine::Tween::floatTo([ref] { return ref ? ref->volume() : 0.f; },
-                           [ref](float v) {
-                               if (ref) ref->setVolume(v);
-                           },
-                           musicVolumeScale_ * SettingsStore::music(), duration)
-        .setEase(Engine::Ease::Linear)
-        .setId(Engine::TweenId(source))
-        .setLink(source)
-        .onComplete(std::move(onComplete));
+    if (Engine::AudioSource* source = musicSource.get()) source->setVolume(0.f);
+    fadeMusicTo(musicVolumeScale_ * SettingsStore::music(), duration, std::move(onComplete));
 }
 
 void SoundManager::fadeOutMusic(float duration, std::function<void()> onComplete) {
+    fadeMusicTo(0.f, duration, std::move(onComplete));
+}
+
+void SoundManager::fadeMusicTo(float to, float duration, std::function<void()> onComplete) {
     Engine::AudioSource* source = musicSource.get();
     if (!source) return;
     killMusicFades();
-    Engine::Ref<Engine::AudioSource> ref(source);
-    Engine::Tween::floatTo([ref] { return ref ? ref->volume() : 0.f; },
-                           [ref](float v) {
-                               if (ref) ref->setVolume(v);
-                           },
-                           0.f, duration)
-        .setEase(Engine::Ease::Linear)
+    MusicSourceControl::fadeVolume(Engine::Ref<Engine::AudioSource>(source), to, duration)
         .setId(Engine::TweenId(source))
         .setLink(source)
         .onComplete(std::move(onComplete));
@@ -218,19 +204,13 @@ void SoundManager::OnEvent(UpdateMusicVolumeEvent) {
 }
 
 void SoundManager::OnEvent(AdActionEvent record) {
-    Engine::AudioSource* music = musicSource.get();
+    advertPause_.follow(record.adAction, musicSource.get());
     if (record.adAction == AdActionEvent::AdAction::Show) {
-        musicWasPlaying_ = music && music->isPlaying();
-        if (music) music->pause();
         for (auto& source : soundSources)
             if (source) source->pause();
         Engine::AudioListener::setVolume(0.f);
         return;
     }
-    // The flag belongs to one advert: a lone Hide (app-open adverts) must not resume music that
-    // the game itself paused after an earlier advert.
-    if (musicWasPlaying_ && music) music->unpause();
-    musicWasPlaying_ = false;
     for (auto& source : soundSources)
         if (source) source->unpause();
     Engine::AudioListener::setVolume(1.f);

@@ -9,6 +9,7 @@
 #include "engine/time/Sequence.h"
 #include "ZorvFoundation/Utility/IEventListener.h"
 #include "ZorvFoundation/Utility/MetaEvents.h"
+#include "ZorvFoundation/Utility/MusicSourceControl.h"
 #include "ZorvFoundation/Utility/SingletonBehaviour.h"
 #include "ZorvFoundation/Utility/SoundBuilder.h"
 
@@ -85,10 +86,11 @@ private:
     Engine::Sequence playStoppableDelayed(float delay);
     bool claimForThisFrame(const Engine::AudioClipPtr& clip);
     void killMusicFades();
+    void fadeMusicTo(float to, float duration, std::function<void()> onComplete);
 
     float musicVolumeScale_ = 1.f;
     int nextSoundSourceIndex_ = 0;
-    bool musicWasPlaying_ = false;
+    AdvertMusicPause advertPause_;
     Engine::SequenceId pendingStoppable_ = 0;
     std::vector<Engine::AudioClipPtr> clipsPlayedThisFrame_;
     int64_t clipsFrame_ = -2; // the frame clipsPlayedThisFrame_ belongs to

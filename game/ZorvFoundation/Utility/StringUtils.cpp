@@ -1,7 +1,6 @@
 #include "ZorvFoundation/Utility/StringUtils.h"
 
 #include "ZorvFoundation/Utility/InitScript.h"
-#include "engine/time/Sequence.h"
 
 #include <cmath>
 #include <mutex>
@@ -214,13 +213,6 @@ std::string StringUtils::escapeStringToUrl(std::string_view s) {
     return out;
 }
 
-namespace {
-Engine::Sequence internalScheduledCallback(float delay, std::function<void()> callback) {
-    co_await Engine::waitSeconds(delay);
-    if (callback) callback();
-}
-} // namespace
-
 void StringUtils::scheduledCallback(float delay, std::function<void()> callback) {
     if (!callback) return;
     InitScript* host = InitScript::instance();
@@ -228,7 +220,7 @@ void StringUtils::scheduledCallback(float delay, std::function<void()> callback)
         Engine::Log::warning("a delayed call-back was dropped: there is no start-up object to run it");
         return;
     }
-    host->startSequence(internalScheduledCallback(delay, std::move(callback)));
+    host->invoke(std::move(callback), delay);
 }
 
 FourDirection StringUtils::getOppositeFourDirection(FourDirection direction) {
