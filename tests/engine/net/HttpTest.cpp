@@ -6,7 +6,7 @@
 
 #include "engine/net/Http.h"
 #include "engine/testing/TestWorld.h"
-#include "net_TestServer.h"
+#include "tests/engine/net/TestServer.h"
 
 using namespace Keldo::Engine;
 using Keldo::Engine::Testing::TestWorld;

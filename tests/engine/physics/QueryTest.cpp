@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/PhysicsLayers.h"
-#include "physics_TestSupport.h"
+#include "tests/engine/physics/TestSupport.h"
 
 namespace Keldo::Engine {
 namespace {

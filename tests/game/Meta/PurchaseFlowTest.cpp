@@ -11,7 +11,7 @@
 #include "Helper/PassDailyRewards.h"
 #include "Meta/IapMeta.h"
 #include "Meta/YrkIap.h"
-#include "Meta_PurchaseTestSupport.h"
+#include "tests/game/Meta/PurchaseTestSupport.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/EventBus.h"
 #include "engine/store/PreferenceStore.h"

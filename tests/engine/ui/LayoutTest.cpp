@@ -7,7 +7,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/SafeAreaFitter.h"
 #include "engine/ui/Text.h"
-#include "ui_TestSupport.h"
+#include "tests/engine/ui/TestSupport.h"
 
 namespace Keldo::Engine {
 namespace {

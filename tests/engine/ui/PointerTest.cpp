@@ -5,7 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
-#include "ui_TestSupport.h"
+#include "tests/engine/ui/TestSupport.h"
 
 namespace Keldo::Engine {
 namespace {

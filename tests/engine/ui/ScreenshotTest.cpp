@@ -7,7 +7,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiPieces.h"
-#include "ui_TestSupport.h"
+#include "tests/engine/ui/TestSupport.h"
 
 namespace Keldo::Engine {
 namespace {

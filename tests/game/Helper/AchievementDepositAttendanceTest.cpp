@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "EventCounter.h"
+#include "tests/game/EventCounter.h"
 
 #include <limits>
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPieces.h"
 #include "engine/ui/UiStyles.h"
-#include "ui_TestSupport.h"
+#include "tests/engine/ui/TestSupport.h"
 
 namespace Keldo::Engine {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
-#include "physics_TestSupport.h"
+#include "tests/engine/physics/TestSupport.h"
 
 namespace Keldo::Engine {
 namespace {

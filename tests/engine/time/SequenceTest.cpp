@@ -140,7 +140,7 @@ TEST(SequenceTest, AnExceptionEndsOnlyItsOwnSequenceAndIsLogged) {
     world.steps(4);
     EXPECT_EQ(j.lines, (std::vector<std::string>{"about to throw", "t0", "t1", "t2"}));
     EXPECT_TRUE(world.logged("boom"));
-    EXPECT_TRUE(world.logged("time_SequenceTest.cpp")) << "the log names where the sequence was started";
+    EXPECT_TRUE(world.logged("SequenceTest.cpp")) << "the log names where the sequence was started";
 }
 
 TEST(SequenceTest, NestedSequenceRunsInlineAndRethrowsIntoTheOuter) {

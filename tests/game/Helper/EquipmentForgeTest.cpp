@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Helper_RosterTestSupport.h"
+#include "tests/game/Helper/RosterTestSupport.h"
 
 #include "Helper/EquipmentForge.h"
 #include "Helper/HeroRoster.h"

@@ -6,7 +6,7 @@
 #include "Helper/DiscountCardGate.h"
 #include "Helper/MembershipTracker.h"
 #include "Meta/YrkIap.h"
-#include "Meta_PurchaseTestSupport.h"
+#include "tests/game/Meta/PurchaseTestSupport.h"
 #include "ZorvFoundation/Utility/EventBus.h"
 #include "ZorvFoundation/Utility/MetaEvents.h"
 #include "engine/store/PreferenceStore.h"

@@ -6,7 +6,7 @@
 #include "AssetData/DataCheck.h"
 #include "AssetData/DataLoader.h"
 #include "AssetData/PersistenceAsset.h"
-#include "AssetData_TestFolder.h"
+#include "tests/game/AssetData/TestFolder.h"
 
 using namespace Keldo;
 using Keldo::Testing::AssetDataTestFolder;

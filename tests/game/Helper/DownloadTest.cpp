@@ -7,7 +7,7 @@
 #include <iterator>
 #include <thread>
 
-#include "../engine/net_TestServer.h"
+#include "tests/engine/net/TestServer.h"
 #include "Helper/AssetSaveStub.h"
 #include "Helper/FirebaseHelper.h"
 #include "Helper/StorageFolders.h"

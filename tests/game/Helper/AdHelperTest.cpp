@@ -9,7 +9,7 @@
 #include "Helper/AdHelper.h"
 #include "Helper/PackageRewards.h"
 #include "Meta/PopupQueueMeta.h"
-#include "Meta_PurchaseTestSupport.h"
+#include "tests/game/Meta/PurchaseTestSupport.h"
 #include "ZorvFoundation/Ad/AdManager.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/EventBus.h"

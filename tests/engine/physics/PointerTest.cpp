@@ -4,8 +4,8 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "physics_TestSupport.h"
-#include "ui_TestSupport.h"
+#include "tests/engine/physics/TestSupport.h"
+#include "tests/engine/ui/TestSupport.h"
 
 namespace Keldo::Engine {
 namespace {
