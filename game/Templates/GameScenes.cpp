@@ -5,6 +5,7 @@
 #include "Templates/LobbyScene.h"
 #include "Templates/PoolerTemplates.h"
 #include "Templates/StartScene.h"
+#include "Templates/WidgetTemplates.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/InitScript.h"
 #include "ZorvFoundation/Utility/SessionRecorder.h"
@@ -18,6 +19,7 @@ using namespace Keldo::Engine;
 void registerGameScenes() {
     registerPoolerTemplates();
     registerLobbyScene();
+    registerWidgetTemplates();
     SceneManager::registerScene(kStartSceneName, [](Scene& scene) {
         scene.createRoot("InitScript")->addComponent<InitScript>();
         // The purchase grant lives beside the purchase front, which is kept across scene loads,

@@ -10,7 +10,7 @@
 #include "ZorvFoundation/Ui/UiPrevNext.h"
 #include "ZorvFoundation/Utility/AssetLoader.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Templates.h"
+#include "Templates/WidgetTemplates.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -129,30 +129,10 @@ TEST(ZorvFoundationButtonMultiGraphic, TintsItsExtrasAndClearsThemToWhiteWhenSwi
     expectColor(button->colors().normalColor, {0, 1, 0, 1}, "normal colour replaced");
 }
 
-namespace {
-const char* const kDiamondIcon = "RewardIcons/Diamond";
-void registerDiamondIcon() {
-    if (Engine::Templates::has(kDiamondIcon)) return;
-    Engine::Templates::registerTemplate(kDiamondIcon, [] {
-        auto root = GameObject::makeWith<Engine::RectTransform>("Diamond");
-        auto* item = root->addComponent<ItemResource>();
-        item->primaryIcon = root->addComponent<Engine::Image>();
-        item->canvasGroup = root->addComponent<Engine::CanvasGroup>();
-        auto amount = GameObject::makeWith<Engine::RectTransform>("Amount");
-        item->textAmount = amount->addComponent<Engine::Text>();
-        GameObject* raw = amount.get();
-        (void)raw;
-        GameObject::attach(std::move(amount), root->transform());
-        return root;
-    });
-}
-} // namespace
-
 TEST(ZorvFoundationButtonPrice, ShowsThePriceInItsSlotAndOneCurrencyIconThatLetsTapsThrough) {
     TestWorld world;
-    registerDiamondIcon();
+    registerWidgetTemplates();
     GameObject* canvas = Engine::UiTest::makeCanvas();
-    LabelledButton b;
     GameObject* root = uiObject("Price", canvas);
     Engine::UiTest::rectOf(root)->setSizeDelta({400, 200});
     root->addComponent<Engine::Image>();
@@ -183,13 +163,13 @@ TEST(ZorvFoundationButtonPrice, ShowsThePriceInItsSlotAndOneCurrencyIconThatLets
     world.steps(2);
     EXPECT_EQ(clicks, 1) << "a tap on the icon reaches the button";
 
-    // No icon template for gold: the price still shows, nothing is added.
     button->textOrder = TextSlot::Primary;
     button->setupPrice(PackagePricing(CurrencyType::Gold, 7, ""));
     EXPECT_EQ(button->uiText()->text(), "7");
     world.step();
-    EXPECT_EQ(container->childCount(), 0);
-    EXPECT_TRUE(world.logged("RewardIcons/Gold"));
+    ASSERT_EQ(container->childCount(), 1);
+    EXPECT_EQ(container->child(0)->getComponent<ItemResource>()->primaryIcon->sprite(), "icon_Gold")
+        << "the icon of the current currency";
 }
 
 TEST(ZorvFoundationButtonTextNode, ShowsOneButtonAtATime) {
