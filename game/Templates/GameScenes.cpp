@@ -4,6 +4,7 @@
 #include "Meta/YrkIap.h"
 #include "Templates/LobbyScene.h"
 #include "Templates/PoolerTemplates.h"
+#include "Templates/PopupTemplates.h"
 #include "Templates/StartScene.h"
 #include "Templates/WidgetTemplates.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
@@ -20,6 +21,7 @@ void registerGameScenes() {
     registerPoolerTemplates();
     registerLobbyScene();
     registerWidgetTemplates();
+    registerPopupTemplates();
     SceneManager::registerScene(kStartSceneName, [](Scene& scene) {
         scene.createRoot("InitScript")->addComponent<InitScript>();
         // The purchase grant lives beside the purchase front, which is kept across scene loads,
