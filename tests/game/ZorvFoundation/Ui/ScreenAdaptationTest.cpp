@@ -37,6 +37,7 @@ struct OrientationChanges : IEventListener<ScreenOrientationChangedEvent> {
 // Pretends the screen has the given pixel size (as Device measures it) for one test.
 class ZorvFoundationScreenAdaptation : public ::testing::Test {
 protected:
+    void SetUp() override { setScreen(1080, 1920); }
     void TearDown() override {
         setScreen(1080, 1920);
         Engine::SpriteSizes::clear();
