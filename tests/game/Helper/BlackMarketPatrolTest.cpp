@@ -118,6 +118,24 @@ TEST_F(HelperBlackMarket, ShowsForFourHoursAndComesBackOnlyAfterSix) {
     }
 }
 
+TEST_F(HelperBlackMarket, AClockSetBackNeverOpensTheMarketLongerThanItsWindow) {
+    at(0);
+    BlackMarketStore::setLastShowUpTime(start());
+    BlackMarketStore::decreaseRefreshCountLeft();
+    BlackMarketStore::setPurchasedIndex(2);
+    const auto offers = BlackMarketStore::getListPackageFromCache();
+
+    at(-2 * kHour);
+    EXPECT_EQ(BlackMarketStore::checkShowUpCycle(), 14400);
+    EXPECT_EQ(BlackMarketStore::getLastShowUpTime(), world.deviceTime());
+    EXPECT_EQ(BlackMarketStore::getListPackageFromCache(), offers) << "setting the clock back rolls nothing new";
+    EXPECT_EQ(BlackMarketStore::getRefreshCountLeft(), 2);
+    EXPECT_TRUE(BlackMarketStore::isIndexPurchased(2));
+
+    at(-2 * kHour + 14400);
+    EXPECT_EQ(BlackMarketStore::checkShowUpCycle(), 0) << "closed four hours after the moved show-up";
+}
+
 TEST_F(HelperBlackMarket, UnreadableShowUpTimeCountsAsLongAgo) {
     PreferenceStore::setString(BlackMarketStore::kLastShowUpKey, "not a date");
     EXPECT_EQ(BlackMarketStore::getLastShowUpTime(), DateTime(1, 1, 1));
