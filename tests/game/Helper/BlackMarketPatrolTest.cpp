@@ -118,6 +118,24 @@ TEST_F(HelperBlackMarket, ShowsForFourHoursAndComesBackOnlyAfterSix) {
     }
 }
 
+TEST_F(HelperBlackMarket, AClockSetBackNeverOpensTheMarketLongerThanItsWindow) {
+    at(0);
+    BlackMarketStore::setLastShowUpTime(start());
+    BlackMarketStore::decreaseRefreshCountLeft();
+    BlackMarketStore::setPurchasedIndex(2);
+    const auto offers = BlackMarketStore::getListPackageFromCache();
+
+    at(-2 * kHour);
+    EXPECT_EQ(BlackMarketStore::checkShowUpCycle(), 14400);
+    EXPECT_EQ(BlackMarketStore::getLastShowUpTime(), world.deviceTime());
+    EXPECT_EQ(BlackMarketStore::getListPackageFromCache(), offers) << "setting the clock back rolls nothing new";
+    EXPECT_EQ(BlackMarketStore::getRefreshCountLeft(), 2);
+    EXPECT_TRUE(BlackMarketStore::isIndexPurchased(2));
+
+    at(-2 * kHour + 14400);
+    EXPECT_EQ(BlackMarketStore::checkShowUpCycle(), 0) << "closed four hours after the moved show-up";
+}
+
 TEST_F(HelperBlackMarket, UnreadableShowUpTimeCountsAsLongAgo) {
     PreferenceStore::setString(BlackMarketStore::kLastShowUpKey, "not a date");
     EXPECT_EQ(BlackMarketStore::getLastShowUpTime(), DateTime(1, 1, 1));
@@ -265,7 +283,7 @@ TEST_F(HelperPatrolRewards, AccrualStopsAtTwelveHours) {
     EXPECT_EQ(total(list, RewardType::HeroFragment), 8);
     for (const PackageItem& item : list) {
         if (item.rewardType == RewardType::EquipmentEnhancementStone) {
-            EXPECT_GE(item.itemId, 0);
+            EXPECT_GE(item.itemId, 1);
             EXPECT_LE(item.itemId, 5);
         }
         if (item.rewardType == RewardType::HeroFragment)
@@ -273,6 +291,20 @@ TEST_F(HelperPatrolRewards, AccrualStopsAtTwelveHours) {
     }
     at(20 * kHour);
     EXPECT_EQ(byTypeAndItem(PatrolRewards::buildListPackageRewardOverTime()), byTypeAndItem(list));
+}
+
+// Over many patrols every profession of a stone is a real one (1 to 5), and each of them turns up.
+TEST_F(HelperPatrolRewards, EnhancementStonesAreDrawnAmongTheRealProfessions) {
+    std::set<int> professions;
+    for (int patrol = 0; patrol < 30; ++patrol) {
+        PreferenceStore::deleteAll();
+        at(0);
+        PatrolRewards::setLastClaimFreeRewardTimestamp();
+        at(12 * kHour);
+        for (const PackageItem& item : PatrolRewards::buildListPackageRewardOverTime())
+            if (item.rewardType == RewardType::EquipmentEnhancementStone) professions.insert(item.itemId);
+    }
+    EXPECT_EQ(professions, (std::set<int>{1, 2, 3, 4, 5}));
 }
 
 TEST_F(HelperPatrolRewards, LaterShowingsAddOnlyNewUnitsAndKeepRolledItems) {
@@ -362,7 +394,7 @@ TEST_F(HelperPatrolRewards, RateScalesWithStageProgress) {
     const struct {
         int progress;
         Pair<int> perHour, quick;
-    } cases[] = {{0, {310, 540}, {1550, 2700}}, {10, {775, 1350}, {3875, 6750}}, {3, {449, 783}, {2245, 3915}}};
+    } cases[] = {{0, {310, 540}, {1550, 2700}}, {6, {589, 1026}, {2945, 5130}}, {3, {449, 783}, {2245, 3915}}};
     for (const auto& c : cases) {
         StageProgress::setReached(c.progress);
         EXPECT_TRUE(PatrolRewardRate::getRewardPerHour().isEqual(c.perHour)) << c.progress;
