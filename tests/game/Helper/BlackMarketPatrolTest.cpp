@@ -114,7 +114,7 @@ TEST_F(HelperBlackMarket, ShowsForFourHoursAndComesBackOnlyAfterSix) {
         EXPECT_EQ(BlackMarketStore::getLastShowUpTime(), c.newShowUp ? world.deviceTime() : start()) << c.elapsed;
         EXPECT_EQ(BlackMarketStore::getRefreshCountLeft(), c.newShowUp ? 3 : 2) << c.elapsed;
         EXPECT_EQ(BlackMarketStore::isIndexPurchased(2), !c.newShowUp) << c.elapsed;
-        if (!c.newShowUp) EXPECT_EQ(BlackMarketStore::getListPackageFromCache(), offers) << c.elapsed;
+        if (!c.newShowUp) { EXPECT_EQ(BlackMarketStore::getListPackageFromCache(), offers) << c.elapsed; }
     }
 }
 
@@ -268,8 +268,9 @@ TEST_F(HelperPatrolRewards, AccrualStopsAtTwelveHours) {
             EXPECT_GE(item.itemId, 0);
             EXPECT_LE(item.itemId, 5);
         }
-        if (item.rewardType == RewardType::HeroFragment)
+        if (item.rewardType == RewardType::HeroFragment) {
             EXPECT_NE(heroGrade(item.itemId), Grade::Legendary) << "fragments are drawn Common, Rare or Epic";
+        }
     }
     at(20 * kHour);
     EXPECT_EQ(byTypeAndItem(PatrolRewards::buildListPackageRewardOverTime()), byTypeAndItem(list));
