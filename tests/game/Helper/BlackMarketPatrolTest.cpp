@@ -196,8 +196,8 @@ TEST_F(HelperBlackMarket, CacheJsonKeepsItsMemberOrderAndReadsBack) {
 
 TEST_F(HelperBlackMarket, UnreadableStoredOffersReadAsNoneWithALogLine) {
     PreferenceStore::setString(BlackMarketStore::kCacheKey, "{broken");
+    world.expectError("BlackMarketStore: stored offers unreadable");
     EXPECT_TRUE(BlackMarketStore::getListPackageFromCache().empty());
-    EXPECT_TRUE(world.logged("BlackMarketStore"));
 }
 
 TEST_F(HelperBlackMarket, OffersConvertToAndFromPackageItems) {
@@ -348,8 +348,8 @@ TEST_F(HelperPatrolRewards, UnreadableStoredDataIsCountedAgainFromFreshData) {
     PatrolRewards::setLastClaimFreeRewardTimestamp();
     at(30 * 60);
     PatrolRewards::savePatrolRewardOverTimeData(R"({"listPatrolRewardInfo":"oops"})");
+    world.expectError("PatrolRewards: stored patrol data unreadable, counted again");
     EXPECT_EQ(total(PatrolRewards::buildListPackageRewardOverTime(), RewardType::Gold), 240);
-    EXPECT_TRUE(world.logged("PatrolRewards"));
     EXPECT_NO_THROW(PatrolRewardData::fromJson(PatrolRewards::getPatrolRewardOverTimeData()));
 }
 
