@@ -275,9 +275,11 @@ TEST_F(ZorvFoundationScreenAdaptation, SafeAreaRefreshesAFrameAndASecondAfterCre
     EXPECT_EQ(Engine::UiTest::rectOf(g)->anchorMax(), (Vec2{1, 1}));
 
     GameObject* bare = world.create("NoRect");
-    bare->addComponent<SafeArea>();
+    {
+        Engine::Testing::ExpectError claim(world, "'NoRect' has no rectangle transform");
+        bare->addComponent<SafeArea>();
+    }
     EXPECT_TRUE(bare->isDestroyed());
-    EXPECT_TRUE(world.logged("NoRect"));
 }
 
 TEST_F(ZorvFoundationScreenAdaptation, OrientationTrackerFollowsUprightReadingsOnly) {
