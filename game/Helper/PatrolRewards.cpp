@@ -36,7 +36,8 @@ PatrolUnit unitOf(RewardType type) {
 }
 
 int rollItemId(RewardType type) {
-    if (type == RewardType::EquipmentEnhancementStone) return Engine::Random::range(0, 6);
+    // Professions 1 to 5, as reward crediting draws them: 0 is None, which no hero has.
+    if (type == RewardType::EquipmentEnhancementStone) return Engine::Random::range(1, 6);
     return HeroRoster::getRandomHeroIdFromGrade(HeroRoster::patrolFragmentGradeWeights.getRandomObject());
 }
 

@@ -9,7 +9,7 @@
 using namespace Keldo;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Fuzz::world();
+    Fuzz::setUp();
     const std::string stored = Fuzz::text(data, size);
     try {
         const BlackMarketPackageCache cache = BlackMarketPackageCache::fromJson(stored);

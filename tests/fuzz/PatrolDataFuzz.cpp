@@ -24,11 +24,11 @@ void installHeroes() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool installed = (installHeroes(), true);
     (void)installed;
-    auto& world = Fuzz::world();
+    Fuzz::setUp();
     if (size == 0) return 0;
     // The first byte picks how long ago the last claim was, up to a day.
     const Engine::DateTime now(2026, 6, 15, 10, 0, 0);
-    world.setDeviceTime(now);
+    Fuzz::deviceTime() = now;
     Engine::PreferenceStore::setString(PatrolRewards::kFreeClaimKey,
                                        GameConstants::fixedCulture().formatDateTime(now.addSeconds(-double(data[0]) * 340.0)));
     const std::string stored = Fuzz::text(data + 1, size - 1);

@@ -6,7 +6,7 @@
 using namespace Keldo;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Fuzz::world();
+    Fuzz::setUp();
     const std::string stored = Fuzz::text(data, size);
     Engine::PreferenceStore::setString("k", stored);
     PrefsArrays::GetIntArray("k");
