@@ -4,6 +4,7 @@
 #include "Meta/PopupQueueMeta.h"
 #include "Meta/YrkIap.h"
 #include "Templates/PoolerTemplates.h"
+#include "Templates/PopupTemplates.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/InitScript.h"
 #include "ZorvFoundation/Utility/SessionRecorder.h"
@@ -35,6 +36,7 @@ private:
 
 void registerGameScenes() {
     registerPoolerTemplates();
+    registerPopupTemplates();
     SceneManager::registerScene(kStartSceneName, [](Scene& scene) {
         scene.createRoot("InitScript")->addComponent<InitScript>();
         // The purchase grant lives beside the purchase front, which is kept across scene loads,
