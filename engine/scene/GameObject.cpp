@@ -257,6 +257,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
 }
 
 int GameObject::siblingIndex() const {
+    if (!parent_ && scene_) scene_->compactRoots();
     const auto* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
     if (list)
         for (size_t i = 0; i < list->size(); ++i)
@@ -273,6 +274,8 @@ void GameObject::setSiblingIndex(int index) {
     auto self = std::move((*list)[size_t(from)]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(self));
+    if (!parent_)
+        for (size_t i = size_t(std::min(from, to)); i < list->size(); ++i) (*list)[i]->rootSlot_ = i;
 }
 
 void GameObject::dontDestroyOnLoad() {

@@ -102,6 +102,7 @@ private:
     bool destroyed_ = false;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr; // set on roots; children ask their root
+    size_t rootSlot_ = 0;    // a root's place in its scene's list
     Transform* transform_ = nullptr;
     uint16_t componentTraits_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
