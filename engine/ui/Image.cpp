@@ -13,7 +13,7 @@ void Image::draw(DrawList& out, const UiDrawContext& ctx) {
     if (c.a <= 0) return;
     Rect r = ctx.screenRect(*rt);
     float rotation = 0;
-    if (ctx.canvasRoot) {
+    if (ctx.canvasRoot && rt->rotation() != ctx.canvasRoot->rotation()) {
         rotation = rt->rotation().zAngle() - ctx.canvasRoot->rotation().zAngle();
         if (rotation > 180) rotation -= 360;
         if (rotation < -180) rotation += 360;
