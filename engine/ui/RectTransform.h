@@ -64,8 +64,7 @@ public:
     RectTransform* parentRect() const;
 
     // Recomputes the local positions of this rectangle and every one below it from their
-    // anchored positions; the UI does it every frame before drawing, and queries do it for
-    // their own parent chain.
+    // anchored positions; done when a rectangle's size or parent changes and after a layout.
     void syncTree();
 
     void onEnable() override;

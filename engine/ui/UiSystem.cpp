@@ -182,8 +182,6 @@ void UiSystem::runLayoutPhase() {
         for (RectTransform* root : roots)
             if (!inside(root, roots)) layoutNow(root);
     }
-    for (Canvas* c : list)
-        if (RectTransform* rt = c->rectTransform()) rt->syncTree();
 }
 
 } // namespace Keldo::Engine

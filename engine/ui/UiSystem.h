@@ -15,8 +15,8 @@ class RectTransform;
 // rectangle's size or anchors, a text, a layout setting, an element switched on or off, a
 // layout group whose children changed) is laid out once (layoutNow): the layout subtree of each
 // marked element (the element, or the highest of the unbroken line of layout groups above it,
-// whose sizes hang on it), or every canvas after an unplaced mark; then the local positions of
-// every UI tree are brought up to date with their anchored positions.
+// whose sizes hang on it), or every canvas after an unplaced mark. Local positions need no pass
+// of their own: a rectangle keeps its tree in step with the anchored positions as they change.
 class UiSystem {
 public:
     // Everything is laid out again.
