@@ -18,6 +18,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 using namespace Keldo::Engine;
 
@@ -229,6 +230,21 @@ void BM_ChangingLabel(benchmark::State& state) {
 }
 BENCHMARK(BM_ChangingLabel)->Arg(300)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
+// The layout phase alone of the frames above: what the changed label costs beyond drawing.
+void BM_ChangingLabelLayout(benchmark::State& state) {
+    Testing::TestWorld world;
+    Screen s = buildScreen(int(state.range(0)));
+    world.steps(3, kDt);
+    Text* changing = s.labels[s.labels.size() / 2];
+    int frame = 0;
+    Allocations allocations(state);
+    for (auto _ : state) {
+        changing->setText("x" + std::to_string(frame++ % 1000));
+        UiSystem::runLayoutPhase();
+    }
+}
+BENCHMARK(BM_ChangingLabelLayout)->Arg(300)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
 // Destroying `n` objects that each run a sequence and a tween, and the frame that frees them.
 void BM_DestroyBusyObjects(benchmark::State& state) {
     Testing::TestWorld world;
@@ -268,7 +284,7 @@ void BM_CreateSprites(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_CreateSprites)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateSprites)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // Steady frames of `n` sprites whose orders do not change.
 void BM_SteadySprites(benchmark::State& state) {
