@@ -1,4 +1,6 @@
 #pragma once
+#include <limits>
+
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
@@ -7,7 +9,8 @@
 namespace Keldo {
 
 // Keeps its object over a target (plus offset) every frame, within ±boundX and ±boundY,
-// keeping its own z.
+// keeping its own z. The bounds are the board camera's drag limits where a board sets them;
+// without them the follower is unbounded.
 class ObjectFollower2D : public Engine::Component {
 public:
     KELDO_CLONEABLE(ObjectFollower2D)
@@ -15,7 +18,7 @@ public:
 
     Engine::Ref<Engine::Transform> target;
     Engine::Vec2 offset{};
-    float boundX = 0, boundY = 0;
+    float boundX = std::numeric_limits<float>::max(), boundY = std::numeric_limits<float>::max();
 
     void setTarget(Engine::Transform* newTarget) { target = newTarget; }
     void update(float dt) override;

@@ -166,6 +166,10 @@ TEST_F(SpellKit, FollowerStaysOverItsTargetWithinItsBounds) {
     target->transform()->setPosition({-9, 9, 0});
     world.step();
     EXPECT_EQ(follower->transform()->position(), (Vec3{-3, 5, -10}));
+    auto* unbounded = make<ObjectFollower2D>("Unbounded", {0, 0, -10});
+    unbounded->setTarget(target->transform());
+    world.step();
+    EXPECT_EQ(unbounded->transform()->position(), (Vec3{-9, 9, -10})) << "no drag limits set: no bounds";
     Engine::destroy(target);
     world.steps(2);
     EXPECT_EQ(follower->transform()->position(), (Vec3{-3, 5, -10}));
