@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Game/Core/Character.h"
+#include "Game/Core/ItemModel.h"
 #include "Game/Core/JoystickMainPlayer.h"
 #include "Game/Core/Line.h"
 #include "Game/Core/ObjectFollower2D.h"
@@ -234,4 +235,34 @@ TEST_F(SpellKit, WallHolderIsTheLastCreatedAndBonusesSum) {
     EXPECT_FLOAT_EQ(total.hp, 20);
     EXPECT_FLOAT_EQ(total.sp, 4);
     EXPECT_FLOAT_EQ(total.damageReduction, 0.2f);
+}
+
+TEST_F(SpellKit, ItemModelIdlesAttacksOnceAndReturnsToIdle) {
+    auto* item = make<ItemModel>("Item");
+    auto* skeleton = item->gameObject()->addComponent<Engine::SkeletonAnimation>();
+    skeleton->addAnimation("idle", 1.f);
+    skeleton->addAnimation("attack", 0.5f);
+    item->skeletonAnimation = skeleton;
+    item->animIdle = {"idle", 1.f};
+    item->animAttack = {"attack", 2.f};
+
+    item->playAnimIdle();
+    ASSERT_NE(skeleton->current(0), nullptr);
+    EXPECT_EQ(skeleton->current(0)->animationName, "idle");
+    EXPECT_TRUE(skeleton->current(0)->loop);
+
+    item->playAnimAttack({});
+    EXPECT_EQ(skeleton->current(0)->animationName, "attack");
+    EXPECT_FLOAT_EQ(skeleton->current(0)->timeScale, 2.f);
+    ASSERT_EQ(skeleton->queued(0).size(), 1u);
+    EXPECT_EQ(skeleton->queued(0)[0]->animationName, "idle");
+    EXPECT_TRUE(skeleton->queued(0)[0]->loop);
+
+    item->setTimeScale(0.5f);
+    EXPECT_FLOAT_EQ(item->timeScale, 0.5f);
+    EXPECT_FLOAT_EQ(skeleton->timeScale, 0.5f);
+
+    item->animIdle = {"missing", 1.f};
+    item->playAnimIdle();
+    EXPECT_TRUE(world.logged("missing"));
 }
