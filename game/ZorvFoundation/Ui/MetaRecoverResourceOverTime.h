@@ -4,6 +4,7 @@
 
 #include "Helper/GameConstants.h"
 #include "Helper/TimedRewardSchedule.h"
+#include "ZorvFoundation/Utility/InitScript.h"
 #include "ZorvFoundation/Utility/SingletonBehaviour.h"
 #include "engine/time/Sequence.h"
 
@@ -12,7 +13,8 @@ namespace Keldo {
 // Refills a stored counter T (a StoredResource that is a TimedValue) one schedule step at a
 // time up to its limit, while the game runs and in one go when it comes back to the foreground.
 //
-// The recovery loop is (re)started by restartRecovery(): once after start-up, on every focus
+// The recovery loop is (re)started by restartRecovery(): once after start-up (when the
+// start-up object has finished its initialisation, if there is one), on every focus
 // gain and on every return from a pause. It ends by itself when the counter is full; a counter
 // spent below full in the foreground refills only after the next restart. At most one loop
 // runs: a restart stops the object's sequences first. Steps due beyond the limit are consumed
@@ -26,8 +28,18 @@ public:
         SingletonBehaviour<MetaRecoverResourceOverTime<T>>::onCreate();
         resourceHelper_ = &createResourceHelper();
     }
-    // The engine reports no focus gain at start-up.
-    void onStart() override { restartRecovery(); }
+    // The engine reports no focus gain at start-up. The first restart waits for the start-up
+    // work, so the counter and its schedule row are loaded before anything is credited.
+    void onStart() override {
+        InitScript* startup = InitScript::instance();
+        if (!startup) {
+            restartRecovery();
+            return;
+        }
+        startup->waitForInitializationComplete([self = Engine::Ref<MetaRecoverResourceOverTime<T>>(this)] {
+            if (auto* recoverer = self.get()) recoverer->restartRecovery();
+        });
+    }
     void onApplicationFocus(bool hasFocus) override {
         if (hasFocus) restartRecovery();
     }
