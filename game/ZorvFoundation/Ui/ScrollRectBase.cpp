@@ -96,6 +96,11 @@ void ScrollRectBase::Goto(float value, bool playanimation) {
     mGotoTemp = contentAlongAxis();
 }
 
+// A locked view ignores presses too: a press would otherwise stop a moving view.
+void ScrollRectBase::onInitializePotentialDrag(PointerEventData& e) {
+    if (acceptsDrag()) ScrollView::onInitializePotentialDrag(e);
+}
+
 void ScrollRectBase::onBeginDrag(PointerEventData& e) {
     if (!acceptsDrag()) return;
     ScrollView::onBeginDrag(e);

@@ -68,6 +68,7 @@ public:
 
     void onCreate() override;
     void update(float dt) override;
+    void onInitializePotentialDrag(Engine::PointerEventData& e) override;
     void onBeginDrag(Engine::PointerEventData& e) override;
     void onDrag(Engine::PointerEventData& e) override;
     void onEndDrag(Engine::PointerEventData& e) override;
