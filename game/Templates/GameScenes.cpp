@@ -5,6 +5,7 @@
 #include "Meta/YrkIap.h"
 #include "Templates/PoolerTemplates.h"
 #include "Templates/PopupTemplates.h"
+#include "Templates/TicketRecovery.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/InitScript.h"
 #include "ZorvFoundation/Utility/SessionRecorder.h"
@@ -48,6 +49,7 @@ void registerGameScenes() {
         store->addComponent<PopupQueueMeta>();
         scene.createRoot("CanvasGlobal")->addComponent<CanvasGlobal>();
         scene.createRoot("SessionRecorder")->addComponent<SessionRecorder>();
+        addDungeonTicketRecovery(scene);
         scene.createRoot("StartPlaceholder")->addComponent<StartPlaceholder>();
     });
 }
