@@ -6,6 +6,7 @@
 #include "Templates/PoolerTemplates.h"
 #include "Templates/PopupTemplates.h"
 #include "Templates/StartScene.h"
+#include "Templates/TicketRecovery.h"
 #include "Templates/WidgetTemplates.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/InitScript.h"
@@ -32,6 +33,7 @@ void registerGameScenes() {
         scene.createRoot("CanvasGlobal")->addComponent<CanvasGlobal>();
         GameObject* recorder = scene.createRoot("SessionRecorder");
         recorder->addComponent<SessionRecorder>();
+        addDungeonTicketRecovery(scene);
         addLoadingScreen(scene, {store, recorder});
     });
 }
