@@ -4,6 +4,6 @@
 
 namespace Keldo {
 
-int UiResourceDiamondDungeonTicket::getValue() const { return ResourceSoulDungeonTicket::value(); }
+int64_t UiResourceDiamondDungeonTicket::getValue() const { return ResourceSoulDungeonTicket::value(); }
 
 } // namespace Keldo

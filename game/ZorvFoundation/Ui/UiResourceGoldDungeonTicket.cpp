@@ -4,6 +4,6 @@
 
 namespace Keldo {
 
-int UiResourceGoldDungeonTicket::getValue() const { return ResourceGoldDungeonTicket::value(); }
+int64_t UiResourceGoldDungeonTicket::getValue() const { return ResourceGoldDungeonTicket::value(); }
 
 } // namespace Keldo

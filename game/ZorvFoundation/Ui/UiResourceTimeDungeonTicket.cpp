@@ -4,6 +4,6 @@
 
 namespace Keldo {
 
-int UiResourceTimeDungeonTicket::getValue() const { return ResourceTimeDungeonTicket::value(); }
+int64_t UiResourceTimeDungeonTicket::getValue() const { return ResourceTimeDungeonTicket::value(); }
 
 } // namespace Keldo
