@@ -213,9 +213,14 @@ TEST_F(HelperBlackMarket, CacheJsonKeepsItsMemberOrderAndReadsBack) {
 }
 
 TEST_F(HelperBlackMarket, UnreadableStoredOffersReadAsNoneWithALogLine) {
-    PreferenceStore::setString(BlackMarketStore::kCacheKey, "{broken");
-    EXPECT_TRUE(BlackMarketStore::getListPackageFromCache().empty());
-    EXPECT_TRUE(world.logged("BlackMarketStore"));
+    for (const char* stored : {"{broken", R"({"listPackage":[{"rewardType":16,"amount":4294967297,"itemId":1,)"
+                                          R"("priceCurrency":1,"price":100}]})"}) {
+        SCOPED_TRACE(stored);
+        world.clearLog();
+        PreferenceStore::setString(BlackMarketStore::kCacheKey, stored);
+        EXPECT_TRUE(BlackMarketStore::getListPackageFromCache().empty());
+        EXPECT_TRUE(world.logged("BlackMarketStore"));
+    }
 }
 
 TEST_F(HelperBlackMarket, OffersConvertToAndFromPackageItems) {
@@ -382,6 +387,40 @@ TEST_F(HelperPatrolRewards, UnreadableStoredDataIsCountedAgainFromFreshData) {
     EXPECT_EQ(total(PatrolRewards::buildListPackageRewardOverTime(), RewardType::Gold), 240);
     EXPECT_TRUE(world.logged("PatrolRewards"));
     EXPECT_NO_THROW(PatrolRewardData::fromJson(PatrolRewards::getPatrolRewardOverTimeData()));
+}
+
+TEST_F(HelperPatrolRewards, StoredNumbersOutOfRangeAreRecountedNeverLoopedOrOverflowed) {
+    auto info = [](int type, const std::string& milestone, const std::string& items = "") {
+        return R"({"listPatrolRewardInfo":[{"rewardType":)" + std::to_string(type) + R"(,"milestone":)" + milestone +
+               R"(,"listPackageReward":[)" + items + "]}]}";
+    };
+    auto item = [](int type, const std::string& amount) {
+        return R"({"rewardType":)" + std::to_string(type) + R"(,"randomAmount":false,"amount":)" + amount +
+               R"(,"rangedAmount":{"min":0,"max":0},"itemId":0})";
+    };
+    const int fragment = int(RewardType::HeroFragment), gold = int(RewardType::Gold);
+    const struct {
+        const char* name;
+        std::string stored;
+    } cases[] = {
+        {"two billion units to roll", info(fragment, "-2000000000")},
+        {"milestone at INT_MIN", info(gold, "-2147483648")},
+        {"milestone beyond an int", info(gold, "3000000000")},
+        {"milestone beyond twelve hours", info(gold, "961")},
+        {"amount at INT_MAX", info(gold, "0", item(gold, "2147483647"))},
+        {"negative amount", info(gold, "0", item(gold, "-5"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.clearLog();
+        at(0);
+        PatrolRewards::setLastClaimFreeRewardTimestamp();
+        PatrolRewards::savePatrolRewardOverTimeData(c.stored);
+        at(30 * 60);
+        EXPECT_EQ(total(PatrolRewards::buildListPackageRewardOverTime(), RewardType::Gold), 240) << "counted again";
+        EXPECT_TRUE(world.logged("PatrolRewards"));
+        PatrolRewards::savePatrolRewardOverTimeData("");
+    }
 }
 
 TEST_F(HelperPatrolRewards, AdvertBonusDataIsKeptAsGiven) {
