@@ -92,6 +92,7 @@ struct LateProbe : IHelperInit {
 // still runs, so start-up completes.
 TEST(ZorvFoundationStartupLists, ABadTimedRewardFileIsReportedAndTheLateStartUpGoesOn) {
     TestWorld world;
+    world.expectError("timed reward rows not loaded");
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / ("keldo-bad-rows-" + std::to_string(::getpid()));
     fs::create_directories(folder);
