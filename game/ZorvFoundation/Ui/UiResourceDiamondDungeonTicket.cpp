@@ -5,5 +5,6 @@
 namespace Keldo {
 
 int UiResourceDiamondDungeonTicket::getValue() const { return ResourceSoulDungeonTicket::value(); }
+const TimedValue& UiResourceDiamondDungeonTicket::timedValue() const { return ResourceSoulDungeonTicket::instance(); }
 
 } // namespace Keldo

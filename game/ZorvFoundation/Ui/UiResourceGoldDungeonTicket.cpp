@@ -5,5 +5,6 @@
 namespace Keldo {
 
 int UiResourceGoldDungeonTicket::getValue() const { return ResourceGoldDungeonTicket::value(); }
+const TimedValue& UiResourceGoldDungeonTicket::timedValue() const { return ResourceGoldDungeonTicket::instance(); }
 
 } // namespace Keldo

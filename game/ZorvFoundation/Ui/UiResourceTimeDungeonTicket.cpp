@@ -5,5 +5,6 @@
 namespace Keldo {
 
 int UiResourceTimeDungeonTicket::getValue() const { return ResourceTimeDungeonTicket::value(); }
+const TimedValue& UiResourceTimeDungeonTicket::timedValue() const { return ResourceTimeDungeonTicket::instance(); }
 
 } // namespace Keldo
