@@ -26,6 +26,8 @@
 #include "Helper/UiResourceRaidTicket.h"
 #include "Helper/UiResourceTimeRune.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
+#include "Popup/PopupRaidTicket.h"
+#include "Templates/PopupTemplates.h"
 #include "ZorvFoundation/Ui/UiResourceCoin.h"
 #include "ZorvFoundation/Utility/EventBus.h"
 #include "ZorvFoundation/Utility/LobbyEvents.h"
@@ -270,13 +272,14 @@ TEST_F(HelperStoredResource, RaidTicketRaisesOnEveryChangeAndClearsItsRowWhenSpe
 }
 
 TEST_F(HelperStoredResource, RaidTicketWidgetShowsTheCountAndOpensThePopup) {
+    registerPopupTemplates();
     ResourceRaidTicket::setValue(7);
     UiResourceRaidTicket* widget = makeWidget<UiResourceRaidTicket>(world, "raid");
     EXPECT_EQ(widget->valueText, "7");
     ResourceRaidTicket::update(2);
     EXPECT_EQ(widget->valueText, "9");
     widget->onClick();
-    EXPECT_TRUE(world.logged("PopupRaidTicket"));
+    EXPECT_TRUE(canvas->isAlreadyShown<PopupRaidTicket>());
 }
 
 TEST_F(HelperStoredResource, DungeonTicketsAreTimedValuesLimitedToThree) {
