@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Popup/PopupRaidTicket.h"
+#include "Templates/PopupTemplates.h"
+
 #include "AssetData/PersistenceAsset.h"
 #include "Game/Accessories/UiResourceFreeAdTicket.h"
 #include "Game/Lobby/UiResourceRedBean.h"
@@ -278,6 +281,7 @@ TEST_F(HelperStoredResource, RaidTicketWidgetShowsTheCountAndOpensThePopup) {
     EXPECT_EQ(widget->valueText, "7");
     ResourceRaidTicket::update(2);
     EXPECT_EQ(widget->valueText, "9");
+    registerPopupTemplates();
     widget->onClick();
     EXPECT_TRUE(canvas->isAlreadyShown<PopupRaidTicket>());
 }
