@@ -221,7 +221,7 @@ TEST_P(AssetDataValidation, NamesFileRecordAndField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AssetDataBroken, AssetDataValidation, ::testing::ValuesIn(kBrokenCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(AssetDataValidationFixture, EmptyTablesLoad) {
     AssetDataTestFolder folder("empty");

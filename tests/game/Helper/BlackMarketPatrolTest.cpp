@@ -114,7 +114,7 @@ TEST_F(HelperBlackMarket, ShowsForFourHoursAndComesBackOnlyAfterSix) {
         EXPECT_EQ(BlackMarketStore::getLastShowUpTime(), c.newShowUp ? world.deviceTime() : start()) << c.elapsed;
         EXPECT_EQ(BlackMarketStore::getRefreshCountLeft(), c.newShowUp ? 3 : 2) << c.elapsed;
         EXPECT_EQ(BlackMarketStore::isIndexPurchased(2), !c.newShowUp) << c.elapsed;
-        if (!c.newShowUp) EXPECT_EQ(BlackMarketStore::getListPackageFromCache(), offers) << c.elapsed;
+        if (!c.newShowUp) { EXPECT_EQ(BlackMarketStore::getListPackageFromCache(), offers) << c.elapsed; }
     }
 }
 
@@ -213,6 +213,7 @@ TEST_F(HelperBlackMarket, CacheJsonKeepsItsMemberOrderAndReadsBack) {
 }
 
 TEST_F(HelperBlackMarket, UnreadableStoredOffersReadAsNoneWithALogLine) {
+    world.expectError("BlackMarketStore");
     for (const char* stored : {"{broken", R"({"listPackage":[{"rewardType":16,"amount":4294967297,"itemId":1,)"
                                           R"("priceCurrency":1,"price":100}]})"}) {
         SCOPED_TRACE(stored);
@@ -291,8 +292,9 @@ TEST_F(HelperPatrolRewards, AccrualStopsAtTwelveHours) {
             EXPECT_GE(item.itemId, 1);
             EXPECT_LE(item.itemId, 5);
         }
-        if (item.rewardType == RewardType::HeroFragment)
+        if (item.rewardType == RewardType::HeroFragment) {
             EXPECT_NE(heroGrade(item.itemId), Grade::Legendary) << "fragments are drawn Common, Rare or Epic";
+        }
     }
     at(20 * kHour);
     EXPECT_EQ(byTypeAndItem(PatrolRewards::buildListPackageRewardOverTime()), byTypeAndItem(list));
@@ -384,8 +386,8 @@ TEST_F(HelperPatrolRewards, UnreadableStoredDataIsCountedAgainFromFreshData) {
     PatrolRewards::setLastClaimFreeRewardTimestamp();
     at(30 * 60);
     PatrolRewards::savePatrolRewardOverTimeData(R"({"listPatrolRewardInfo":"oops"})");
+    world.expectError("PatrolRewards: stored patrol data unreadable, counted again");
     EXPECT_EQ(total(PatrolRewards::buildListPackageRewardOverTime(), RewardType::Gold), 240);
-    EXPECT_TRUE(world.logged("PatrolRewards"));
     EXPECT_NO_THROW(PatrolRewardData::fromJson(PatrolRewards::getPatrolRewardOverTimeData()));
 }
 
@@ -412,13 +414,12 @@ TEST_F(HelperPatrolRewards, StoredNumbersOutOfRangeAreRecountedNeverLoopedOrOver
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        world.clearLog();
+        Engine::Testing::ExpectError unreadable(world, "PatrolRewards: stored patrol data unreadable");
         at(0);
         PatrolRewards::setLastClaimFreeRewardTimestamp();
         PatrolRewards::savePatrolRewardOverTimeData(c.stored);
         at(30 * 60);
         EXPECT_EQ(total(PatrolRewards::buildListPackageRewardOverTime(), RewardType::Gold), 240) << "counted again";
-        EXPECT_TRUE(world.logged("PatrolRewards"));
         PatrolRewards::savePatrolRewardOverTimeData("");
     }
 }

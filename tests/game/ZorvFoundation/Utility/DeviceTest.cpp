@@ -110,7 +110,7 @@ std::vector<std::string>* gPresses = nullptr;
 // A popup-like listener: handles the key (and leaves the stack) unless told to refuse.
 class View : public Component, public BackPressListener {
 public:
-    View(std::string tag, bool handles) : tag(std::move(tag)), handles(handles) {}
+    View(std::string name, bool handlesBack) : tag(std::move(name)), handles(handlesBack) {}
     std::string tag;
     bool handles;
     void onEnable() override { BackPressHandler::addListener(this); }
