@@ -218,9 +218,11 @@ void Publisher::loadCatalogue(const std::string& path) {
             record += " (" + entry["productId"].get<std::string>() + ")";
         for (const char* field : fields)
             if (!entry.contains(field)) catalogueError(path, record, field, "missing");
-        for (const auto& [key, value] : entry.items())
+        for (const auto& item : entry.items()) {
+            const std::string& key = item.key();
             if (std::find_if(fields.begin(), fields.end(), [&](const char* f) { return key == f; }) == fields.end())
                 catalogueError(path, record, key, "unknown field");
+        }
         StoreProduct p;
         if (!entry["productId"].is_string() || entry["productId"].get<std::string>().empty())
             catalogueError(path, record, "productId", "expected a non-empty text");

@@ -4,6 +4,7 @@
 #include "Meta/PopupQueueMeta.h"
 #include "Meta/YrkIap.h"
 #include "Templates/PoolerTemplates.h"
+#include "Templates/PopupTemplates.h"
 #include "Templates/TicketRecovery.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/InitScript.h"
@@ -20,14 +21,14 @@ using namespace Keldo::Engine;
 class StartPlaceholder : public Component {
 public:
     void onEnable() override {
-        system_ = Engine::Engine::instance().addSystem(Engine::Engine::Phase::Render, [](float) {
-            auto& dl = Engine::Engine::instance().drawList();
+        system_ = Keldo::Engine::Engine::instance().addSystem(Keldo::Engine::Engine::Phase::Render, [](float) {
+            auto& dl = Keldo::Engine::Engine::instance().drawList();
             dl.fillRect({0, 0, kDesignWidth, kDesignHeight}, Color::rgba8(28, 32, 48));
             dl.text({0, 900, kDesignWidth, 200}, "Keldo", Color::white(), 120);
             dl.text({0, 760, kDesignWidth, 100}, "loading...", Color::rgba8(200, 200, 220), 48);
         });
     }
-    void onDisable() override { Engine::Engine::instance().removeSystem(system_); }
+    void onDisable() override { Keldo::Engine::Engine::instance().removeSystem(system_); }
 
 private:
     int system_ = 0;
@@ -36,6 +37,7 @@ private:
 
 void registerGameScenes() {
     registerPoolerTemplates();
+    registerPopupTemplates();
     SceneManager::registerScene(kStartSceneName, [](Scene& scene) {
         scene.createRoot("InitScript")->addComponent<InitScript>();
         // The purchase grant lives beside the purchase front, which is kept across scene loads,

@@ -112,15 +112,6 @@ void CanvasGlobal::showToast(const std::string& message, float lifeTime) {
     toast->show(message, lifeTime);
 }
 
-void CanvasGlobal::showPopupBuyStamina() { Log::info("CanvasGlobal: open PopupBuyStamina"); }
-
-void CanvasGlobal::showPopupRaidTicket() { Log::info("CanvasGlobal: open PopupRaidTicket"); }
-
-Popup* CanvasGlobal::showPopupNickName() {
-    Log::info("CanvasGlobal: open PopupNickName");
-    return nullptr;
-}
-
 bool CanvasGlobal::loadOneTimeTutorial(const std::string& templateName, float delay, Engine::Transform* parent,
                                        std::function<void(TutorialDirector*)> onStart, std::function<void()> onEnd) {
     if (PlainSettings::getInt(templateName, 0) > 0) return false;
