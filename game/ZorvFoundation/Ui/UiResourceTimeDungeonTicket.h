@@ -8,7 +8,7 @@ public:
     KELDO_CLONEABLE(UiResourceTimeDungeonTicket)
     UiResourceTimeDungeonTicket() = default;
 
-    int getValue() const override;
+    int64_t getValue() const override;
     const TimedValue& timedValue() const override;
 };
 

@@ -151,7 +151,7 @@ TEST_F(DownloadTest, ResponsesOverTheSizeLimitOrWithoutAFileFail) {
                           {"/notmodified", "HTTP status 304 has no file"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        world.clearLog();
+        Engine::Testing::ExpectError failure(world, c.logged);
         std::optional<bool> ok;
         std::optional<std::optional<std::string>> text;
         host->startSequence(WebDownloader::download(server.url(c.path), "keep/old.bin", [&](bool r) { ok = r; }));
@@ -160,7 +160,6 @@ TEST_F(DownloadTest, ResponsesOverTheSizeLimitOrWithoutAFileFail) {
         ASSERT_TRUE(stepUntil([&] { return ok && text; }));
         EXPECT_FALSE(*ok);
         EXPECT_FALSE(text->has_value());
-        EXPECT_TRUE(world.logged(c.logged));
         EXPECT_EQ(filesUnder(data()), std::vector<std::string>{"keep/old.bin"});
         EXPECT_EQ(readAll(data() / "keep/old.bin"), "old content");
     }

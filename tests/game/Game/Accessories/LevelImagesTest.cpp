@@ -150,6 +150,9 @@ TEST_F(LevelImages, FailuresAreReportedAndLeaveTheImageAsItWas) {
         {"a picture over the size limit", TestHttpServer::Route{200, png(LevelImagePaths::kMaxPictureSide + 1, 1, 5)}},
         {"no storage connected", std::nullopt, false},
     };
+    world.expectError("level picture fail");
+    world.expectError("picture LevelImages/fail");
+    world.expectError("download of");
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,6 +166,7 @@ TEST_F(LevelImages, FailuresAreReportedAndLeaveTheImageAsItWas) {
 }
 
 TEST_F(LevelImages, CorruptCachedFileIsLoggedAndFetchedAgain) {
+    world.expectError("swamp");
     writeCached("swamp", "garbage bytes");
     serve("swamp", {200, png(2, 2, 42)});
     EXPECT_EQ(loadAndWait("swamp"), true);
@@ -172,6 +176,7 @@ TEST_F(LevelImages, CorruptCachedFileIsLoggedAndFetchedAgain) {
 }
 
 TEST_F(LevelImages, IdsThatAreNoPlainFileNameAreRefused) {
+    world.expectError("refused: only 1 to 64");
     const std::string tooLong(65, 'a');
     for (const std::string& id : {std::string("../escape"), std::string("a/b"), std::string(""), std::string(".."),
                                   std::string("a b"), std::string("x.png"), tooLong}) {
@@ -210,6 +215,7 @@ TEST_F(LevelImages, UploadToolSendsOnlyTheLevelFolderAndNeverWaitsForEver) {
     fs::create_directories(data() / "private");
     std::ofstream(data() / "private" / "secret.txt") << "x";
 
+    world.expectError("refused: only the level folder");
     auto* refused = world.create("UploadOther")->addComponent<UploadBehaviour>();
     refused->folderPath = (data() / "private").string();
     auto* levels = world.create("UploadLevels")->addComponent<UploadBehaviour>();

@@ -123,7 +123,10 @@ TEST_F(SpellKit, ExplosionFollowsTheGameSpeed) {
     EXPECT_EQ(skeleton->current(0)->animationName, "burst");
     EXPECT_FLOAT_EQ(skeleton->current(0)->timeScale, 1.5f);
     boom->animPlay = {"missing", 1};
-    boom->playAnimtion();
+    {
+        Engine::Testing::ExpectError claim(world, "missing");
+        boom->playAnimtion();
+    }
     EXPECT_TRUE(world.logged("missing"));
 
     BattleSession::setTimeScale(2.f);
@@ -263,6 +266,7 @@ TEST_F(SpellKit, ItemModelIdlesAttacksOnceAndReturnsToIdle) {
     EXPECT_FLOAT_EQ(skeleton->timeScale, 0.5f);
 
     item->animIdle = {"missing", 1.f};
+    Engine::Testing::ExpectError claim(world, "missing");
     item->playAnimIdle();
     EXPECT_TRUE(world.logged("missing"));
 }

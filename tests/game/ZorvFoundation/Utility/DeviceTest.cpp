@@ -67,7 +67,7 @@ TEST(DeviceTest, ScreenAndAdaptiveSizes) {
 TEST(DeviceTest, AScreenWithoutAreaGivesTheDesignSizes) {
     for (Vec2 reported : {Vec2{1080, 0}, Vec2{0, 1920}, Vec2{0, 0}}) {
         SCOPED_TRACE(testing::Message() << reported.x << "x" << reported.y);
-        Engine::Engine engine(std::make_unique<SizedBackend>(reported));
+        Keldo::Engine::Engine engine(std::make_unique<SizedBackend>(reported));
         Device::setScreenOrientation(DisplayOrientation::Portrait);
         EXPECT_FLOAT_EQ(Device::expandedWidth, 1080);
         EXPECT_FLOAT_EQ(Device::expandedHeight, 1920);
