@@ -1,10 +1,10 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <vector>
 
+#include "engine/core/SourceLocation.h"
 #include "engine/core/Object.h"
 #include "engine/time/Sequence.h"
 
@@ -72,7 +72,7 @@ public:
 
     // Runs `sequence` on this component (see Sequence). Returns 0 and logs when the component
     // is not active and enabled.
-    SequenceId startSequence(Sequence sequence, std::source_location where = std::source_location::current());
+    SequenceId startSequence(Sequence sequence, SourceLocation where = SourceLocation::current());
     void stopSequence(SequenceId id);
     void stopAllSequences();
     // Calls `action` after `seconds` of scaled time (next frame at the earliest); cancelled when

@@ -55,8 +55,9 @@ std::unique_ptr<GameObject> GameObject::cloneTree(const GameObject& original, Cl
         if (c->destroyed_) continue;
         std::unique_ptr<Component> cc = c->clone();
         if (!cc) {
-            Log::once(str("clone:", typeid(*c).name()),
-                      str("a component of type ", typeid(*c).name(), " on '", original.name_, "' cannot be copied"));
+            const Component& uncopied = *c;
+            Log::once(str("clone:", typeid(uncopied).name()),
+                      str("a component of type ", typeid(uncopied).name(), " on '", original.name_, "' cannot be copied"));
             KELDO_ASSERT(c.get() != original.transform_, "the transform of '" + original.name_ + "' cannot be copied");
             continue;
         }

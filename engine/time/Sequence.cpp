@@ -95,7 +95,7 @@ SequenceRunner& SequenceRunner::instance() {
     return *gRunner;
 }
 
-SequenceId SequenceRunner::start(Component* host, Sequence sequence, std::source_location where) {
+SequenceId SequenceRunner::start(Component* host, Sequence sequence, SourceLocation where) {
     if (!sequence.valid()) return 0;
     auto entry = std::make_unique<SequenceEntry>();
     entry->id = nextId_++;

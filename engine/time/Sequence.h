@@ -4,11 +4,11 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/SourceLocation.h"
 #include "engine/time/Time.h"
 
 namespace Keldo::Engine {
@@ -122,7 +122,7 @@ public:
     ~SequenceRunner();
     static SequenceRunner& instance();
 
-    SequenceId start(Component* host, Sequence sequence, std::source_location where);
+    SequenceId start(Component* host, Sequence sequence, SourceLocation where);
     void stop(SequenceId id);
     void stopAll(Component* host);
     bool isRunning(SequenceId id) const;
