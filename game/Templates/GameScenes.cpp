@@ -3,6 +3,7 @@
 #include "Meta/IapMeta.h"
 #include "Meta/PopupQueueMeta.h"
 #include "Meta/YrkIap.h"
+#include "Templates/BoardScene.h"
 #include "Templates/PoolerTemplates.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/InitScript.h"
@@ -35,6 +36,7 @@ private:
 
 void registerGameScenes() {
     registerPoolerTemplates();
+    registerBoardScene();
     SceneManager::registerScene(kStartSceneName, [](Scene& scene) {
         scene.createRoot("InitScript")->addComponent<InitScript>();
         // The purchase grant lives beside the purchase front, which is kept across scene loads,
