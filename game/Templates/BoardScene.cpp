@@ -169,6 +169,7 @@ std::unique_ptr<GameObject> buildHeroPreview(const HeroAsset& hero) {
     GameObject* flip = child(root.get(), "Flip");
     GameObject* body = child(flip, "Skeleton", {0, 0.35f, 0});
     auto* skeleton = body->addComponent<SkeletonAnimation>();
+    skeleton->setSkeleton("hero" + std::to_string(hero.id));
     skeleton->addAnimation("knockback", 0.5f);
     skeleton->addAnimation("tornado", 1.f);
     skeleton->setSortingOrder(6);
@@ -261,7 +262,7 @@ UiNode runCanvasSpec() {
     std::vector<UiNode> holes;
     for (int i = 0; i < 4; ++i)
         holes.push_back(UiNode{.id = "hole" + std::to_string(i), .kind = UiKind::Button,
-                               .rect = UiRect::at({1, 0}, {-40.f - float(i) * 130.f, 40}, {110, 140}),
+                               .rect = UiRect::at({1, 0}, {-30.f - float(i) * 125.f, 300}, {110, 140}),
                                .sprite = "slot frame",
                                .children = {UiNode{.id = "holeCard" + std::to_string(i), .kind = UiKind::Image,
                                                    .rect = UiRect::fill(8), .active = false}}});

@@ -197,20 +197,7 @@ void HeroMapController::startBossFight(std::function<void()> callback) {
         else if (callback)
             callback();
     };
-    SceneSwitcher::performSceneTransition2(SceneSwitcher::kSceneFight, LoadSceneMode::Additive,
-                                           [self, bossId, afterBoss] {
-                                               auto start = [bossId, afterBoss] {
-                                                   if (GcBattle* battle = GcBattle::instance())
-                                                       battle->initBattleMap(bossId, afterBoss, false);
-                                                   else
-                                                       afterBoss();
-                                               };
-                                               HeroMapController* token = self.get();
-                                               if (token && token->isActiveAndEnabled())
-                                                   token->invoke(start, 0.f);
-                                               else
-                                                   start();
-                                           });
+    GcBattle::startFight(bossId, afterBoss, false);
 }
 
 void HeroMapController::nextRound(std::function<void()> callback) {

@@ -3,9 +3,33 @@
 #include "Game/Core/GcVanto.h"
 #include "Game/Core/StageMap.h"
 #include "ZorvFoundation/Utility/SceneSwitcher.h"
+#include "ZorvFoundation/Utility/InitScript.h"
 #include "engine/core/Log.h"
+#include "engine/time/Sequence.h"
 
 namespace Keldo {
+
+namespace {
+Engine::Sequence fightWhenLoaded(int enemyId, std::function<void()> callback, bool isBattleEvent) {
+    for (int frames = 0; frames < 600 && !GcBattle::instance(); ++frames) co_await Engine::nextFrame();
+    co_await Engine::nextFrame();
+    if (GcBattle* battle = GcBattle::instance())
+        battle->initBattleMap(enemyId, callback, isBattleEvent);
+    else if (callback)
+        callback();
+}
+} // namespace
+
+void GcBattle::startFight(int enemyId, std::function<void()> callback, bool isBattleEvent) {
+    SceneSwitcher::performSceneTransition2(SceneSwitcher::kSceneFight, Engine::LoadSceneMode::Additive,
+                                           [enemyId, callback, isBattleEvent] {
+                                               InitScript* host = InitScript::instance();
+                                               if (host)
+                                                   host->startSequence(fightWhenLoaded(enemyId, callback, isBattleEvent));
+                                               else if (callback)
+                                                   callback();
+                                           });
+}
 
 void GcBattle::initBattleMap(int enemyId, std::function<void()> callback, bool) {
     lastEnemyId_ = enemyId;

@@ -17,6 +17,10 @@ public:
     void initBattleMap(int enemyId, std::function<void()> callback, bool isBattleEvent);
     int lastEnemyId() const { return lastEnemyId_; }
 
+    // Loads the fight scene over the board behind the standard fade and, one frame after it is
+    // in, starts the fight there. Without a fight controller in it the callback runs at once.
+    static void startFight(int enemyId, std::function<void()> callback, bool isBattleEvent);
+
 protected:
     GcBattle(const GcBattle&) = default;
 

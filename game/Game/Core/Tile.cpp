@@ -269,21 +269,7 @@ void Tile::knockTile(std::function<void()> onComplete, int step) {
 }
 
 void Tile::changeSceneBattle(int enemyId, std::function<void()> callback) {
-    Ref<Tile> self(this);
-    SceneSwitcher::performSceneTransition2(SceneSwitcher::kSceneFight, LoadSceneMode::Additive,
-                                           [self, enemyId, callback] {
-                                               Tile* t = self.get();
-                                               auto start = [enemyId, callback] {
-                                                   if (GcBattle* battle = GcBattle::instance())
-                                                       battle->initBattleMap(enemyId, callback, false);
-                                                   else if (callback)
-                                                       callback();
-                                               };
-                                               if (t && t->isActiveAndEnabled())
-                                                   t->invoke(start, 0.f);
-                                               else
-                                                   start();
-                                           });
+    GcBattle::startFight(enemyId, std::move(callback), false);
 }
 
 } // namespace Keldo

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "AssetData/PersistenceAsset.h"
+#include "Game/Accessories/HeroMapController.h"
+#include "Game/Core/GcBattle.h"
+#include "Game/Core/GcVanto.h"
+#include "Game/Core/PlayerMain.h"
+#include "Game/Core/Round.h"
+#include "Game/Core/StageMap.h"
+#include "Game/Core/Tile.h"
+#include "Game/Core/UiRollingDice.h"
+#include "Helper/BattleSession.h"
+#include "Helper/HeroRoster.h"
+#include "Templates/BoardScene.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
+#include "ZorvFoundation/Utility/InitScript.h"
+#include "ZorvFoundation/Utility/SceneSwitcher.h"
+#include "ZorvFoundation/Utility/StartupLists.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/time/Time.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/game/EventCounter.h"
+
+#include <iostream>
+#include <vector>
+
+using namespace Keldo;
+using Engine::SceneManager;
+using Engine::Testing::TestWorld;
+
+namespace {
+
+constexpr float kDt = 0.05f;
+
+class FrameOf : public IEventListener<RollDiceComplete> {
+public:
+    FrameOf() { EventBus::AddListener<RollDiceComplete>(this); }
+    ~FrameOf() override { EventBus::RemoveListener<RollDiceComplete>(this); }
+    void OnEvent(RollDiceComplete) override { frames.push_back(Engine::Time::frameIndex()); }
+    std::vector<int64_t> frames;
+};
+
+class GameCoreBoardTurn : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.create("Startup")->addComponent<InitScript>();
+        world.step(kDt);
+        world.create("CanvasGlobal")->addComponent<CanvasGlobal>();
+        registerBoardScene();
+        BattleSession::setStageId(1);
+        BattleSession::setTimeScale(1.f);
+        SceneManager::loadScene(SceneSwitcher::kSceneBattle);
+        for (int i = 0; i < 80 && !(GcVanto::instance() && GcVanto::instance()->time() > 0); ++i) world.step(kDt);
+        gc = GcVanto::instance();
+        ASSERT_TRUE(gc && gc->stageMap());
+        map = gc->stageMap();
+        dice = UiRollingDice::instance();
+        player = PlayerMain::instance();
+        // What the start popup's claim hands over.
+        auto hero = std::make_shared<RHero>();
+        hero->setData(player, &PersistenceAsset::instance().listHero.front(), 1);
+        player->onPurchasedHero(hero);
+        map->onStartHeroesClaimed();
+        world.step(kDt);
+    }
+
+    Engine::Vec2 diceCentre() const {
+        auto* rt = dynamic_cast<Engine::RectTransform*>(dice->diceImage->transform());
+        return rt->worldRect().center();
+    }
+    int tokenIndex() const { return map->round()->indexOf(map->heroInMap()->currentTargetTile()); }
+    // Taps the die and steps until it takes taps again (or the time runs out).
+    bool rollAndSettle(int value, double seconds = 20.0) {
+        dice->setDiceResultManually(value);
+        world.tap(diceCentre());
+        for (int i = 0; i < 5 && dice->isRaycastActive(); ++i) world.step(kDt);
+        if (dice->isRaycastActive()) {
+            auto hit = Engine::PointerRouter::raycast(diceCentre());
+            ADD_FAILURE() << "the tap did not roll the die " << diceCentre().x << "," << diceCentre().y << " hit "
+                          << (hit.object ? hit.object->name() : "none");
+            return false;
+        }
+        for (int i = 0; i < int(seconds / kDt); ++i) {
+            if (dice->isRaycastActive() && !dice->isRolling()) return true;
+            world.step(kDt);
+        }
+        return false;
+    }
+
+    TestWorld world;
+    GcVanto* gc = nullptr;
+    StageMap* map = nullptr;
+    UiRollingDice* dice = nullptr;
+    PlayerMain* player = nullptr;
+};
+
+TEST_F(GameCoreBoardTurn, StageOneFirstRoundStopsOnTreasureRescueCoinAndMinion) {
+    ASSERT_EQ(tokenIndex(), 0);
+    EXPECT_EQ(player->currencyCoinInt(), 500) << "the start coins";
+    struct Step {
+        int roll;
+        int index;
+        TileEventType kind;
+    };
+    for (const Step& s : {Step{3, 3, TileEventType::Treasure1}, Step{1, 4, TileEventType::Rescue},
+                          Step{3, 7, TileEventType::Coin}, Step{6, 13, TileEventType::Minion}}) {
+        SCOPED_TRACE(s.roll);
+        ASSERT_TRUE(rollAndSettle(s.roll));
+        EXPECT_EQ(tokenIndex(), s.index);
+        EXPECT_EQ(map->round()->tileAt(s.index)->tileEvent(), s.kind);
+        EXPECT_EQ(map->reachedTileInRoundCur(), s.index);
+    }
+    EXPECT_EQ(player->currencyCoinInt(), 500 + 170) << "the coin tile of round 1";
+    world.advance(4.0, kDt); // the faded switch into the fight scene and back
+    EXPECT_TRUE(world.logged("fight against 0 counted as won")) << "the minion wave went through the fight scene";
+    EXPECT_EQ(SceneManager::getSceneByName(SceneSwitcher::kSceneFight), nullptr) << "and the board took over again";
+}
+
+TEST_F(GameCoreBoardTurn, ATapWhileTheDieIsOffDoesNothing) {
+    dice->activeRaycatDice(false);
+    Testing::EventCounter<RollDiceComplete> rolled;
+    world.tap(diceCentre());
+    world.steps(60, kDt);
+    EXPECT_EQ(rolled.heard, 0);
+    EXPECT_EQ(tokenIndex(), 0);
+}
+
+} // namespace
