@@ -5,6 +5,7 @@
 #include "Meta/YrkIap.h"
 #include "Templates/BoardScene.h"
 #include "Templates/PoolerTemplates.h"
+#include "Templates/PopupTemplates.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/InitScript.h"
 #include "ZorvFoundation/Utility/SessionRecorder.h"
@@ -36,6 +37,7 @@ private:
 
 void registerGameScenes() {
     registerPoolerTemplates();
+    registerPopupTemplates();
     registerBoardScene();
     SceneManager::registerScene(kStartSceneName, [](Scene& scene) {
         scene.createRoot("InitScript")->addComponent<InitScript>();

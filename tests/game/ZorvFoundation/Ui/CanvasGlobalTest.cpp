@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "Popup/PopupBuyStamina.h"
+#include "Popup/PopupNickName.h"
+#include "Popup/PopupRaidTicket.h"
+#include "Templates/PopupTemplates.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Ui/Toast.h"
 #include "ZorvFoundation/Utility/TutorialDirector.h"
@@ -134,11 +138,13 @@ TEST_F(ZorvFoundationCanvasGlobal, OneTimeTutorialMissingTemplateOrParentDoesNot
     EXPECT_EQ(PlainSettings::getInt("NoSuchTutorial", 0), 1);
 }
 
-TEST_F(ZorvFoundationCanvasGlobal, PopupOpenersSayWhatTheyOpen) {
+TEST_F(ZorvFoundationCanvasGlobal, ThePlayerDataOpenersOpenTheirPopups) {
+    registerPopupTemplates();
     canvas->showPopupBuyStamina();
     canvas->showPopupRaidTicket();
-    canvas->showPopupNickName();
-    EXPECT_TRUE(world.logged("PopupBuyStamina"));
-    EXPECT_TRUE(world.logged("PopupRaidTicket"));
-    EXPECT_TRUE(world.logged("PopupNickName"));
+    Popup* nickName = canvas->showPopupNickName();
+    EXPECT_TRUE(canvas->isAlreadyShown<PopupBuyStamina>());
+    EXPECT_TRUE(canvas->isAlreadyShown<PopupRaidTicket>());
+    ASSERT_NE(nickName, nullptr);
+    EXPECT_TRUE(canvas->isAlreadyShown<PopupNickName>());
 }
