@@ -20,6 +20,7 @@
 #include "Game/Core/Tile.h"
 #include "Game/Core/UiRollingDice.h"
 #include "Meta/MetaMapDragging.h"
+#include "Meta/MetaPopupQueueIngame.h"
 #include "Popup/ILvHeroPreview.h"
 #include "Popup/ILvMagicCardInventory.h"
 #include "Popup/MetaShowVfxReward.h"
@@ -343,6 +344,7 @@ void buildBoardScene(Scene& scene) {
     inventory->listMagicCardInventory = slots;
     manager->addComponent<MetaMapDragging>();
     manager->addComponent<MetaShowVfxReward>();
+    manager->addComponent<MetaPopupQueueIngame>();
     manager->addComponent<GcVanto>();
 
     scene.addRoot(std::move(canvasTree));

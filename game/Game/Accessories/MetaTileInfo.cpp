@@ -17,7 +17,7 @@ namespace Keldo {
 using namespace Engine;
 
 void MetaTileInfo::onStart() {
-    touchRadius = 0.5f * UiWidthScaler::WidthScaleAll;
+    touchRadius = 0.5f * UiWidthScaler::WidthScaleAll();
     if (TouchReceiver* receiver = TouchReceiver::instance()) {
         Ref<MetaTileInfo> self(this);
         receiver->addTouchListener(

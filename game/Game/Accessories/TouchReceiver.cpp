@@ -12,7 +12,7 @@ void TouchReceiver::onCreate() {
     if (!boxCollider2D) boxCollider2D = Ref<BoxCollider2D>(getComponent<BoxCollider2D>());
     if (BoxCollider2D* box = boxCollider2D.get()) {
         const Vec2 size = box->size();
-        box->setSize({size.x, size.y / UiWidthScaler::WidthScaleAll});
+        box->setSize({size.x, size.y / UiWidthScaler::WidthScaleAll()});
     }
 }
 

@@ -12,6 +12,7 @@
 #include "Helper/GameConstants.h"
 #include "Helper/QuestProgress.h"
 #include "Helper/StageProgress.h"
+#include "Meta/MetaPopupQueueIngame.h"
 #include "ZorvFoundation/Utility/AssetLoader.h"
 #include "ZorvFoundation/Utility/EventBus.h"
 #include "ZorvFoundation/Utility/RunEvents.h"
@@ -87,6 +88,21 @@ void GcVanto::onCreate() {
 }
 
 void GcVanto::onStart() { startSequence(startRun()); }
+
+void GcVanto::onEnable() {
+    Ref<GcVanto> self(this);
+    MetaPopupQueueIngame::pauseRun = [self] {
+        if (GcVanto* gc = self.get()) gc->pause();
+    };
+    MetaPopupQueueIngame::resumeRun = [self] {
+        if (GcVanto* gc = self.get()) gc->resume();
+    };
+}
+
+void GcVanto::onDisable() {
+    MetaPopupQueueIngame::pauseRun = nullptr;
+    MetaPopupQueueIngame::resumeRun = nullptr;
+}
 
 void GcVanto::onDestroy() { clockRunning_ = false; }
 

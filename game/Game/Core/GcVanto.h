@@ -77,6 +77,9 @@ public:
 
     void onCreate() override;
     void onStart() override;
+    // While enabled the in-run popup queue pauses and resumes the run through this controller.
+    void onEnable() override;
+    void onDisable() override;
     void onDestroy() override;
 
     double now() const override { return time_; }

@@ -13,8 +13,9 @@ class RMagicCard;
 class Tile;
 struct BonusCardAsset;
 
-// Where the board meets the in-run popup queue: every board, tile and token popup goes through
-// here, queued without pausing and without a showing condition.
+// Where the board meets the in-run popup queue and the global canvas: every board, tile and token
+// popup goes through here, queued without pausing and without a showing condition. Without a
+// queue in the scene a runner runs at once.
 class RunPopups {
 public:
     using Runner = std::function<Popup*()>;

@@ -1,6 +1,8 @@
 #include "Game/Core/StageMap.h"
 
+#include "AssetData/PersistenceAsset.h"
 #include "AssetData/StageAsset.h"
+#include "Helper/HeroRoster.h"
 #include "Game/Accessories/HeroMapController.h"
 #include "Game/Core/GcVanto.h"
 #include "Game/Core/Player.h"
@@ -64,6 +66,20 @@ void StageMap::queueStartHeroesPopup() {
 }
 
 void StageMap::onStartHeroesClaimed() {
+    PlayerMain* player = PlayerMain::instance();
+    if (player && player->listHero.empty()) {
+        // A start popup closed without a claim must not leave the run without a token.
+        const HeroAsset* first = !HeroRoster::listHeroAssetOwned.empty() ? HeroRoster::listHeroAssetOwned.front()
+                                 : !PersistenceAsset::instance().listHero.empty()
+                                     ? &PersistenceAsset::instance().listHero.front()
+                                     : nullptr;
+        if (first) {
+            Log::warning("StageMap: no hero was claimed at the start; " + first->displayName + " joins the run");
+            auto hero = std::make_shared<RHero>();
+            hero->setData(player, first, 1);
+            player->onPurchasedHero(hero);
+        }
+    }
     placeFirstHeroOnStart();
     MetaShowVfxReward::showReward(VfxRewardType::Coin, 500, {}, {}, {});
 }

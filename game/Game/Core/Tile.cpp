@@ -89,7 +89,7 @@ void Tile::setAndLoadEvent(TileEventType kind) {
             if (GameObject* obj = pool->pull(*this)) {
                 eventObject_ = Ref<GameObject>(obj);
                 eventObjectScale_ = obj->transform()->localScale();
-                obj->transform()->setLocalScale(eventObjectScale_ * UiWidthScaler::WidthScaleAll);
+                obj->transform()->setLocalScale(eventObjectScale_ * UiWidthScaler::WidthScaleAll());
             }
         }
     }

@@ -46,7 +46,7 @@ void UiRollingDice::rollDice(std::function<void()> onComplete) {
     const Vec3 s0 = die->localScale();
     Ref<UiRollingDice> self(this);
     rollSequence_ = TweenSequence::create();
-    rollSequence_.append(Tween::localMoveY(die, 700.f * UiWidthScaler::WidthScaleAll, 0.4f).setEase(Ease::OutQuad))
+    rollSequence_.append(Tween::localMoveY(die, 700.f * UiWidthScaler::WidthScaleAll(), 0.4f).setEase(Ease::OutQuad))
         .join(Tween::scale(die, s0 * 1.4f, 0.4f).setEase(Ease::OutQuad))
         .append(Tween::localMoveY(die, y0, 0.5f).setEase(Ease::OutBounce))
         .join(Tween::scale(die, s0, 0.5f).setEase(Ease::OutBounce))

@@ -10,8 +10,10 @@
 #include "Game/Core/Tile.h"
 #include "Game/Core/UiRollingDice.h"
 #include "Helper/BattleSession.h"
+#include "Meta/MetaPopupQueueIngame.h"
+#include "Popup/PopupClaimHeroAtStart.h"
 #include "Helper/HeroRoster.h"
-#include "Templates/BoardScene.h"
+#include "Templates/GameScenes.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/InitScript.h"
 #include "ZorvFoundation/Utility/SceneSwitcher.h"
@@ -49,7 +51,7 @@ protected:
         world.create("Startup")->addComponent<InitScript>();
         world.step(kDt);
         world.create("CanvasGlobal")->addComponent<CanvasGlobal>();
-        registerBoardScene();
+        registerGameScenes();
         BattleSession::setStageId(1);
         BattleSession::setTimeScale(1.f);
         SceneManager::loadScene(SceneSwitcher::kSceneBattle);
@@ -59,12 +61,15 @@ protected:
         map = gc->stageMap();
         dice = UiRollingDice::instance();
         player = PlayerMain::instance();
-        // What the start popup's claim hands over.
-        auto hero = std::make_shared<RHero>();
-        hero->setData(player, &PersistenceAsset::instance().listHero.front(), 1);
-        player->onPurchasedHero(hero);
-        map->onStartHeroesClaimed();
-        world.step(kDt);
+        // The start popup is the first thing on screen; closing it places the token.
+        world.advance(0.5, kDt);
+        Engine::GameObject* start =
+            CanvasGlobal::instance()->cachedPopup(CanvasGlobal::popupKey<PopupClaimHeroAtStart>());
+        ASSERT_NE(start, nullptr) << "the start-heroes popup is open";
+        auto* close = dynamic_cast<Engine::RectTransform*>(start->findDescendant("close")->transform());
+        world.tap(close->worldRect().center());
+        world.advance(1.0, kDt);
+        ASSERT_NE(map->heroInMap(), nullptr) << "closing the start popup placed the token";
     }
 
     Engine::Vec2 diceCentre() const {
@@ -84,11 +89,30 @@ protected:
             return false;
         }
         for (int i = 0; i < int(seconds / kDt); ++i) {
-            if (dice->isRaycastActive() && !dice->isRolling()) return true;
+            if (closeQueuedPopup()) continue;
+            if (dice->isRaycastActive() && !dice->isRolling() && !queuedPopup()) return true;
             world.step(kDt);
         }
         return false;
     }
+    Popup* queuedPopup() const {
+        MetaPopupQueueIngame* q = MetaPopupQueueIngame::instance();
+        Popup* p = q ? q->currentPopup() : nullptr;
+        return p && p->gameObject()->activeInHierarchy() ? p : nullptr;
+    }
+    // Taps the close button of the popup the run's queue shows, once it has opened.
+    bool closeQueuedPopup() {
+        Popup* p = queuedPopup();
+        if (!p) return false;
+        world.advance(0.4, kDt);
+        Engine::GameObject* close = p->gameObject()->findDescendant("close");
+        if (!close) return false;
+        world.tap(dynamic_cast<Engine::RectTransform*>(close->transform())->worldRect().center());
+        world.advance(0.6, kDt);
+        ++closedPopups;
+        return true;
+    }
+    int closedPopups = 0;
 
     TestWorld world;
     GcVanto* gc = nullptr;
@@ -114,6 +138,7 @@ TEST_F(GameCoreBoardTurn, StageOneFirstRoundStopsOnTreasureRescueCoinAndMinion) 
         EXPECT_EQ(map->reachedTileInRoundCur(), s.index);
     }
     EXPECT_EQ(player->currencyCoinInt(), 500 + 170) << "the coin tile of round 1";
+    EXPECT_EQ(closedPopups, 2) << "the treasure and the rescue popups";
     world.advance(4.0, kDt); // the faded switch into the fight scene and back
     EXPECT_TRUE(world.logged("fight against 0 counted as won")) << "the minion wave went through the fight scene";
     EXPECT_EQ(SceneManager::getSceneByName(SceneSwitcher::kSceneFight), nullptr) << "and the board took over again";

@@ -3,7 +3,7 @@
 #include "Game/Core/GcVanto.h"
 #include "Game/Core/StageMap.h"
 #include "Helper/BattleSession.h"
-#include "Templates/BoardScene.h"
+#include "Templates/GameScenes.h"
 #include "ZorvFoundation/Utility/InitScript.h"
 #include "ZorvFoundation/Utility/StartupLists.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
@@ -36,7 +36,7 @@ protected:
         StartupLists::replace(StartupWork{});
         world.create("Startup")->addComponent<InitScript>();
         world.create("CanvasGlobal")->addComponent<CanvasGlobal>();
-        registerBoardScene();
+        registerGameScenes();
         BattleSession::setStageId(1);
         BattleSession::setTimeScale(1.f);
     }
