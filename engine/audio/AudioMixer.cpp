@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
@@ -18,11 +17,7 @@ AudioMixer* AudioMixer::current() { return Engine::exists() ? gMixer.current() :
 AudioMixer* AudioMixer::get() {
     if (!Engine::exists()) return nullptr;
     auto make = [] {
-        std::unique_ptr<AudioBackend> device;
-        if (std::strcmp(Engine::instance().backend().name(), "sdl") == 0) {
-            device = makeSdlAudioBackend();
-            if (!device) Log::info("no audio device: sound is off");
-        }
+        std::unique_ptr<AudioBackend> device = Engine::instance().backend().openAudio();
         if (!device) device = makeRecordingAudioBackend();
         return std::make_shared<AudioMixer>(std::move(device));
     };

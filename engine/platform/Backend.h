@@ -8,6 +8,7 @@
 
 namespace Keldo::Engine {
 
+class AudioBackend;
 class DrawList;
 struct ImageFile;
 
@@ -35,6 +36,8 @@ public:
     virtual Rect safeArea() const { return {0, 0, kDesignWidth, kDesignHeight}; }
     // Real seconds, for the frame time when no fixed step is given.
     virtual double seconds() const = 0;
+    // The sound device of this platform; null when it has none (the mixer then records instead).
+    virtual std::unique_ptr<AudioBackend> openAudio();
 };
 
 std::unique_ptr<Backend> makeNullBackend();

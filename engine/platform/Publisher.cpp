@@ -280,9 +280,9 @@ void Publisher::setPaymentPrompt(PaymentPrompt prompt) { paymentPrompt() = std::
 void Publisher::startPayment(const std::string& productId, const std::string& gameOrderId,
                              std::function<void(int64_t)> onSuccess, std::function<void(const PublisherFailure&)> onFailure) {
     record("startPayment " + productId);
-    State& s = state();
+    State& caller = state();
     std::optional<PaymentOutcome> scripted;
-    if (!s.scriptedPayments.empty()) scripted = takeScripted(s.scriptedPayments, PaymentOutcome::Succeed);
+    if (!caller.scriptedPayments.empty()) scripted = takeScripted(caller.scriptedPayments, PaymentOutcome::Succeed);
     later(0, [productId, scripted, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
         State& s = raw();
         auto fail = [&](std::string message, bool cancelled) {
@@ -350,9 +350,9 @@ void Publisher::loadAd(AdKind kind) {
     ad.loading = true;
     const bool succeeds = takeScripted(ad.scriptedLoads, true);
     later(kAdLoadSeconds, [kind, succeeds] {
-        AdSlot& ad = slot(kind);
-        ad.loading = false;
-        ad.loaded = succeeds;
+        AdSlot& loaded = slot(kind);
+        loaded.loading = false;
+        loaded.loaded = succeeds;
         if (succeeds) report(kind, AdReport::LoadSucceeded);
         else report(kind, AdReport::LoadFailed, "no fill");
     });

@@ -119,9 +119,9 @@ void roundedRect(std::vector<Vec2>& out, Rect r, float radius) {
     const Vec2 centres[4] = {{r.xMax() - radius, r.y + radius}, {r.xMax() - radius, r.yMax() - radius},
                              {r.x + radius, r.yMax() - radius}, {r.x + radius, r.y + radius}};
     for (int corner = 0; corner < 4; ++corner) {
-        float start = -90.f + 90.f * corner;
+        float start = -90.f + 90.f * float(corner);
         for (int i = 0; i <= steps; ++i) {
-            float a = (start + 90.f * i / steps) * Mathf::Deg2Rad;
+            float a = (start + 90.f * float(i) / float(steps)) * Mathf::Deg2Rad;
             out.push_back(centres[corner] + Vec2{std::cos(a), std::sin(a)} * radius);
         }
     }
@@ -131,7 +131,7 @@ std::vector<Vec2> ellipse(Vec2 c, float rx, float ry) {
     std::vector<Vec2> out;
     const int n = 32;
     for (int i = 0; i < n; ++i) {
-        float a = 2 * Mathf::PI * i / n;
+        float a = 2 * Mathf::PI * float(i) / float(n);
         out.push_back({c.x + std::cos(a) * rx, c.y + std::sin(a) * ry});
     }
     return out;

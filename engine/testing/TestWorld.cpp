@@ -1,6 +1,10 @@
 #include "engine/testing/TestWorld.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/DeviceClock.h"
@@ -9,10 +13,57 @@
 
 namespace Keldo::Engine::Testing {
 
+struct ErrorClaim {
+    std::string fragment;
+    int seen = 0;
+};
+
+// Shared by the sink, the world and its claims; lines may come from other threads (downloads).
+struct ErrorCapture {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    std::vector<std::shared_ptr<ErrorClaim>> open;
+
+    void take(LogLevel level, const std::string& line) {
+        bool claimed = false;
+        {
+            std::lock_guard lock(mutex);
+            lines.push_back(line);
+            if (level != LogLevel::Error) return;
+            for (auto& claim : open)
+                if (line.find(claim->fragment) != std::string::npos) {
+                    ++claim->seen;
+                    claimed = true;
+                    break;
+                }
+        }
+        if (!claimed)
+            ADD_FAILURE() << "unclaimed error line: \"" << line << "\"\n"
+                          << "  (a test that means to provoke it claims it first: world.expectError(\"...\"))";
+    }
+
+    std::shared_ptr<ErrorClaim> claim(std::string fragment) {
+        auto c = std::make_shared<ErrorClaim>(ErrorClaim{std::move(fragment)});
+        std::lock_guard lock(mutex);
+        open.push_back(c);
+        return c;
+    }
+
+    void close(const std::shared_ptr<ErrorClaim>& c, const char* until) {
+        int seen = 0;
+        {
+            std::lock_guard lock(mutex);
+            std::erase(open, c);
+            seen = c->seen;
+        }
+        if (seen == 0) ADD_FAILURE() << "expected an error line containing \"" << c->fragment << "\" " << until << "; none came";
+    }
+};
+
 TestWorld::TestWorld(uint64_t seed, DateTime deviceTime)
-    : deviceTime_(std::make_shared<DateTime>(deviceTime)), log_(std::make_shared<std::vector<std::string>>()) {
-    auto lines = log_;
-    previousSink_ = Log::setSink([lines](LogLevel, const std::string& line) { lines->push_back(line); });
+    : deviceTime_(std::make_shared<DateTime>(deviceTime)), log_(std::make_shared<ErrorCapture>()) {
+    auto capture = log_;
+    previousSink_ = Log::setSink([capture](LogLevel level, const std::string& line) { capture->take(level, line); });
     Log::resetOnce();
     Random::seed(seed);
     auto clock = deviceTime_;
@@ -30,6 +81,21 @@ TestWorld::~TestWorld() {
     PlainSettings::close();
     DeviceClock::setSource({});
     Log::setSink(previousSink_);
+    for (auto& claim : worldClaims_) log_->close(claim, "before the world ended");
+}
+
+void TestWorld::expectError(std::string fragment) { worldClaims_.push_back(log_->claim(std::move(fragment))); }
+
+ExpectError::ExpectError(TestWorld& world, std::string fragment)
+    : log_(world.log_), claim_(log_->claim(std::move(fragment))) {}
+
+ExpectError::~ExpectError() { log_->close(claim_, "inside the block"); }
+
+const std::vector<std::string>& TestWorld::logLines() const { return log_->lines; }
+
+void TestWorld::clearLog() {
+    std::lock_guard lock(log_->mutex);
+    log_->lines.clear();
 }
 
 Scene& TestWorld::scene() { return *SceneManager::activeScene(); }
@@ -72,9 +138,9 @@ void TestWorld::setDeviceTime(DateTime t) { *deviceTime_ = t; }
 void TestWorld::advanceDeviceTime(double seconds) { *deviceTime_ = deviceTime_->addSeconds(seconds); }
 
 bool TestWorld::logged(const std::string& fragment) const {
-    for (const auto& l : *log_)
-        if (l.find(fragment) != std::string::npos) return true;
-    return false;
+    std::lock_guard lock(log_->mutex);
+    return std::any_of(log_->lines.begin(), log_->lines.end(),
+                       [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
 }
 
 } // namespace Keldo::Engine::Testing

@@ -12,8 +12,25 @@
 
 namespace Keldo::Engine::Testing {
 
+struct ErrorCapture;
+struct ErrorClaim;
+
 // A headless engine for one test: null backend, in-memory stores, a seeded generator, a fake
 // device clock, a loaded empty scene, and captured log lines.
+//
+// Error lines are strict. The engine turns a call-in, tween or sequence that throws, and a failed
+// KELDO_ASSERT, into an error line and goes on; so every line logged at error level while the
+// world lives fails the running test unless the test claimed it before it came:
+//
+//     world.expectError("no template");              // claimed until the world ends
+//     {
+//         ExpectError claim(world, "threw: boom");   // claimed inside this block only
+//         world.step();
+//     }
+//
+// A claim takes every error line that contains its fragment, and fails the test if none came
+// by its end (the world's end for expectError, the block's end for ExpectError). Info and
+// warning lines are only captured, for logged().
 class TestWorld {
 public:
     explicit TestWorld(uint64_t seed = 1234, DateTime deviceTime = DateTime(2026, 6, 15, 10, 0, 0));
@@ -44,17 +61,35 @@ public:
     DateTime deviceTime() const { return *deviceTime_; }
     void advanceDeviceTime(double seconds);
 
-    const std::vector<std::string>& logLines() const { return *log_; }
+    void expectError(std::string fragment);
+
+    // Every captured line, error lines included.
+    const std::vector<std::string>& logLines() const;
     bool logged(const std::string& fragment) const;
-    void clearLog() { log_->clear(); }
+    void clearLog();
 
     GameObject* create(const std::string& name, Transform* parent = nullptr) { return GameObject::create(name, parent); }
 
 private:
     std::unique_ptr<Engine> engine_;
+    friend class ExpectError;
     std::shared_ptr<DateTime> deviceTime_;
-    std::shared_ptr<std::vector<std::string>> log_;
+    std::shared_ptr<ErrorCapture> log_;
+    std::vector<std::shared_ptr<ErrorClaim>> worldClaims_;
     Log::Sink previousSink_;
+};
+
+// Claims the error lines containing `fragment` that come while it lives; see TestWorld.
+class ExpectError {
+public:
+    ExpectError(TestWorld& world, std::string fragment);
+    ~ExpectError();
+    ExpectError(const ExpectError&) = delete;
+    ExpectError& operator=(const ExpectError&) = delete;
+
+private:
+    std::shared_ptr<ErrorCapture> log_;
+    std::shared_ptr<ErrorClaim> claim_;
 };
 
 } // namespace Keldo::Engine::Testing

@@ -205,13 +205,13 @@ LayoutSizes GridLayoutGroup::computeSizes(int axis, const std::vector<LayoutChil
         if (constraint_ == Constraint::FixedColumnCount) minCount = preferredCount = constraintCount_;
         else if (constraint_ == Constraint::FixedRowCount) minCount = preferredCount = ceilDiv(n, constraintCount_);
         else preferredCount = int(std::ceil(std::sqrt(float(n))));
-        auto width = [&](int k) { return padding_.horizontal() + cellSize_.x * k + spacing_.x * (k - 1); };
+        auto width = [&](int k) { return padding_.horizontal() + cellSize_.x * float(k) + spacing_.x * float(k - 1); };
         return {width(minCount), width(std::max(minCount, preferredCount)), 0};
     }
     if (constraint_ == Constraint::FixedColumnCount) minCount = ceilDiv(n, constraintCount_);
     else if (constraint_ == Constraint::FixedRowCount) minCount = constraintCount_;
     else minCount = ceilDiv(n, fitCount(rect()->rect().width - padding_.horizontal(), cellSize_.x, spacing_.x));
-    float h = padding_.vertical() + cellSize_.y * minCount + spacing_.y * (minCount - 1);
+    float h = padding_.vertical() + cellSize_.y * float(minCount) + spacing_.y * float(minCount - 1);
     return {h, h, 0};
 }
 
@@ -249,15 +249,16 @@ void GridLayoutGroup::place(int axis, const std::vector<LayoutChild>& children) 
         actualY = std::clamp(countY, 1, n);
         actualX = std::clamp(countX, 1, ceilDiv(n, perMain));
     }
-    Vec2 required{actualX * cellSize_.x + (actualX - 1) * spacing_.x, actualY * cellSize_.y + (actualY - 1) * spacing_.y};
+    Vec2 required{float(actualX) * cellSize_.x + float(actualX - 1) * spacing_.x,
+                  float(actualY) * cellSize_.y + float(actualY - 1) * spacing_.y};
     Vec2 start{startOffset(0, required.x), startOffset(1, required.y)};
     for (int i = 0; i < n; ++i) {
         int x = startAxis_ == Axis::Horizontal ? i % perMain : i / perMain;
         int y = startAxis_ == Axis::Horizontal ? i / perMain : i % perMain;
         if (cornerX == 1) x = actualX - 1 - x;
         if (cornerY == 1) y = actualY - 1 - y;
-        setChildAlongAxis(children[size_t(i)].rect, 0, start.x + (cellSize_.x + spacing_.x) * x, cellSize_.x);
-        setChildAlongAxis(children[size_t(i)].rect, 1, start.y + (cellSize_.y + spacing_.y) * y, cellSize_.y);
+        setChildAlongAxis(children[size_t(i)].rect, 0, start.x + (cellSize_.x + spacing_.x) * float(x), cellSize_.x);
+        setChildAlongAxis(children[size_t(i)].rect, 1, start.y + (cellSize_.y + spacing_.y) * float(y), cellSize_.y);
     }
 }
 

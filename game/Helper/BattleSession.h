@@ -29,7 +29,7 @@ public:
         int enemyId = 0;
         float time = 0.f; // seconds from the wave's start
 
-        EnemySpawningTime(int enemyId, float time) : enemyId(enemyId), time(time) {}
+        EnemySpawningTime(int enemy, float at) : enemyId(enemy), time(at) {}
     };
 
     struct WaveData {

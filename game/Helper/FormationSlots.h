@@ -28,11 +28,11 @@ public:
     FormationSlots(const FormationSlots&) = delete;
     FormationSlots& operator=(const FormationSlots&) = delete;
 
-    void init(OztCallback<TAsset*, int> assetGetter, int slotCount, int maxFormationId,
+    void init(OztCallback<TAsset*, int> getAsset, int slots, int maxFormation,
               const std::vector<PrefKey>& childPrefKeys) {
-        this->assetGetter = std::move(assetGetter);
-        this->slotCount = slotCount;
-        this->maxFormationId = maxFormationId;
+        assetGetter = std::move(getAsset);
+        slotCount = slots;
+        maxFormationId = maxFormation;
         mCurrentPick.init(1, [this] { loadCurrentFormation(); }, PrefKey(PrefKeyFamily::FormationHelper).addTo(childPrefKeys));
         formationKey = mCurrentPick.mPrefKey.key;
         listCurrentAsset.clear();

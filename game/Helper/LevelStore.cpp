@@ -10,8 +10,8 @@ using Engine::PreferenceStore;
 
 LevelStore::LevelStore() : mPrefKey(PrefKeyFamily::LevelHelper) {}
 
-void LevelStore::init(const std::vector<int>& listDefaultId, int maxLevel, const std::vector<PrefKey>& childPrefKeys) {
-    this->maxLevel = maxLevel;
+void LevelStore::init(const std::vector<int>& listDefaultId, int highestLevel, const std::vector<PrefKey>& childPrefKeys) {
+    maxLevel = highestLevel;
     mPrefKey.init(childPrefKeys);
     // Only the first default id tells whether the defaults were granted on an earlier run.
     if (listDefaultId.empty() || getLevel(listDefaultId.front(), 0) > 0) return;

@@ -16,7 +16,7 @@ public:
 
     // Builds the key from the suffixes, then on a first run (the first default id not yet owned)
     // grants every default id level 1. An empty list grants nothing.
-    void init(const std::vector<int>& listDefaultId, int maxLevel, const std::vector<PrefKey>& childPrefKeys);
+    void init(const std::vector<int>& listDefaultId, int highestLevel, const std::vector<PrefKey>& childPrefKeys);
 
     int getLevel(int id, int defaultLevel) const;
     void setLevel(int id, int level);

@@ -17,9 +17,9 @@ class ReservedCards {
 public:
     ReservedCards() : mPrefKey(PrefKeyFamily::ReservedCard) {}
 
-    // ownedHelper is not owned and must outlive this store. Starting again builds the same key.
-    void init(IOwnedLookup* ownedHelper, const std::vector<PrefKey>& childPrefKeys) {
-        this->ownedHelper = ownedHelper;
+    // `owned` is not owned and must outlive this store. Starting again builds the same key.
+    void init(IOwnedLookup* owned, const std::vector<PrefKey>& childPrefKeys) {
+        ownedHelper = owned;
         mPrefKey = PrefKey(PrefKeyFamily::ReservedCard);
         mPrefKey.init(childPrefKeys);
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/Publisher.h"
@@ -28,7 +29,7 @@ public:
         SDL_DisplayMode mode{};
         int height = 960;
         if (SDL_GetDesktopDisplayMode(0, &mode) == 0) height = std::clamp(int(mode.h * 0.85), 480, 1920);
-        int width = int(std::lround(height * kDesignWidth / kDesignHeight));
+        int width = int(std::lround(float(height) * kDesignWidth / kDesignHeight));
         window_ = SDL_CreateWindow("Keldo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
@@ -57,7 +58,7 @@ public:
     SDL_Rect viewport() const {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
-        float scale = std::min(w / kDesignWidth, h / kDesignHeight);
+        float scale = std::min(float(w) / kDesignWidth, float(h) / kDesignHeight);
         int vw = int(std::lround(kDesignWidth * scale)), vh = int(std::lround(kDesignHeight * scale));
         return {(w - vw) / 2, (h - vh) / 2, vw, vh};
     }
@@ -67,9 +68,9 @@ public:
         int ww = 1, wh = 1, rw = 1, rh = 1;
         SDL_GetWindowSize(window_, &ww, &wh);
         SDL_GetRendererOutputSize(renderer_, &rw, &rh);
-        float px = x * float(rw) / float(ww), py = y * float(rh) / float(wh);
+        float px = float(x) * float(rw) / float(ww), py = float(y) * float(rh) / float(wh);
         SDL_Rect vp = viewport();
-        return {(px - vp.x) * kDesignWidth / vp.w, kDesignHeight - (py - vp.y) * kDesignHeight / vp.h};
+        return {(px - float(vp.x)) * kDesignWidth / float(vp.w), kDesignHeight - (py - float(vp.y)) * kDesignHeight / float(vp.h)};
     }
 
     void pollEvents(std::vector<InputEvent>& out) override {
@@ -109,6 +110,12 @@ public:
 
     bool saveScreenshot(const DrawList& frame, const std::string& path) override {
         return renderToPng(frame, path, int(kDesignWidth), int(kDesignHeight));
+    }
+
+    std::unique_ptr<AudioBackend> openAudio() override {
+        auto device = makeSdlAudioBackend();
+        if (!device) Log::info("no audio device: sound is off");
+        return device;
     }
 
     SDL_Window* window() const { return window_; }

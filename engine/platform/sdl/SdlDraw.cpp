@@ -112,11 +112,11 @@ const TextTexture* textTexture(SDL_Renderer* r, const std::string& text, int px,
 struct Mapper {
     SDL_Rect vp;
     float sx, sy;
-    explicit Mapper(SDL_Rect v) : vp(v), sx(v.w / kDesignWidth), sy(v.h / kDesignHeight) {}
+    explicit Mapper(SDL_Rect v) : vp(v), sx(float(v.w) / kDesignWidth), sy(float(v.h) / kDesignHeight) {}
     SDL_FRect rect(const Rect& r) const {
-        return {vp.x + r.x * sx, vp.y + (kDesignHeight - r.yMax()) * sy, r.width * sx, r.height * sy};
+        return {float(vp.x) + r.x * sx, float(vp.y) + (kDesignHeight - r.yMax()) * sy, r.width * sx, r.height * sy};
     }
-    SDL_FPoint point(Vec2 p) const { return {vp.x + p.x * sx, vp.y + (kDesignHeight - p.y) * sy}; }
+    SDL_FPoint point(Vec2 p) const { return {float(vp.x) + p.x * sx, float(vp.y) + (kDesignHeight - p.y) * sy}; }
 };
 
 Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
@@ -212,7 +212,7 @@ void drawLabel(SDL_Renderer* r, const Mapper& m, const std::string& label, Vec2 
     SDL_SetTextureColorMod(t->texture, byte(color.r), byte(color.g), byte(color.b));
     SDL_SetTextureAlphaMod(t->texture, byte(color.a));
     SDL_FPoint c = m.point(centre);
-    SDL_FRect dst{c.x - t->w / 2.f, c.y - t->h / 2.f, float(t->w), float(t->h)};
+    SDL_FRect dst{c.x - float(t->w) / 2.f, c.y - float(t->h) / 2.f, float(t->w), float(t->h)};
     SDL_RenderCopyExF(r, t->texture, nullptr, &dst, -rotation, nullptr, SDL_FLIP_NONE);
 }
 

@@ -18,8 +18,8 @@ struct EffectStat {
     float cooldown = 0; // seconds set by each successful activation
 
     EffectStat() = default;
-    EffectStat(StackType stackType, float value, float duration, float cooldown)
-        : stackType(stackType), value(value), duration(duration), cooldown(cooldown) {}
+    EffectStat(StackType stacking, float amount, float seconds, float cooldownSeconds)
+        : stackType(stacking), value(amount), duration(seconds), cooldown(cooldownSeconds) {}
 
     // Each setter changes this record and returns a copy of it as changed.
     EffectStat setValue(float newValue) {

@@ -9,7 +9,7 @@ using DLG_Run = std::function<void(std::function<void()> onComplete)>;
 // One step of a TaskQueue.
 class QueuedTask {
 public:
-    explicit QueuedTask(DLG_Run run) : run(std::move(run)) {}
+    explicit QueuedTask(DLG_Run action) : run(std::move(action)) {}
     virtual ~QueuedTask() = default;
 
     virtual void start(std::function<void()> onComplete);
@@ -21,8 +21,8 @@ public:
 // seconds of scaled time later, in a sequence on the start-up object.
 class TimedQueuedTask : public QueuedTask {
 public:
-    explicit TimedQueuedTask(DLG_Run run) : QueuedTask(std::move(run)) {}
-    TimedQueuedTask(float duration, DLG_Run run) : QueuedTask(std::move(run)), duration(duration) {}
+    explicit TimedQueuedTask(DLG_Run action) : QueuedTask(std::move(action)) {}
+    TimedQueuedTask(float seconds, DLG_Run action) : QueuedTask(std::move(action)), duration(seconds) {}
 
     void start(std::function<void()> onComplete) override;
 

@@ -66,7 +66,7 @@ TEST_F(SkeletonFixture, CompletesAtEachLoopEndAndOnceWithoutLoop) {
         EXPECT_EQ(own, c.completions);
         EXPECT_EQ(count("complete:idle"), c.completions);
         EXPECT_EQ(count("start:idle"), 1);
-        EXPECT_NEAR(skeleton->current(0)->trackTime, c.dt * c.frames, 1e-4f);
+        EXPECT_NEAR(skeleton->current(0)->trackTime, c.dt * float(c.frames), 1e-4f);
     }
 }
 

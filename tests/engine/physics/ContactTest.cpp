@@ -210,8 +210,12 @@ TEST_F(PhysicsFixture, TheLayerMatrixKeepsIgnoredLayersApart) {
     EXPECT_EQ(PhysicsLayers::nameToLayer("Default"), 0);
     EXPECT_EQ(PhysicsLayers::nameToLayer("Hero"), 8);
     EXPECT_EQ(PhysicsLayers::nameToLayer("nobody"), -1);
-    EXPECT_FALSE(PhysicsLayers::defineLayer(0, "Hero"));
-    EXPECT_FALSE(PhysicsLayers::defineLayer(10, "Enemy"));
+    {
+        Testing::ExpectError builtIn(world, "physics layer 0 cannot be named 'Hero'");
+        Testing::ExpectError taken(world, "physics layer name 'Enemy' is already layer 9");
+        EXPECT_FALSE(PhysicsLayers::defineLayer(0, "Hero"));
+        EXPECT_FALSE(PhysicsLayers::defineLayer(10, "Enemy"));
+    }
     int hero = PhysicsLayers::nameToLayer("Hero"), enemy = PhysicsLayers::nameToLayer("Enemy");
     PhysicsLayers::ignoreLayerCollision(hero, hero);
     EXPECT_TRUE(PhysicsLayers::getIgnoreLayerCollision(hero, hero));

@@ -5,6 +5,7 @@
 #include "engine/testing/TestWorld.h"
 
 using namespace Keldo::Engine;
+using Keldo::Engine::Testing::ExpectError;
 using Keldo::Engine::Testing::TestWorld;
 
 namespace {
@@ -79,10 +80,13 @@ TEST(RenderCameraTest, TurnedCameraTurnsTheWorldTheOtherWay) {
 TEST(RenderCameraTest, RefusesANonPositiveSize) {
     TestWorld w;
     Camera* cam = makeCamera(w, {}, 4);
-    cam->setOrthographicSize(0);
-    cam->setOrthographicSize(-2);
+    {
+        ExpectError zero(w, "orthographic size 0 refused, it must be above 0");
+        ExpectError negative(w, "orthographic size -2 refused, it must be above 0");
+        cam->setOrthographicSize(0);
+        cam->setOrthographicSize(-2);
+    }
     EXPECT_FLOAT_EQ(cam->orthographicSize(), 4);
-    EXPECT_TRUE(w.logged("orthographic size"));
 }
 
 TEST(RenderCameraTest, MainIsTheTaggedEnabledCamera) {

@@ -12,6 +12,7 @@
 #include "engine/testing/TestWorld.h"
 
 using namespace Keldo::Engine;
+using Keldo::Engine::Testing::ExpectError;
 using Keldo::Engine::Testing::TestWorld;
 
 namespace {
@@ -208,8 +209,8 @@ TEST_F(RenderDrawOrderTest, LineAndTextAreDrawnInScreenUnits) {
     EXPECT_EQ(cmds[2].from, (Vec2{540 + 384, 960}));
     EXPECT_EQ(cmds[2].to, (Vec2{540 + 384, 960 + 192}));
 
+    ExpectError outside(world, "line 'line': position 7 is outside its 3 points");
     line->setPosition(7, {});
-    EXPECT_TRUE(world.logged("outside its 3 points"));
 }
 
 TEST(RenderDrawListTest, ClipsNestAndNarrow) {

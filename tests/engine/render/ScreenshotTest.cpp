@@ -111,8 +111,9 @@ TEST(RenderScreenshotTest, UnwritablePathFailsWithALogLine) {
     TestWorld world;
     DrawList frame;
     frame.fillRect({0, 0, 10, 10}, Color::red());
+    world.expectError("screenshot /nonexistent-dir/x.png could not be written");
+    world.expectError("image /nonexistent-dir/x.png could not be read");
     EXPECT_FALSE(renderToPng(frame, "/nonexistent-dir/x.png", 64, 64));
-    EXPECT_TRUE(world.logged("could not be written"));
     ImageFile image;
     EXPECT_FALSE(readImageFile("/nonexistent-dir/x.png", image));
 }

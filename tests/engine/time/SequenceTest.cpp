@@ -135,11 +135,11 @@ TEST(SequenceTest, AnExceptionEndsOnlyItsOwnSequenceAndIsLogged) {
     TestWorld world;
     auto* host = world.create("host")->addComponent<Host>();
     Journal j;
+    world.expectError("ended by an exception: boom");
     host->startSequence(thrower(&j));
     host->startSequence(ticker(&j, "t", 3));
     world.steps(4);
     EXPECT_EQ(j.lines, (std::vector<std::string>{"about to throw", "t0", "t1", "t2"}));
-    EXPECT_TRUE(world.logged("boom"));
     EXPECT_TRUE(world.logged("SequenceTest.cpp")) << "the log names where the sequence was started";
 }
 

@@ -46,7 +46,7 @@ TEST(TweenEaseTest, EveryCurveMatchesItsReferenceValues) {
 
         float highest = 0, lowest = 1;
         for (int i = 1; i < 1000; ++i) {
-            float v = evaluateEase(c.ease, i / 1000.f);
+            float v = evaluateEase(c.ease, float(i) / 1000.f);
             highest = std::max(highest, v);
             lowest = std::min(lowest, v);
         }

@@ -148,7 +148,7 @@ TEST_F(TweenTest, FiniteLoopsEndOnTheRightSide) {
         Tween t = Tween::localMoveX(transform, 1.f, 0.2f).setEase(Ease::Linear).setLoops(c.loops, c.type).onComplete([&] {
             ++completions;
         });
-        EXPECT_FLOAT_EQ(t.duration(), 0.2f * c.loops);
+        EXPECT_FLOAT_EQ(t.duration(), 0.2f * float(c.loops));
         std::vector<float> path;
         while (t.isActive()) {
             world.step(kDt);

@@ -190,13 +190,13 @@ TEST_F(AuthoredData, EnemiesOfEveryRankExistWithASkillZero) {
         ASSERT_FALSE(asset->listSkill.empty()) << "enemy " << id;
         ASSERT_FALSE(asset->listSkill[0].valueFormation.listValue.empty()) << "enemy " << id;
         EXPECT_GT(asset->listSkill[0].valueFormation.listValue[0].value, 0.f) << "enemy " << id;
-        if (id > 1000) EXPECT_GT(asset->skillCD, 0.f) << "boss " << id;
+        if (id > 1000) { EXPECT_GT(asset->skillCD, 0.f) << "boss " << id; }
     }
     EXPECT_EQ(data().listEnemy.size(), ids.size()) << "random enemy draws cover exactly these ids";
     std::set<EnemySkillType> shown;
     for (const auto& skill : data().listEnemySkillAsset) shown.insert(skill.skillType);
     for (const auto& [type, label] : EnumNames<EnemySkillType>::entries)
-        if (type != EnemySkillType::None) EXPECT_TRUE(shown.contains(type)) << label;
+        if (type != EnemySkillType::None) { EXPECT_TRUE(shown.contains(type)) << label; }
 }
 
 TEST_F(AuthoredData, StageRoundsFollowTheBoardRules) {
@@ -217,7 +217,7 @@ TEST_F(AuthoredData, StageRoundsFollowTheBoardRules) {
             for (int id : round.listMinion) EXPECT_LE(id, 100) << where << ": minion lists hold minions";
             bool hasElite = false;
             for (TileEventType type : round.listTileEvent) hasElite = hasElite || type == TileEventType::Elite;
-            if (hasElite) EXPECT_FALSE(round.listElite.empty()) << where << ": an Elite tile draws from listElite";
+            if (hasElite) { EXPECT_FALSE(round.listElite.empty()) << where << ": an Elite tile draws from listElite"; }
             for (int id : round.listElite) {
                 EXPECT_GT(id, 100) << where;
                 EXPECT_LE(id, 1000) << where;
@@ -227,15 +227,16 @@ TEST_F(AuthoredData, StageRoundsFollowTheBoardRules) {
                 const TileEventType type = round.listTileEvent[t];
                 used.insert(type);
                 EXPECT_NE(type, TileEventType::None) << where << " tile " << t << ": every tile gets an event";
-                if (round.roundBoss) EXPECT_TRUE(handsBackInBossRound(type)) << where << " tile " << t << ": " << name(type);
+                if (round.roundBoss) { EXPECT_TRUE(handsBackInBossRound(type)) << where << " tile " << t << ": " << name(type); }
             }
-            if (!round.roundBoss)
+            if (!round.roundBoss) {
                 EXPECT_TRUE(endsNormalRound(round.listTileEvent.back())) << where << ": last tile " << name(round.listTileEvent.back());
+            }
         }
     }
     for (const auto& [type, label] : EnumNames<TileEventType>::entries)
-        if (type != TileEventType::None) EXPECT_TRUE(used.contains(type)) << label << " is on no board";
-    if (used.contains(TileEventType::Sacrifice)) EXPECT_NE(enemy(1002), nullptr) << "the sacrifice tile fights boss 1002";
+        if (type != TileEventType::None) { EXPECT_TRUE(used.contains(type)) << label << " is on no board"; }
+    if (used.contains(TileEventType::Sacrifice)) { EXPECT_NE(enemy(1002), nullptr) << "the sacrifice tile fights boss 1002"; }
 }
 
 // The first-run tutorial forces the rolls 3, 1, 3 and 6 from the first tile and waits for a
@@ -313,9 +314,9 @@ TEST_F(AuthoredData, EverySynergyTableCanTriggerWithTheHeroesOfTheGame) {
         }
     }
     for (const auto& [element, label] : EnumNames<ElementType>::entries)
-        if (element != ElementType::None) EXPECT_TRUE(elementTables.contains(element)) << label;
+        if (element != ElementType::None) { EXPECT_TRUE(elementTables.contains(element)) << label; }
     for (const auto& [profession, label] : EnumNames<Profession>::entries)
-        if (profession != Profession::None) EXPECT_TRUE(professionTables.contains(profession)) << label;
+        if (profession != Profession::None) { EXPECT_TRUE(professionTables.contains(profession)) << label; }
 }
 
 TEST_F(AuthoredData, EveryPackageTypeHasOneSoundProduct) {
@@ -332,8 +333,9 @@ TEST_F(AuthoredData, EveryPackageTypeHasOneSoundProduct) {
             EXPECT_GT(pricing.price, 0) << label;
         } else {
             EXPECT_TRUE(pricing.pid.empty()) << label;
-            if (pricing.priceCurrency != CurrencyType::Ad && pricing.priceCurrency != CurrencyType::Free)
+            if (pricing.priceCurrency != CurrencyType::Ad && pricing.priceCurrency != CurrencyType::Free) {
                 EXPECT_GT(pricing.price, 0) << label;
+            }
         }
     }
     EXPECT_EQ(data().listProductPackage.size(), std::size(EnumNames<PackageType>::entries) - 1);
@@ -351,12 +353,15 @@ TEST_F(AuthoredData, DailyShopSlotsNameProductsTheShopCanFill) {
         EXPECT_LE(entry.stepLimit, 9) << label;
         ASSERT_FALSE(entry.productPackageAsset->listPackage.empty()) << label;
         const PackageItem& first = entry.productPackageAsset->listPackage[0];
-        if (type == PackageType::EquipmentEnhancementStone20 || type == PackageType::EquipmentEnhancementStone50)
+        if (type == PackageType::EquipmentEnhancementStone20 || type == PackageType::EquipmentEnhancementStone50) {
             EXPECT_EQ(first.rewardType, RewardType::EquipmentEnhancementStone) << label << ": the slot draws a profession into it";
-        if (type == PackageType::HeroFragment1 || type == PackageType::HeroFragment2)
+        }
+        if (type == PackageType::HeroFragment1 || type == PackageType::HeroFragment2) {
             EXPECT_EQ(first.rewardType, RewardType::HeroFragment) << label << ": the slot draws a hero into it";
-        if (type == PackageType::EquipmentAdvancementStoneAdFree)
+        }
+        if (type == PackageType::EquipmentAdvancementStoneAdFree) {
             EXPECT_EQ(first.rewardType, RewardType::EquipmentAdvancementStone) << label;
+        }
     }
     EXPECT_FALSE(seen.empty());
 }
@@ -468,12 +473,12 @@ TEST_F(AuthoredData, BonusCardsOneToElevenCarryTheirEffectValue) {
         ASSERT_FALSE(card.valueFormation.listValue.empty()) << card.cardName;
         const float v = card.valueFormation.firstValue();
         const int id = int(card.cardId);
-        if (id >= 1 && id <= 6) EXPECT_EQ(v, float(id)) << card.cardName << ": a move card moves its number of tiles";
+        if (id >= 1 && id <= 6) { EXPECT_EQ(v, float(id)) << card.cardName << ": a move card moves its number of tiles"; }
         if (card.cardId == BonusCardId::Healing || card.cardId == BonusCardId::Revival || card.cardId == BonusCardId::Discount) {
             EXPECT_GT(v, 0.f) << card.cardName;
             EXPECT_LT(v, 1.f) << card.cardName << ": a fraction";
         }
-        if (card.cardId == BonusCardId::Gold || card.cardId == BonusCardId::Diamond) EXPECT_GE(v, 1.f) << card.cardName;
+        if (card.cardId == BonusCardId::Gold || card.cardId == BonusCardId::Diamond) { EXPECT_GE(v, 1.f) << card.cardName; }
     }
 }
 
@@ -486,7 +491,7 @@ TEST_F(AuthoredData, MagicCardsFeedTheHeroSumsAtEveryOfferedGrade) {
         EXPECT_EQ(card.buffTarget.entity, BuffEntity::Hero) << card.cardName;
         ASSERT_FALSE(card.valueIncrement.listValue.empty()) << card.cardName;
         EXPECT_GT(card.valueIncrement.listValue[0].getValue(1), 0.f) << card.cardName;
-        if (card.buffTarget.stat == StatType::AtkDefHp) EXPECT_NE(card.elemental, ElementType::None) << card.cardName;
+        if (card.buffTarget.stat == StatType::AtkDefHp) { EXPECT_NE(card.elemental, ElementType::None) << card.cardName; }
     }
     for (Grade grade : {Grade::Common, Grade::Rare, Grade::Epic}) EXPECT_TRUE(grades.contains(grade)) << enumName(grade);
     EXPECT_FALSE(grades.contains(Grade::Legendary)) << "no offer table draws a legendary card";

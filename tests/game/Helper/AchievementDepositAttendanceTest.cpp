@@ -108,7 +108,7 @@ TEST_F(HelperDepositGift, TheSixMilestonesOpenAtTheirThresholdsAndPayOnce) {
         EXPECT_FALSE(ready(i));
         DepositGiftHelper::setPriceDeposited(thresholds[i]);
         EXPECT_TRUE(ready(i));
-        if (i + 1 < 6) EXPECT_FALSE(ready(i + 1));
+        if (i + 1 < 6) { EXPECT_FALSE(ready(i + 1)); }
     }
     EXPECT_EQ(table[5].listReward[4].rewardType, RewardType::SpecialChest);
     EXPECT_EQ(table[5].listReward[4].amount, 2);

@@ -104,15 +104,18 @@ TEST_F(DownloadTest, FailedDownloadsWriteNothingAndKeepTheOldFile) {
         const char* name;
         std::string url;
         std::string file;
+        const char* error;
     };
     const Case cases[] = {
-        {"404", server.url("/gone"), "keep/a.txt"},
-        {"refused connection", "http://127.0.0.1:" + std::to_string(TestHttpServer::closedPort()) + "/x", "keep/b.txt"},
-        {"404 over an existing file", server.url("/gone"), "keep/old.txt"},
-        {"timeout over an existing file", server.url("/slow"), "keep/old.txt"},
+        {"404", server.url("/gone"), "keep/a.txt", "failed: HTTP status 404"},
+        {"refused connection", "http://127.0.0.1:" + std::to_string(TestHttpServer::closedPort()) + "/x", "keep/b.txt",
+         "failed: Failed to connect"},
+        {"404 over an existing file", server.url("/gone"), "keep/old.txt", "failed: HTTP status 404"},
+        {"timeout over an existing file", server.url("/slow"), "keep/old.txt", "failed: Operation timed out"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        Engine::Testing::ExpectError failure(world, c.error);
         std::optional<bool> ok;
         std::optional<std::optional<std::string>> text;
         host->startSequence(WebDownloader::download(c.url, c.file, [&](bool r) { ok = r; }));
@@ -140,7 +143,7 @@ TEST_F(DownloadTest, PathsLeavingTheStorageFolderAreRefusedWithoutANetworkReques
     };
     for (const std::string& path : refused) {
         SCOPED_TRACE(path);
-        world.clearLog();
+        Engine::Testing::ExpectError refusal(world, "refused: storage path");
         std::optional<bool> ok;
         Engine::AudioClipPtr clip = Engine::AudioClip::load("sentinel");
         bool clipReported = false;
@@ -154,7 +157,6 @@ TEST_F(DownloadTest, PathsLeavingTheStorageFolderAreRefusedWithoutANetworkReques
         EXPECT_FALSE(*ok);
         EXPECT_TRUE(clipReported);
         EXPECT_EQ(clip, nullptr);
-        EXPECT_TRUE(world.logged("refused"));
         EXPECT_THROW(StorageFolders::confine(path), StoragePathError);
     }
     world.steps(10);
@@ -181,6 +183,7 @@ TEST_F(DownloadTest, PicturesAreStoredAsPngAndNonPicturesAreNot) {
     ASSERT_TRUE(Engine::encodePng(picture, png));
     server.route("/pic.png", {200, std::string(png.begin(), png.end())});
     server.route("/page.html", {200, "<html>no picture</html>"});
+    world.expectError("/page.html is not an image");
 
     std::optional<std::optional<ImageFile>> got, notPicture;
     host->startSequence(WebDownloader::downloadTexture(server.url("/pic.png"), "pics/bg.png",

@@ -72,9 +72,9 @@ TEST_F(HelperMembership, DaysRemainingCountCalendarDaysFromThePurchase) {
 
 TEST_F(HelperMembership, AStoredPurchaseDayThatIsNoDateReadsAsNotBought) {
     PreferenceStore::setInt(MembershipTracker::purchaseDayKey(M::Standard), 20261340);
+    world.expectError("stored purchase day 20261340 of Standard is no date");
     EXPECT_EQ(MembershipTracker::getDaysRemainActiveMembership(M::Standard), 0);
     EXPECT_FALSE(MembershipTracker::isPurchasedMembership(M::Standard));
-    EXPECT_TRUE(world.logged("20261340"));
 }
 
 TEST_F(HelperMembership, DailyClaimsAndOnceRewards) {

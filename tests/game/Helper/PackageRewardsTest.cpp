@@ -279,7 +279,10 @@ TEST_F(HelperPackageRewards, LikeRewardsMergeByTypeOrByItem) {
     ASSERT_EQ(keys.size(), 3u);
     for (const PackageItem& k : keys) EXPECT_EQ(k.amount, 5);
 
-    EXPECT_TRUE(PackageRewards::buildListPackageItem(PackageType::Diamond5, 1).empty());
+    {
+        Engine::Testing::ExpectError absent(world, "PackageRewards: no product package of type Diamond5");
+        EXPECT_TRUE(PackageRewards::buildListPackageItem(PackageType::Diamond5, 1).empty());
+    }
 
     std::vector<PackageItem> list;
     PackageRewards::addUniqueRewardsToList({{RewardType::HeroFragment, 2, 5},

@@ -239,11 +239,11 @@ TEST_F(HelperSettingsStore, JsonRoundTripsAndUnreadableTextGivesTheDefaultWithAn
 
     const char* bad[] = {"{not json", "", R"({"id": 1})", R"({"id": "x", "name": "a", "values": []})", "[1, 2]"};
     for (const char* raw : bad) {
-        world.clearLog();
-        EXPECT_EQ(JsonHelper::decode<JsonRecord>(raw), JsonRecord{}) << raw;
-        EXPECT_TRUE(world.logged("JsonHelper: cannot read")) << raw;
-        EXPECT_TRUE(world.logged("JsonRecord")) << raw;
+        SCOPED_TRACE(raw);
+        Engine::Testing::ExpectError unreadable(world, "JsonHelper: cannot read (anonymous namespace)::JsonRecord from JSON");
+        EXPECT_EQ(JsonHelper::decode<JsonRecord>(raw), JsonRecord{});
     }
+    Engine::Testing::ExpectError notANumber(world, "JsonHelper: cannot read int from JSON");
     EXPECT_EQ(JsonHelper::decode<int>("\"seven\""), 0);
 }
 

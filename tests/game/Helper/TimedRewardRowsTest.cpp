@@ -54,8 +54,9 @@ TEST(HelperTimedRewardRows, RepositoryRowsAreTheOnesTheGameAsksFor) {
     // A built-in row of the same id would win, leaving the authored one unread.
     for (const auto& r : rows) {
         for (const auto& builtIn : TimedRewardSchedule::rows())
-            if (builtIn.rewardId == r.rewardId)
+            if (builtIn.rewardId == r.rewardId) {
                 EXPECT_EQ(builtIn.stepLimit, r.stepLimit) << timedRewardIdName(r.rewardId) << " is shadowed by another row";
+            }
     }
 }
 

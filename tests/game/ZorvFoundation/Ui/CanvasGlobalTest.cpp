@@ -6,13 +6,17 @@
 #include "Templates/PopupTemplates.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Ui/Toast.h"
+#include "ZorvFoundation/Ui/TouchDownOneTime.h"
 #include "ZorvFoundation/Utility/TutorialDirector.h"
+#include "ZorvFoundation/Utility/TutorialItem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiSpec.h"
 
 #include <memory>
 
@@ -29,8 +33,18 @@ protected:
     void SetUp() override {
         if (!Engine::Templates::has(kTutorial))
             Engine::Templates::registerTemplate(kTutorial, [] {
-                auto root = Engine::GameObject::make(kTutorial);
-                root->addComponent<TutorialDirector>();
+                // The least a tutorial starts with: a touch catcher and one step.
+                Engine::UiNode spec{.id = kTutorial, .rect = Engine::UiRect::fill()};
+                spec.children.push_back(
+                    {.id = "catcher", .kind = Engine::UiKind::Image, .rect = Engine::UiRect::fill(), .color = Engine::Color::clear()});
+                spec.children.push_back({.id = "step", .rect = Engine::UiRect::fill(), .group = Engine::UiGroup{}, .active = false});
+                auto root = Engine::buildUi(spec);
+                Engine::UiBindings ui(*root);
+                auto* director = root->addComponent<TutorialDirector>();
+                auto* catcher = ui.object("catcher").addComponent<TouchDownOneTime>();
+                catcher->image = ui.find<Engine::Image>("catcher");
+                director->touchReceiver = catcher;
+                director->tutorialItems.push_back(ui.object("step").addComponent<TutorialItem>());
                 return root;
             });
         canvas = world.create("CanvasGlobal")->addComponent<CanvasGlobal>();

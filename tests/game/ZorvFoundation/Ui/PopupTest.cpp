@@ -288,13 +288,13 @@ TEST_F(PopupLifeCycle, TheCacheReusesLivePopupsAndReloadsDestroyedOnes) {
 }
 
 TEST_F(PopupLifeCycle, AMissingTemplateIsLoggedAndGivesNothing) {
+    world.expectError("'NoSuchPopup' at 'Popups/NoSuchPopup'");
+    world.expectError("has no ProbeSingleton");
     EXPECT_EQ(canvas->showPopup<ProbePopup>("NoSuchPopup"), nullptr);
-    EXPECT_TRUE(world.logged("'NoSuchPopup' at 'Popups/NoSuchPopup'"));
     EXPECT_EQ(canvas->cachedPopup("NoSuchPopup"), nullptr);
     EXPECT_FALSE(blockerOn());
     // The template of another class does not answer for this one.
     EXPECT_EQ(canvas->showPopup<ProbeSingleton>("ProbePopup"), nullptr);
-    EXPECT_TRUE(world.logged("has no ProbeSingleton"));
     EXPECT_EQ(canvas->cachedPopup("ProbePopup"), nullptr);
 }
 

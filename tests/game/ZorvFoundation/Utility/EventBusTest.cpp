@@ -24,7 +24,7 @@ Lines* gHeard = nullptr;
 // Hears Ping and Pong; each hearing runs an optional hook.
 class Ear : public IEventListener<Ping>, public IEventListener<Pong> {
 public:
-    explicit Ear(std::string tag) : tag(std::move(tag)) {}
+    explicit Ear(std::string name) : tag(std::move(name)) {}
     std::string tag;
     std::function<void(Ping&)> onPing;
     std::function<void()> onPong;

@@ -107,10 +107,9 @@ TEST_F(InitScriptTest, ThrowingOutsideServiceIsLoggedAndTheNextRunsNextFrame) {
     work.outsideServices = {{"analytics", [] { throw std::runtime_error("no network"); }},
                             {"cloud", [this] { note("cloud:" + std::to_string(Time::frameCount())); }}};
     StartupLists::replace(work);
+    world.expectError("outside service 'analytics' failed to start: no network");
     boot();
     world.step();
-    EXPECT_TRUE(world.logged("analytics"));
-    EXPECT_TRUE(world.logged("no network"));
     EXPECT_TRUE(journal.empty());
     int64_t failedOn = Time::frameCount();
     world.step();
@@ -122,10 +121,10 @@ TEST_F(InitScriptTest, ThrowingLateInitEndsThatFrameAndInitialisationNeverComple
     take();
     onLate = [] { throw std::runtime_error("late failure"); };
     init->waitForInitializationComplete(marker("callback"));
+    world.expectError("ended by an exception: late failure");
     world.steps(3);
     EXPECT_EQ(take(), (Lines{"ads", "cloud", "empty"}));
     EXPECT_FALSE(init->isInitializationComplete());
-    EXPECT_TRUE(world.logged("late failure"));
 }
 
 TEST_F(InitScriptTest, AppliesEngineSettingsAndCarriesTheBackKeyHandler) {

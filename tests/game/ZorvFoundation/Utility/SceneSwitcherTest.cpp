@@ -89,10 +89,10 @@ TEST_F(ZorvFoundationSceneSwitcher, FadedSwitchCoversSwitchesHoldsAndUncoversFra
         if (frame > 0) world.step(kDt);
         EXPECT_TRUE(shown(overlay)) << frame;
         EXPECT_NEAR(overlay->alpha(), alphas[std::size_t(frame)], 1e-5f) << frame;
-        if (frame == 0) EXPECT_TRUE(inFront(overlay));
-        if (frame < 4) EXPECT_EQ(switchedOnFrame, -1) << frame;
-        if (frame == 4) EXPECT_FALSE(loaded(kLobby)) << "the load is applied at the start of the next frame";
-        if (frame == 5) EXPECT_TRUE(loaded(kLobby));
+        if (frame == 0) { EXPECT_TRUE(inFront(overlay)); }
+        if (frame < 4) { EXPECT_EQ(switchedOnFrame, -1) << frame; }
+        if (frame == 4) { EXPECT_FALSE(loaded(kLobby)) << "the load is applied at the start of the next frame"; }
+        if (frame == 5) { EXPECT_TRUE(loaded(kLobby)); }
     }
     EXPECT_EQ(switchedOnFrame, 4);
     EXPECT_FALSE(requestedBeforeSwitch);

@@ -129,7 +129,7 @@ std::vector<std::string>* gRefreshed = nullptr;
 
 class Counter : public InstanceStack<Counter> {
 public:
-    explicit Counter(std::string tag) : tag(std::move(tag)) {}
+    explicit Counter(std::string name) : tag(std::move(name)) {}
     std::string tag;
     std::function<void()> onRefresh;
     void refresh() override {

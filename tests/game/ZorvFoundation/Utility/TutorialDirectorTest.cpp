@@ -280,8 +280,8 @@ TEST_F(ZorvFoundationTutorialDirector, StepDelaysIgnoreTheEngineTimeScaleWhileTh
 TEST_F(ZorvFoundationTutorialDirector, ATemplateWithoutStepsStartsNothing) {
     auto bare = GameObject::makeWith<RectTransform>("Bare");
     auto* director = bare->addComponent<TutorialDirector>();
+    world.expectError("TutorialDirector 'Bare': the template lacks its touch catcher or its first step");
     GameObject::attach(std::move(bare), canvas->transform());
-    EXPECT_TRUE(world.logged("touch catcher"));
     EXPECT_FALSE(director->isTransitioning);
     EXPECT_TRUE(listener.actions.empty());
     world.steps(5);
