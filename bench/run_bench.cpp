@@ -56,6 +56,7 @@ struct BoardRun {
 void reportShare(benchmark::State& state, double secondsPerIteration, double framesPerIteration) {
     state.counters["frames"] = framesPerIteration;
     state.counters["budget_share_per_frame"] = secondsPerIteration / framesPerIteration / kBudgetSeconds;
+    state.counters["budget_share_whole_turn"] = secondsPerIteration / kBudgetSeconds;
 }
 
 // A whole turn: the roll, its delays, the hop to the coin tile and its coins landing, until the
@@ -85,9 +86,13 @@ BENCHMARK(BM_BoardWholeTurn)->Unit(benchmark::kMillisecond);
 // A frame of the board waiting for a tap: the clock, the per-tick list, the board and the run screen.
 void BM_BoardFrame(benchmark::State& state) {
     BoardRun run;
-    for (auto _ : state) run.world.step(kDt);
-    state.counters["budget_share"] =
-        benchmark::Counter(kBudgetSeconds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        run.world.step(kDt);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["budget_share"] = seconds / double(state.iterations()) / kBudgetSeconds;
 }
 BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond);
 
