@@ -24,8 +24,8 @@ MagicCardBuff MagicCardHelper::buildBuff(const std::vector<const MagicCardAsset*
 const MagicCardAsset* MagicCardHelper::getMagicCardAsset(MagicCardId magicCardId) {
     const PlayerMain* player = PlayerMain::instance();
     if (!player) return nullptr;
-    for (const RMagicCard& held : player->listCardStarHolder)
-        if (held.magicCardAsset && held.magicCardAsset->cardId == magicCardId) return held.magicCardAsset;
+    for (const auto& held : player->listCardStarHolder)
+        if (held && held->magicCardAsset && held->magicCardAsset->cardId == magicCardId) return held->magicCardAsset;
     return nullptr;
 }
 

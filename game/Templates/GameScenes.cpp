@@ -2,6 +2,7 @@
 
 #include "Meta/IapMeta.h"
 #include "Meta/YrkIap.h"
+#include "Templates/BoardScene.h"
 #include "Templates/LobbyScene.h"
 #include "Templates/PoolerTemplates.h"
 #include "Templates/PopupTemplates.h"
@@ -57,6 +58,7 @@ void registerGameScenes() {
     registerLobbyScene();
     registerWidgetTemplates();
     registerPopupTemplates();
+    registerBoardScene();
     SceneManager::registerScene(kStartSceneName, [](Scene& scene) {
         scene.createRoot("InitScript")->addComponent<InitScript>();
         createSoundManager(scene);

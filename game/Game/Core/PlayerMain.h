@@ -13,13 +13,34 @@ public:
     // nullptr when no run player lives.
     static PlayerMain* instance() { return instance_.get(); }
 
-    void onCreate() override { instance_ = Engine::Ref<PlayerMain>(this); }
+    void onCreate() override {
+        Player::onCreate();
+        instance_ = Engine::Ref<PlayerMain>(this);
+    }
+
+    // Purchases of in-run coins with diamonds left in this run.
+    int getIngameCoinCountLeft() const { return ingameCoinCountLeft_; }
+    void decreaseGetIngameCoinCountLeft() {
+        if (ingameCoinCountLeft_ > 0) --ingameCoinCountLeft_;
+    }
 
 protected:
     PlayerMain(const PlayerMain&) = default;
 
 private:
+    int ingameCoinCountLeft_ = 3;
     inline static Engine::Ref<PlayerMain> instance_;
+};
+
+// A player without outer buffs.
+class PlayerBot : public Player {
+public:
+    KELDO_CLONEABLE(PlayerBot)
+    PlayerBot() = default;
+    void buildOuterBuff() override { outterBuff = BuffHolder(); }
+
+protected:
+    PlayerBot(const PlayerBot&) = default;
 };
 
 } // namespace Keldo

@@ -133,7 +133,7 @@ TEST_F(HelperGameRules, MagicCardBuffUsesEachCardsStarLevelInTheRun) {
     const MagicCardAsset revive = card(MagicCardId::ReviveRare, 2.f, 1.f, false);
     const MagicCardAsset notHeld = card(MagicCardId::ReviveEpic, 0.f, 1.f, false);
     auto* player = world.create("Player")->addComponent<PlayerMain>();
-    player->listCardStarHolder = {RMagicCard(&twice, 2), RMagicCard(&revive, 3)};
+    player->listCardStarHolder = {std::make_shared<RMagicCard>(&twice, 2), std::make_shared<RMagicCard>(&revive, 3)};
 
     const MagicCardBuff buff = MagicCardHelper::buildBuff({&twice, &revive, &notHeld});
     EXPECT_FLOAT_EQ(buff.getBuffValue("HeroAtkAttackTwiceRareFire").percent, 0.2f);

@@ -19,6 +19,21 @@ void BuffHolder::stack(const BuffHolder* another) {
     for (const auto& [key, value] : another->map) map[key] += value;
 }
 
+void BuffHolder::stack(const std::string& key, float value, float percent) { map[key] += BuffValue(value, percent); }
+
+void BuffHolder::reset() {
+    for (auto& [key, value] : map) value = BuffValue();
+}
+
+std::string BuffHolder::toString() const {
+    std::string out;
+    for (const auto& [key, value] : map) {
+        if (!out.empty()) out += "; ";
+        out += key + " (" + std::to_string(value.value) + ", " + std::to_string(value.percent) + ")";
+    }
+    return out;
+}
+
 BuffValue BuffHolder::getBuffValue(BuffEntity entity, StatType stat) const {
     return getBuffValue(BuffText::buildTargetKey(entity, stat));
 }

@@ -21,6 +21,11 @@ public:
     // Adds every entry of another; nothing when another is absent.
     void stack(const BuffHolder* another);
     void stack(const BuffHolder& another) { stack(&another); }
+    // Adds the pair to the key's entry, made when missing; zeros are stored too.
+    void stack(const std::string& key, float value, float percent);
+    // Zeroes every entry; the keys stay.
+    void reset();
+    std::string toString() const;
 
     // (0, 0) when there is no entry.
     BuffValue getBuffValue(BuffEntity entity, StatType stat) const;

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Keldo {
+
+// Registers the board scene of a run (the session's stage; SceneSwitcher::kSceneBattle), the
+// fight scene loaded over it, and every template the board loads by path: the stage boards
+// (built from the stage data), the token, hero and enemy previews, tile-event objects, knock
+// graphics and the inventory's hero cell. Safe to call more than once.
+void registerBoardScene();
+
+} // namespace Keldo

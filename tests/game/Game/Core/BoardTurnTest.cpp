@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include "AssetData/PersistenceAsset.h"
+#include "Game/Accessories/HeroMapController.h"
+#include "Game/Accessories/UiInGameHole.h"
+#include "Game/Core/GcBattle.h"
+#include "Game/Core/GcVanto.h"
+#include "Game/Core/PlayerMain.h"
+#include "Game/Core/Round.h"
+#include "Game/Core/StageMap.h"
+#include "Game/Core/Tile.h"
+#include "Game/Core/UiRollingDice.h"
+#include "Helper/BattleSession.h"
+#include "Meta/MetaPopupQueueIngame.h"
+#include "Popup/PopupClaimHeroAtStart.h"
+#include "Popup/PopupOrganizeItems.h"
+#include "Helper/HeroRoster.h"
+#include "Templates/GameScenes.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
+#include "ZorvFoundation/Utility/InitScript.h"
+#include "ZorvFoundation/Utility/SceneSwitcher.h"
+#include "ZorvFoundation/Utility/StartupLists.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/time/Time.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/game/EventCounter.h"
+
+#include <iostream>
+#include <vector>
+
+using namespace Keldo;
+using Engine::SceneManager;
+using Engine::Testing::TestWorld;
+
+namespace {
+
+constexpr float kDt = 0.05f;
+
+class FrameOf : public IEventListener<RollDiceComplete> {
+public:
+    FrameOf() { EventBus::AddListener<RollDiceComplete>(this); }
+    ~FrameOf() override { EventBus::RemoveListener<RollDiceComplete>(this); }
+    void OnEvent(RollDiceComplete) override { frames.push_back(Engine::Time::frameIndex()); }
+    std::vector<int64_t> frames;
+};
+
+class GameCoreBoardTurn : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.create("Startup")->addComponent<InitScript>();
+        world.step(kDt);
+        world.create("CanvasGlobal")->addComponent<CanvasGlobal>();
+        registerGameScenes();
+        BattleSession::setStageId(1);
+        BattleSession::setTimeScale(1.f);
+        SceneManager::loadScene(SceneSwitcher::kSceneBattle);
+        world.step(kDt);
+        if (GcVanto* controller = GcVanto::instance()) arrange(*controller);
+        for (int i = 0; i < 80 && !(GcVanto::instance() && GcVanto::instance()->time() > 0); ++i) world.step(kDt);
+        gc = GcVanto::instance();
+        ASSERT_TRUE(gc && gc->stageMap());
+        map = gc->stageMap();
+        dice = UiRollingDice::instance();
+        player = PlayerMain::instance();
+        // The start popup is the first thing on screen; closing it places the token.
+        world.advance(0.5, kDt);
+        Engine::GameObject* start =
+            CanvasGlobal::instance()->cachedPopup(CanvasGlobal::popupKey<PopupClaimHeroAtStart>());
+        ASSERT_NE(start, nullptr) << "the start-heroes popup is open";
+        auto* close = dynamic_cast<Engine::RectTransform*>(start->findDescendant("close")->transform());
+        world.tap(close->worldRect().center());
+        world.advance(1.0, kDt);
+        ASSERT_NE(map->heroInMap(), nullptr) << "closing the start popup placed the token";
+    }
+
+    // Test switches, set before the board is placed.
+    virtual void arrange(GcVanto&) {}
+
+    Engine::Vec2 diceCentre() const {
+        auto* rt = dynamic_cast<Engine::RectTransform*>(dice->diceImage->transform());
+        return rt->worldRect().center();
+    }
+    int tokenIndex() const { return map->round()->indexOf(map->heroInMap()->currentTargetTile()); }
+    // Taps the die and steps until it takes taps again (or the time runs out).
+    bool rollAndSettle(int value, double seconds = 20.0) {
+        dice->setDiceResultManually(value);
+        world.tap(diceCentre());
+        for (int i = 0; i < 5 && dice->isRaycastActive(); ++i) world.step(kDt);
+        if (dice->isRaycastActive()) {
+            auto hit = Engine::PointerRouter::raycast(diceCentre());
+            ADD_FAILURE() << "the tap did not roll the die " << diceCentre().x << "," << diceCentre().y << " hit "
+                          << (hit.object ? hit.object->name() : "none");
+            return false;
+        }
+        for (int i = 0; i < int(seconds / kDt); ++i) {
+            if (closeQueuedPopup()) continue;
+            if (dice->isRaycastActive() && !dice->isRolling() && !queuedPopup()) return true;
+            world.step(kDt);
+        }
+        return false;
+    }
+    Popup* queuedPopup() const {
+        MetaPopupQueueIngame* q = MetaPopupQueueIngame::instance();
+        Popup* p = q ? q->currentPopup() : nullptr;
+        return p && p->gameObject()->activeInHierarchy() ? p : nullptr;
+    }
+    // Taps the close button of the popup the run's queue shows, once it has opened.
+    bool closeQueuedPopup() {
+        Popup* p = queuedPopup();
+        if (!p) return false;
+        const std::string name = p->gameObject()->name();
+        world.advance(0.4, kDt);
+        p = queuedPopup();
+        if (!p) return false;
+        Engine::GameObject* close = p->gameObject()->findDescendant("close");
+        if (!close) return false;
+        world.tap(dynamic_cast<Engine::RectTransform*>(close->transform())->worldRect().center());
+        world.advance(0.6, kDt);
+        ++closedPopups;
+        closedNames.push_back(name);
+        return true;
+    }
+    int closedPopups = 0;
+    std::vector<std::string> closedNames;
+
+    TestWorld world;
+    GcVanto* gc = nullptr;
+    StageMap* map = nullptr;
+    UiRollingDice* dice = nullptr;
+    PlayerMain* player = nullptr;
+};
+
+TEST_F(GameCoreBoardTurn, StageOneFirstRoundStopsOnTreasureRescueCoinAndMinion) {
+    ASSERT_EQ(tokenIndex(), 0);
+    EXPECT_EQ(player->currencyCoinInt(), 500) << "the start coins";
+    struct Step {
+        int roll;
+        int index;
+        TileEventType kind;
+    };
+    for (const Step& s : {Step{3, 3, TileEventType::Treasure1}, Step{1, 4, TileEventType::Rescue},
+                          Step{3, 7, TileEventType::Coin}, Step{6, 13, TileEventType::Minion}}) {
+        SCOPED_TRACE(s.roll);
+        ASSERT_TRUE(rollAndSettle(s.roll));
+        EXPECT_EQ(tokenIndex(), s.index);
+        EXPECT_EQ(map->round()->tileAt(s.index)->tileEvent(), s.kind);
+        EXPECT_EQ(map->reachedTileInRoundCur(), s.index);
+    }
+    EXPECT_EQ(player->currencyCoinInt(), 500 + 170) << "the coin tile of round 1";
+    EXPECT_EQ(closedPopups, 2) << "the treasure and the rescue popups";
+    world.advance(4.0, kDt); // the faded switch into the fight scene and back
+    EXPECT_TRUE(world.logged("fight against 0 counted as won")) << "the minion wave went through the fight scene";
+    EXPECT_EQ(SceneManager::getSceneByName(SceneSwitcher::kSceneFight), nullptr) << "and the board took over again";
+}
+
+TEST_F(GameCoreBoardTurn, ATapWhileTheDieIsOffDoesNothing) {
+    dice->activeRaycatDice(false);
+    Testing::EventCounter<RollDiceComplete> rolled;
+    world.tap(diceCentre());
+    world.steps(60, kDt);
+    EXPECT_EQ(rolled.heard, 0);
+    EXPECT_EQ(tokenIndex(), 0);
+}
+
+// Each kind on the tile after the token's; one roll onto it, and the turn must end with the die
+// back (fights are won by the fight controller as it stands).
+TEST_F(GameCoreBoardTurn, EveryTileEventEndsItsTurnWithTheDieBack) {
+    struct Row {
+        TileEventType kind;
+        const char* popup; // the popup the player closes, or ""
+        int coins;
+        bool fight;
+    };
+    const Row rows[] = {
+        {TileEventType::None, "", 0, false},
+        {TileEventType::Coin, "", 170, false},
+        {TileEventType::Coin2, "", 340, false},
+        {TileEventType::Village, "PopupVillage", 0, false},
+        {TileEventType::Barrack, "PopupMercenaryCamp", 0, false},
+        {TileEventType::MagicShop, "PopupMagicCardShop", 0, false},
+        {TileEventType::Treasure1, "PopupTreasure1", 0, false},
+        {TileEventType::Crock, "", 0, false},
+        {TileEventType::Rescue, "PopupRescue", 0, false},
+        {TileEventType::Health, "PopupHealth", 0, false},
+        {TileEventType::Minion, "", 0, true},
+        {TileEventType::Elite, "", 0, true},
+        {TileEventType::Boss, "", 0, false},
+        {TileEventType::Fortune, "PopupStatueOfFortune", 0, false},
+        {TileEventType::GoldenRoulette, "PopupGoldenRoulette", 0, false},
+        {TileEventType::Treasure2, "PopupTreasure2", 0, false},
+        {TileEventType::TowerClimbing, "PopupTowerClimbing", 0, false},
+        {TileEventType::Sacrifice, "PopupBattleBossWorld", 0, false},
+    };
+    Tile* first = map->round()->tileAt(0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(enumName(row.kind)));
+        map->heroInMap()->setTargetTile(first);
+        map->heroInMap()->transform()->setPosition(first->transform()->position());
+        map->round()->tileAt(1)->setAndLoadEvent(row.kind);
+        closedNames.clear();
+        world.clearLog();
+        const int coins = player->currencyCoinInt();
+        ASSERT_TRUE(rollAndSettle(1));
+        world.advance(3.0, kDt);
+        while (closeQueuedPopup()) {}
+        EXPECT_TRUE(dice->isRaycastActive());
+        EXPECT_EQ(tokenIndex(), 1);
+        EXPECT_EQ(player->currencyCoinInt() - coins, row.coins);
+        if (*row.popup) {
+            ASSERT_EQ(closedNames.size(), 1u);
+            EXPECT_NE(closedNames[0].find(row.popup), std::string::npos) << closedNames[0];
+        } else {
+            EXPECT_TRUE(closedNames.empty());
+        }
+        EXPECT_EQ(world.logged("counted as won"), row.fight);
+    }
+}
+
+TEST_F(GameCoreBoardTurn, CrockGivesABonusCardNotHeldAndCompletesWhenAllAreHeld) {
+    Tile* first = map->round()->tileAt(0);
+    UiInGameHole* hole = UiInGameHole::instance();
+    ASSERT_NE(hole, nullptr);
+    auto crock = [&] {
+        map->heroInMap()->setTargetTile(first);
+        map->heroInMap()->transform()->setPosition(first->transform()->position());
+        map->round()->tileAt(1)->setAndLoadEvent(TileEventType::Crock);
+        return rollAndSettle(1);
+    };
+    ASSERT_TRUE(crock());
+    world.advance(2.0, kDt);
+    int held = 0;
+    for (const auto& slot : hole->listHoleItem) held += slot->isEmpty() ? 0 : 1;
+    EXPECT_EQ(held, 1);
+    // A full row: the organise popup decides, and nothing held is replaced meanwhile.
+    const auto& cards = PersistenceAsset::instance().listBonusCardAsset;
+    for (size_t i = 0; i < hole->listHoleItem.size(); ++i) hole->listHoleItem[i]->setData(&cards[i]);
+    std::vector<const BonusCardAsset*> before;
+    for (const auto& slot : hole->listHoleItem) before.push_back(slot->bonusCardAsset());
+    map->heroInMap()->setTargetTile(first);
+    map->heroInMap()->transform()->setPosition(first->transform()->position());
+    map->round()->tileAt(1)->setAndLoadEvent(TileEventType::Crock);
+    dice->setDiceResultManually(1);
+    world.tap(diceCentre());
+    world.advance(3.0, kDt);
+    Engine::GameObject* organise = CanvasGlobal::instance()->cachedPopup(CanvasGlobal::popupKey<PopupOrganizeItems>());
+    ASSERT_TRUE(organise && organise->activeInHierarchy()) << "the organise popup is open";
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(hole->listHoleItem[i]->bonusCardAsset(), before[i]);
+    EXPECT_FALSE(dice->isRaycastActive()) << "the turn waits for the player's choice";
+    world.tap(dynamic_cast<Engine::RectTransform*>(organise->findDescendant("close")->transform())->worldRect().center());
+    world.advance(1.0, kDt);
+    EXPECT_TRUE(dice->isRaycastActive());
+
+    // Every kind held: the tile says so and completes.
+    for (size_t i = hole->listHoleItem.size(); i < cards.size(); ++i) {
+        auto* extra = world.create("ExtraSlot")->addComponent<IlvHoleItem>();
+        hole->listHoleItem.push_back(Engine::Ref<IlvHoleItem>(extra));
+    }
+    for (size_t i = 0; i < cards.size(); ++i) hole->listHoleItem[i]->setData(&cards[i]);
+    ASSERT_TRUE(crock());
+    ASSERT_TRUE(CanvasGlobal::instance()->lastToast().has_value());
+    EXPECT_NE(CanvasGlobal::instance()->lastToast()->message.find("already held"), std::string::npos);
+}
+
+class GameCoreBossRound : public GameCoreBoardTurn {
+protected:
+    void arrange(GcVanto& controller) override {
+        controller.testMap = true;
+        controller.mapForTest = 1;
+        controller.roundForTest = 4;
+    }
+};
+
+TEST_F(GameCoreBossRound, FifteenRollsThenTheBrokenBoardAndTheBossFightEndTheRun) {
+    ASSERT_TRUE(map->round()->roundBoos());
+    EXPECT_EQ(gc->roundForTest, -4) << "the test round acts once";
+    Testing::EventCounter<OnPreShowingTileEvent> shown;
+    for (int roll = 1; roll <= 14; ++roll) {
+        SCOPED_TRACE(roll);
+        ASSERT_TRUE(rollAndSettle(1));
+        world.advance(roll == 14 ? 1.0 : 3.0, kDt); // the last one taps while a fight may still be on
+        while (closeQueuedPopup()) {}
+        EXPECT_EQ(dice->rollCount(), roll);
+    }
+    EXPECT_EQ(shown.heard, 14);
+    EXPECT_EQ(tokenIndex(), 14) << "one tile a roll around the ring";
+    dice->setDiceResultManually(3);
+    world.tap(diceCentre());
+    world.advance(12.0, kDt);
+    while (closeQueuedPopup()) {}
+    EXPECT_EQ(shown.heard, 14) << "the fifteenth roll runs no tile event";
+    EXPECT_EQ(tokenIndex(), 1) << "it still goes round the ring: 15, 0, 1";
+    EXPECT_TRUE(map->round()->tileAt(0)->tileBroken->activeSelf()) << "the board broke";
+    EXPECT_TRUE(world.logged("fight against 1001 counted as won"));
+    EXPECT_EQ(gc->gameResult(), GameResult::Win) << "the last round's boss ends the run";
+}
+
+} // namespace
