@@ -51,6 +51,9 @@ public:
     bool quitRequested() const { return quit_; }
     void requestQuit() { quit_ = true; }
 
+    // Systems, listeners and frame-end listeners may be added or removed from inside their own
+    // pass: a removed one is skipped at once and dropped after the pass, so removing one never
+    // shifts the others; an added one runs from the next pass.
     int addSystem(Phase phase, System system);
     void removeSystem(int id);
     // Called with every object that is deactivated or destroyed (tweens die with their target).
@@ -78,8 +81,23 @@ public:
     void flushDestroyed();
 
 private:
-    struct SystemEntry { int id; Phase phase; System fn; };
+    struct SystemEntry {
+        int id;
+        Phase phase;
+        System fn;
+        bool removed = false;
+    };
+    template <class F> struct Listener {
+        int id;
+        std::function<F> fn;
+        bool removed = false;
+    };
+    // Adds to `list` now, or after the pass when one is walking it.
+    template <class Entry> static void addEntry(std::vector<Entry>& list, std::vector<Entry>& pending, int depth, Entry e);
+    template <class Entry> static void removeEntry(std::vector<Entry>& list, std::vector<Entry>& pending, int depth, int id);
+    template <class Entry> static void compact(std::vector<Entry>& list, std::vector<Entry>& pending);
     void runSystems(Phase phase, float dt);
+    void runFrameEndListeners();
     void runStarts();
     void runUpdates(bool late, float dt);
     void compactComponents();
@@ -87,9 +105,10 @@ private:
     std::unique_ptr<Backend> backend_;
     SequenceRunner sequences_;
     DrawList drawList_;
-    std::vector<SystemEntry> systems_;
-    std::vector<std::pair<int, std::function<void(const Object*, bool)>>> deactivationListeners_;
-    std::vector<std::pair<int, std::function<void()>>> frameEndListeners_;
+    std::vector<SystemEntry> systems_, pendingSystems_;
+    std::vector<Listener<void(const Object*, bool)>> deactivationListeners_, pendingDeactivationListeners_;
+    std::vector<Listener<void()>> frameEndListeners_, pendingFrameEndListeners_;
+    int systemsDepth_ = 0, deactivationDepth_ = 0, frameEndDepth_ = 0;
     int nextId_ = 1;
     std::vector<Component*> components_;
     size_t nullComponents_ = 0;
