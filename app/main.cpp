@@ -18,6 +18,7 @@
 #include "engine/platform/Backend.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/store/KeyValueDatabase.h"
 #include "engine/store/PreferenceStore.h"
 
 using namespace Keldo::Engine;
@@ -110,6 +111,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     Application::setPersistentDataPath(profile);
+    try {
+        openStores(profile);
+    } catch (const StoreInUseError& e) {
+        std::cerr << "keldo: " << e.what() << "; close it first\n";
+        return 1;
+    }
     Random::seed(opt.seed ? *opt.seed : uint64_t(std::random_device{}()));
 
     std::unique_ptr<Backend> backend;
@@ -125,8 +132,6 @@ int main(int argc, char** argv) {
     } else {
         backend = makeNullBackend();
     }
-
-    openStores(profile);
 
     int status = 0;
     {

@@ -54,6 +54,18 @@ struct Vec3 {
 };
 constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
 
+struct Vec4 {
+    float x = 0, y = 0, z = 0, w = 0;
+    constexpr Vec4() = default;
+    constexpr Vec4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+    constexpr Vec4 operator+(Vec4 o) const { return {x + o.x, y + o.y, z + o.z, w + o.w}; }
+    constexpr Vec4 operator-(Vec4 o) const { return {x - o.x, y - o.y, z - o.z, w - o.w}; }
+    constexpr Vec4 operator*(float s) const { return {x * s, y * s, z * s, w * s}; }
+    constexpr Vec4& operator+=(Vec4 o) { x += o.x; y += o.y; z += o.z; w += o.w; return *this; }
+    constexpr bool operator==(const Vec4&) const = default;
+};
+constexpr Vec4 operator*(float s, Vec4 v) { return v * s; }
+
 // Rotation; the 2D game mostly turns about z, kept as a full quaternion for the transforms.
 struct Quat {
     float x = 0, y = 0, z = 0, w = 1;
@@ -90,6 +102,12 @@ struct Color {
     // h, s, v in [0, 1].
     static Color hsv(float h, float s, float v, float a = 1);
     void toHsv(float& h, float& s, float& v) const;
+};
+
+// A colour of four byte channels, as stored in pictures.
+struct Color32 {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    constexpr bool operator==(const Color32&) const = default;
 };
 
 struct Rect {

@@ -12,6 +12,8 @@ std::map<std::string, Templates::Builder>& builders() {
 
 void Templates::registerTemplate(const std::string& name, Builder builder) { builders()[name] = std::move(builder); }
 
+void Templates::unregisterTemplate(const std::string& name) { builders().erase(name); }
+
 bool Templates::has(const std::string& name) { return builders().count(name) > 0; }
 
 std::vector<std::string> Templates::names() {

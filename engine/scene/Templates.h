@@ -25,6 +25,8 @@ public:
     using Builder = std::function<std::unique_ptr<GameObject>()>;
     static void registerTemplate(const std::string& name, Builder builder);
     static bool has(const std::string& name);
+    // Forgets a template (tests that register throw-away fixtures).
+    static void unregisterTemplate(const std::string& name);
     static std::vector<std::string> names();
 
     // Builds the template under `parent` (or as a root of the active scene). Throws

@@ -100,17 +100,24 @@ void run(sqlite3* db, sqlite3_stmt* statement) {
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw SqliteError{sqlite3_extended_errcode(db), sqlite3_errmsg(db)};
 }
 
+bool isBusy(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// Opening waits this long for another process's lock; frames never do.
+constexpr int kOpenWaitMs = 1000;
+
 std::shared_ptr<KeyValueDatabase::Connection> openConnection(const std::string& path) {
     auto connection = std::make_shared<KeyValueDatabase::Connection>();
-    int rc = sqlite3_open_v2(path.c_str(), &connection->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &connection->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                             nullptr);
     if (rc != SQLITE_OK)
         throw SqliteError{rc, connection->db ? sqlite3_errmsg(connection->db) : sqlite3_errstr(rc)};
     sqlite3* db = connection->db;
     sqlite3_extended_result_codes(db, 1);
     if (path == ":memory:") return connection;
-    // Two stores of one file share this connection; the timeout covers another process briefly
-    // holding the write lock.
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, kOpenWaitMs);
     // Checked before anything is written, so a damaged file is set aside exactly as it was found.
     auto check = queryColumn(db, "PRAGMA quick_check");
     if (check.size() != 1 || check.front() != "ok")
@@ -127,13 +134,13 @@ std::optional<std::string> setAside(const std::string& path, std::string& why) {
     std::error_code ec;
     for (int n = 1; n < 10000; ++n) {
         std::string aside = str(path, ".corrupt-", n);
-        if (fs::exists(aside, ec) || fs::exists(aside + "-wal", ec)) continue;
+        if (fs::exists(fs::symlink_status(aside, ec)) || fs::exists(fs::symlink_status(aside + "-wal", ec))) continue;
         fs::rename(path, aside, ec);
         if (ec) {
             why = ec.message();
             return std::nullopt;
         }
-        if (fs::exists(path + "-wal", ec)) fs::rename(path + "-wal", aside + "-wal", ec);
+        if (fs::exists(fs::symlink_status(path + "-wal", ec))) fs::rename(path + "-wal", aside + "-wal", ec);
         fs::remove(path + "-shm", ec);
         return aside;
     }
@@ -141,9 +148,175 @@ std::optional<std::string> setAside(const std::string& path, std::string& why) {
     return std::nullopt;
 }
 
+// A link in place of the file (or of its journal files) would have the store write wherever it
+// points; the link itself is moved away, untouched, and the folder gets a file of its own.
+void refuseLinks(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string name = path + suffix;
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(name, ec))) continue;
+        const std::string target = fs::read_symlink(name, ec).string();
+        for (int n = 1; n < 10000; ++n) {
+            std::string aside = str(name, ".link-", n);
+            if (fs::exists(fs::symlink_status(aside, ec))) continue;
+            fs::rename(name, aside, ec);
+            if (ec)
+                Log::error(str("Store file ", name, " is a symbolic link to ", target,
+                               "; it is not followed, and it cannot be moved aside (", ec.message(), ")"));
+            else
+                Log::error(str("Store file ", name, " is a symbolic link to ", target, "; it is not followed: moved to ",
+                               aside, ", the profile's own file is used"));
+            break;
+        }
+    }
+}
+
+void reportEmptyFile(const std::string& path) {
+    std::error_code ec;
+    auto status = fs::symlink_status(path, ec);
+    if (!fs::is_regular_file(status) || fs::file_size(path, ec) != 0 || ec) return;
+    if (fs::exists(fs::symlink_status(path + "-wal", ec)) && fs::file_size(path + "-wal", ec) > 0) return;
+    Log::error(str("Store file ", path, " is empty (0 bytes): nothing could be read from it, starting a fresh store"));
+}
+
+// One row of a damaged file, its values kept as SQLite stored them.
+struct SalvagedRow {
+    sqlite3_value* key = nullptr;
+    sqlite3_value* type = nullptr;
+    sqlite3_value* value = nullptr;
+    SalvagedRow() = default;
+    SalvagedRow(SalvagedRow&& o) noexcept : key(o.key), type(o.type), value(o.value) { o.key = o.type = o.value = nullptr; }
+    SalvagedRow& operator=(SalvagedRow&&) = delete;
+    ~SalvagedRow() {
+        sqlite3_value_free(key);
+        sqlite3_value_free(type);
+        sqlite3_value_free(value);
+    }
+};
+
+struct SalvagedTable {
+    std::string name;
+    std::vector<SalvagedRow> rows;
+    int gaps = 0; // damaged stretches skipped
+    bool cutShort = false; // rows after the last gap may be lost
+};
+
+struct Salvage {
+    std::vector<SalvagedTable> tables;
+    std::vector<std::string> lost; // what could not be read, for the log
+};
+
+// Reads every row still reachable in the store tables of a damaged file: a scan in rowid order
+// that, at a damaged page, seeks past it in growing steps.
+Salvage salvageRows(const std::string& path) {
+    Salvage out;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK) {
+        out.lost.push_back(str("the file cannot be opened to read it (", db ? sqlite3_errmsg(db) : "no memory", ")"));
+        sqlite3_close_v2(db);
+        return out;
+    }
+    std::vector<std::string> names;
+    try {
+        names = queryColumn(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    } catch (const SqliteError& error) {
+        out.lost.push_back(str("the list of tables cannot be read (", error.message, ")"));
+    }
+    for (const std::string& name : names) {
+        if (!validTableName(name)) continue;
+        try {
+            if (queryColumn(db, "PRAGMA table_info(" + sqlName(name) + ")", 1) != std::vector<std::string>{"key", "type", "value"})
+                continue;
+        } catch (const SqliteError& error) {
+            out.lost.push_back(str("table ", name, ": its layout cannot be read (", error.message, ")"));
+            continue;
+        }
+        SalvagedTable table;
+        table.name = name;
+        try {
+            Statement scan(db, "SELECT rowid, key, type, value FROM " + sqlName(name) + " WHERE rowid > ?1 ORDER BY rowid");
+            Statement probe(db, "SELECT rowid FROM " + sqlName(name) + " WHERE rowid > ?1 ORDER BY rowid LIMIT 1");
+            int64_t after = std::numeric_limits<int64_t>::min();
+            bool more = true;
+            for (int failures = 0; more && failures < 1000;) {
+                sqlite3_reset(scan.s);
+                sqlite3_bind_int64(scan.s, 1, after);
+                int rc;
+                while ((rc = sqlite3_step(scan.s)) == SQLITE_ROW) {
+                    after = sqlite3_column_int64(scan.s, 0);
+                    SalvagedRow row;
+                    row.key = sqlite3_value_dup(sqlite3_column_value(scan.s, 1));
+                    row.type = sqlite3_value_dup(sqlite3_column_value(scan.s, 2));
+                    row.value = sqlite3_value_dup(sqlite3_column_value(scan.s, 3));
+                    if (row.key && row.type && row.value) table.rows.push_back(std::move(row));
+                }
+                if (rc == SQLITE_DONE) break;
+                ++failures;
+                ++table.gaps;
+                more = false;
+                for (int64_t step = 1; step > 0 && step < (int64_t(1) << 62); step *= 2) {
+                    if (after > std::numeric_limits<int64_t>::max() - step) break;
+                    sqlite3_reset(probe.s);
+                    sqlite3_bind_int64(probe.s, 1, after + step);
+                    int found = sqlite3_step(probe.s);
+                    if (found == SQLITE_DONE) break;
+                    if (found == SQLITE_ROW) {
+                        after = sqlite3_column_int64(probe.s, 0) - 1;
+                        more = true;
+                        break;
+                    }
+                }
+                if (!more) table.cutShort = true;
+            }
+        } catch (const SqliteError&) {
+            table.cutShort = true;
+            ++table.gaps;
+        }
+        if (table.gaps > 0)
+            out.lost.push_back(str("table ", name, ": ", table.gaps, table.gaps == 1 ? " damaged stretch" : " damaged stretches",
+                                   " of rows could not be read", table.cutShort ? ", nor anything after the last" : ""));
+        out.tables.push_back(std::move(table));
+    }
+    sqlite3_close_v2(db);
+    return out;
+}
+
+// Writes the salvaged rows into the fresh file; returns how many went in.
+size_t restoreRows(sqlite3* db, const Salvage& salvage) {
+    size_t restored = 0;
+    exec(db, "BEGIN IMMEDIATE");
+    try {
+        for (const SalvagedTable& table : salvage.tables) {
+            if (table.rows.empty()) continue;
+            exec(db, "CREATE TABLE IF NOT EXISTS " + sqlName(table.name) +
+                         " (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
+            Statement insert(db, "INSERT OR REPLACE INTO " + sqlName(table.name) + " (key, type, value) VALUES (?1, ?2, ?3)");
+            for (const SalvagedRow& row : table.rows) {
+                sqlite3_bind_value(insert.s, 1, row.key);
+                sqlite3_bind_value(insert.s, 2, row.type);
+                sqlite3_bind_value(insert.s, 3, row.value);
+                int rc = sqlite3_step(insert.s);
+                sqlite3_reset(insert.s);
+                // A row the fresh table refuses (a NULL key or type) was never a readable entry.
+                if (rc == SQLITE_DONE) ++restored;
+            }
+        }
+        exec(db, "COMMIT");
+    } catch (const SqliteError&) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    return restored;
+}
+
 std::map<std::string, std::weak_ptr<KeyValueDatabase::Connection>>& openConnections() {
     static std::map<std::string, std::weak_ptr<KeyValueDatabase::Connection>> connections;
     return connections;
+}
+
+std::shared_ptr<KeyValueDatabase::Connection>& pendingFresh() {
+    static std::shared_ptr<KeyValueDatabase::Connection> connection;
+    return connection;
 }
 
 } // namespace
@@ -152,7 +325,7 @@ KeyValueDatabase::KeyValueDatabase(std::shared_ptr<Connection> connection, std::
     : connection_(std::move(connection)), table_(std::move(table)), path_(std::move(path)) {}
 
 KeyValueDatabase::~KeyValueDatabase() {
-    commit();
+    commitTogether({this}, kCloseWaitMs);
     finalizeStatements();
 }
 
@@ -178,24 +351,53 @@ std::unique_ptr<KeyValueDatabase> KeyValueDatabase::openInMemory(const std::stri
 std::unique_ptr<KeyValueDatabase> KeyValueDatabase::openFile(const std::string& requestedPath, const std::string& table) {
     KELDO_ASSERT(validTableName(table), "store table names are plain identifiers");
     std::error_code ec;
-    fs::path full = fs::weakly_canonical(fs::absolute(requestedPath, ec), ec);
+    // Only the folder is resolved: the file name itself is never followed through a link.
+    fs::path full = fs::absolute(requestedPath, ec);
     if (full.empty()) full = requestedPath;
-    if (full.has_parent_path()) fs::create_directories(full.parent_path(), ec);
+    if (full.has_parent_path()) {
+        fs::create_directories(full.parent_path(), ec);
+        fs::path folder = fs::weakly_canonical(full.parent_path(), ec);
+        if (!ec && !folder.empty()) full = folder / full.filename();
+    }
     const std::string path = full.string();
     auto& connections = openConnections();
     std::erase_if(connections, [](const auto& item) { return item.second.expired(); });
 
-    auto reportCorrupt = [&](const std::string& reason) {
+    auto inUse = [&](const SqliteError& error) {
+        return StoreInUseError(str("Store file ", path, " is held by another program (", error.message, ")"));
+    };
+    // Sets the damaged file aside and opens a fresh one holding what could still be read.
+    auto recoverCorrupt = [&](const std::string& reason) {
         std::string why;
-        if (auto aside = setAside(path, why)) {
-            Log::error(str("Store file ", path, " is corrupt (", reason, "); set aside as ", *aside, ", starting a fresh one"));
-            return true;
+        auto aside = setAside(path, why);
+        if (!aside) {
+            Log::error(str("Store file ", path, " is corrupt (", reason, ") and cannot be set aside (", why,
+                           "); the store lives in memory this session"));
+            return false;
         }
-        Log::error(str("Store file ", path, " is corrupt (", reason, ") and cannot be set aside (", why,
-                       "); the store lives in memory this session"));
-        return false;
+        Salvage salvage = salvageRows(*aside);
+        size_t restored = 0;
+        try {
+            auto fresh = openConnection(path);
+            restored = restoreRows(fresh->db, salvage);
+            connections[path] = fresh;
+            // The map holds a weak reference: keep the connection alive until a store takes it.
+            pendingFresh() = fresh;
+        } catch (const SqliteError& error) {
+            salvage.lost.push_back(str("the recovered rows cannot be written (", error.message, ")"));
+        }
+        std::string lost;
+        for (const std::string& item : salvage.lost) lost += "; " + item;
+        Log::error(str("Store file ", path, " is corrupt (", reason, "); set aside as ", *aside,
+                       ", starting a fresh one with the ", restored, restored == 1 ? " row" : " rows",
+                       " that could still be read", lost.empty() ? std::string() : "; not recovered" + lost));
+        return true;
     };
 
+    if (!connections.contains(path)) {
+        refuseLinks(path);
+        reportEmptyFile(path);
+    }
     for (int attempt = 0; attempt < 2; ++attempt) {
         std::shared_ptr<Connection> connection;
         if (auto it = connections.find(path); it != connections.end()) connection = it->second.lock();
@@ -203,8 +405,9 @@ std::unique_ptr<KeyValueDatabase> KeyValueDatabase::openFile(const std::string& 
             try {
                 connection = openConnection(path);
             } catch (const SqliteError& error) {
+                if (isBusy(error.code)) throw inUse(error);
                 if (isCorruption(error.code) && attempt == 0) {
-                    if (reportCorrupt(error.message)) continue;
+                    if (recoverCorrupt(error.message)) continue;
                     return openInMemory(table);
                 }
                 Log::error(str("Store file ", path, " cannot be opened (", error.message,
@@ -215,15 +418,19 @@ std::unique_ptr<KeyValueDatabase> KeyValueDatabase::openFile(const std::string& 
         }
         std::unique_ptr<KeyValueDatabase> store(new KeyValueDatabase(connection, table, path));
         try {
+            sqlite3_busy_timeout(connection->db, kOpenWaitMs);
             store->attach();
+            pendingFresh().reset();
             return store;
         } catch (const SqliteError& error) {
             store.reset();
+            pendingFresh().reset();
             bool alone = connection.use_count() == 1;
             connection.reset();
+            if (isBusy(error.code)) throw inUse(error);
             if (isCorruption(error.code) && alone && attempt == 0) {
                 connections.erase(path);
-                if (reportCorrupt(error.message)) continue;
+                if (recoverCorrupt(error.message)) continue;
                 return openInMemory(table);
             }
             Log::error(str("Store file ", path, ": table ", table, " cannot be read (", error.message,
@@ -426,37 +633,66 @@ void KeyValueDatabase::writeEntry(const std::string& key, const Entry& entry) {
     run(db, upsert_);
 }
 
-bool KeyValueDatabase::commit() {
-    if (!hasPendingWrites()) return true;
+void KeyValueDatabase::writePending() {
     sqlite3* db = connection_->db;
-    try {
-        exec(db, "BEGIN IMMEDIATE");
-        try {
-            if (clearAllPending_) run(db, eraseAll_);
-            for (const std::string& key : pending_) {
-                if (auto it = entries_.find(key); it != entries_.end()) {
-                    writeEntry(key, it->second);
-                } else {
-                    sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-                    run(db, erase_);
-                }
-            }
-            exec(db, "COMMIT");
-        } catch (const SqliteError&) {
-            if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
+    if (clearAllPending_) run(db, eraseAll_);
+    for (const std::string& key : pending_) {
+        if (auto it = entries_.find(key); it != entries_.end()) {
+            writeEntry(key, it->second);
+        } else {
+            sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+            run(db, erase_);
         }
-    } catch (const SqliteError& error) {
-        if (!commitFailing_)
-            Log::error(str("Store file ", path_.empty() ? ":memory:" : path_, ": table ", table_,
-                           " cannot be written (", error.message, "); changes kept pending"));
-        commitFailing_ = true;
-        return false;
     }
+}
+
+void KeyValueDatabase::commitSucceeded() {
     pending_.clear();
     clearAllPending_ = false;
     commitFailing_ = false;
-    return true;
+}
+
+void KeyValueDatabase::commitFailed(const std::string& message) {
+    if (!commitFailing_)
+        Log::error(str("Store file ", path_.empty() ? ":memory:" : path_, ": table ", table_, " cannot be written (", message,
+                       "); changes kept pending and written again at the next commit"));
+    commitFailing_ = true;
+}
+
+bool KeyValueDatabase::commit() { return commitTogether({this}); }
+
+bool KeyValueDatabase::commitTogether(std::initializer_list<KeyValueDatabase*> stores, int waitMs) {
+    bool allWritten = true;
+    std::vector<KeyValueDatabase*> left;
+    for (KeyValueDatabase* store : stores)
+        if (store && store->hasPendingWrites()) left.push_back(store);
+    while (!left.empty()) {
+        Connection* connection = left.front()->connection_.get();
+        std::vector<KeyValueDatabase*> group;
+        std::erase_if(left, [&](KeyValueDatabase* store) {
+            if (store->connection_.get() != connection) return false;
+            group.push_back(store);
+            return true;
+        });
+        sqlite3* db = connection->db;
+        try {
+            sqlite3_busy_timeout(db, waitMs);
+            exec(db, "BEGIN IMMEDIATE");
+            try {
+                for (KeyValueDatabase* store : group) store->writePending();
+                exec(db, "COMMIT");
+            } catch (const SqliteError&) {
+                if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+                throw;
+            }
+        } catch (const SqliteError& error) {
+            for (KeyValueDatabase* store : group) store->commitFailed(error.message);
+            allWritten = false;
+            continue;
+        }
+        for (KeyValueDatabase* store : group) store->commitSucceeded();
+    }
+    return allWritten;
 }
 
 } // namespace Keldo::Engine

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -38,13 +40,25 @@ std::string_view storedTypeName(StoredType type);
 // A value stored under another type, or one that cannot be read, reads as the caller's default
 // and logs one warning per key and requested type (until the key is written again).
 //
-// Opening never fails: a file that is corrupt or not a database is reported with Log::error,
-// renamed to `<file>.corrupt-<n>` (with its -wal file) and replaced by a fresh one; a table of
-// a foreign layout is renamed to `<table>.corrupt-<n>` inside the file. A file that cannot be
-// opened at all (no permission, a folder, locked) is reported and left alone, and the table
-// lives in memory for the session.
+// Opening fails only when another process holds the file locked for longer than the opening
+// wait (StoreInUseError). Otherwise: a file that is corrupt or not a database is reported with
+// Log::error, renamed to `<file>.corrupt-<n>` (with its -wal file) and replaced by a fresh one
+// holding every row that could still be read from it, the rows that could not be logged; a table
+// of a foreign layout is renamed to `<table>.corrupt-<n>` inside the file. A file that cannot be
+// opened at all (no permission, a folder) is reported and left alone, and the table lives in
+// memory for the session. A 0-byte file is reported and started afresh. A file (or its -wal or
+// -shm file) that is a symbolic link is never followed: the link is renamed to `<name>.link-<n>`
+// and a file of the folder's own is used.
+//
+// A commit never waits more than a few milliseconds for another process's lock: a busy file keeps
+// the changes pending for the next commit. Closing waits longer before giving up.
 //
 // Tables of one file share a single connection. Main thread only.
+class StoreInUseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class KeyValueDatabase {
 public:
     // `table` is an identifier of the engine's own (letters, digits, underscore).
@@ -73,6 +87,12 @@ public:
     // Writes the pending changes in one transaction. On failure they stay pending for the next
     // commit, the error is logged (once until a commit succeeds again) and false is returned.
     bool commit();
+    // Commits the pending changes of several tables, those of one file in a single transaction,
+    // so a crash never leaves one table a commit behind another. `waitMs` is how long to wait for
+    // another process's lock. False when any of them failed (those stay pending).
+    static bool commitTogether(std::initializer_list<KeyValueDatabase*> stores, int waitMs = kFrameWaitMs);
+    static constexpr int kFrameWaitMs = 2;
+    static constexpr int kCloseWaitMs = 2000;
     bool hasPendingWrites() const { return clearAllPending_ || !pending_.empty(); }
 
     // Empty when the table lives in memory (asked for, or because the file could not be opened).
@@ -98,6 +118,9 @@ private:
     static Entry integerEntry(StoredType type, int64_t value);
     void put(const std::string& key, Entry entry);
     void writeEntry(const std::string& key, const Entry& entry);
+    void writePending();
+    void commitSucceeded();
+    void commitFailed(const std::string& message);
 
     std::shared_ptr<Connection> connection_;
     std::string table_;

@@ -1,6 +1,7 @@
 #include "engine/store/PreferenceStore.h"
 
 #include "engine/store/KeyValueDatabase.h"
+#include "engine/store/ProfileLock.h"
 
 #include <filesystem>
 
@@ -9,6 +10,7 @@ namespace {
 struct Stores {
     std::unique_ptr<KeyValueDatabase> preferences;
     std::unique_ptr<KeyValueDatabase> settings;
+    ProfileLock lock;
 };
 
 // Never destroyed: a commit during static destruction could outlive the log it reports to.
@@ -65,24 +67,30 @@ template <StoreTable T> void KeyValueStore<T>::save() { database().commit(); }
 template class KeyValueStore<StoreTable::Preferences>;
 template class KeyValueStore<StoreTable::Settings>;
 
-void commitPendingStores() {
-    if (stores().preferences) stores().preferences->commit();
-    if (stores().settings) stores().settings->commit();
-}
+void commitPendingStores() { KeyValueDatabase::commitTogether({stores().preferences.get(), stores().settings.get()}); }
 
 std::string storeFilePath(const std::string& profileFolder) {
     return (std::filesystem::path(profileFolder) / "player.db").string();
 }
 
 void openStores(const std::string& profileFolder) {
+    closeStores();
+    stores().lock.acquire(profileFolder);
     const std::string path = storeFilePath(profileFolder);
-    PreferenceStore::open(path);
-    PlainSettings::open(path);
+    try {
+        PreferenceStore::open(path);
+        PlainSettings::open(path);
+    } catch (...) {
+        closeStores();
+        throw;
+    }
 }
 
 void closeStores() {
+    KeyValueDatabase::commitTogether({stores().preferences.get(), stores().settings.get()}, KeyValueDatabase::kCloseWaitMs);
     PreferenceStore::close();
     PlainSettings::close();
+    stores().lock.release();
 }
 
 } // namespace Keldo::Engine

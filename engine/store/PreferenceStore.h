@@ -47,10 +47,14 @@ using PlainSettings = KeyValueStore<StoreTable::Settings>;
 extern template class KeyValueStore<StoreTable::Preferences>;
 extern template class KeyValueStore<StoreTable::Settings>;
 
-// Commits both stores' pending writes; the engine calls it at the end of every frame and at quit.
+// Commits both stores' pending writes in one transaction, waiting at most a few milliseconds
+// for a busy file (the writes then stay pending); the engine calls it at the end of every frame
+// and at quit.
 void commitPendingStores();
 
-// Opens both stores on the one database file of a profile folder (created when missing).
+// Opens both stores on the one database file of a profile folder (created when missing), and
+// locks the folder for this process until closeStores(). Throws StoreInUseError when another
+// running game holds the folder, or another program holds its database past the opening wait.
 void openStores(const std::string& profileFolder);
 std::string storeFilePath(const std::string& profileFolder);
 // Commits and closes both stores. The stores are never torn down by static destruction, so the

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/ui/UiSpec.h"
+#include "engine/ui/UiBuilders.h"
 
 namespace Keldo::Engine {
 

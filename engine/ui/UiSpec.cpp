@@ -292,6 +292,11 @@ void UiCatalogue::add(const std::string& name, UiTemplate t) {
     Templates::registerTemplate(name, [name] { return UiCatalogue::build(name); });
 }
 
+void UiCatalogue::remove(const std::string& name) {
+    catalogue().erase(name);
+    Templates::unregisterTemplate(name);
+}
+
 bool UiCatalogue::has(const std::string& name) { return catalogue().count(name) > 0; }
 
 std::vector<std::string> UiCatalogue::names() {

@@ -20,10 +20,9 @@ namespace Keldo::Engine {
 
 class Button;
 
-// UI trees written as values and built by one function:
-//
-//   UiNode{.id = "popup", .kind = UiKind::Image, .rect = UiRect::center({900, 1200}),
-//          .children = {UiNode{.id = "close", .kind = UiKind::Button, .rect = ..., .skin = "close"}}}
+// UI trees written as values and built by one function. UiNode is the form buildUi reads; write
+// trees with the builders of UiBuilders.h (Ui::image, Ui::text, Ui::button...), which accept only
+// the options their kind reads.
 //
 // buildUi(node) returns a detached tree (attach it under a canvas); UiBindings finds its parts
 // by id. Fields are listed in the order designated initialisers must follow.
@@ -65,6 +64,16 @@ struct UiLayout {
     Vec2 cellSize{100, 100}; // grid
     Vec2 cellSpacing{};      // grid
     int columns = 0;         // grid: a fixed column count when above 0, else as many as fit
+
+    static UiLayout vertical(float spacing = 0, Padding padding = {}, TextAnchor align = TextAnchor::UpperLeft) {
+        return {.kind = Kind::Vertical, .spacing = spacing, .padding = padding, .align = align};
+    }
+    static UiLayout horizontal(float spacing = 0, Padding padding = {}, TextAnchor align = TextAnchor::UpperLeft) {
+        return {.kind = Kind::Horizontal, .spacing = spacing, .padding = padding, .align = align};
+    }
+    static UiLayout grid(Vec2 cellSize, Vec2 cellSpacing = {}, Padding padding = {}, int columns = 0) {
+        return {.kind = Kind::Grid, .padding = padding, .cellSize = cellSize, .cellSpacing = cellSpacing, .columns = columns};
+    }
 };
 
 enum class UiFit { None, Width, Height, Both };
@@ -182,6 +191,8 @@ class UiCatalogue {
 public:
     static void add(const std::string& name, UiTemplate t);
     static bool has(const std::string& name);
+    // Forgets a UI template and its template of Templates.
+    static void remove(const std::string& name);
     static std::vector<std::string> names();
     // spec -> buildUi -> bind. Throws what those throw; TemplateNotFound for an unknown name.
     static std::unique_ptr<GameObject> build(const std::string& name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <optional>
 
 #include "AssetData/AssetRecordReaders.h"
 
@@ -245,6 +246,9 @@ const std::string kStageAchievements = "stageAchievements.json";
 const std::string kProducts = "productPackages.json";
 const std::string kSpellUpgrades = "spellUpgrades.json";
 
+// Enough to mend a file by; a file broken throughout would bury the rest.
+constexpr std::size_t kFaultsListedPerFile = 50;
+
 std::string keyText(int key) { return std::to_string(key); }
 template <DataEnum E>
 std::string keyText(E key) {
@@ -265,21 +269,29 @@ ListFile openList(const std::string& folder, const std::string& file) {
     return list;
 }
 
+// Every record is read, so that each fault is reported; a table with faults is then abandoned,
+// since checks across records of half-read data would only report echoes.
 template <typename T>
 std::vector<T> readRecords(const ListFile& list) {
+    const std::size_t mark = dataFaultMark();
     std::vector<T> records(list.json.size());
-    for (std::size_t i = 0; i < records.size(); ++i) readData(list.json[i], records[i], list.place(i));
+    for (std::size_t i = 0; i < records.size(); ++i) noteFaultsOf([&] { readData(list.json[i], records[i], list.place(i)); });
+    abandonIfFaultedSince(mark);
     return records;
 }
 
 // Lookups take the first match, so a second record with the same key would never be found.
 template <typename T, typename Key>
 void checkUnique(const ListFile& list, const std::vector<T>& records, const std::string& field, Key key) {
+    const std::size_t mark = dataFaultMark();
     for (std::size_t i = 0; i < records.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
-            if (key(records[j]) == key(records[i]))
-                throw DataError(list.file, recordLabel(list.json[i], i), field,
-                                keyText(key(records[i])) + " used twice (first at index " + std::to_string(j) + ")");
+            if (key(records[j]) == key(records[i])) {
+                noteDataFault(DataError(list.file, recordLabel(list.json[i], i), field,
+                                        keyText(key(records[i])) + " used twice (first at index " + std::to_string(j) + ")"));
+                break;
+            }
+    abandonIfFaultedSince(mark);
 }
 
 const auto byId = [](const auto& record) { return record.id; };
@@ -335,18 +347,22 @@ std::unique_ptr<PersistenceAsset> DataLoader::loadCollecting(std::vector<DataErr
 
 template <typename Read>
 void DataLoader::table(const std::string& file, Read read) {
+    const std::size_t mark = dataFaultMark();
     try {
         read(file);
     } catch (const DataError& error) {
         if (!errors_) throw;
-        errors_->push_back(error);
-        failed_.insert(file);
+        noteDataFault(error);
+    } catch (const DataTableAbandoned&) {
     }
+    if (dataFaultMark() > mark) failed_.insert(file);
 }
 
 std::unique_ptr<PersistenceAsset> DataLoader::run(std::vector<DataError>* errors) {
     errors_ = errors;
     failed_.clear();
+    std::optional<DataFaultCollector> collector;
+    if (errors) collector.emplace(*errors, kFaultsListedPerFile);
     auto registry = std::make_unique<PersistenceAsset>();
     PersistenceAsset& r = *registry;
 
@@ -419,10 +435,12 @@ void DataLoader::readHeroes(PersistenceAsset& registry) {
         auto records = readRecords<HeroAsset>(list);
         checkUnique(list, records, "id", byId);
         // The lobby and the power formulas read these three without a fallback.
+        const std::size_t mark = dataFaultMark();
         for (std::size_t i = 0; i < records.size(); ++i)
             for (StatType stat : {StatType::Atk, StatType::Def, StatType::Hp})
                 if (!records[i].mapBaseStat.contains(stat))
-                    list.place(i).child("mapBaseStat").fail("missing " + keyText(stat));
+                    noteFaultsOf([&] { list.place(i).child("mapBaseStat").fail("missing " + keyText(stat)); });
+        abandonIfFaultedSince(mark);
         registry.listHero = std::move(records);
     });
 }
@@ -432,12 +450,16 @@ void DataLoader::readBuffFormations(PersistenceAsset& registry) {
         const ListFile list = openList(folder_, file);
         auto records = readRecords<BuffFormationAsset>(list);
         // The synergy lookup stops at the first key above the hero count.
+        const std::size_t mark = dataFaultMark();
         for (std::size_t i = 0; i < records.size(); ++i) {
             const auto& entries = records[i].mapBuffFormation.entries;
             for (std::size_t k = 1; k < entries.size(); ++k)
                 if (entries[k].first <= entries[k - 1].first)
-                    list.place(i).child("mapBuffFormation").child(keyText(entries[k].first)).fail("keys must be in ascending order");
+                    noteFaultsOf([&] {
+                        list.place(i).child("mapBuffFormation").child(keyText(entries[k].first)).fail("keys must be in ascending order");
+                    });
         }
+        abandonIfFaultedSince(mark);
         registry.listBuffFormationAsset = std::move(records);
     });
 }
@@ -446,11 +468,13 @@ void DataLoader::readProducts(PersistenceAsset& registry) {
     table(kProducts, [&](const std::string& file) {
         const ListFile list = openList(folder_, file);
         std::vector<std::unique_ptr<ProductPackageAsset>> records;
+        const std::size_t mark = dataFaultMark();
         for (std::size_t i = 0; i < list.json.size(); ++i) {
             auto product = std::make_unique<ProductPackageAsset>();
-            readData(list.json[i], *product, list.place(i));
+            noteFaultsOf([&] { readData(list.json[i], *product, list.place(i)); });
             records.push_back(std::move(product));
         }
+        abandonIfFaultedSince(mark);
         checkUnique(list, records, "packageType", [](const auto& product) { return product->packageType; });
         registry.listProductPackage = std::move(records);
     });
@@ -460,13 +484,14 @@ void DataLoader::readDailyShop(PersistenceAsset& registry) {
     table("dailyShop.json", [&](const std::string& file) {
         const ListFile list = openList(folder_, file);
         std::vector<DailyShopAsset> records(list.json.size());
-        for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::size_t mark = dataFaultMark();
+        for (std::size_t i = 0; i < records.size(); ++i) noteFaultsOf([&] {
             RecordReader reader(list.json[i], list.place(i));
             reader.field("stepLimit", records[i].stepLimit);
             PackageType packageType = PackageType::None;
             reader.field("productPackageAsset", packageType);
             reader.finish();
-            if (!usable(kProducts)) continue;
+            if (!usable(kProducts)) return;
             for (const auto& product : registry.listProductPackage)
                 if (product->packageType == packageType) {
                     records[i].productPackageAsset = product.get();
@@ -474,7 +499,8 @@ void DataLoader::readDailyShop(PersistenceAsset& registry) {
                 }
             if (!records[i].productPackageAsset)
                 list.place(i).child("productPackageAsset").fail("no product of packageType " + keyText(packageType) + " in " + kProducts);
-        }
+        });
+        abandonIfFaultedSince(mark);
         registry.listDailyShopAsset = std::move(records);
     });
 }
@@ -486,10 +512,14 @@ void DataLoader::readTalents(PersistenceAsset& registry) {
         checkUnique(list, records, "id", byId);
         // Each talent's unlock flag is stored by its id, across the whole tree.
         std::vector<std::pair<int, std::string>> seen;
+        const std::size_t mark = dataFaultMark();
         for (std::size_t i = 0; i < records.size(); ++i) {
             auto claim = [&](int id, const DataPlace& place) {
                 for (const auto& [seenId, where] : seen)
-                    if (seenId == id) place.fail(std::to_string(id) + " used twice (first at " + where + ")");
+                    if (seenId == id) {
+                        noteFaultsOf([&] { place.fail(std::to_string(id) + " used twice (first at " + where + ")"); });
+                        return;
+                    }
                 seen.emplace_back(id, place.record + " " + place.field);
             };
             const auto& node = records[i];
@@ -497,6 +527,7 @@ void DataLoader::readTalents(PersistenceAsset& registry) {
                 claim(node.listTalentSingle[t].id, list.place(i).child("listTalentSingle").element(t).child("id"));
             if (node.hasRight) claim(node.talentRight.id, list.place(i).child("talentRight").child("id"));
         }
+        abandonIfFaultedSince(mark);
         registry.listTalentAsset = std::move(records);
     });
 }
@@ -504,6 +535,7 @@ void DataLoader::readTalents(PersistenceAsset& registry) {
 void DataLoader::readRegistryFields(PersistenceAsset& registry) {
     table("registry.json", [&](const std::string& file) {
         const DataJson json = readDataFile(folder_ + "/" + file, file, "registry");
+        const std::size_t mark = dataFaultMark();
         PersistenceAsset read;
         RecordReader reader(json, {file, "registry", ""});
         reader.field("defaultAvatar", read.defaultAvatar);
@@ -514,6 +546,7 @@ void DataLoader::readRegistryFields(PersistenceAsset& registry) {
         reader.field("mapStoneHeroInfoGrade", read.mapStoneHeroInfoGrade);
         reader.field("mapBgHeroInfo", read.mapBgHeroInfo);
         reader.finish();
+        abandonIfFaultedSince(mark);
         registry.defaultAvatar = std::move(read.defaultAvatar);
         registry.mapElemental = std::move(read.mapElemental);
         registry.mapProfession = std::move(read.mapProfession);
@@ -527,7 +560,8 @@ void DataLoader::readRegistryFields(PersistenceAsset& registry) {
 void DataLoader::readStages(PersistenceAsset& registry) {
     table("stages/", [&](const std::string&) {
         OrderedMap<int, StageAsset> stages;
-        for (const auto& [stageId, file] : idFiles(folder_, "stages")) {
+        const std::size_t mark = dataFaultMark();
+        for (const auto& [stageId, file] : idFiles(folder_, "stages")) noteFaultsOf([&, stageId = stageId, file = file] {
             const std::string record = "stage " + std::to_string(stageId);
             const DataJson json = readDataFile(folder_ + "/" + file, file, record);
             const DataPlace place{file, record, ""};
@@ -549,7 +583,7 @@ void DataLoader::readStages(PersistenceAsset& registry) {
             if (usable(kEnemies)) {
                 auto checkEnemy = [&](int enemyId, const DataPlace& at) {
                     if (!findById(registry.listEnemy, enemyId))
-                        at.fail("no EnemyAsset with id " + std::to_string(enemyId) + " in " + kEnemies);
+                        noteFaultsOf([&] { at.fail("no EnemyAsset with id " + std::to_string(enemyId) + " in " + kEnemies); });
                 };
                 for (std::size_t i = 0; i < stage.listRoundAsset.size(); ++i) {
                     const RoundAsset& round = stage.listRoundAsset[i];
@@ -561,7 +595,8 @@ void DataLoader::readStages(PersistenceAsset& registry) {
                 }
             }
             stages.entries.emplace_back(stageId, std::move(stage));
-        }
+        });
+        abandonIfFaultedSince(mark);
         registry.stageAssets = std::move(stages);
     });
 }
@@ -570,7 +605,8 @@ void DataLoader::readLevels(PersistenceAsset& registry) {
     table("levels/", [&](const std::string&) {
         OrderedMap<int, LevelAsset> levels;
         std::vector<std::pair<int, std::string>> seen;
-        for (const auto& [stageId, file] : idFiles(folder_, "levels")) {
+        const std::size_t mark = dataFaultMark();
+        for (const auto& [stageId, file] : idFiles(folder_, "levels")) noteFaultsOf([&, stageId = stageId, file = file] {
             const std::string record = "stage " + std::to_string(stageId);
             const DataJson json = readDataFile(folder_ + "/" + file, file, record);
             const DataPlace place{file, record, ""};
@@ -580,7 +616,8 @@ void DataLoader::readLevels(PersistenceAsset& registry) {
                 if (id == level.id) place.child("id").fail(std::to_string(id) + " used twice (first in " + where + ")");
             seen.emplace_back(level.id, file);
             levels.entries.emplace_back(stageId, std::move(level));
-        }
+        });
+        abandonIfFaultedSince(mark);
         registry.levelAssets = std::move(levels);
     });
 }
@@ -592,7 +629,8 @@ void DataLoader::readSpells(PersistenceAsset& registry) {
     table("spells.json", [&](const std::string& file) {
         const ListFile list = openList(folder_, file);
         std::vector<SpellAsset> records(list.json.size());
-        for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::size_t mark = dataFaultMark();
+        for (std::size_t i = 0; i < records.size(); ++i) noteFaultsOf([&] {
             SpellAsset& spell = records[i];
             RecordReader reader(list.json[i], list.place(i));
             reader.field("spellId", spell.spellId);
@@ -606,15 +644,18 @@ void DataLoader::readSpells(PersistenceAsset& registry) {
             std::vector<int> upgradeIds;
             reader.field("listUpgradeAsset", upgradeIds);
             reader.finish();
-            if (!usable(kSpellUpgrades)) continue;
+            if (!usable(kSpellUpgrades)) return;
             for (std::size_t u = 0; u < upgradeIds.size(); ++u) {
                 const SpellUpgradeAsset* upgrade = findById(registry.listSpellUpgradeAsset, upgradeIds[u]);
                 if (!upgrade)
-                    list.place(i).child("listUpgradeAsset").element(u).fail("no SpellUpgradeAsset with id " +
-                                                                            std::to_string(upgradeIds[u]) + " in " + kSpellUpgrades);
+                    noteFaultsOf([&] {
+                        list.place(i).child("listUpgradeAsset").element(u).fail("no SpellUpgradeAsset with id " +
+                                                                                std::to_string(upgradeIds[u]) + " in " + kSpellUpgrades);
+                    });
                 spell.listUpgradeAsset.push_back(upgrade);
             }
-        }
+        });
+        abandonIfFaultedSince(mark);
         registry.listSpellAsset = std::move(records);
     });
 }

@@ -17,8 +17,9 @@ public:
 
     // Throws the first DataError met.
     std::unique_ptr<PersistenceAsset> load();
-    // Reads every table and collects one error per faulty table; a faulty table is left empty and
-    // references into it are not checked, so one fault is reported once.
+    // Reads every table and collects every fault (at most 50 per file, then one line counting the
+    // rest); a faulty table is left empty and references into it are not checked, so one fault is
+    // reported once.
     std::unique_ptr<PersistenceAsset> loadCollecting(std::vector<DataError>& errors);
 
 private:

@@ -1,6 +1,9 @@
 #include "AssetData/DataReader.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <memory>
 #include <cstdint>
 #include <fstream>
 #include <limits>
@@ -24,30 +27,78 @@ DataPlace DataPlace::element(std::size_t index) const {
 void DataPlace::fail(const std::string& problem) const { throw DataError(file, record, field, problem); }
 
 namespace {
+thread_local DataFaultCollector* gCollector = nullptr;
+} // namespace
+
+DataFaultCollector::DataFaultCollector(std::vector<DataError>& sink, std::size_t perFileCap)
+    : sink_(sink), cap_(perFileCap), previous_(gCollector) {
+    gCollector = this;
+}
+
+DataFaultCollector::~DataFaultCollector() {
+    gCollector = previous_;
+    for (const auto& [file, count] : perFile_)
+        if (count > cap_) sink_.emplace_back(file, "", "", std::to_string(count - cap_) + " more faults not listed");
+}
+
+DataFaultCollector* DataFaultCollector::current() { return gCollector; }
+
+void DataFaultCollector::note(const DataError& error) {
+    ++noted_;
+    auto it = std::find_if(perFile_.begin(), perFile_.end(), [&](const auto& entry) { return entry.first == error.file(); });
+    if (it == perFile_.end()) it = perFile_.insert(perFile_.end(), {error.file(), 0});
+    if (++it->second <= cap_) sink_.push_back(error);
+}
+
+void noteDataFault(const DataError& error) {
+    if (!gCollector) throw error;
+    gCollector->note(error);
+}
+
+std::size_t dataFaultMark() { return gCollector ? gCollector->noted() : 0; }
+
+void abandonIfFaultedSince(std::size_t mark) {
+    if (dataFaultMark() > mark) throw DataTableAbandoned{};
+}
+
+namespace {
 
 // Tracks the keys of every open object while parsing, since the parsed object keeps only the
-// last of two equal keys.
-class DuplicateKeyCheck {
+// last of two equal keys. The state is shared with the caller, which reads where the parser
+// stopped when a value cannot be read.
+class ParseTracker {
 public:
-    DuplicateKeyCheck(std::string file, std::string objectRecord)
-        : file_(std::move(file)), objectRecord_(std::move(objectRecord)) {}
+    struct Frame {
+        bool isObject;
+        std::string name;
+        std::set<std::string> keys;
+        std::string currentKey;
+        std::size_t elements;
+    };
+    struct State {
+        std::vector<Frame> frames;
+    };
+
+    ParseTracker(std::string file, std::string objectRecord, std::shared_ptr<State> state)
+        : file_(std::move(file)), objectRecord_(std::move(objectRecord)), state_(std::move(state)) {}
 
     bool operator()(int, DataJson::parse_event_t event, DataJson& parsed) {
         using Event = DataJson::parse_event_t;
+        auto& frames = state_->frames;
         switch (event) {
         case Event::object_start:
         case Event::array_start:
-            frames_.push_back({event == Event::object_start, childName(), {}, {}, 0});
+            frames.push_back({event == Event::object_start, childName(), {}, {}, 0});
             break;
         case Event::object_end:
         case Event::array_end:
-            frames_.pop_back();
+            frames.pop_back();
             countElement();
             break;
         case Event::key: {
             auto key = parsed.get<std::string>();
-            Frame& frame = frames_.back();
-            if (!frame.keys.insert(key).second) fail(key);
+            Frame& frame = frames.back();
+            if (!frame.keys.insert(key).second) throw error(key, "key used twice");
             frame.currentKey = std::move(key);
             break;
         }
@@ -58,47 +109,51 @@ public:
         return true;
     }
 
-private:
-    struct Frame {
-        bool isObject;
-        std::string name;
-        std::set<std::string> keys;
-        std::string currentKey;
-        std::size_t elements;
-    };
+    // A fault of the value being read now: the current key of an object, the next element of a list.
+    DataError errorAtCurrentValue(const std::string& problem) const {
+        const auto& frames = state_->frames;
+        if (frames.empty()) return DataError(file_, "", "", problem);
+        const Frame& top = frames.back();
+        return error(top.isObject ? top.currentKey : "[" + std::to_string(top.elements) + "]", problem);
+    }
 
+private:
     std::string childName() const {
-        if (frames_.empty()) return {};
-        const Frame& parent = frames_.back();
+        const auto& frames = state_->frames;
+        if (frames.empty()) return {};
+        const Frame& parent = frames.back();
         if (parent.isObject) return parent.currentKey;
         return "[" + std::to_string(parent.elements) + "]";
     }
 
     void countElement() {
-        if (!frames_.empty() && !frames_.back().isObject) ++frames_.back().elements;
+        auto& frames = state_->frames;
+        if (!frames.empty() && !frames.back().isObject) ++frames.back().elements;
     }
 
-    [[noreturn]] void fail(const std::string& key) const {
+    DataError error(const std::string& leaf, const std::string& problem) const {
+        const auto& frames = state_->frames;
         // The first level below a top-level list is the record.
-        std::string record = frames_[0].isObject ? objectRecord_ : "";
+        std::string record = frames[0].isObject ? objectRecord_ : "";
         std::string field;
-        for (std::size_t i = 1; i < frames_.size(); ++i) {
-            const std::string& name = frames_[i].name;
-            if (i == 1 && !frames_[0].isObject) {
+        std::vector<std::string> names;
+        for (std::size_t i = 1; i < frames.size(); ++i) names.push_back(frames[i].name);
+        names.push_back(leaf);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const std::string& name = names[i];
+            if (i == 0 && !frames[0].isObject) {
                 record = "index " + name.substr(1, name.size() - 2);
                 continue;
             }
             if (!field.empty() && name.front() != '[') field += '.';
             field += name;
         }
-        if (!field.empty()) field += '.';
-        field += key;
-        throw DataError(file_, record, field, "key used twice");
+        return DataError(file_, record, field, problem);
     }
 
     std::string file_;
     std::string objectRecord_;
-    std::vector<Frame> frames_;
+    std::shared_ptr<State> state_;
 };
 
 } // namespace
@@ -108,10 +163,17 @@ DataJson readDataFile(const std::string& path, const std::string& displayName, c
     if (!in) throw DataError(displayName, "", "", "cannot read the file");
     std::stringstream text;
     text << in.rdbuf();
+    auto state = std::make_shared<ParseTracker::State>();
+    ParseTracker tracker(displayName, objectRecord, state);
     try {
-        return DataJson::parse(text.str(), DuplicateKeyCheck(displayName, objectRecord));
+        return DataJson::parse(text.str(), tracker);
     } catch (const DataJson::parse_error& error) {
         throw DataError(displayName, "", "", std::string("not valid JSON: ") + error.what());
+    } catch (const DataJson::out_of_range& error) {
+        // A number too large for any type (1e400) stops the parser at that value.
+        throw tracker.errorAtCurrentValue(std::string("number out of range: ") + error.what());
+    } catch (const DataJson::exception& error) {
+        throw DataError(displayName, "", "", std::string("cannot be read: ") + error.what());
     }
 }
 
@@ -136,7 +198,7 @@ const DataJson& RecordReader::value(std::string_view name) {
 
 void RecordReader::finish() const {
     for (const auto& [key, value] : object_.items())
-        if (!used_.contains(key)) place_.child(key).fail("unknown field");
+        if (!used_.contains(key)) noteDataFault(DataError(place_.file, place_.record, place_.child(key).field, "unknown field"));
 }
 
 void readData(const DataJson& json, int& out, const DataPlace& place) {
@@ -155,7 +217,9 @@ void readData(const DataJson& json, int& out, const DataPlace& place) {
 
 void readData(const DataJson& json, float& out, const DataPlace& place) {
     if (!json.is_number()) place.fail("expected a number");
-    out = json.get<float>();
+    const double value = json.get<double>();
+    if (!(std::fabs(value) <= double(std::numeric_limits<float>::max()))) place.fail("number out of range");
+    out = float(value);
 }
 
 void readData(const DataJson& json, bool& out, const DataPlace& place) {

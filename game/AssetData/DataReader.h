@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -29,7 +30,51 @@ struct DataPlace {
     [[noreturn]] void fail(const std::string& problem) const;
 };
 
-// The parsed file; unreadable text, bad JSON or a key used twice in one object is a DataError.
+// Collects the faults met while reading data, so that every fault of a file is reported, not
+// only the first. While one is alive on this thread, the readers below note a fault and go on
+// with the next field, element or record (what failed keeps its default); without one,
+// noteDataFault throws. At most `perFileCap` faults are kept per file; the rest are counted in
+// one closing "more faults" entry.
+class DataFaultCollector {
+public:
+    DataFaultCollector(std::vector<DataError>& sink, std::size_t perFileCap);
+    ~DataFaultCollector();
+    DataFaultCollector(const DataFaultCollector&) = delete;
+    DataFaultCollector& operator=(const DataFaultCollector&) = delete;
+
+    static DataFaultCollector* current();
+    void note(const DataError& error);
+    std::size_t noted() const { return noted_; }
+
+private:
+    std::vector<DataError>& sink_;
+    std::size_t cap_;
+    std::size_t noted_ = 0;
+    std::vector<std::pair<std::string, std::size_t>> perFile_;
+    DataFaultCollector* previous_;
+};
+
+// Thrown once a table's faults have been noted, to abandon the table without a further report.
+struct DataTableAbandoned {};
+
+void noteDataFault(const DataError& error);
+// Faults noted so far (0 when not collecting); abandonIfFaultedSince throws DataTableAbandoned
+// when more have been noted since `mark`.
+std::size_t dataFaultMark();
+void abandonIfFaultedSince(std::size_t mark);
+
+// Runs `read` and notes the DataError it throws, if any.
+template <typename Read>
+void noteFaultsOf(Read&& read) {
+    try {
+        read();
+    } catch (const DataError& error) {
+        noteDataFault(error);
+    }
+}
+
+// The parsed file; unreadable text, bad JSON, a number out of range or a key used twice in one
+// object is a DataError.
 // `displayName` is the file's name in messages; `objectRecord` names the record of a file that
 // holds one record object rather than a list of them.
 DataJson readDataFile(const std::string& path, const std::string& displayName, const std::string& objectRecord = "");
@@ -97,7 +142,7 @@ void readData(const DataJson& json, std::vector<T>& out, const DataPlace& place)
     if (!json.is_array()) place.fail("expected a list");
     out.clear();
     out.resize(json.size());
-    for (std::size_t i = 0; i < json.size(); ++i) readData(json[i], out[i], place.element(i));
+    for (std::size_t i = 0; i < json.size(); ++i) noteFaultsOf([&] { readData(json[i], out[i], place.element(i)); });
 }
 
 template <typename K, typename V>
@@ -105,19 +150,21 @@ void readData(const DataJson& json, OrderedMap<K, V>& out, const DataPlace& plac
     if (!json.is_object()) place.fail("expected a map (JSON object)");
     out.entries.clear();
     for (const auto& [key, value] : json.items()) {
-        const DataPlace entryPlace = place.child(key);
-        K parsedKey{};
-        readKey(key, parsedKey, entryPlace);
-        if (out.contains(parsedKey)) entryPlace.fail("key used twice");
-        V parsedValue{};
-        readData(value, parsedValue, entryPlace);
-        out.entries.emplace_back(std::move(parsedKey), std::move(parsedValue));
+        noteFaultsOf([&] {
+            const DataPlace entryPlace = place.child(key);
+            K parsedKey{};
+            readKey(key, parsedKey, entryPlace);
+            if (out.contains(parsedKey)) entryPlace.fail("key used twice");
+            V parsedValue{};
+            readData(value, parsedValue, entryPlace);
+            out.entries.emplace_back(std::move(parsedKey), std::move(parsedValue));
+        });
     }
 }
 
 template <typename T>
 void RecordReader::field(std::string_view name, T& out) {
-    readData(value(name), out, place_.child(name));
+    noteFaultsOf([&] { readData(value(name), out, place_.child(name)); });
 }
 
 } // namespace Keldo

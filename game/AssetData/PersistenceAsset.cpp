@@ -9,7 +9,29 @@ std::unique_ptr<PersistenceAsset>& installed() {
     static std::unique_ptr<PersistenceAsset> registry;
     return registry;
 }
+
+const ListBuffFormation* tierFor(const BuffFormationAsset* table, int heroCount) {
+    if (!table) return nullptr;
+    const ListBuffFormation* tier = nullptr;
+    for (const auto& [threshold, buffs] : table->mapBuffFormation) {
+        if (threshold > heroCount) break;
+        tier = &buffs;
+    }
+    return tier;
+}
 } // namespace
+
+const ListBuffFormation* PersistenceAsset::getSynergyElemental(ElementType elemental, int heroCount) const {
+    for (const BuffFormationAsset& table : listBuffFormationAsset)
+        if (table.isBuffElemental && table.elemental == elemental) return tierFor(&table, heroCount);
+    return nullptr;
+}
+
+const ListBuffFormation* PersistenceAsset::getSynergyProfession(Profession profession, int heroCount) const {
+    for (const BuffFormationAsset& table : listBuffFormationAsset)
+        if (!table.isBuffElemental && table.profession == profession) return tierFor(&table, heroCount);
+    return nullptr;
+}
 
 PersistenceAsset& PersistenceAsset::instance() {
     auto& registry = installed();

@@ -92,6 +92,13 @@ public:
     std::vector<SoulRitualAsset> listSoulRitualAsset;
     std::vector<TalentDisplay> mapTalentIcon;
 
+    // The synergy buffs of heroCount heroes of one element (profession): the first table of that
+    // element (profession), and in it the entry of the last key not above heroCount, walking in
+    // authored order and stopping at the first key above it. nullptr when there is no table or
+    // heroCount is below its first key.
+    const ListBuffFormation* getSynergyElemental(ElementType elemental, int heroCount) const;
+    const ListBuffFormation* getSynergyProfession(Profession profession, int heroCount) const;
+
     // nullptr when the stage id has no asset.
     const StageAsset* getStageAsset(int stageId) const { return stageAssets.find(stageId); }
     const LevelAsset* getLevelAsset(int stageId) const { return levelAssets.find(stageId); }

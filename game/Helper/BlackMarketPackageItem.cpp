@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace Keldo {
@@ -48,6 +50,12 @@ BlackMarketPackageCache BlackMarketPackageCache::fromJson(const std::string& tex
             if (found == entry.end() || !found->is_number_integer())
                 throw std::invalid_argument("black-market offer " + std::to_string(i) + ": \"" + name +
                                             "\" is missing or not a whole number");
+            const bool fits = found->is_number_unsigned()
+                                  ? found->get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max())
+                                  : found->get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                        found->get<int64_t>() <= std::numeric_limits<int>::max();
+            if (!fits)
+                throw std::invalid_argument("black-market offer " + std::to_string(i) + ": \"" + name + "\" is out of range");
             return found->get<int>();
         };
         cache.listPackage.push_back(

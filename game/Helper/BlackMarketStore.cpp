@@ -39,6 +39,14 @@ void BlackMarketStore::setLastShowUpTime(const DateTime& date) {
 int64_t BlackMarketStore::checkShowUpCycle() {
     const DateTime now = Engine::DeviceClock::now();
     const auto elapsed = int64_t(now.secondsSince(getLastShowUpTime()));
+    if (elapsed < 0) {
+        // The clock was set back past the show-up: counting from a show-up in the future would
+        // keep the market open longer than its window. The show-up moves to now and keeps its
+        // offers, purchases and refreshes, so going back in time rolls nothing new either.
+        Engine::Log::warning("BlackMarketStore: the clock is behind the last show-up; the show-up is moved to now");
+        CalendarHelper::saveDateTime(kLastShowUpKey, now);
+        return kShowSeconds;
+    }
     if (elapsed < kShowSeconds) return kShowSeconds - elapsed;
     if (elapsed <= kCycleSeconds) return 0;
     setLastShowUpTime(now);

@@ -38,7 +38,8 @@ public:
 
     // The entrance's check (lobby start and return from the background): the seconds the market
     // still shows, 0 while it stays away. More than 6 hours after the last show-up a new one
-    // starts now and 4 hours are answered.
+    // starts now and 4 hours are answered. A clock set back before the last show-up moves that
+    // show-up to now (offers, purchases and refreshes kept): never more than 4 hours are answered.
     static int64_t checkShowUpCycle();
 
     // Six new offers; the bought indexes are cleared.

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace Keldo {
@@ -21,6 +23,10 @@ const Json& member(const Json& object, const char* name, const std::string& wher
 int wholeNumber(const Json& object, const char* name, const std::string& where) {
     const Json& value = member(object, name, where);
     if (!value.is_number_integer()) throw std::invalid_argument(where + ": \"" + name + "\" is not a whole number");
+    const bool fits = value.is_number_unsigned() ? value.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max())
+                                                 : value.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                                       value.get<int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) throw std::invalid_argument(where + ": \"" + name + "\" is out of range");
     return value.get<int>();
 }
 

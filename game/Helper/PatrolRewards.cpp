@@ -36,7 +36,8 @@ PatrolUnit unitOf(RewardType type) {
 }
 
 int rollItemId(RewardType type) {
-    if (type == RewardType::EquipmentEnhancementStone) return Engine::Random::range(0, 6);
+    // Professions 1 to 5, as reward crediting draws them: 0 is None, which no hero has.
+    if (type == RewardType::EquipmentEnhancementStone) return Engine::Random::range(1, 6);
     return HeroRoster::getRandomHeroIdFromGrade(HeroRoster::patrolFragmentGradeWeights.getRandomObject());
 }
 
@@ -49,11 +50,46 @@ void addTo(std::vector<PackageItem>& rewards, RewardType type, int amount, int i
     rewards.emplace_back(type, amount, itemId);
 }
 
+int64_t maxUnits(const PatrolUnit& unit) { return PatrolRewards::maxCollectedRewardSeconds / unit.intervalSeconds; }
+
+// Stored numbers beyond what twelve hours of patrol can produce would loop for billions of units
+// or overflow the sums.
+void checkRanges(const PatrolRewardData& data) {
+    for (size_t i = 0; i < data.listPatrolRewardInfo.size(); ++i) {
+        const PatrolRewardInfo& info = data.listPatrolRewardInfo[i];
+        const std::string where = "patrol info " + std::to_string(i);
+        const PatrolUnit unit = unitOf(info.rewardType);
+        const int64_t units = maxUnits(unit);
+        const int64_t most = int64_t(unit.amount) * units;
+        if (info.milestone < 0 || info.milestone > units)
+            throw std::invalid_argument(where + ": \"milestone\" " + std::to_string(info.milestone) + " is outside 0.." +
+                                        std::to_string(units));
+        if (int64_t(info.listPackageReward.size()) > units)
+            throw std::invalid_argument(where + ": more rewards than units");
+        for (size_t j = 0; j < info.listPackageReward.size(); ++j) {
+            const PackageItem& item = info.listPackageReward[j];
+            const std::string at = where + " item " + std::to_string(j);
+            auto inRange = [&](const char* name, int value) {
+                if (value < 0 || value > most)
+                    throw std::invalid_argument(at + ": \"" + name + "\" " + std::to_string(value) + " is outside 0.." +
+                                                std::to_string(most));
+            };
+            inRange("amount", item.amount);
+            inRange("rangedAmount.min", item.rangedAmount.min);
+            inRange("rangedAmount.max", item.rangedAmount.max);
+            if (item.rangedAmount.min > item.rangedAmount.max) throw std::invalid_argument(at + ": \"rangedAmount\" is reversed");
+            if (item.itemId < 0) throw std::invalid_argument(at + ": \"itemId\" is negative");
+        }
+    }
+}
+
 PatrolRewardData loadData() {
     const std::string text = PatrolRewards::getPatrolRewardOverTimeData();
     if (text.empty()) return PatrolRewardData::makeNew();
     try {
-        return PatrolRewardData::fromJson(text);
+        PatrolRewardData data = PatrolRewardData::fromJson(text);
+        checkRanges(data);
+        return data;
     } catch (const std::exception& e) {
         Engine::Log::error(std::string("PatrolRewards: stored patrol data unreadable, counted again: ") + e.what());
         return PatrolRewardData::makeNew();

@@ -1,5 +1,6 @@
 #include "Helper/StageProgress.h"
 
+#include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 
 #include <algorithm>
@@ -48,13 +49,25 @@ void StageProgress::init() {
     reachedIndex_ = PreferenceStore::getInt(kReachedKey, 0);
 }
 
-int StageProgress::currentStageIndex() { return currentPick_ ? currentPick_->pickedId : 0; }
+namespace {
+// The selection names a stage that has data: winning the last stage leaves it there.
+int playableIndex(int index) { return std::clamp(index, 0, StageProgress::kPlayableStageCount - 1); }
+} // namespace
+
+int StageProgress::currentStageIndex() { return currentPick_ ? playableIndex(currentPick_->pickedId) : 0; }
 
 void StageProgress::setCurrentSelected(int index) {
-    if (currentPick_) currentPick_->setId(index);
+    if (currentPick_) currentPick_->setId(playableIndex(index));
 }
 
 void StageProgress::setReached(int index) {
+    // One past the last stage means every stage is won; anything further is no campaign stage
+    // (a dungeon or tower id handed in by a run's end) and must not unlock the campaign.
+    if (index < 0 || index > kPlayableStageCount) {
+        Engine::Log::warning("StageProgress: " + std::to_string(index) + " is no campaign stage; the reached stage stays " +
+                             std::to_string(reachedIndex_));
+        return;
+    }
     reachedIndex_ = index;
     setCurrentSelected(index);
     storeInt(kReachedKey, index);

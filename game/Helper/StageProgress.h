@@ -32,8 +32,11 @@ public:
     static int currentStageIndex();
     static const std::vector<WorldMapInfo>& listWorldMap();
 
+    // Kept within the playable stages.
     static void setCurrentSelected(int index);
-    // No clamp and no only-upwards rule: the caller passes the index to unlock.
+    // No only-upwards rule: the caller passes the index to unlock, up to kPlayableStageCount
+    // (every stage won; the selection stays on the last stage). A value outside 0 to
+    // kPlayableStageCount (a dungeon or tower id) is no campaign progress: logged and ignored.
     static void setReached(int index);
 
     static bool isReachedToStage(int stageIndex) { return stageIndex <= reachedIndex_; }

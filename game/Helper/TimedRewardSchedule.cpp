@@ -159,13 +159,32 @@ const std::vector<TimedRewardInfo>& TimedRewardSchedule::rows() { return rowTabl
 
 void TimedRewardSchedule::resetRows() { rowTable() = builtInRows(); }
 
-void TimedRewardSchedule::addRows(std::span<const TimedRewardInfo> newRows) {
-    for (const TimedRewardInfo& row : newRows) {
-        // A step of no length would make every elapsed time infinitely many steps.
-        if (row.timedStyle == TimedStyle::Interval && !(row.timedHourEachStep > 0.f))
-            throw std::invalid_argument("TimedRewardInfo " + std::string(timedRewardIdName(row.rewardId)) +
-                                        ": timedHourEachStep must be above 0 for an Interval row");
+namespace {
+// A step of no length would make every elapsed time infinitely many steps.
+void validateRow(const TimedRewardInfo& row) {
+    if (row.timedStyle == TimedStyle::Interval && !(row.timedHourEachStep > 0.f))
+        throw std::invalid_argument("TimedRewardInfo " + std::string(timedRewardIdName(row.rewardId)) +
+                                    ": timedHourEachStep must be above 0 for an Interval row");
+}
+} // namespace
+
+void TimedRewardSchedule::addQuestRows(std::span<const TimedRewardInfo> questRows) {
+    for (const TimedRewardInfo& row : questRows) {
+        // The built-in QdMakeIap row (one step) would otherwise hide the quest's own, and with one
+        // step the quest would be ready every day without a purchase.
+        auto present = std::find_if(rowTable().begin(), rowTable().end(),
+                                    [&](const TimedRewardInfo& r) { return r.rewardId == row.rewardId; });
+        if (present == rowTable().end()) {
+            addRows(std::span(&row, 1));
+            continue;
+        }
+        validateRow(row);
+        *present = row;
     }
+}
+
+void TimedRewardSchedule::addRows(std::span<const TimedRewardInfo> newRows) {
+    for (const TimedRewardInfo& row : newRows) validateRow(row);
     rowTable().insert(rowTable().end(), newRows.begin(), newRows.end());
 }
 
@@ -227,7 +246,7 @@ TimedRewardSnapshot TimedRewardSchedule::clearRemainingReward(TimedRewardId id) 
 }
 
 void TimedRewardSchedule::lateInit(std::span<const TimedRewardInfo> questRows) {
-    addRows(questRows);
+    addQuestRows(questRows);
     getRewardSnapshot(TimedRewardId::CumulativeReward, false);
     if (const TimedRewardInfo* artifact = findRow(TimedRewardId::ArtifactAd); artifact && !readOrigin(*artifact).present)
         countToNextReward(TimedRewardId::ArtifactAd, -1);

@@ -26,6 +26,9 @@ public:
     // Appends after the rows present; an id keeps its first row. Raises std::invalid_argument,
     // naming the id, for an Interval row whose hours per step are not above 0.
     static void addRows(std::span<const TimedRewardInfo> newRows);
+    // A quest's own row (its asset's timedInfo) in place of a row already present for that id,
+    // else appended: the quest data decides how many steps its quest takes. Validated as addRows.
+    static void addQuestRows(std::span<const TimedRewardInfo> questRows);
     // Back to the built-in rows alone, as a new process starts (tests).
     static void resetRows();
 
@@ -39,8 +42,8 @@ public:
     // No steps left and the clock restarted at now.
     static TimedRewardSnapshot clearRemainingReward(TimedRewardId id);
 
-    // The late start-up step: appends the quest rows (the timedInfo of each quest asset in the
-    // registry's order), starts the CumulativeReward clock, and on a first run makes ArtifactAd
+    // The late start-up step: adds the quest rows (the timedInfo of each quest asset in the
+    // registry's order) through addQuestRows, starts the CumulativeReward clock, and on a first run makes ArtifactAd
     // available at once.
     static void lateInit(std::span<const TimedRewardInfo> questRows);
 

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <unistd.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "Helper/SettingsStore.h"
@@ -41,6 +43,21 @@ TEST(E2eStartup, FreshAndExistingProfileStartAndKeepTheirData) {
     EXPECT_EQ(Engine::PreferenceStore::getInt(SettingsStore::kSessionCountKey, 0), 2);
     EXPECT_EQ(Engine::PreferenceStore::getInt(SettingsStore::kUuidKey, 0), firstId) << "the install id never changes";
     Engine::PreferenceStore::close();
+    Engine::PreferenceStore::openInMemory();
+    fs::remove_all(profile);
+}
+
+// Two games on one profile would each overwrite the other's counters: the second one refuses.
+TEST(E2eStartup, ASecondGameOnTheSameProfileSaysItIsInUseAndExits) {
+    fs::path profile = fs::temp_directory_path() / ("keldo-e2e-lock-" + std::to_string(::getpid()));
+    fs::remove_all(profile);
+    Engine::openStores(profile.string());
+    EXPECT_NE(runGame(profile, 10), 0);
+    std::ifstream log(profile / "run.log");
+    const std::string text{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("is in use by another running game"), std::string::npos) << text;
+    Engine::closeStores();
+    EXPECT_EQ(runGame(profile, 10), 0) << "see " << (profile / "run.log");
     Engine::PreferenceStore::openInMemory();
     fs::remove_all(profile);
 }

@@ -428,6 +428,11 @@ bool formatNumber(std::string& out, const FormatArg& arg, std::string_view forma
     }
     const char letter = char(standard->letter & ~0x20);
     int precision = standard->precision;
+    // Nine digits of precision would ask for a gigabyte of zeros.
+    if (precision > CompositeFormatter::kMaxPrecision) {
+        error = "format \"" + std::string(format) + "\" has a precision over " + std::to_string(CompositeFormatter::kMaxPrecision);
+        return false;
+    }
     switch (letter) {
     case 'D':
     case 'X': {

@@ -66,8 +66,8 @@ private:
 //
 // Format items: {index[,alignment][:format]}; "{{" and "}}" are literal braces; a negative alignment
 // pads on the right. Numeric formats:
-// - standard: D (integers), F, G, N, P, R, X (integers), each with an optional precision (F2, N0, P0, X2);
-//   F, N and P default to 2 decimals.
+// - standard: D (integers), F, G, N, P, R, X (integers), each with an optional precision (F2, N0, P0, X2)
+//   of at most kMaxPrecision; F, N and P default to 2 decimals.
 // - custom: 0 # . , % with quoted literals ('..' or ".."), backslash escapes and up to three
 //   ';'-separated sections (positive; negative; zero). Other characters are literal; custom
 //   exponent notation is not supported.
@@ -78,6 +78,7 @@ private:
 // ignore the format.
 class CompositeFormatter {
 public:
+    static constexpr int kMaxPrecision = 99;
     // Appends `format` filled with `args` to `out`. On failure returns false with the reason in
     // `error`; `out` is then incomplete and should be discarded.
     static bool fill(std::string& out, std::string_view format, std::span<const FormatArg> args, std::string& error);

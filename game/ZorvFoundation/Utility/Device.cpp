@@ -76,7 +76,9 @@ void Device::updateOrientedDesignSize() {
 void Device::updateAdaptiveSizes() {
     const float w = orientedDesignWidth_;
     const float h = orientedDesignHeight_;
-    const float s = screenAspect;
+    // A screen without area (a minimised window reports zero height) would make every size
+    // infinite; it is laid out as if it had the design's own shape.
+    const float s = screenAspect > 0.f && screenWidth > 0 ? screenAspect : orientedDesignAspect_;
     if (s < orientedDesignAspect_) {
         expandedWidth = w;
         expandedHeight = w / s;

@@ -332,12 +332,16 @@ std::vector<bool> PrefsArrays::GetBoolArray(const std::string& key) {
         Log::error(str("PrefsArrays: key \"", key, "\" holds a negative flag count"));
         return {};
     }
-    std::vector<bool> flags(static_cast<size_t>(count), false);
-    for (size_t i = 0; i < flags.size(); ++i) {
-        size_t at = 5 + i / 8;
-        if (at >= block->size()) break;
-        flags[i] = ((*block)[at] >> (i % 8)) & 1;
+    // The count is only believed when the block holds exactly its bytes: a short block is
+    // damaged, and a count alone must never size the array.
+    const size_t bytes = (static_cast<size_t>(count) + 7) / 8;
+    if (block->size() - 5 != bytes) {
+        Log::error(str("PrefsArrays: key \"", key, "\" holds ", count, " flags in ", block->size() - 5,
+                       " bytes instead of ", bytes));
+        return {};
     }
+    std::vector<bool> flags(static_cast<size_t>(count), false);
+    for (size_t i = 0; i < flags.size(); ++i) flags[i] = ((*block)[5 + i / 8] >> (i % 8)) & 1;
     return flags;
 }
 

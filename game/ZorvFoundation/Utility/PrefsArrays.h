@@ -33,8 +33,8 @@ std::string_view arrayTypeName(uint8_t value);
 // Setters return false when the store fails or the value is refused (a text of 256 or more
 // UTF-16 code units, or one that is not valid UTF-8); nothing is stored then. No setter saves:
 // callers call Save(). Getters without a default return an empty array when the key is missing
-// or its value fails a check (wrong type byte or length, text that is not Base64, a truncated
-// text array), logging one error naming the key. Getters with a default return the default only
+// or its value fails a check (wrong type byte or length, a flag count its bytes do not hold
+// exactly, text that is not Base64, a truncated text array), logging one error naming the key. Getters with a default return the default only
 // for a missing key. Nothing is cached; getters never change the store.
 class PrefsArrays {
 public:

@@ -61,6 +61,23 @@ RMaths::Vec3 RMaths::Lerp(Vec3 value, Vec3 target, float rate, float deltaTime) 
     return {target.x + (value.x - target.x) * k, target.y + (value.y - target.y) * k, target.z + (value.z - target.z) * k};
 }
 
+RMaths::Vec4 RMaths::Lerp(Vec4 value, Vec4 target, float rate, float deltaTime) {
+    if (deltaTime == 0.f) return value;
+    float k = keep01(rate, deltaTime);
+    return target + (value - target) * k;
+}
+
+RMaths::Color32 RMaths::Lerp(Color32 value, Color32 target, float rate, float deltaTime) {
+    if (deltaTime == 0.f) return value;
+    float k = keep01(rate, deltaTime);
+    auto channel = [k](uint8_t v, uint8_t t) {
+        float mixed = float(t) + float(int(v) - int(t)) * k;
+        return static_cast<uint8_t>(std::clamp(static_cast<int>(mixed), 0, 255));
+    };
+    return {channel(value.r, target.r), channel(value.g, target.g), channel(value.b, target.b),
+            channel(value.a, target.a)};
+}
+
 RMaths::Color RMaths::Lerp(Color value, Color target, float rate, float deltaTime) {
     if (deltaTime == 0.f) return value;
     float k = keep01(rate, deltaTime);
@@ -100,6 +117,16 @@ void RMaths::Spring(Vec3& currentValue, Vec3 targetValue, Vec3& velocity, float 
     velocity.x = springVelocity(currentValue.x, targetValue.x, velocity.x, s.omega, s.h, damping, s.k, s.blend);
     velocity.y = springVelocity(currentValue.y, targetValue.y, velocity.y, s.omega, s.h, damping, s.k, s.blend);
     velocity.z = springVelocity(currentValue.z, targetValue.z, velocity.z, s.omega, s.h, damping, s.k, s.blend);
+    currentValue += velocity * deltaTime;
+}
+
+void RMaths::Spring(Vec4& currentValue, Vec4 targetValue, Vec4& velocity, float damping, float frequency, float speed,
+                    float deltaTime) {
+    SpringStep s = springStep(frequency, speed, deltaTime);
+    velocity.x = springVelocity(currentValue.x, targetValue.x, velocity.x, s.omega, s.h, damping, s.k, s.blend);
+    velocity.y = springVelocity(currentValue.y, targetValue.y, velocity.y, s.omega, s.h, damping, s.k, s.blend);
+    velocity.z = springVelocity(currentValue.z, targetValue.z, velocity.z, s.omega, s.h, damping, s.k, s.blend);
+    velocity.w = springVelocity(currentValue.w, targetValue.w, velocity.w, s.omega, s.h, damping, s.k, s.blend);
     currentValue += velocity * deltaTime;
 }
 

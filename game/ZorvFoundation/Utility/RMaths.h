@@ -11,15 +11,20 @@ class RMaths {
 public:
     using Vec2 = Engine::Vec2;
     using Vec3 = Engine::Vec3;
+    using Vec4 = Engine::Vec4;
     using Quat = Engine::Quat;
     using Color = Engine::Color;
+    using Color32 = Engine::Color32;
 
     // Moves value toward target so that `rate` is the share of the distance covered per 1/60 s;
     // value itself when deltaTime is 0, a negative rate keeps value.
     static float Lerp(float value, float target, float rate, float deltaTime);
     static Vec2 Lerp(Vec2 value, Vec2 target, float rate, float deltaTime);
     static Vec3 Lerp(Vec3 value, Vec3 target, float rate, float deltaTime);
+    static Vec4 Lerp(Vec4 value, Vec4 target, float rate, float deltaTime);
     static Color Lerp(Color value, Color target, float rate, float deltaTime);
+    // Each channel truncated to a whole byte.
+    static Color32 Lerp(Color32 value, Color32 target, float rate, float deltaTime);
     static Quat Lerp(Quat value, Quat target, float rate, float deltaTime);
 
     // One damped-spring step; currentValue and velocity are updated in place. The velocity blends
@@ -29,6 +34,8 @@ public:
     static void Spring(Vec2& currentValue, Vec2 targetValue, Vec2& velocity, float damping, float frequency,
                        float speed, float deltaTime);
     static void Spring(Vec3& currentValue, Vec3 targetValue, Vec3& velocity, float damping, float frequency,
+                       float speed, float deltaTime);
+    static void Spring(Vec4& currentValue, Vec4 targetValue, Vec4& velocity, float damping, float frequency,
                        float speed, float deltaTime);
 
     // Halves to the even neighbour.

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -331,4 +332,167 @@ TEST(StoreTypeMismatch, ValueOfAnotherTypeReadsDefaultAndLogsOnce) {
     EXPECT_EQ(db->getInt("missing", 4), 4);
     EXPECT_EQ(warnings.size(), 9u);
     Log::setSink(previous);
+}
+
+namespace {
+
+// Commits recorded in a write-ahead log: frames of the current salt that end a transaction.
+int walCommits(const std::string& walPath) {
+    std::ifstream in(walPath, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto word = [&](size_t at) {
+        return uint32_t(uint8_t(bytes[at])) << 24 | uint32_t(uint8_t(bytes[at + 1])) << 16 |
+               uint32_t(uint8_t(bytes[at + 2])) << 8 | uint32_t(uint8_t(bytes[at + 3]));
+    };
+    if (bytes.size() < 32) return 0;
+    const size_t pageSize = word(8);
+    int commits = 0;
+    for (size_t at = 32; at + 24 + pageSize <= bytes.size(); at += 24 + pageSize) {
+        if (word(at + 8) != word(16) || word(at + 12) != word(20)) break;
+        if (word(at + 4) != 0) ++commits;
+    }
+    return commits;
+}
+
+// A second connection to the file that holds its write lock, as another program would.
+struct LockHolder {
+    sqlite3* db = nullptr;
+    explicit LockHolder(const std::string& path, const char* sql = "BEGIN IMMEDIATE") {
+        EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    }
+    ~LockHolder() { sqlite3_close_v2(db); }
+};
+
+} // namespace
+
+TEST_F(StoreFileTest, AFrameCommitsBothTablesInOneTransaction) {
+    openStores(dir_.string());
+    commitPendingStores();
+    const int before = walCommits(file() + "-wal");
+    PreferenceStore::setInt("coins", 5);
+    PlainSettings::setFloat("volume", 0.5f);
+    commitPendingStores();
+    EXPECT_EQ(walCommits(file() + "-wal"), before + 1);
+}
+
+TEST_F(StoreFileTest, ABusyFileKeepsWritesPendingWithoutHoldingTheFrame) {
+    openStores(dir_.string());
+    PreferenceStore::setInt("coins", 1);
+    commitPendingStores();
+    {
+        LockHolder other(file());
+        PreferenceStore::setInt("coins", 2);
+        PlainSettings::setInt("music", 1);
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < 10; ++frame) commitPendingStores();
+        // Ten frames against a lock that is never released: each gives up at once.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+        EXPECT_TRUE(PreferenceStore::database().hasPendingWrites());
+        EXPECT_TRUE(PlainSettings::database().hasPendingWrites());
+        EXPECT_EQ(errorsMentioning("kept pending"), 2) << "one line per table until a commit succeeds";
+        EXPECT_EQ(PreferenceStore::getInt("coins"), 2);
+    }
+    commitPendingStores();
+    EXPECT_FALSE(PreferenceStore::database().hasPendingWrites());
+    closeStores();
+    EXPECT_EQ(query(file(), "SELECT value FROM preferences WHERE key = 'coins'"), std::vector<std::string>{"2"});
+    EXPECT_EQ(query(file(), "SELECT value FROM settings WHERE key = 'music'"), std::vector<std::string>{"1"});
+}
+
+TEST_F(StoreFileTest, AProfileIsUsedByOneProcessAtATime) {
+    openStores(dir_.string());
+    PreferenceStore::setInt("starts", 1);
+    commitPendingStores();
+    auto openInChild = [this] {
+        pid_t child = fork();
+        if (child == 0) {
+            Log::setSink([](LogLevel, const std::string&) {});
+            try {
+                openStores(dir_.string());
+            } catch (const StoreInUseError&) {
+                _exit(3);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(openInChild(), 3);
+    closeStores();
+    EXPECT_EQ(openInChild(), 0) << "a closed profile is free again";
+}
+
+TEST_F(StoreFileTest, AFileHeldByAnotherProgramAtOpeningIsReportedInUse) {
+    fs::create_directories(dir_);
+    execRaw(file(), "PRAGMA journal_mode=WAL; CREATE TABLE t(x); INSERT INTO t VALUES (1);");
+    LockHolder other(file(), "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; INSERT INTO t VALUES (2);");
+    EXPECT_THROW(openStores(dir_.string()), StoreInUseError);
+    EXPECT_FALSE(fs::exists(file() + ".corrupt-1"));
+}
+
+TEST_F(StoreFileTest, ReadableRowsOfADamagedFileAreRecovered) {
+    fs::create_directories(dir_);
+    // Long texts spread the rows over many leaf pages, so one damaged page loses only a few.
+    execRaw(file(), "PRAGMA journal_mode=DELETE; PRAGMA page_size=4096;"
+                    "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+                    "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                    "INSERT INTO preferences SELECT 'key' || i, 5, printf('%.1000c', 'x') FROM n;"
+                    "INSERT INTO settings VALUES ('volume', 3, 0.5);");
+    const int pages = std::stoi(query(file(), "PRAGMA page_count").front());
+    ASSERT_GT(pages, 100);
+    std::string bytes = readFile(file());
+    const size_t damaged = size_t(pages - 20) * 4096;
+    for (size_t i = damaged; i < damaged + 4096; ++i) bytes[i] = static_cast<char>(i * 7);
+    std::ofstream(file(), std::ios::binary | std::ios::trunc) << bytes;
+
+    openStores(dir_.string());
+    EXPECT_EQ(errorsMentioning("could still be read"), 1);
+    EXPECT_EQ(errorsMentioning("could not be read"), 1) << "what was lost is logged";
+    EXPECT_TRUE(readFile(file() + ".corrupt-1") == bytes) << "the damaged file is kept as it was";
+    int recovered = 0;
+    for (int i = 1; i <= 400; ++i)
+        if (PreferenceStore::getString(str("key", i)) == std::string(1000, 'x')) ++recovered;
+    EXPECT_GT(recovered, 380);
+    EXPECT_LT(recovered, 400);
+    EXPECT_EQ(PlainSettings::getFloat("volume"), 0.5f) << "both tables are recovered";
+    EXPECT_EQ(warnings(), 0);
+    closeStores();
+    EXPECT_EQ(query(file(), "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+}
+
+TEST_F(StoreFileTest, ALinkedStoreFileIsNeverFollowed) {
+    fs::create_directories(dir_ / "elsewhere");
+    const fs::path outside = dir_ / "elsewhere" / "victim.db";
+    execRaw(outside.string(), "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+                              "INSERT INTO preferences VALUES ('theirs', 1, 1);");
+    const std::string original = readFile(outside);
+    fs::create_symlink(outside, file());
+
+    openStores(dir_.string());
+    EXPECT_EQ(errorsMentioning("symbolic link"), 1);
+    EXPECT_FALSE(PreferenceStore::hasKey("theirs"));
+    ASSERT_TRUE(PreferenceStore::database().persistent());
+    PreferenceStore::setInt("mine", 1);
+    closeStores();
+
+    EXPECT_TRUE(readFile(outside) == original) << "the linked file is untouched";
+    EXPECT_FALSE(fs::exists(outside.string() + "-wal"));
+    EXPECT_FALSE(fs::is_symlink(file()));
+    EXPECT_TRUE(fs::is_symlink(file() + ".link-1")) << "the link is kept, moved aside";
+    EXPECT_EQ(query(file(), "SELECT key FROM preferences"), std::vector<std::string>{"mine"});
+}
+
+TEST_F(StoreFileTest, AnEmptyFileIsReported) {
+    fs::create_directories(dir_);
+    std::ofstream(file()).close();
+    openStores(dir_.string());
+    EXPECT_EQ(errorsMentioning("empty (0 bytes)"), 1);
+    PreferenceStore::setInt("fresh", 1);
+    closeStores();
+    openStores(dir_.string());
+    EXPECT_EQ(errorsMentioning("empty (0 bytes)"), 1) << "a store that was written is no longer empty";
+    EXPECT_EQ(PreferenceStore::getInt("fresh"), 1);
 }

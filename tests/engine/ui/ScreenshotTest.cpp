@@ -15,43 +15,40 @@ namespace {
 using namespace UiTest;
 
 UiNode fixtureScreen() {
-    UiNode rows{.id = "rows",
-                .kind = UiKind::ScrollView,
-                .rect = UiRect{{0, 0}, {1, 0}, {0.5f, 0}, {0, 200}, {-120, 760}},
-                .color = Color::rgba8(24, 28, 38),
-                .layout = {.kind = UiLayout::Kind::Vertical, .spacing = 12, .padding = Padding::all(16),
-                           .controlWidth = true, .expandWidth = true}};
+    UiNode rows = Ui::scroll({.id = "rows",
+                              .rect = UiRect{{0, 0}, {1, 0}, {0.5f, 0}, {0, 200}, {-120, 760}},
+                              .color = Color::rgba8(24, 28, 38),
+                              .content = {.kind = UiLayout::Kind::Vertical, .spacing = 12, .padding = Padding::all(16),
+                                          .controlWidth = true, .expandWidth = true}});
     for (int i = 0; i < 12; ++i)
-        rows.children.push_back(UiNode{.id = "row" + std::to_string(i),
-                                       .kind = UiKind::Image,
-                                       .rect = UiRect::center({100, 110}),
-                                       .color = i % 2 ? Color::rgba8(52, 60, 80) : Color::rgba8(44, 50, 68),
-                                       .children = {UiNode{.kind = UiKind::Text, .rect = UiRect::fill(20),
-                                                           .text = "Row " + std::to_string(i + 1) + "  <color=#ffd740>+" +
-                                                                   std::to_string((i + 1) * 50) + " gold</color>",
-                                                           .style = "bodyLeft"}}});
-    return UiNode{.id = "screen",
-                  .kind = UiKind::Image,
-                  .rect = UiRect::fill(),
-                  .color = Color::rgba8(12, 14, 20),
-                  .children = {
-                      UiPieces::title("title", "Keldo UI"),
-                      UiPieces::counter("coins", "icon_coin", UiRect::at({0, 1}, {40, -150}, {360, 90})),
-                      UiNode{.id = "hero", .kind = UiKind::Image, .rect = UiRect::at({1, 1}, {-40, -150}, {240, 240}),
-                             .sprite = "hero_fire_epic"},
-                      UiNode{.id = "intro", .kind = UiKind::Text, .rect = UiRect::top(200, 420),
-                             .text = "Text, <size=56>sizes</size> and <color=#66ccff>colours</color> wrap between words "
-                                     "inside their rectangle."},
-                      UiNode{.id = "volume", .kind = UiKind::Slider, .rect = UiRect::top(60, 700) , .slider = {.value = 0.65f}},
-                      UiNode{.id = "buttons",
-                             .rect = UiRect::top(140, 820),
-                             .layout = {.kind = UiLayout::Kind::Horizontal, .spacing = 40, .align = TextAnchor::MiddleCenter},
-                             .children = {UiPieces::button("play", "Play", UiRect::center({300, 120})),
-                                          UiPieces::button("shop", "Shop", UiRect::center({300, 120}), "secondary"),
-                                          UiNode{.id = "quit", .kind = UiKind::Button, .rect = UiRect::center({220, 120}),
-                                                 .text = "Quit", .skin = "danger", .interactable = false}}},
-                      rows,
-                  }};
+        rows.children.push_back(Ui::image({.id = "row" + std::to_string(i),
+                                           .rect = UiRect::center({100, 110}),
+                                           .color = i % 2 ? Color::rgba8(52, 60, 80) : Color::rgba8(44, 50, 68),
+                                           .children = {Ui::text({.rect = UiRect::fill(20),
+                                                                  .text = "Row " + std::to_string(i + 1) + "  <color=#ffd740>+" +
+                                                                          std::to_string((i + 1) * 50) + " gold</color>",
+                                                                  .style = "bodyLeft"})}}));
+    return Ui::image({.id = "screen",
+                      .rect = UiRect::fill(),
+                      .color = Color::rgba8(12, 14, 20),
+                      .children = {
+                          UiPieces::title("title", "Keldo UI"),
+                          UiPieces::counter("coins", "icon_coin", UiRect::at({0, 1}, {40, -150}, {360, 90})),
+                          Ui::image({.id = "hero", .rect = UiRect::at({1, 1}, {-40, -150}, {240, 240}), .sprite = "hero_fire_epic"}),
+                          Ui::text({.id = "intro", .rect = UiRect::top(200, 420),
+                                    .text = "Text, <size=56>sizes</size> and <color=#66ccff>colours</color> wrap between words "
+                                            "inside their rectangle."}),
+                          Ui::slider({.id = "volume", .rect = UiRect::top(60, 700), .value = 0.65f}),
+                          Ui::hbox({.id = "buttons",
+                                    .rect = UiRect::top(140, 820),
+                                    .spacing = 40,
+                                    .align = TextAnchor::MiddleCenter,
+                                    .children = {UiPieces::button("play", "Play", UiRect::center({300, 120})),
+                                                 UiPieces::button("shop", "Shop", UiRect::center({300, 120}), "secondary"),
+                                                 Ui::button({.id = "quit", .rect = UiRect::center({220, 120}), .label = "Quit",
+                                                             .skin = "danger", .interactable = false})}}),
+                          rows,
+                      }});
 }
 
 // Width and height from the IHDR chunk of a PNG file.

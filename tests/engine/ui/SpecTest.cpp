@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "engine/scene/Templates.h"
+#include "engine/testing/TemplateCatalogueCheck.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -32,14 +34,13 @@ protected:
 };
 
 UiNode fixtureDialog() {
-    return UiNode{.id = "panel",
-                  .kind = UiKind::Image,
-                  .rect = UiRect::center({900, 700}),
-                  .color = Color::rgba8(30, 34, 46),
-                  .children = {UiPieces::title("title", "Fixture dialog"),
-                               UiNode{.id = "message", .kind = UiKind::Text, .rect = UiRect::fill(150), .text = "Are you sure?"},
-                               UiPieces::button("confirm", "OK", UiRect::at({0.5f, 0}, {0, 60}, {360, 120})),
-                               UiPieces::closeButton()}};
+    return Ui::image({.id = "panel",
+                      .rect = UiRect::center({900, 700}),
+                      .color = Color::rgba8(30, 34, 46),
+                      .children = {UiPieces::title("title", "Fixture dialog"),
+                                   Ui::text({.id = "message", .rect = UiRect::fill(150), .text = "Are you sure?"}),
+                                   UiPieces::button("confirm", "OK", UiRect::at({0.5f, 0}, {0, 60}, {360, 120})),
+                                   UiPieces::closeButton()}});
 }
 
 void bindDialog(UiBindings& ui) {
@@ -50,18 +51,17 @@ void bindDialog(UiBindings& ui) {
 }
 
 UiNode fixtureShop() {
-    UiNode items{.id = "items",
-                 .kind = UiKind::ScrollView,
-                 .rect = UiRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -60}, {-60, -300}},
-                 .color = Color::rgba8(20, 22, 30),
-                 .layout = {.kind = UiLayout::Kind::Grid, .padding = Padding::all(20), .cellSize = {300, 300}, .cellSpacing = {20, 20}}};
+    UiNode items = Ui::scroll({.id = "items",
+                               .rect = UiRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -60}, {-60, -300}},
+                               .color = Color::rgba8(20, 22, 30),
+                               .content = UiLayout::grid({300, 300}, {20, 20}, Padding::all(20))});
     for (int i = 0; i < 12; ++i)
         items.children.push_back(UiPieces::button("buy" + std::to_string(i), "Buy", UiRect::center({300, 300}), "secondary"));
-    return UiNode{.id = "shop",
-                  .rect = UiRect::fill(),
-                  .safeArea = true,
-                  .children = {UiPieces::counter("coins", "icon_coin", UiRect::at({0, 1}, {30, -30}, {360, 90})), items,
-                               UiPieces::closeButton()}};
+    return Ui::panel({.id = "shop",
+                      .rect = UiRect::fill(),
+                      .safeArea = true,
+                      .children = {UiPieces::counter("coins", "icon_coin", UiRect::at({0, 1}, {30, -30}, {360, 90})), items,
+                                   UiPieces::closeButton()}});
 }
 
 void bindShop(UiBindings& ui) {
@@ -127,48 +127,67 @@ TEST(UiSpec, CopiesOfATemplateKeepBoundClicksPointingAtTheCopy) {
     EXPECT_EQ(byName->getComponent<FixturePopup>()->confirms, 1);
 }
 
-void collectOutside(GameObject* g, const Rect& safe, std::vector<std::string>& out, const std::string& path) {
-    std::string here = path + "/" + g->name();
-    if (auto* rt = dynamic_cast<RectTransform*>(g->transform())) {
-        Rect r = rt->worldRect();
-        if (r.x < safe.x - 0.5f || r.y < safe.y - 0.5f || r.xMax() > safe.xMax() + 0.5f || r.yMax() > safe.yMax() + 0.5f)
-            out.push_back(here);
-    }
-    ScrollView* scroll = g->getComponent<ScrollView>();
-    for (const auto& c : g->children()) {
-        // A scroll view's content is clipped to its viewport and may reach past the screen.
-        if (scroll && scroll->content() && c->transform() == scroll->content()) continue;
-        collectOutside(c.get(), safe, out, here);
-    }
+// Each builder accepts only the options its kind reads.
+template <typename Spec> concept HasSkin = requires(Spec s) { s.skin; };
+template <typename Spec> concept HasSlider = requires(Spec s) { s.min; };
+template <typename Spec> concept HasChildren = requires(Spec s) { s.children; };
+static_assert(HasSkin<Ui::ButtonSpec> && !HasSkin<Ui::TextSpec> && !HasSkin<Ui::ImageSpec>);
+static_assert(HasSlider<Ui::SliderSpec> && !HasSlider<Ui::TextSpec> && !HasSlider<Ui::ButtonSpec>);
+static_assert(!HasChildren<Ui::TextSpec> && !HasChildren<Ui::SliderSpec> && HasChildren<Ui::BoxSpec>);
+
+TEST(UiBuilders, EachBuilderMakesItsKindWithItsOptions) {
+    auto root = buildUi(Ui::panel(
+        {.id = "root",
+         .rect = UiRect::fill(),
+         .children = {Ui::vbox({.id = "column", .rect = UiRect::center({400, 10}), .spacing = 12, .controlWidth = true,
+                                .fit = UiFit::Height,
+                                .children = {Ui::text({.id = "label", .text = "Hi", .style = "title", .fontSize = 50.f}),
+                                             Ui::button({.id = "ok", .label = "OK", .skin = "secondary", .interactable = false})}}),
+                      Ui::hbox({.id = "row", .spacing = 8}),
+                      Ui::grid({.id = "cells", .cellSize = {50, 60}, .columns = 3}),
+                      Ui::slider({.id = "volume", .min = 0, .max = 10, .value = 4, .wholeNumbers = true, .handle = false}),
+                      Ui::scroll({.id = "list", .horizontal = true, .vertical = false, .content = UiLayout::horizontal(10),
+                                  .children = {Ui::image({.id = "cell", .sprite = "icon_coin", .raycastTarget = false})}}),
+                      Ui::image({.id = "hidden", .active = false})}}));
+    UiBindings ui(*root);
+    EXPECT_EQ(ui.get<Text>("label").text(), "Hi");
+    EXPECT_FLOAT_EQ(ui.get<Text>("label").fontSize(), 50.f);
+    EXPECT_FALSE(ui.get<Button>("ok").interactable());
+    EXPECT_FLOAT_EQ(ui.get<VerticalLayoutGroup>("column").spacing(), 12.f);
+    EXPECT_NE(ui.find<ContentSizeFitter>("column"), nullptr);
+    EXPECT_FLOAT_EQ(ui.get<HorizontalLayoutGroup>("row").spacing(), 8.f);
+    EXPECT_EQ(ui.get<GridLayoutGroup>("cells").cellSize(), Vec2(50, 60));
+    EXPECT_FLOAT_EQ(ui.get<Slider>("volume").value(), 4.f);
+    EXPECT_TRUE(ui.get<ScrollView>("list").horizontal);
+    EXPECT_NE(ui.get<ScrollView>("list").content()->gameObject()->getComponent<HorizontalLayoutGroup>(), nullptr);
+    EXPECT_FALSE(ui.get<Image>("cell").raycastTarget());
+    EXPECT_EQ(ui.get<Image>("cell").sprite(), "icon_coin");
+    EXPECT_FALSE(ui.object("hidden").activeSelf());
 }
 
 TEST(UiCatalogue, EveryRegisteredTemplateBuildsBindsAndFitsTheSafeArea) {
     registerFixtureTemplates();
-    ASSERT_FALSE(UiCatalogue::names().empty());
-    for (const std::string& name : UiCatalogue::names()) {
+    for (const std::string& name : {std::string("UiFixtureDialog"), std::string("UiFixtureShop")}) {
         SCOPED_TRACE(name);
         Testing::TestWorld world;
-        GameObject* canvas = makeCanvas();
-        std::unique_ptr<GameObject> built;
-        try {
-            built = UiCatalogue::build(name);
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << "building threw: " << e.what();
-            continue;
-        }
-        GameObject* root = GameObject::attach(std::move(built), canvas->transform());
-        world.step();
-        EXPECT_TRUE(Templates::has(name));
-
-        UiBindings ui(*root);
-        EXPECT_FALSE(ui.ids().empty()) << "a template without ids cannot be bound";
-        for (Button* b : root->getComponentsInChildren<Button>(true))
-            EXPECT_GT(b->onClick.listenerCount(), 0) << "button '" << b->name() << "' is not bound";
-
-        std::vector<std::string> outside;
-        collectOutside(root, Canvas::safeArea(), outside, "");
-        EXPECT_TRUE(outside.empty()) << "outside the safe area: " << ::testing::PrintToString(outside);
+        std::vector<std::string> problems = Testing::checkTemplate(world, name);
+        EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
     }
+}
+
+TEST(UiCatalogue, TheCheckNamesUnboundButtonsAndPartsOffTheScreen) {
+    UiCatalogue::add("UiFixtureFaulty", {.spec = [] {
+        return Ui::panel({.id = "faulty",
+                          .rect = UiRect::fill(),
+                          .children = {UiPieces::button("unbound", "?", UiRect::center({200, 100})),
+                                       Ui::image({.id = "offscreen", .rect = UiRect::center({200, 200}, {0, 1200})})}});
+    }});
+    Testing::TestWorld world;
+    std::vector<std::string> problems = Testing::checkTemplate(world, "UiFixtureFaulty");
+    UiCatalogue::remove("UiFixtureFaulty"); // kept out of the catalogues other tests walk
+    ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems[0].find("'unbound'"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find("offscreen"), std::string::npos) << problems[1];
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 
 #include "AssetData/DataCheck.h"
@@ -262,4 +264,54 @@ TEST(AssetDataCheck, ReportsFactsTheGameReliesOn) {
     EXPECT_NE(out.str().find("no hero with id 20\n"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("no stages/6.json"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("no levels/1.json"), std::string::npos) << out.str();
+}
+
+namespace {
+std::string fixture(const std::string& name) {
+    std::ifstream in(std::string(KELDO_SOURCE_DIR) + "/tests/game/AssetData/fixtures/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+} // namespace
+
+TEST(AssetDataCheck, ReportsEveryFaultOfAFile) {
+    AssetDataTestFolder folder("every");
+    folder.writeText("gems.json", fixture("gems-every-fault.json"));
+    std::ostringstream out;
+    EXPECT_EQ(checkGameData(folder.path(), out), 1);
+    for (const char* line : {"gems.json: index 0: grade: \"Shiny\" is not a member of Grade",
+                             "gems.json: index 0: colour: unknown field", "gems.json: index 1: icon: expected a text",
+                             "gems.json: index 1: nameGem: missing field"})
+        EXPECT_NE(out.str().find(line), std::string::npos) << line << "\n" << out.str();
+    EXPECT_EQ(out.str().find("index 2"), std::string::npos) << "the sound record adds nothing";
+}
+
+TEST(AssetDataCheck, ANumberNoTypeHoldsIsAFaultNamingItsPlace) {
+    AssetDataTestFolder folder("overflow");
+    folder.writeText("relics.json", fixture("relics-number-out-of-range.json"));
+    std::ostringstream out;
+    EXPECT_EQ(checkGameData(folder.path(), out), 1);
+    EXPECT_NE(out.str().find("relics.json: index 1: listBuffFormation[0].buffValue.value: number out of range"),
+              std::string::npos)
+        << out.str();
+
+    DataJson record = real("relics.json");
+    record["listBuffFormation"][0]["buffValue"]["value"] = 1e300;
+    folder.write("relics.json", list({record}));
+    std::vector<DataError> errors;
+    DataLoader(folder.path()).loadCollecting(errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].field(), "listBuffFormation[0].buffValue.value") << "beyond a float";
+    EXPECT_EQ(errors[0].problem(), "number out of range");
+}
+
+TEST(AssetDataCheck, FaultsOfOneFileAreListedUpToACap) {
+    AssetDataTestFolder folder("cap");
+    DataJson gems = DataJson::array();
+    for (int i = 0; i < 60; ++i) gems.push_back(DataJson{{"grade", "Common"}, {"icon", 1}, {"nameGem", "x"}});
+    folder.write("gems.json", gems);
+    std::vector<DataError> errors;
+    DataLoader(folder.path()).loadCollecting(errors);
+    ASSERT_EQ(errors.size(), 51u);
+    EXPECT_EQ(errors.back().problem(), "10 more faults not listed");
+    EXPECT_THROW(DataLoader(folder.path()).load(), DataError) << "loading still stops at the first";
 }

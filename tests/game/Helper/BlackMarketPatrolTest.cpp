@@ -118,6 +118,24 @@ TEST_F(HelperBlackMarket, ShowsForFourHoursAndComesBackOnlyAfterSix) {
     }
 }
 
+TEST_F(HelperBlackMarket, AClockSetBackNeverOpensTheMarketLongerThanItsWindow) {
+    at(0);
+    BlackMarketStore::setLastShowUpTime(start());
+    BlackMarketStore::decreaseRefreshCountLeft();
+    BlackMarketStore::setPurchasedIndex(2);
+    const auto offers = BlackMarketStore::getListPackageFromCache();
+
+    at(-2 * kHour);
+    EXPECT_EQ(BlackMarketStore::checkShowUpCycle(), 14400);
+    EXPECT_EQ(BlackMarketStore::getLastShowUpTime(), world.deviceTime());
+    EXPECT_EQ(BlackMarketStore::getListPackageFromCache(), offers) << "setting the clock back rolls nothing new";
+    EXPECT_EQ(BlackMarketStore::getRefreshCountLeft(), 2);
+    EXPECT_TRUE(BlackMarketStore::isIndexPurchased(2));
+
+    at(-2 * kHour + 14400);
+    EXPECT_EQ(BlackMarketStore::checkShowUpCycle(), 0) << "closed four hours after the moved show-up";
+}
+
 TEST_F(HelperBlackMarket, UnreadableShowUpTimeCountsAsLongAgo) {
     PreferenceStore::setString(BlackMarketStore::kLastShowUpKey, "not a date");
     EXPECT_EQ(BlackMarketStore::getLastShowUpTime(), DateTime(1, 1, 1));
@@ -195,9 +213,13 @@ TEST_F(HelperBlackMarket, CacheJsonKeepsItsMemberOrderAndReadsBack) {
 }
 
 TEST_F(HelperBlackMarket, UnreadableStoredOffersReadAsNoneWithALogLine) {
-    PreferenceStore::setString(BlackMarketStore::kCacheKey, "{broken");
-    world.expectError("BlackMarketStore: stored offers unreadable");
-    EXPECT_TRUE(BlackMarketStore::getListPackageFromCache().empty());
+    for (const char* stored : {"{broken", R"({"listPackage":[{"rewardType":16,"amount":4294967297,"itemId":1,)"
+                                          R"("priceCurrency":1,"price":100}]})"}) {
+        SCOPED_TRACE(stored);
+        Engine::Testing::ExpectError unreadable(world, "BlackMarketStore: stored offers unreadable");
+        PreferenceStore::setString(BlackMarketStore::kCacheKey, stored);
+        EXPECT_TRUE(BlackMarketStore::getListPackageFromCache().empty());
+    }
 }
 
 TEST_F(HelperBlackMarket, OffersConvertToAndFromPackageItems) {
@@ -265,7 +287,7 @@ TEST_F(HelperPatrolRewards, AccrualStopsAtTwelveHours) {
     EXPECT_EQ(total(list, RewardType::HeroFragment), 8);
     for (const PackageItem& item : list) {
         if (item.rewardType == RewardType::EquipmentEnhancementStone) {
-            EXPECT_GE(item.itemId, 0);
+            EXPECT_GE(item.itemId, 1);
             EXPECT_LE(item.itemId, 5);
         }
         if (item.rewardType == RewardType::HeroFragment) {
@@ -274,6 +296,20 @@ TEST_F(HelperPatrolRewards, AccrualStopsAtTwelveHours) {
     }
     at(20 * kHour);
     EXPECT_EQ(byTypeAndItem(PatrolRewards::buildListPackageRewardOverTime()), byTypeAndItem(list));
+}
+
+// Over many patrols every profession of a stone is a real one (1 to 5), and each of them turns up.
+TEST_F(HelperPatrolRewards, EnhancementStonesAreDrawnAmongTheRealProfessions) {
+    std::set<int> professions;
+    for (int patrol = 0; patrol < 30; ++patrol) {
+        PreferenceStore::deleteAll();
+        at(0);
+        PatrolRewards::setLastClaimFreeRewardTimestamp();
+        at(12 * kHour);
+        for (const PackageItem& item : PatrolRewards::buildListPackageRewardOverTime())
+            if (item.rewardType == RewardType::EquipmentEnhancementStone) professions.insert(item.itemId);
+    }
+    EXPECT_EQ(professions, (std::set<int>{1, 2, 3, 4, 5}));
 }
 
 TEST_F(HelperPatrolRewards, LaterShowingsAddOnlyNewUnitsAndKeepRolledItems) {
@@ -353,6 +389,39 @@ TEST_F(HelperPatrolRewards, UnreadableStoredDataIsCountedAgainFromFreshData) {
     EXPECT_NO_THROW(PatrolRewardData::fromJson(PatrolRewards::getPatrolRewardOverTimeData()));
 }
 
+TEST_F(HelperPatrolRewards, StoredNumbersOutOfRangeAreRecountedNeverLoopedOrOverflowed) {
+    auto info = [](int type, const std::string& milestone, const std::string& items = "") {
+        return R"({"listPatrolRewardInfo":[{"rewardType":)" + std::to_string(type) + R"(,"milestone":)" + milestone +
+               R"(,"listPackageReward":[)" + items + "]}]}";
+    };
+    auto item = [](int type, const std::string& amount) {
+        return R"({"rewardType":)" + std::to_string(type) + R"(,"randomAmount":false,"amount":)" + amount +
+               R"(,"rangedAmount":{"min":0,"max":0},"itemId":0})";
+    };
+    const int fragment = int(RewardType::HeroFragment), gold = int(RewardType::Gold);
+    const struct {
+        const char* name;
+        std::string stored;
+    } cases[] = {
+        {"two billion units to roll", info(fragment, "-2000000000")},
+        {"milestone at INT_MIN", info(gold, "-2147483648")},
+        {"milestone beyond an int", info(gold, "3000000000")},
+        {"milestone beyond twelve hours", info(gold, "961")},
+        {"amount at INT_MAX", info(gold, "0", item(gold, "2147483647"))},
+        {"negative amount", info(gold, "0", item(gold, "-5"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Testing::ExpectError unreadable(world, "PatrolRewards: stored patrol data unreadable, counted again");
+        at(0);
+        PatrolRewards::setLastClaimFreeRewardTimestamp();
+        PatrolRewards::savePatrolRewardOverTimeData(c.stored);
+        at(30 * 60);
+        EXPECT_EQ(total(PatrolRewards::buildListPackageRewardOverTime(), RewardType::Gold), 240) << "counted again";
+        PatrolRewards::savePatrolRewardOverTimeData("");
+    }
+}
+
 TEST_F(HelperPatrolRewards, AdvertBonusDataIsKeptAsGiven) {
     EXPECT_EQ(PatrolRewards::getPatrolRewardBonusAdData(), "");
     PatrolRewards::savePatrolRewardBonusAdData("bonus");
@@ -363,7 +432,7 @@ TEST_F(HelperPatrolRewards, RateScalesWithStageProgress) {
     const struct {
         int progress;
         Pair<int> perHour, quick;
-    } cases[] = {{0, {310, 540}, {1550, 2700}}, {10, {775, 1350}, {3875, 6750}}, {3, {449, 783}, {2245, 3915}}};
+    } cases[] = {{0, {310, 540}, {1550, 2700}}, {6, {589, 1026}, {2945, 5130}}, {3, {449, 783}, {2245, 3915}}};
     for (const auto& c : cases) {
         StageProgress::setReached(c.progress);
         EXPECT_TRUE(PatrolRewardRate::getRewardPerHour().isEqual(c.perHour)) << c.progress;

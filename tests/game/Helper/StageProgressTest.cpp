@@ -80,6 +80,32 @@ TEST_F(HelperStageProgress, WinningTheLastStageCompletesEveryStage) {
         EXPECT_TRUE(StageProgress::isStageCompleted(i)) << i;
         EXPECT_EQ(StageProgress::getReachingState(i), TriState::State3) << i;
     }
+    EXPECT_EQ(StageProgress::currentStageIndex(), 5) << "the selection stays on the last stage, which has data";
+    restart();
+    EXPECT_EQ(StageProgress::currentStageIndex(), 5);
+    EXPECT_EQ(StageProgress::reachedIndex(), 6);
+}
+
+// What a run's end may hand in: a dungeon or tower stage id, or an index past every stage.
+TEST_F(HelperStageProgress, OnlyCampaignStagesMoveTheReachedStageAndTheSelection) {
+    StageProgress::setReached(2);
+    for (int index : {1001, 2003, 10001, 7, -1}) {
+        SCOPED_TRACE(index);
+        StageProgress::setReached(index);
+        EXPECT_EQ(StageProgress::reachedIndex(), 2);
+        EXPECT_EQ(StageProgress::currentStageIndex(), 2);
+        EXPECT_TRUE(world.logged("is no campaign stage"));
+    }
+    restart();
+    EXPECT_EQ(StageProgress::reachedIndex(), 2);
+    for (int index : {6, 7, 1001}) {
+        StageProgress::setCurrentSelected(index);
+        EXPECT_EQ(StageProgress::currentStageIndex(), 5) << index;
+    }
+    // A selection stored past the last stage by an earlier build reads as the last stage.
+    PreferenceStore::setInt(StageProgress::instance().mCurrentPick.mPrefKey.key, 6);
+    restart();
+    EXPECT_EQ(StageProgress::currentStageIndex(), 5);
 }
 
 TEST_F(HelperStageProgress, SelectionIsStoredAndMovesWithReached) {

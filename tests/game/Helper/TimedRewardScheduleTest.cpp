@@ -390,3 +390,19 @@ TEST_F(HelperTimedRewardSchedule, LimitTextShowsCycleCountsAndHighlight) {
 }
 
 } // namespace
+
+// The daily purchase quest has a built-in one-step row; the quest data's own row (two steps: one
+// to do, one to claim) takes its place, so the quest is not ready before a purchase.
+TEST_F(HelperTimedRewardSchedule, AQuestsOwnRowReplacesTheBuiltInRowOfItsId) {
+    ASSERT_EQ(Schedule::getRewardInfo(Id::QdMakeIap)->stepLimit, 1);
+    const size_t before = Schedule::rows().size();
+    const TimedRewardInfo quests[] = {{Id::QdMakeIap, TimedStyle::FixedHour, 0.f, 2, TimedCycle::Daily}};
+    Schedule::lateInit(quests);
+    EXPECT_EQ(Schedule::rows().size(), before);
+    EXPECT_EQ(Schedule::getRewardInfo(Id::QdMakeIap)->stepLimit, 2);
+    EXPECT_EQ(available(Id::QdMakeIap), 2);
+
+    const TimedRewardInfo broken[] = {{Id::QdMakeIap, TimedStyle::Interval, 0.f, 2, TimedCycle::Daily}};
+    EXPECT_THROW(Schedule::addQuestRows(broken), std::invalid_argument);
+    Schedule::resetRows();
+}

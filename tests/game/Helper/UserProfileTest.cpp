@@ -220,13 +220,16 @@ struct UserDataCounter : IEventListener<OnUserDataUpdated> {
 TEST_F(HelperUserProfile, PopupRunsItsClosedListenerOnceAfterClosing) {
     UserDataCounter heard;
     Popup* popup = world.create("Popup")->addComponent<Popup>();
+    popup->destroyOnHide = false;
     popup->setOnClosedListener([] { EventBus::TriggerEvent(OnUserDataUpdated{}); });
     EXPECT_EQ(heard.count, 0);
     popup->close();
+    world.step();
     EXPECT_FALSE(popup->gameObject()->activeSelf());
     EXPECT_EQ(heard.count, 1);
     popup->gameObject()->setActive(true);
     popup->close();
+    world.step();
     EXPECT_EQ(heard.count, 1);
 }
 

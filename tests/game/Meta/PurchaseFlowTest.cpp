@@ -76,6 +76,8 @@ protected:
 };
 
 TEST_F(MetaPurchaseFlow, ADiamondPackGoesFromPaymentToGrantAndPaysDoubleTheFirstTime) {
+    EXPECT_EQ(questAvailable(TimedRewardId::QdMakeIap), 2) << "the purchase quest is not ready before a purchase";
+    EXPECT_FALSE(QuestProgress::isReadyClaim(QuestProgress::getRewardSnapshot(TimedRewardId::QdMakeIap)));
     StorePurchases::buyProduct(PackageType::Diamond1);
     EXPECT_EQ(PreferenceStore::getInt(StorePurchases::kPendingKey), 8);
     EXPECT_TRUE(storeCalled("startPayment d1"));
@@ -91,6 +93,7 @@ TEST_F(MetaPurchaseFlow, ADiamondPackGoesFromPaymentToGrantAndPaysDoubleTheFirst
     EXPECT_EQ(DepositGiftHelper::getPriceDeposited(), 99);
     EXPECT_EQ(AchievementProgress::getCurrentValue(AchievementType::MakeInAppPurchase), 1.f);
     EXPECT_EQ(questAvailable(TimedRewardId::QdMakeIap), 1);
+    EXPECT_TRUE(QuestProgress::isReadyClaim(QuestProgress::getRewardSnapshot(TimedRewardId::QdMakeIap)));
     EXPECT_FALSE(pendingStored());
     EXPECT_TRUE(Publisher::unconsumedPurchases().empty());
 

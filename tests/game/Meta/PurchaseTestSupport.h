@@ -56,8 +56,7 @@ inline void addQuestRows() {
         {TimedRewardId::QdWatchAds, TimedStyle::FixedHour, 0.f, 4, TimedCycle::Daily},
         {TimedRewardId::QdCollectCoin, TimedStyle::FixedHour, 0.f, 10001, TimedCycle::Daily},
     };
-    for (const TimedRewardInfo& row : rows)
-        if (!TimedRewardSchedule::getRewardInfo(row.rewardId)) TimedRewardSchedule::addRows(std::span(&row, 1));
+    TimedRewardSchedule::addQuestRows(rows);
 }
 
 inline int questAvailable(TimedRewardId id) { return QuestProgress::getRewardSnapshot(id).availableCount; }

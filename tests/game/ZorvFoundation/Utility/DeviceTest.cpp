@@ -63,6 +63,19 @@ TEST(DeviceTest, ScreenAndAdaptiveSizes) {
     }
 }
 
+// A screen without area (a minimised window) keeps every size finite: the design size itself.
+TEST(DeviceTest, AScreenWithoutAreaGivesTheDesignSizes) {
+    for (Vec2 reported : {Vec2{1080, 0}, Vec2{0, 1920}, Vec2{0, 0}}) {
+        SCOPED_TRACE(testing::Message() << reported.x << "x" << reported.y);
+        Engine::Engine engine(std::make_unique<SizedBackend>(reported));
+        Device::setScreenOrientation(DisplayOrientation::Portrait);
+        EXPECT_FLOAT_EQ(Device::expandedWidth, 1080);
+        EXPECT_FLOAT_EQ(Device::expandedHeight, 1920);
+        EXPECT_FLOAT_EQ(Device::matchedWidthHeight, 1920);
+        EXPECT_FLOAT_EQ(Device::matchedHeightWidth, 1080);
+    }
+}
+
 TEST(DeviceTest, OrientedDesignSizeAndOrientationTests) {
     Engine::Engine engine(std::make_unique<SizedBackend>(Vec2{1080, 1920}));
     Device::setScreenOrientation(DisplayOrientation::LandscapeRight);

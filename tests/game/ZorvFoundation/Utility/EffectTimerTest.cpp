@@ -342,8 +342,10 @@ TEST(ZorvFoundationKeyedEffects, SummaryOfTheEnabledTimers) {
     EffectTimer second(clock, frameTime);
     second.setEnabled(true);
     effects.addEffect(2, second);
-    effects.addEffect(3, EffectTimer(clock, frameTime));
-    EXPECT_THROW(effects.addEffect(2, EffectTimer(clock, frameTime)), std::invalid_argument);
+    EffectTimer third(clock, frameTime);
+    effects.addEffect(3, third);
+    EffectTimer duplicate(clock, frameTime);
+    EXPECT_THROW(effects.addEffect(2, duplicate), std::invalid_argument);
     EXPECT_THROW(effects.activateSkillStackedValue(9, 1.f, 5.f), std::out_of_range);
     EXPECT_EQ(effects.getSkillEffectSingle(9), nullptr);
     EXPECT_TRUE(effects.hasSkillEffectSingle(3));
@@ -367,4 +369,42 @@ TEST(ZorvFoundationKeyedEffects, SummaryOfTheEnabledTimers) {
     EXPECT_FALSE(effects.isEnabled());
     EXPECT_EQ(effects.getEffectValue(), 0.f);
     EXPECT_EQ(effects.layerStacked(), 0);
+}
+
+// The collection works on the owner's timers: what the owner does to them, directly, through a
+// follow-up gate or by ticking through map(), is what the collection reads and changes.
+TEST(ZorvFoundationKeyedEffects, HoldsTheOwnersTimers) {
+    float now = 0.f;
+    float dt = 0.5f;
+    auto clock = [&now] { return now; };
+    auto frameTime = [&dt] { return dt; };
+    BattleSession::setTimeGetter(clock, frameTime);
+    KeyedEffects<int> effects;
+    EffectTimer shield(clock, frameTime), followUp(clock, frameTime);
+    shield.setEnabled(true);
+    followUp.setEnabled(true);
+    EffectStat stat;
+    stat.stackType = StackType::NoStackLonger;
+    stat.value = 7.f;
+    stat.duration = 3.f;
+    followUp.setEffectStat(stat, false);
+    EffectTimerGate gate(&followUp);
+    shield.append(&gate);
+    effects.addEffect(1, shield);
+    effects.addEffect(2, followUp);
+    EXPECT_EQ(effects.getSkillEffectSingle(1), &shield);
+
+    effects.activateSkillValidatedLonger(1, 10.f, 2.f);
+    EXPECT_FLOAT_EQ(shield.percent(), 10.f) << "the activation reached the owner's timer";
+    effects.getSkillEffectSingle(1)->setCooldown(1.f);
+
+    now = 2.5f; // the shield lapses; its gate starts the follow-up
+    for (const auto& [key, timer] : effects.map()) timer->onFrame();
+    EXPECT_FALSE(shield.isActivating());
+    EXPECT_FLOAT_EQ(shield.cooldown(), 0.5f) << "ticked through map()";
+    EXPECT_FLOAT_EQ(followUp.percent(), 7.f);
+    effects.activateSkillStackedValue(2, 1.f, 6.f);
+    EXPECT_FLOAT_EQ(effects.getEffectValue(), 8.f) << "the summary sees the follow-up the gate started";
+    EXPECT_EQ(effects.layerStacked(), 2) << "the lapsed shield's layer dropped on its own expiry";
+    BattleSession::setTimeGetter({}, {});
 }

@@ -240,6 +240,11 @@ TEST_F(PrefsArraysTest, CorruptValuesReadAsEmptyWithOneError) {
         {"flag block under 5 bytes", "AgE=", flags},
         {"Int32 block read as flags", "AQcAAAA=", flags},
         {"negative flag count", "Av////8=", flags},
+        {"2.1 billion flags in 8 characters", "Av///38=", flags},
+        {"flag count beyond the stored bytes", "AgoAAAD/", flags},
+        {"flag bytes beyond the count", "AgEAAAABAQ==", flags},
+        {"flag count beyond the stored bytes, with a default",
+         "AgoAAAD/", [] { return PrefsArrays::GetBoolArray("bad", true, 2).empty(); }},
         {"flags that are not Base64", "@@@@", flags},
         {"text without separator", "Aw==", texts},
         {"separator inside the header", "Aw|ab", texts},
@@ -268,12 +273,6 @@ TEST_F(PrefsArraysTest, CorruptValuesReadAsEmptyWithOneError) {
     errors_.clear();
     EXPECT_TRUE(PrefsArrays::GetIntArray("number").empty()) << "an entry of another store type";
     EXPECT_EQ(errors_.size(), 1u);
-}
-
-TEST_F(PrefsArraysTest, FlagCountBeyondTheStoredBytesReadsFalse) {
-    PreferenceStore::setString("f", "AgoAAAD/");  // count 10, one byte of bits 0xFF
-    EXPECT_EQ(PrefsArrays::GetBoolArray("f"),
-              (std::vector<bool>{true, true, true, true, true, true, true, true, false, false}));
 }
 
 TEST_F(PrefsArraysTest, ShowArrayTypeNamesTheFirstByte) {

@@ -54,6 +54,41 @@ TEST(RMathsTest, SpringStepsAreCappedAndKeepVelocityWithoutAFrame) {
     Time::reset();
 }
 
+TEST(RMathsTest, FourComponentAndByteColourLerpsMoveEachChannel) {
+    Engine::Vec4 v = RMaths::Lerp(Engine::Vec4{10, 20, 30, 40}, Engine::Vec4{0, 0, 0, 80}, 0.5f, 1.f / 60.f);
+    EXPECT_EQ(v, (Engine::Vec4{5, 10, 15, 60}));
+    EXPECT_EQ(RMaths::Lerp(Engine::Vec4{1, 2, 3, 4}, Engine::Vec4{}, 0.5f, 0.f), (Engine::Vec4{1, 2, 3, 4}));
+
+    // Each channel is truncated: 255 -> 0 keeps 127.5 (127); 0 -> 255 ends at 127.5 (127); 9 -> 0 keeps 4.5 (4).
+    Engine::Color32 c = RMaths::Lerp(Engine::Color32{255, 0, 9, 200}, Engine::Color32{0, 255, 0, 200}, 0.5f, 1.f / 60.f);
+    EXPECT_EQ(c, (Engine::Color32{127, 127, 4, 200}));
+    EXPECT_EQ(RMaths::Lerp(Engine::Color32{1, 2, 3, 4}, Engine::Color32{}, 1.f, 1.f / 60.f), (Engine::Color32{}));
+    EXPECT_EQ(RMaths::Lerp(Engine::Color32{1, 2, 3, 4}, Engine::Color32{}, 1.f, 0.f), (Engine::Color32{1, 2, 3, 4}));
+}
+
+TEST(RMathsTest, FourComponentSpringStepsEveryComponentLikeTheFloatOne) {
+    Time::reset();
+    Time::beginFrame(1.f / 60.f);
+    Engine::Vec4 value{0, 1, 2, 3}, velocity{1, 0, -1, 2};
+    const Engine::Vec4 target{4, 3, 2, 1};
+    Engine::Vec4 expected;
+    float* out[] = {&expected.x, &expected.y, &expected.z, &expected.w};
+    const float cur[] = {0, 1, 2, 3}, vel[] = {1, 0, -1, 2}, tgt[] = {4, 3, 2, 1};
+    Engine::Vec4 expectedVelocity;
+    float* outVelocity[] = {&expectedVelocity.x, &expectedVelocity.y, &expectedVelocity.z, &expectedVelocity.w};
+    for (int i = 0; i < 4; ++i) {
+        float c = cur[i], vv = vel[i];
+        RMaths::Spring(c, tgt[i], vv, 0.3f, 2.f, 0.5f, 0.02f);
+        *out[i] = c;
+        *outVelocity[i] = vv;
+    }
+    RMaths::Spring(value, target, velocity, 0.3f, 2.f, 0.5f, 0.02f);
+    EXPECT_EQ(value, expected);
+    EXPECT_EQ(velocity, expectedVelocity);
+    EXPECT_NE(velocity, (Engine::Vec4{1, 0, -1, 2})) << "the velocity moved";
+    Time::reset();
+}
+
 TEST(RMathsTest, Rounding) {
     expectNear(RMaths::RoundVector3({2.5f, 3.5f, -2.5f}), {2, 4, -2});
     EXPECT_FLOAT_EQ(RMaths::RoundToDecimal(1.26f, 1), 1.3f);

@@ -99,6 +99,9 @@ TEST_F(StringUtilsTest, FormatStringReturnsAFormatItCannotFillUnchangedAndLogs) 
         {"{0:Q}", {1}, nullptr},
         {"{0:D}", {1.5}, nullptr},
         {"{0:X}", {1.5f}, nullptr},
+        {"{0:D999999999}", {1}, nullptr},
+        {"{0:F100}", {1.5}, nullptr},
+        {"{0:X100}", {255}, nullptr},
     };
     for (const FormatCase& c : cases) {
         lines_.clear();
@@ -107,6 +110,9 @@ TEST_F(StringUtilsTest, FormatStringReturnsAFormatItCannotFillUnchangedAndLogs) 
     }
     EXPECT_EQ(StringUtils::FormatString("{0}={1}", std::vector<std::string>{"a", "b"}), "a=b");
     EXPECT_EQ(StringUtils::FormatString("{0}={1}", std::vector<std::string>{"a"}), "{0}={1}");
+    const std::vector<FormatArg> one{7};
+    EXPECT_EQ(StringUtils::FormatString("{0:D99}", std::span<const FormatArg>(one)), std::string(98, '0') + "7")
+        << "the cap itself is filled";
 }
 
 TEST_F(StringUtilsTest, GetStringJoinsTextFormsAndSkipsAbsentArguments) {
