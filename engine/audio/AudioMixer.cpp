@@ -21,7 +21,7 @@ AudioMixer* AudioMixer::get() {
         if (!device) device = makeRecordingAudioBackend();
         return std::make_shared<AudioMixer>(std::move(device));
     };
-    return &gMixer.getOrMake(Engine::Phase::Input, make,
+    return &gMixer.getOrMake(Engine::Phase::Input, Engine::Order::Audio, make,
                              [](AudioMixer& m, float) { m.advance(Time::unscaledDeltaTime()); });
 }
 

@@ -69,7 +69,7 @@ State& state() {
     if (s.engineSerial != Engine::serial()) {
         s = State();
         s.engineSerial = Engine::serial();
-        s.inputSystem = engine.addSystem(Engine::Phase::Input, deliver);
+        s.inputSystem = engine.addSystem(Engine::Phase::Input, Engine::Order::PlatformCallbacks, deliver);
     }
     return s;
 }
@@ -375,7 +375,7 @@ void Publisher::showAd(AdKind kind) {
     ad.loaded = false;
     s.showing = kind;
     s.showEnds = s.clock + kAdShowSeconds;
-    s.renderSystem = Engine::instance().addSystem(Engine::Phase::Render, drawPlaceholder);
+    s.renderSystem = Engine::instance().addSystem(Engine::Phase::Render, Engine::Order::Overlay, drawPlaceholder);
     later(0, [kind] { report(kind, AdReport::ShowSucceeded); });
     const double shown = outcome == AdShowOutcome::Watched ? kAdShowSeconds : kAdShowSeconds * 0.5;
     later(shown, [kind, outcome] {

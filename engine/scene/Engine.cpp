@@ -9,7 +9,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
-#include "engine/store/PreferenceStore.h"
 
 namespace Keldo::Engine {
 
@@ -34,7 +33,7 @@ Engine::~Engine() {
     SceneManager::reset();
     Resources::unloadAll();
     components_.clear();
-    commitPendingStores();
+    runFrameEndListeners();
     Time::reset();
     Input::reset();
     gEngine = nullptr;
@@ -51,9 +50,21 @@ uint64_t Engine::serial() { return gSerial; }
 
 // Erasing from a list while a pass walks it by index would skip the entry after the erased
 // one, so entries are only marked during a pass and the list is compacted when it ends.
+namespace {
+// Systems keep their list sorted by order (stable: after equal orders); listeners keep adding order.
+template <class Entry> void insert(std::vector<Entry>& list, Entry e) {
+    if constexpr (requires { e.order; }) {
+        auto at = std::find_if(list.begin(), list.end(), [&](const Entry& x) { return x.order > e.order; });
+        list.insert(at, std::move(e));
+    } else {
+        list.push_back(std::move(e));
+    }
+}
+} // namespace
+
 template <class Entry> void Engine::addEntry(std::vector<Entry>& list, std::vector<Entry>& pending, int depth, Entry e) {
     if (depth > 0) pending.push_back(std::move(e));
-    else list.push_back(std::move(e));
+    else insert(list, std::move(e));
 }
 
 template <class Entry> void Engine::removeEntry(std::vector<Entry>& list, std::vector<Entry>& pending, int depth, int id) {
@@ -65,13 +76,13 @@ template <class Entry> void Engine::removeEntry(std::vector<Entry>& list, std::v
 
 template <class Entry> void Engine::compact(std::vector<Entry>& list, std::vector<Entry>& pending) {
     std::erase_if(list, [](const Entry& e) { return e.removed; });
-    for (Entry& e : pending) list.push_back(std::move(e));
+    for (Entry& e : pending) insert(list, std::move(e));
     pending.clear();
 }
 
-int Engine::addSystem(Phase phase, System system) {
+int Engine::addSystem(Phase phase, Order order, System system) {
     int id = nextId_++;
-    addEntry(systems_, pendingSystems_, systemsDepth_, SystemEntry{id, phase, std::move(system)});
+    addEntry(systems_, pendingSystems_, systemsDepth_, SystemEntry{id, phase, order, std::move(system)});
     return id;
 }
 
@@ -270,7 +281,6 @@ void Engine::step(float dt) {
     flushDestroyed();
     SceneManager::releaseUnloaded();
     runFrameEndListeners();
-    commitPendingStores();
 }
 
 } // namespace Keldo::Engine

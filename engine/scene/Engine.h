@@ -28,11 +28,31 @@ class GameObject;
 //   9. layout pass                                     (Phase::Layout systems)
 //  10. render: draw list built and presented           (Phase::Render systems)
 //  11. end-of-frame waits resumed                      (Phase::EndOfFrame systems first)
-//  12. destroy queue flushed (onDestroy, then freed); stores' pending writes committed
+//  12. destroy queue flushed (onDestroy, then freed); frame-end listeners (the stores commit)
 // Components created during a frame are not updated until they have started.
 class Engine {
 public:
     enum class Phase { Input, Physics, Tweens, Layout, Render, EndOfFrame };
+    // Where a system runs inside its phase: lower first, equal orders in the order they were
+    // added. Every engine subsystem has its place here, so the order inside a frame never
+    // depends on which subsystem happened to be used first.
+    enum class Order : int {
+        // Input. Taps are routed first, onto the screen the player saw, before call-backs change it.
+        PointerRouter = 100,
+        Http = 200,              // finished downloads handed over
+        PlatformCallbacks = 300, // publisher call-backs queued on earlier frames
+        Audio = 400,             // voices advanced on unscaled time
+        // Physics, Tweens, Layout: one subsystem each.
+        Physics = 100,
+        Tweens = 100,
+        Layout = 100,
+        // Render. Full-screen placeholders under the scene, the scene, then what covers it all.
+        Backdrop = 100,
+        Renderer = 200,
+        Overlay = 300, // the advert placeholder
+        // Systems added without an order run after the engine's own.
+        Default = 1000,
+    };
     using System = std::function<void(float dt)>;
 
     explicit Engine(std::unique_ptr<Backend> backend);
@@ -54,12 +74,14 @@ public:
     // Systems, listeners and frame-end listeners may be added or removed from inside their own
     // pass: a removed one is skipped at once and dropped after the pass, so removing one never
     // shifts the others; an added one runs from the next pass.
-    int addSystem(Phase phase, System system);
+    int addSystem(Phase phase, Order order, System system);
+    int addSystem(Phase phase, System system) { return addSystem(phase, Order::Default, std::move(system)); }
     void removeSystem(int id);
     // Called with every object that is deactivated or destroyed (tweens die with their target).
     int addDeactivationListener(std::function<void(const class Object*, bool destroyed)> listener);
     void removeDeactivationListener(int id);
-    // Called once at the end of every frame, after the destroy flush (stores commit here).
+    // Called at the end of every frame, after the destroy flush, and once more when the engine
+    // is torn down (the stores commit here).
     int addFrameEndListener(std::function<void()> listener);
     void removeFrameEndListener(int id);
 
@@ -84,6 +106,7 @@ private:
     struct SystemEntry {
         int id;
         Phase phase;
+        Order order;
         System fn;
         bool removed = false;
     };

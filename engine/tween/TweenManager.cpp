@@ -7,6 +7,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/EngineService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenCore.h"
@@ -18,8 +19,7 @@ using TweenDetail::TweenCore;
 
 namespace {
 
-// Lives as long as the engine's copies of the tween system and listener: when that engine is
-// torn down, its tweens go with it.
+// Lives as long as the engine's tween system: when that engine is torn down, its tweens go with it.
 struct EngineBinding {
     ~EngineBinding();
 };
@@ -329,15 +329,18 @@ void onDeactivated(const Object* o, bool destroyed) {
     }
 }
 
+EngineService<EngineBinding> gBinding;
+
 void ensureBound() {
     State& s = state();
     if (s.binding) return;
     KELDO_ASSERT(Engine::exists(), "tweens need a running engine");
-    auto binding = std::make_shared<EngineBinding>();
-    s.binding = binding.get();
-    Engine& engine = Engine::instance();
-    engine.addSystem(Engine::Phase::Tweens, [binding](float) { updateAll(); });
-    engine.addDeactivationListener([binding](const Object* o, bool destroyed) { onDeactivated(o, destroyed); });
+    auto make = [] {
+        Engine::instance().addDeactivationListener([](const Object* o, bool destroyed) { onDeactivated(o, destroyed); });
+        return std::make_shared<EngineBinding>();
+    };
+    s.binding = &gBinding.getOrMake(Engine::Phase::Tweens, Engine::Order::Tweens, make,
+                                    [](EngineBinding&, float) { updateAll(); });
 }
 
 } // namespace

@@ -19,7 +19,7 @@ using namespace Keldo::Engine;
 class StartPlaceholder : public Component {
 public:
     void onEnable() override {
-        system_ = Engine::Engine::instance().addSystem(Engine::Engine::Phase::Render, [](float) {
+        system_ = Engine::Engine::instance().addSystem(Engine::Engine::Phase::Render, Engine::Engine::Order::Backdrop, [](float) {
             auto& dl = Engine::Engine::instance().drawList();
             dl.fillRect({0, 0, kDesignWidth, kDesignHeight}, Color::rgba8(28, 32, 48));
             dl.text({0, 900, kDesignWidth, 200}, "Keldo", Color::white(), 120);

@@ -90,3 +90,20 @@ TEST(EngineCallbacks, OneAddedDuringAPassRunsFromTheNextPass) {
     world.steps(2);
     EXPECT_EQ(added, 2);
 }
+
+TEST(EngineSystems, RunInTheirStatedOrderNotTheOrderOfFirstUse) {
+    TestWorld world;
+    Engine& engine = world.engine();
+    std::vector<std::string> ran;
+    auto note = [&](const char* what) { return [&ran, what](float) { ran.push_back(what); }; };
+    // Added in the reverse of their places, as a game that first touches its audio would.
+    engine.addSystem(Engine::Phase::Input, note("game"));
+    engine.addSystem(Engine::Phase::Input, Engine::Order::Audio, note("audio"));
+    engine.addSystem(Engine::Phase::Input, Engine::Order::PlatformCallbacks, note("call-backs"));
+    engine.addSystem(Engine::Phase::Render, Engine::Order::Overlay, note("overlay"));
+    engine.addSystem(Engine::Phase::Render, Engine::Order::Backdrop, note("backdrop"));
+    engine.addSystem(Engine::Phase::Input, Engine::Order::PointerRouter, note("pointer"));
+    engine.addSystem(Engine::Phase::Input, Engine::Order::Audio, note("second audio"));
+    world.step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"pointer", "call-backs", "audio", "second audio", "game", "backdrop", "overlay"}));
+}
