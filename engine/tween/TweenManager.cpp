@@ -84,7 +84,12 @@ EngineBinding::~EngineBinding() {
     dropAll();
 }
 
-// Only at the end of the tween phase: nothing of the library is on the call stack then.
+// A killed tween is only marked: kill() is reached from the tween's own callbacks, from the
+// sequence that owns it and from updateAll walking `active`, and freeing the record there would
+// destroy the closure that is running. Its generation is bumped at once, so every handle reads it
+// as gone; the record is freed here, at the end of the tween phase, when nothing of the library
+// is on the call stack. The records are moved out before they are destroyed, because destroying
+// a closure may run a destructor that makes or kills tweens and so changes the slots.
 void freePending() {
     State& s = state();
     std::erase_if(s.active, [](TweenCore* c) { return !c->alive || c->parent; });
