@@ -32,11 +32,11 @@ Engine::Sequence Toast::showFor(float seconds) {
     Engine::TweenManager::killTarget(group, false);
     group->setAlpha(0.f);
     Engine::Tween fadeIn = Engine::Tween::fade(group, 1.f, kFadeIn);
-    fadeIn.setUpdate(true).setEase(Engine::Ease::Linear);
+    fadeIn.setUpdate(Engine::TimeMode::Unscaled).setEase(Engine::Ease::Linear);
     co_await fadeIn;
     co_await Engine::waitSecondsRealtime(seconds);
     Engine::Tween fadeOut = Engine::Tween::fade(group, 0.f, kFadeOut);
-    fadeOut.setUpdate(true).setEase(Engine::Ease::Linear);
+    fadeOut.setUpdate(Engine::TimeMode::Unscaled).setEase(Engine::Ease::Linear);
     co_await fadeOut;
     showing_ = 0;
     gameObject()->setActive(false);
