@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/platform/Backend.h"
 #include "engine/scene/EngineService.h"
 
 namespace Keldo::Engine {

@@ -8,7 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DesignSize.h"
 #include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Engine.h"
 
 namespace Keldo::Engine {

@@ -4,7 +4,6 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/scene/CallIn.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
@@ -19,12 +18,11 @@ constexpr size_t kNoIndex = static_cast<size_t>(-1);
 
 } // namespace
 
-Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
+Engine::Engine(Backend& backend, DrawList& drawList) : backend_(&backend), drawList_(&drawList) {
     KELDO_ASSERT(gEngine == nullptr, "only one engine at a time");
     gEngine = this;
     ++gSerial;
     Time::reset();
-    Input::reset();
     SceneManager::reset();
 }
 
@@ -35,7 +33,6 @@ Engine::~Engine() {
     components_.clear();
     runFrameEndListeners();
     Time::reset();
-    Input::reset();
     gEngine = nullptr;
 }
 
@@ -244,43 +241,6 @@ void Engine::flushDestroyed() {
             }
         }
     }
-}
-
-void Engine::step(float dt) {
-    Time::beginFrame(dt);
-    SceneManager::applyPendingLoads();
-
-    std::vector<InputEvent> events;
-    backend_->pollEvents(events);
-    events.insert(events.end(), injected_.begin(), injected_.end());
-    injected_.clear();
-    for (const auto& e : events) {
-        switch (e.type) {
-        case InputEvent::Type::Quit: quit_ = true; break;
-        case InputEvent::Type::FocusLost: notifyFocus(false); break;
-        case InputEvent::Type::FocusGained: notifyFocus(true); break;
-        case InputEvent::Type::Paused: notifyPause(true); break;
-        case InputEvent::Type::Resumed: notifyPause(false); break;
-        default: break;
-        }
-    }
-    Input::beginFrame(std::move(events));
-    runSystems(Phase::Input, dt);
-    runSystems(Phase::Physics, dt);
-    runStarts();
-    runUpdates(false, Time::deltaTime());
-    sequences_.resumeFramePhase();
-    runSystems(Phase::Tweens, dt);
-    runUpdates(true, Time::deltaTime());
-    runSystems(Phase::Layout, dt);
-    drawList_.clear();
-    runSystems(Phase::Render, dt);
-    backend_->present(drawList_);
-    runSystems(Phase::EndOfFrame, dt);
-    sequences_.resumeEndOfFramePhase();
-    flushDestroyed();
-    SceneManager::releaseUnloaded();
-    runFrameEndListeners();
 }
 
 } // namespace Keldo::Engine

@@ -4,32 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Backend.h"
-#include "engine/render/DrawList.h"
 #include "engine/time/Sequence.h"
 
 namespace Keldo::Engine {
 
+class Backend;
 class Component;
+class DrawList;
+class FrameLoop;
 class GameObject;
 
-// The engine: one per process (tests make one per test). Owns the backend, the sequence
-// runner and the per-frame bookkeeping of every component.
-//
-// Frame order (step):
-//   1. pending scene loads applied; time advanced
-//   2. input events and the back key                  (Phase::Input systems)
-//   3. fixed physics steps, then buffered contacts     (Phase::Physics systems)
-//   4. pending onStart calls
-//   5. update of every started, active and enabled component, in creation order
-//   6. sequences resumed, in start order
-//   7. tweens                                          (Phase::Tweens systems)
-//   8. lateUpdate
-//   9. layout pass                                     (Phase::Layout systems)
-//  10. render: draw list built and presented           (Phase::Render systems)
-//  11. end-of-frame waits resumed                      (Phase::EndOfFrame systems first)
-//  12. destroy queue flushed (onDestroy, then freed); frame-end listeners (the stores commit)
-// Components created during a frame are not updated until they have started.
+// The engine's per-frame bookkeeping: one per process (tests make one per test), made and run
+// by the frame loop (engine/loop/FrameLoop.h, where the order of a frame is stated). Holds the
+// sequence runner, the phase systems every subsystem registers, and the call-in bookkeeping of
+// every component. Components created during a frame are not updated until they have started.
 class Engine {
 public:
     enum class Phase { Input, Physics, Tweens, Layout, Render, EndOfFrame };
@@ -55,7 +43,6 @@ public:
     };
     using System = std::function<void(float dt)>;
 
-    explicit Engine(std::unique_ptr<Backend> backend);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -66,8 +53,6 @@ public:
     // object of an earlier engine (a finished test) from one of the current engine.
     static uint64_t serial();
 
-    // Runs one frame of `dt` real seconds.
-    void step(float dt);
     bool quitRequested() const { return quit_; }
     void requestQuit() { quit_ = true; }
 
@@ -85,11 +70,10 @@ public:
     int addFrameEndListener(std::function<void()> listener);
     void removeFrameEndListener(int id);
 
+    // The platform under the frame loop, and the frame being drawn (include their headers).
     Backend& backend() { return *backend_; }
-    DrawList& drawList() { return drawList_; }
+    DrawList& drawList() { return *drawList_; }
     SequenceRunner& sequences() { return sequences_; }
-    // Queues input events as if the backend produced them (tests, tools).
-    void injectEvent(InputEvent event) { injected_.push_back(event); }
     void notifyFocus(bool hasFocus);
     void notifyPause(bool paused);
 
@@ -103,6 +87,9 @@ public:
     void flushDestroyed();
 
 private:
+    friend class FrameLoop;
+    Engine(Backend& backend, DrawList& drawList);
+
     struct SystemEntry {
         int id;
         Phase phase;
@@ -125,9 +112,9 @@ private:
     void runUpdates(bool late, float dt);
     void compactComponents();
 
-    std::unique_ptr<Backend> backend_;
+    Backend* backend_;
+    DrawList* drawList_;
     SequenceRunner sequences_;
-    DrawList drawList_;
     std::vector<SystemEntry> systems_, pendingSystems_;
     std::vector<Listener<void(const Object*, bool)>> deactivationListeners_, pendingDeactivationListeners_;
     std::vector<Listener<void()>> frameEndListeners_, pendingFrameEndListeners_;
@@ -138,7 +125,6 @@ private:
     std::vector<Component*> startQueue_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
-    std::vector<InputEvent> injected_;
     bool quit_ = false;
     bool iteratingComponents_ = false;
 };

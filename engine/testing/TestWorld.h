@@ -6,6 +6,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -38,7 +39,8 @@ public:
     TestWorld(const TestWorld&) = delete;
     TestWorld& operator=(const TestWorld&) = delete;
 
-    Engine& engine() { return *engine_; }
+    Engine& engine() { return loop_->engine(); }
+    FrameLoop& loop() { return *loop_; }
     Scene& scene(); // the active scene
 
     void step(float dt = 1.f / 60.f);
@@ -71,7 +73,7 @@ public:
     GameObject* create(const std::string& name, Transform* parent = nullptr) { return GameObject::create(name, parent); }
 
 private:
-    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<FrameLoop> loop_;
     friend class ExpectError;
     std::shared_ptr<DateTime> deviceTime_;
     std::shared_ptr<ErrorCapture> log_;

@@ -8,6 +8,8 @@
 #include "ZorvFoundation/Utility/InitScript.h"
 #include "ZorvFoundation/Utility/SessionRecorder.h"
 
+#include "engine/core/DesignSize.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 
