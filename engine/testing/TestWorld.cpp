@@ -34,7 +34,6 @@ struct ErrorCapture {
                 if (line.find(claim->fragment) != std::string::npos) {
                     ++claim->seen;
                     claimed = true;
-                    break;
                 }
         }
         if (!claimed)

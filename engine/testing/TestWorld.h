@@ -29,8 +29,8 @@ struct ErrorClaim;
 //         world.step();
 //     }
 //
-// A claim takes every error line that contains its fragment, and fails the test if none came
-// by its end (the world's end for expectError, the block's end for ExpectError). Info and
+// A claim takes every error line that contains its fragment (claims may overlap: a line counts
+// for each one it matches), and fails the test if none came by its end (the world's end for expectError, the block's end for ExpectError). Info and
 // warning lines are only captured, for logged().
 class TestWorld {
 public:

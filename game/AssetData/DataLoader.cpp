@@ -515,9 +515,9 @@ void DataLoader::readTalents(PersistenceAsset& registry) {
         const std::size_t mark = dataFaultMark();
         for (std::size_t i = 0; i < records.size(); ++i) {
             auto claim = [&](int id, const DataPlace& place) {
-                for (const auto& [seenId, where] : seen)
-                    if (seenId == id) {
-                        noteFaultsOf([&] { place.fail(std::to_string(id) + " used twice (first at " + where + ")"); });
+                for (const auto& first : seen)
+                    if (first.first == id) {
+                        noteFaultsOf([&] { place.fail(std::to_string(id) + " used twice (first at " + first.second + ")"); });
                         return;
                     }
                 seen.emplace_back(id, place.record + " " + place.field);

@@ -88,7 +88,7 @@ void BattleSession::calculateScreenToWorldFactor() {
     screenToWorldFactor_ = 2.f * camera->orthographicSize() / screenHeight;
 }
 
-float BattleSession::getSizeXScene() { return UiWidthScaler::WidthScaleAll; }
+float BattleSession::getSizeXScene() { return UiWidthScaler::WidthScaleAll(); }
 
 int BattleSession::getPrice(Grade grade) {
     switch (grade) {

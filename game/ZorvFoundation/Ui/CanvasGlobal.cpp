@@ -108,17 +108,8 @@ void CanvasGlobal::checkToTurnOffLocalRaycastBlocker(Engine::GameObject* closing
 
 void CanvasGlobal::showToast(const std::string& message, float lifeTime) {
     lastToast_ = ShownToast{message, lifeTime};
-    if (!toast) toast = Engine::GameObject::create("Toast", transform())->addComponent<Toast>();
+    if (!toast) toast = Toast::create(canvasTransform ? canvasTransform.get() : transform());
     toast->show(message, lifeTime);
-}
-
-void CanvasGlobal::showPopupBuyStamina() { Log::info("CanvasGlobal: open PopupBuyStamina"); }
-
-void CanvasGlobal::showPopupRaidTicket() { Log::info("CanvasGlobal: open PopupRaidTicket"); }
-
-Popup* CanvasGlobal::showPopupNickName() {
-    Log::info("CanvasGlobal: open PopupNickName");
-    return nullptr;
 }
 
 bool CanvasGlobal::loadOneTimeTutorial(const std::string& templateName, float delay, Engine::Transform* parent,

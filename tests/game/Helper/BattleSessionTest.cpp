@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Popup/PopupBuyStamina.h"
+#include "Templates/PopupTemplates.h"
 #include "AssetData/PersistenceAsset.h"
 #include "Game/Lobby/UiListItemAbility.h"
 #include "Helper/BattleSession.h"
@@ -48,6 +50,7 @@ protected:
         SceneManager::registerScene(SceneSwitcher::kSceneBattle, [](Engine::Scene& scene) { scene.createRoot("Board"); });
         StartupLists::replace(StartupWork{});
         world.create("Startup")->addComponent<InitScript>();
+        registerPopupTemplates();
         canvas = world.create("CanvasGlobal")->addComponent<CanvasGlobal>();
         canvas->showToast(kNoToast, 1.5f);
         SurvivalPassTracker::init();
@@ -67,7 +70,7 @@ protected:
         return SceneManager::getSceneByName(SceneSwitcher::kSceneBattle) != nullptr;
     }
     const std::string& lastToast() const { return canvas->lastToast()->message; }
-    bool buyStaminaOpened() const { return world.logged("open PopupBuyStamina"); }
+    bool buyStaminaOpened() const { return canvas->isAlreadyShown<PopupBuyStamina>(); }
 
     TestWorld world;
     CanvasGlobal* canvas = nullptr;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Popup/PopupBuyStamina.h"
+#include "Templates/PopupTemplates.h"
 #include "Helper/GameConstants.h"
 #include "Helper/MembershipTracker.h"
 #include "Helper/StaminaStore.h"
@@ -108,6 +110,7 @@ TEST_F(HelperStaminaStore, EveryChangeIsAnnouncedOnceAndZeroChangesNothing) {
 }
 
 TEST_F(HelperStaminaStore, ShortStaminaShowsTheToastAndOnlyWhenAskedTheBuyPopup) {
+    registerPopupTemplates();
     CanvasGlobal* canvas = world.create("CanvasGlobal")->addComponent<CanvasGlobal>();
     StaminaStore::setStamina(4);
     const int before = events.count;
@@ -117,7 +120,7 @@ TEST_F(HelperStaminaStore, ShortStaminaShowsTheToastAndOnlyWhenAskedTheBuyPopup)
         ASSERT_TRUE(canvas->lastToast().has_value());
         EXPECT_EQ(canvas->lastToast()->message, StaminaStore::kInsufficientText);
         EXPECT_FLOAT_EQ(canvas->lastToast()->lifeTime, 1.5f);
-        EXPECT_EQ(world.logged("open PopupBuyStamina"), buy);
+        EXPECT_EQ(canvas->isAlreadyShown<PopupBuyStamina>(), buy);
     }
     EXPECT_EQ(StaminaStore::stamina(), 4);
     EXPECT_EQ(events.count, before);

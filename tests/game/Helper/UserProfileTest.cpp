@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Popup/PopupNickName.h"
+#include "Templates/PopupTemplates.h"
 #include "Helper/FakeUserNames.h"
 #include "Helper/PickNameMeta.h"
 #include "Helper/SettingsStore.h"
@@ -192,12 +194,15 @@ TEST_F(HelperUserProfile, FakeUsersHaveListedNamesAndXpNearTheMainUsers) {
 }
 
 TEST_F(HelperUserProfile, NicknamePromptOpensASecondAfterStartUntilANameIsStored) {
-    world.create("CanvasGlobal")->addComponent<CanvasGlobal>();
+    registerPopupTemplates();
+    CanvasGlobal* canvas = world.create("CanvasGlobal")->addComponent<CanvasGlobal>();
     Engine::Ref<PickNameMeta> prompt(world.create("Prompt")->addComponent<PickNameMeta>());
     world.advance(0.9);
-    EXPECT_FALSE(world.logged("open PopupNickName"));
+    EXPECT_FALSE(canvas->isAlreadyShown<PopupNickName>());
     world.advance(0.2);
-    EXPECT_TRUE(world.logged("open PopupNickName"));
+    EXPECT_TRUE(canvas->isAlreadyShown<PopupNickName>());
+    canvas->hidePopup<PopupNickName>();
+    world.advance(0.5);
     world.step();
     EXPECT_TRUE(prompt.alive()) << "the prompt stays for the next start of its scene";
 
@@ -207,7 +212,7 @@ TEST_F(HelperUserProfile, NicknamePromptOpensASecondAfterStartUntilANameIsStored
     world.advance(1.1);
     world.step();
     EXPECT_FALSE(named.alive());
-    EXPECT_FALSE(world.logged("open PopupNickName"));
+    EXPECT_FALSE(canvas->isAlreadyShown<PopupNickName>());
 }
 
 struct UserDataCounter : IEventListener<OnUserDataUpdated> {

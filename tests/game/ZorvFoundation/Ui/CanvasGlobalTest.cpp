@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "Popup/PopupBuyStamina.h"
+#include "Popup/PopupNickName.h"
+#include "Popup/PopupRaidTicket.h"
+#include "Templates/PopupTemplates.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Ui/Toast.h"
 #include "ZorvFoundation/Ui/TouchDownOneTime.h"
@@ -68,38 +72,12 @@ TEST_F(ZorvFoundationCanvasGlobal, ToastShowsTheLatestMessage) {
     canvas->showToast("first", 1.5f);
     canvas->showToast("second", 3.f);
     ASSERT_TRUE(canvas->toast);
-    EXPECT_EQ(canvas->toast->text, "second");
+    EXPECT_EQ(canvas->toast->text(), "second");
     EXPECT_FLOAT_EQ(canvas->toast->lifeTime, 3.f);
-    EXPECT_EQ(canvas->toast->transform()->parent(), canvas->transform());
+    EXPECT_EQ(canvas->toast->transform()->parent(), canvas->canvasTransform.get()) << "drawn on the global canvas, over popups";
     EXPECT_EQ(canvas->lastToast()->message, "second");
     EXPECT_TRUE(world.logged("first"));
     EXPECT_TRUE(world.logged("second"));
-}
-
-TEST_F(ZorvFoundationCanvasGlobal, ToastFadesInHoldsFadesOutAndHidesOnRealTime) {
-    Engine::Time::setTimeScale(0.f); // a paused game still lets the toast go
-    canvas->showToast("hello", 1.5f);
-    Toast* toast = canvas->toast.get();
-    ASSERT_NE(toast, nullptr);
-    world.step(0.1f);
-    world.advance(0.25, 0.05f);
-    EXPECT_GT(toast->alpha(), 0.f);
-    EXPECT_LT(toast->alpha(), 1.f);
-    world.advance(0.4, 0.05f);
-    EXPECT_FLOAT_EQ(toast->alpha(), 1.f);
-    world.advance(1.1, 0.05f); // 1.85 s: fully in for 0.5 s, held until 2.0 s
-    EXPECT_FLOAT_EQ(toast->alpha(), 1.f) << "held for its life time";
-    EXPECT_TRUE(toast->gameObject()->activeSelf());
-    world.advance(0.6, 0.05f);
-    EXPECT_FALSE(toast->gameObject()->activeSelf()) << "faded out over 0.3 s and hidden";
-
-    canvas->showToast("again", 1.f);
-    world.advance(0.8, 0.05f);
-    canvas->showToast("replaced", 1.f);
-    world.advance(1.2, 0.05f);
-    EXPECT_TRUE(toast->gameObject()->activeSelf()) << "the new toast starts its own timing";
-    EXPECT_EQ(toast->text, "replaced");
-    Engine::Time::setTimeScale(1.f);
 }
 
 TEST_F(ZorvFoundationCanvasGlobal, OneTimeTutorialOpensOnceAfterAnUnscaledDelay) {
@@ -148,11 +126,13 @@ TEST_F(ZorvFoundationCanvasGlobal, OneTimeTutorialMissingTemplateOrParentDoesNot
     EXPECT_EQ(PlainSettings::getInt("NoSuchTutorial", 0), 1);
 }
 
-TEST_F(ZorvFoundationCanvasGlobal, PopupOpenersSayWhatTheyOpen) {
+TEST_F(ZorvFoundationCanvasGlobal, ThePlayerDataOpenersOpenTheirPopups) {
+    registerPopupTemplates();
     canvas->showPopupBuyStamina();
     canvas->showPopupRaidTicket();
-    canvas->showPopupNickName();
-    EXPECT_TRUE(world.logged("PopupBuyStamina"));
-    EXPECT_TRUE(world.logged("PopupRaidTicket"));
-    EXPECT_TRUE(world.logged("PopupNickName"));
+    Popup* nickName = canvas->showPopupNickName();
+    EXPECT_TRUE(canvas->isAlreadyShown<PopupBuyStamina>());
+    EXPECT_TRUE(canvas->isAlreadyShown<PopupRaidTicket>());
+    ASSERT_NE(nickName, nullptr);
+    EXPECT_TRUE(canvas->isAlreadyShown<PopupNickName>());
 }

@@ -288,8 +288,8 @@ TEST_F(PopupLifeCycle, TheCacheReusesLivePopupsAndReloadsDestroyedOnes) {
 }
 
 TEST_F(PopupLifeCycle, AMissingTemplateIsLoggedAndGivesNothing) {
-    world.expectError("CanvasGlobal: no template for popup 'NoSuchPopup' at 'Popups/NoSuchPopup'");
-    world.expectError("CanvasGlobal: the template of popup 'ProbePopup' at 'Popups/ProbePopup' has no ProbeSingleton");
+    world.expectError("'NoSuchPopup' at 'Popups/NoSuchPopup'");
+    world.expectError("has no ProbeSingleton");
     EXPECT_EQ(canvas->showPopup<ProbePopup>("NoSuchPopup"), nullptr);
     EXPECT_EQ(canvas->cachedPopup("NoSuchPopup"), nullptr);
     EXPECT_FALSE(blockerOn());

@@ -1,0 +1,4 @@
+#include "Popup/PopupAchievement.h"
+
+namespace Keldo {
+} // namespace Keldo

@@ -1,0 +1,4 @@
+#include "Popup/PopupBlackMarket.h"
+
+namespace Keldo {
+} // namespace Keldo

@@ -1,0 +1,4 @@
+#include "Popup/PopupBuyEnergy.h"
+
+namespace Keldo {
+} // namespace Keldo

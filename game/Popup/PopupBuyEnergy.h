@@ -1,0 +1,17 @@
+#pragma once
+#include "ZorvFoundation/Ui/Popup.h"
+
+namespace Keldo {
+
+// Buys energy. Until its own screen is built it shows a title and a close button.
+class PopupBuyEnergy : public Popup {
+public:
+    KELDO_POPUP_CLASS(PopupBuyEnergy)
+    PopupBuyEnergy() = default;
+
+
+protected:
+    PopupBuyEnergy(const PopupBuyEnergy&) = default;
+};
+
+} // namespace Keldo

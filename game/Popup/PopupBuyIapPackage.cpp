@@ -1,0 +1,4 @@
+#include "Popup/PopupBuyIapPackage.h"
+
+namespace Keldo {
+} // namespace Keldo

@@ -1,0 +1,4 @@
+#include "Popup/PopupBuyStamina.h"
+
+namespace Keldo {
+} // namespace Keldo

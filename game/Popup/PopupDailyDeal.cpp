@@ -1,0 +1,4 @@
+#include "Popup/PopupDailyDeal.h"
+
+namespace Keldo {
+} // namespace Keldo

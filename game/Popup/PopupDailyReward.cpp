@@ -1,0 +1,4 @@
+#include "Popup/PopupDailyReward.h"
+
+namespace Keldo {
+} // namespace Keldo

@@ -1,0 +1,4 @@
+#include "Popup/PopupDepositGift.h"
+
+namespace Keldo {
+} // namespace Keldo

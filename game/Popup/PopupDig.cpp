@@ -1,0 +1,6 @@
+#include "Popup/PopupDig.h"
+
+namespace Keldo {
+
+void PopupDig::setData() {}
+} // namespace Keldo

@@ -1,0 +1,8 @@
+#include "Popup/PopupEvolution.h"
+
+namespace Keldo {
+
+void PopupEvolution::setData(RHero* hero_) {
+    hero = hero_;
+}
+} // namespace Keldo

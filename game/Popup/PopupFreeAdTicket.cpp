@@ -1,0 +1,4 @@
+#include "Popup/PopupFreeAdTicket.h"
+
+namespace Keldo {
+} // namespace Keldo

@@ -1,0 +1,4 @@
+#include "Popup/PopupGameOver.h"
+
+namespace Keldo {
+} // namespace Keldo

@@ -1,0 +1,4 @@
+#include "Popup/PopupGetDiamond.h"
+
+namespace Keldo {
+} // namespace Keldo

@@ -1,0 +1,4 @@
+#include "Popup/PopupGetIngameCoin.h"
+
+namespace Keldo {
+} // namespace Keldo

@@ -1,0 +1,6 @@
+#include "Popup/PopupHealth.h"
+
+namespace Keldo {
+
+void PopupHealth::setData() {}
+} // namespace Keldo

@@ -1,0 +1,4 @@
+#include "Popup/PopupListEquipment.h"
+
+namespace Keldo {
+} // namespace Keldo

@@ -1,0 +1,4 @@
+#include "Popup/PopupLuckySpin.h"
+
+namespace Keldo {
+} // namespace Keldo

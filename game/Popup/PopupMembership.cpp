@@ -1,0 +1,4 @@
+#include "Popup/PopupMembership.h"
+
+namespace Keldo {
+} // namespace Keldo

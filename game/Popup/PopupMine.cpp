@@ -1,0 +1,4 @@
+#include "Popup/PopupMine.h"
+
+namespace Keldo {
+} // namespace Keldo

@@ -1,0 +1,4 @@
+#include "Popup/PopupNewCard.h"
+
+namespace Keldo {
+} // namespace Keldo

@@ -1,0 +1,4 @@
+#include "Popup/PopupNickName.h"
+
+namespace Keldo {
+} // namespace Keldo

@@ -1,0 +1,4 @@
+#include "Popup/PopupPatrolReward.h"
+
+namespace Keldo {
+} // namespace Keldo

@@ -1,0 +1,6 @@
+#include "Popup/PopupPowerWheel.h"
+
+namespace Keldo {
+
+void PopupPowerWheel::setData() {}
+} // namespace Keldo

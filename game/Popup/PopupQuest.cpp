@@ -1,0 +1,4 @@
+#include "Popup/PopupQuest.h"
+
+namespace Keldo {
+} // namespace Keldo

@@ -1,0 +1,4 @@
+#include "Popup/PopupRaidTicket.h"
+
+namespace Keldo {
+} // namespace Keldo

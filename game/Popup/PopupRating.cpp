@@ -1,0 +1,4 @@
+#include "Popup/PopupRating.h"
+
+namespace Keldo {
+} // namespace Keldo

@@ -1,0 +1,23 @@
+#pragma once
+#include "ZorvFoundation/Ui/Popup.h"
+
+namespace Keldo {
+
+struct HeroAsset;
+
+// Puts a hero into the formation in place of another. Until its own screen is built it shows a title
+// and a close button.
+class PopupReplacingFormationHero : public PopupSingleton<PopupReplacingFormationHero> {
+public:
+    KELDO_POPUP_CLASS(PopupReplacingFormationHero)
+    PopupReplacingFormationHero() = default;
+
+    void setData(const HeroAsset* inputHero_);
+
+    const HeroAsset* inputHero = nullptr;
+
+protected:
+    PopupReplacingFormationHero(const PopupReplacingFormationHero&) = default;
+};
+
+} // namespace Keldo

@@ -1,0 +1,4 @@
+#include "Popup/PopupResult.h"
+
+namespace Keldo {
+} // namespace Keldo

@@ -1,0 +1,4 @@
+#include "Popup/PopupRoundWarning.h"
+
+namespace Keldo {
+} // namespace Keldo

@@ -1,0 +1,4 @@
+#include "Popup/PopupSelectPlayMode.h"
+
+namespace Keldo {
+} // namespace Keldo

@@ -1,0 +1,4 @@
+#include "Popup/PopupSelectStageV2.h"
+
+namespace Keldo {
+} // namespace Keldo

@@ -1,0 +1,4 @@
+#include "Popup/PopupSetting.h"
+
+namespace Keldo {
+} // namespace Keldo

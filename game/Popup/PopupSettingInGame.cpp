@@ -1,0 +1,4 @@
+#include "Popup/PopupSettingInGame.h"
+
+namespace Keldo {
+} // namespace Keldo

@@ -1,0 +1,4 @@
+#include "Popup/PopupStageAchievement.h"
+
+namespace Keldo {
+} // namespace Keldo

@@ -1,0 +1,4 @@
+#include "Popup/PopupStory.h"
+
+namespace Keldo {
+} // namespace Keldo

@@ -1,0 +1,6 @@
+#include "Popup/PopupTowerClimbing.h"
+
+namespace Keldo {
+
+void PopupTowerClimbing::setData() {}
+} // namespace Keldo
