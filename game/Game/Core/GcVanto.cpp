@@ -75,6 +75,7 @@ void GameFrameList::tick() {
 
 void GcVanto::onCreate() {
     SingletonBehaviour<GcVanto>::onCreate();
+    RunClock::install(this, this);
     Ref<GcVanto> self(this);
     BattleSession::setTimeGetter(
         [self] {
@@ -104,7 +105,10 @@ void GcVanto::onDisable() {
     MetaPopupQueueIngame::resumeRun = nullptr;
 }
 
-void GcVanto::onDestroy() { clockRunning_ = false; }
+void GcVanto::onDestroy() {
+    clockRunning_ = false;
+    RunClock::uninstall(this);
+}
 
 int GcVanto::heroCountWithGrade(Grade grade) const {
     auto it = mapHeroCountWithGrade_.find(grade);

@@ -5,6 +5,7 @@
 
 #include "AssetData/BattleEnums.h"
 #include "Game/Core/GameResult.h"
+#include "Game/Core/RunClock.h"
 #include "ZorvFoundation/Utility/SingletonBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/time/Sequence.h"
@@ -57,7 +58,10 @@ private:
 //
 // A stage id without an asset or without a board template stops the start there (logged): the
 // clock never starts. Destroying the controller drops every pending game-time wait unrun.
-class GcVanto : public SingletonBehaviour<GcVanto>, public Engine::Clock {
+//
+// It is the installed RunClock from its creation to its destruction, so the camera and the
+// spell kit run on this clock; their per-tick entries join onGameFrame.
+class GcVanto : public SingletonBehaviour<GcVanto>, public RunClock {
 public:
     KELDO_CLONEABLE(GcVanto)
     GcVanto() = default;
@@ -84,8 +88,12 @@ public:
 
     double now() const override { return time_; }
     float time() const { return time_; }
-    float deltaTime() const { return deltaTime_; }
-    bool isPaused() const { return isPaused_; }
+    float deltaTime() const override { return deltaTime_; }
+    bool isPaused() const override { return isPaused_; }
+    void addGameFrame(Engine::Object* owner, std::function<void()> operation) override {
+        onGameFrame.add(owner, std::move(operation));
+    }
+    void removeGameFrame(const Engine::Object* owner) override { onGameFrame.remove(owner); }
     int mapId() const { return mapId_; }
     const StageAsset* stageAsset() const { return stageAsset_; }
     StageMap* stageMap() const;

@@ -156,6 +156,58 @@ TEST_F(GameCoreBoardTurn, StageOneFirstRoundStopsOnTreasureRescueCoinAndMinion) 
     EXPECT_EQ(SceneManager::getSceneByName(SceneSwitcher::kSceneFight), nullptr) << "and the board took over again";
 }
 
+// One roll of 2 stepped at 1/64 s, so every delay is a whole or known share of frames: the jump
+// of 0.9 engine s (57.6 frames, counted from the tap's frame), 0.1 game s to RollDiceComplete (6.4 ticks, done at the first
+// tick strictly past it), the board's 0.25 game s (16 ticks, done at the 17th), a hop of 0.15 s
+// (9.6 frames) and the last of 0.33 s (21.12 frames), then the tile event and the die back.
+TEST_F(GameCoreBoardTurn, AWholeTurnKeepsEveryDelayToTheFrame) {
+    constexpr float dt = 1.f / 64.f;
+    Tile* first = map->round()->tileAt(0);
+    Tile* one = map->round()->tileAt(1);
+    Tile* two = map->round()->tileAt(2);
+    map->heroInMap()->setTargetTile(first);
+    map->heroInMap()->transform()->setPosition(first->transform()->position());
+    one->setAndLoadEvent(TileEventType::None);
+    two->setAndLoadEvent(TileEventType::None);
+    FrameOf rolled;
+    std::vector<int64_t> shownAt;
+    struct Shown : IEventListener<OnPreShowingTileEvent> {
+        std::vector<int64_t>* frames;
+        explicit Shown(std::vector<int64_t>* f) : frames(f) { EventBus::AddListener<OnPreShowingTileEvent>(this); }
+        ~Shown() override { EventBus::RemoveListener<OnPreShowingTileEvent>(this); }
+        void OnEvent(OnPreShowingTileEvent) override { frames->push_back(Engine::Time::frameIndex()); }
+    } shown(&shownAt);
+
+    dice->setDiceResultManually(2);
+    world.tap(diceCentre());
+    int64_t rollStart = -1, faceShown = -1, hopsQueued = -1, atOne = -1, atTwo = -1, dieBack = -1;
+    const int reachedBefore = map->reachedTileInRoundCur();
+    for (int i = 0; i < 400 && dieBack < 0; ++i) {
+        world.step(dt);
+        const int64_t f = Engine::Time::frameIndex();
+        const Engine::Vec3 at = map->heroInMap()->transform()->position();
+        if (rollStart < 0 && dice->isRolling()) rollStart = f;
+        if (rollStart >= 0 && faceShown < 0 && !dice->isRolling()) faceShown = f;
+        if (hopsQueued < 0 && map->reachedTileInRoundCur() != reachedBefore) hopsQueued = f;
+        if (atOne < 0 && at == one->transform()->position()) atOne = f;
+        if (atTwo < 0 && at == two->transform()->position()) atTwo = f;
+        if (faceShown >= 0 && dice->isRaycastActive()) dieBack = f;
+    }
+    ASSERT_GE(rollStart, 0) << "the tap rolled the die";
+    EXPECT_EQ(faceShown - rollStart, 57) << "the tap's own frame is the jump's first 1/64 s";
+    ASSERT_EQ(rolled.frames.size(), 1u);
+    EXPECT_EQ(rolled.frames[0] - faceShown, 7);
+    EXPECT_EQ(hopsQueued - rolled.frames[0], 17);
+    EXPECT_EQ(map->reachedTileInRoundCur() - reachedBefore, 2);
+    EXPECT_EQ(atOne - hopsQueued, 10);
+    EXPECT_EQ(atTwo - atOne, 22);
+    ASSERT_EQ(shownAt.size(), 1u);
+    EXPECT_EQ(shownAt[0], atTwo) << "the tile event runs as the token lands";
+    EXPECT_EQ(dieBack, atTwo) << "a tile without an event gives the die back at once";
+    EXPECT_EQ(tokenIndex(), 2);
+    EXPECT_EQ(dice->rollCount(), 1);
+}
+
 TEST_F(GameCoreBoardTurn, ATapWhileTheDieIsOffDoesNothing) {
     dice->activeRaycatDice(false);
     Testing::EventCounter<RollDiceComplete> rolled;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "Game/Core/CameraController.h"
+#include "Game/Core/Character.h"
 #include "Game/Core/GcVanto.h"
+#include "Game/Core/ProjectileModel.h"
+#include "Game/Core/RunClock.h"
 #include "Game/Core/StageMap.h"
 #include "Helper/BattleSession.h"
 #include "Templates/GameScenes.h"
@@ -8,6 +12,7 @@
 #include "ZorvFoundation/Utility/StartupLists.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/SceneSwitcher.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestWorld.h"
 #include "tests/game/EventCounter.h"
@@ -121,6 +126,53 @@ TEST_F(GameCoreGcVanto, WaitOfZeroEndsAtTheNextTickAndTheTickListIsFixedWhenItBe
     gc->onGameFrame.remove(a);
     world.step(kDt);
     EXPECT_EQ(calls, (std::vector<std::string>{"late"}));
+}
+
+TEST_F(GameCoreGcVanto, CameraMovesAndProjectilesRunOnTheRunClockAndHoldWhilePaused) {
+    loadBoard();
+    GcVanto* gc = GcVanto::instance();
+    EXPECT_EQ(RunClock::current(), gc) << "installed while it lives";
+    world.steps(70);
+    ASSERT_GT(gc->time(), 0.f);
+    auto* cameras = world.create("CameraController")->addComponent<CameraController>();
+    cameras->minBounds = {-100, -100};
+    cameras->maxBounds = {100, 100};
+    auto* owner = world.create("Owner")->addComponent<Character>();
+    auto* shot = world.create("Shot")->addComponent<ProjectileHero>();
+    world.step(kDt);
+    Engine::Camera* camera = cameras->mainCamera();
+    ASSERT_NE(camera, nullptr);
+    const Engine::Vec3 from = camera->transform()->position();
+    int moved = 0;
+    cameras->moveTo(from + Engine::Vec3{6, 0, 0}, [&] { ++moved; }, 1.f);
+    shot->setData(owner, 0, {8, 0, 0});
+    auto cameraX = [&] { return camera->transform()->position().x - from.x; };
+    auto shotX = [&] { return shot->transform()->position().x; };
+
+    world.steps(30); // half a game second
+    EXPECT_NEAR(cameraX(), 3.f, 0.25f);
+    EXPECT_NEAR(shotX(), 4.f, 0.3f);
+
+    gc->pause();
+    const float heldCamera = cameraX(), heldShot = shotX();
+    world.steps(120);
+    EXPECT_EQ(cameraX(), heldCamera) << "a paused run holds the camera";
+    EXPECT_EQ(shotX(), heldShot) << "and the projectile";
+    EXPECT_EQ(moved, 0);
+
+    gc->resume();
+    BattleSession::setTimeScale(2.f);
+    world.steps(10); // a third of a game second at double speed
+    EXPECT_NEAR(cameraX(), heldCamera + 2.f, 0.4f) << "the move follows the game clock's time scale";
+    EXPECT_NEAR(shotX(), heldShot + 8.f / 3.f, 0.5f);
+    world.steps(20);
+    EXPECT_NEAR(cameraX(), 6.f, 1e-4f);
+    EXPECT_EQ(moved, 1);
+    EXPECT_NEAR(shotX(), 8.f, 1e-4f);
+
+    Engine::destroy(gc->gameObject());
+    world.step(kDt);
+    EXPECT_EQ(RunClock::current(), nullptr);
 }
 
 TEST_F(GameCoreGcVanto, EndGameOpensTheResultOneEngineSecondLaterWhilePaused) {
