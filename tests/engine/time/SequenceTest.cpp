@@ -142,19 +142,27 @@ TEST(SequenceTest, EachWaitResumesOnItsFrame) {
 }
 
 TEST(SequenceTest, DisablingOrDestroyingTheHostEndsItAndRunsDestructors) {
-    for (int mode = 0; mode < 3; ++mode) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject*, Host*)> switchOff;
+    };
+    const Case cases[] = {
+        {"host disabled", [](GameObject*, Host* host) { host->setEnabled(false); }},
+        {"object deactivated", [](GameObject* g, Host*) { g->setActive(false); }},
+        {"object destroyed", [](GameObject* g, Host*) { destroy(g); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         TestWorld world;
         GameObject* g = world.create("host");
         auto* host = g->addComponent<Host>();
         bool destroyed = false, ran = false;
         host->startSequence(guarded(&destroyed, &ran));
         world.step();
-        if (mode == 0) host->setEnabled(false);
-        if (mode == 1) g->setActive(false);
-        if (mode == 2) destroy(g);
-        EXPECT_TRUE(destroyed) << "mode " << mode;
+        c.switchOff(g, host);
+        EXPECT_TRUE(destroyed);
         world.advance(20, 0.5f);
-        EXPECT_FALSE(ran) << "mode " << mode;
+        EXPECT_FALSE(ran);
         EXPECT_EQ(world.engine().sequences().count(), 0u);
     }
 }
