@@ -65,17 +65,47 @@ TEST_F(LifecycleTest, CallInsRunInFrameOrder) {
     EXPECT_EQ(take(), (Lines{"a.update", "b.update", "a.late", "b.late"}));
 }
 
+// Records what onStart saw, so a test can tell whether it ran before its creator was done.
+class Configured : public Component {
+public:
+    int power = 0;
+    int powerSeenAtStart = -1;
+    bool activeAtStart = false;
+    int starts = 0;
+    void onStart() override {
+        ++starts;
+        powerSeenAtStart = power;
+        activeAtStart = gameObject()->activeInHierarchy();
+    }
+};
+
 TEST_F(LifecycleTest, StartWaitsUntilTheCreatingCodeHasReturned) {
-    Probe* a = probe("a");
-    bool fieldSetBeforeStart = false;
-    a->onUpdate = [&](Probe&) {};
-    // Code after creation configures the object; onStart must see that.
-    GameObject* g = world.create("late");
-    auto* p = g->addComponent<Probe>("late");
-    p->onUpdate = [&](Probe&) { fieldSetBeforeStart = true; };
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "late.start"), 0);
+    // The creator makes the object inactive, activates it, then configures it. onStart must run
+    // after all of that, both when created between frames and from another object's update.
+    auto createAndConfigure = [this](const char* name) {
+        GameObject* g = world.create(name);
+        g->setActive(false);
+        auto* c = g->addComponent<Configured>();
+        g->setActive(true);
+        EXPECT_EQ(c->starts, 0) << name << ": onStart ran inside its creator";
+        c->power = 7;
+        return c;
+    };
+    Configured* between = createAndConfigure("between frames");
+    Configured* inUpdate = nullptr;
+    Probe* creator = probe("creator");
+    creator->onUpdate = [&](Probe&) {
+        if (!inUpdate) inUpdate = createAndConfigure("in update");
+    };
     world.step();
-    EXPECT_TRUE(fieldSetBeforeStart);
+    ASSERT_NE(inUpdate, nullptr);
+    world.step();
+    for (Configured* c : {between, inUpdate}) {
+        SCOPED_TRACE(c->gameObject()->name());
+        EXPECT_EQ(c->starts, 1);
+        EXPECT_EQ(c->powerSeenAtStart, 7) << "onStart saw the object before its creator configured it";
+        EXPECT_TRUE(c->activeAtStart);
+    }
 }
 
 TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {

@@ -22,17 +22,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Installs a log sink for its lifetime; restores the previous one on every way out, so a failed
+// assertion that returns early cannot leave later tests logging into a dead capture.
+class ScopedLogSink {
+public:
+    explicit ScopedLogSink(Log::Sink sink) : previous_(Log::setSink(std::move(sink))) {}
+    ~ScopedLogSink() { Log::setSink(std::move(previous_)); }
+    ScopedLogSink(const ScopedLogSink&) = delete;
+    ScopedLogSink& operator=(const ScopedLogSink&) = delete;
+
+private:
+    Log::Sink previous_;
+};
+
 class StoreFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         static std::atomic<int> counter{0};
         dir_ = fs::temp_directory_path() / str("keldo-store-", getpid(), "-", counter++);
         fs::remove_all(dir_);
-        previousSink_ = Log::setSink([this](LogLevel level, const std::string& line) { lines_.push_back({level, line}); });
     }
     void TearDown() override {
         closeStores();
-        Log::setSink(previousSink_);
         fs::remove_all(dir_);
     }
 
@@ -85,7 +96,8 @@ protected:
 
     fs::path dir_;
     std::vector<std::pair<LogLevel, std::string>> lines_;
-    Log::Sink previousSink_;
+    // Declared after lines_ so it is restored before the lines it writes to are destroyed.
+    ScopedLogSink sink_{[this](LogLevel level, const std::string& line) { lines_.push_back({level, line}); }};
 };
 
 const std::string kAwkwardKey = "it's \"quoted\"; DROP TABLE preferences;--";
@@ -301,7 +313,7 @@ TEST_F(StoreFileTest, UnreadableRowsReadAsDefaultUntilWrittenAgain) {
 
 TEST(StoreTypeMismatch, ValueOfAnotherTypeReadsDefaultAndLogsOnce) {
     std::vector<std::string> warnings;
-    auto previous = Log::setSink([&](LogLevel level, const std::string& line) {
+    ScopedLogSink sink([&](LogLevel level, const std::string& line) {
         if (level == LogLevel::Warning) warnings.push_back(line);
     });
     auto db = KeyValueDatabase::openInMemory("mismatch");
@@ -331,7 +343,6 @@ TEST(StoreTypeMismatch, ValueOfAnotherTypeReadsDefaultAndLogsOnce) {
     EXPECT_EQ(db->getLong("l"), 1LL << 40);
     EXPECT_EQ(db->getInt("missing", 4), 4);
     EXPECT_EQ(warnings.size(), 9u);
-    Log::setSink(previous);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,6 +34,12 @@ Sequence twoSteps(Journal* j) {
 Sequence waitThen(int64_t* resumedFrame, double seconds, bool realtime) {
     if (realtime) co_await waitSecondsRealtime(seconds);
     else co_await waitSeconds(seconds);
+    *resumedFrame = Time::frameIndex();
+}
+
+// The wait is made inside the sequence, as a caller would write it, so it is counted from there.
+Sequence waitOn(int64_t* resumedFrame, std::function<WaitAwaiter()> makeWait) {
+    co_await makeWait();
     *resumedFrame = Time::frameIndex();
 }
 
@@ -91,42 +98,71 @@ TEST(SequenceTest, FirstSegmentRunsInsideStartAndZeroWaitLastsAFrame) {
     EXPECT_EQ(j.lines.back(), "second:" + std::to_string(startFrame + 1));
 }
 
-TEST(SequenceTest, ResumeFrameFollowsTheTimeScale) {
-    struct Case { float scale; bool realtime; double seconds; int framesLater; };
+TEST(SequenceTest, EachWaitResumesOnItsFrame) {
+    struct Case {
+        const char* name;
+        float scale;
+        // Builds the wait; `start` is the frame the sequence began in.
+        std::function<WaitAwaiter(int64_t start)> wait;
+        int framesLater; // -1: never within the run
+    };
     // dt = 0.1 s: one second of scaled time takes 10 frames at scale 1, 20 at 0.5, and never at 0.
     const Case cases[] = {
-        {1.f, false, 1.0, 10}, {0.5f, false, 1.0, 20}, {2.f, false, 1.0, 5},
-        {0.f, false, 1.0, -1}, {0.f, true, 1.0, 10},   {1.f, false, 0.25, 3},
+        {"seconds at scale 1", 1.f, [](int64_t) { return waitSeconds(1.0); }, 10},
+        {"seconds at scale 0.5", 0.5f, [](int64_t) { return waitSeconds(1.0); }, 20},
+        {"seconds at scale 2", 2.f, [](int64_t) { return waitSeconds(1.0); }, 5},
+        {"seconds at scale 0", 0.f, [](int64_t) { return waitSeconds(1.0); }, -1},
+        {"realtime seconds at scale 0", 0.f, [](int64_t) { return waitSecondsRealtime(1.0); }, 10},
+        {"a quarter second rounds up to a frame", 1.f, [](int64_t) { return waitSeconds(0.25); }, 3},
+        {"end of frame", 1.f, [](int64_t) { return endOfFrame(); }, 1},
+        {"end of frame at scale 0", 0.f, [](int64_t) { return endOfFrame(); }, 1},
+        {"while the frame is early", 1.f,
+         [](int64_t start) { return waitWhile([start] { return Time::frameIndex() < start + 4; }); }, 4},
+        {"while an already false predicate", 1.f, [](int64_t) { return waitWhile([] { return false; }); }, 1},
+        {"while forever", 1.f, [](int64_t) { return waitWhile([] { return true; }); }, -1},
+        {"three frames", 1.f, [](int64_t) { return waitFrames(3); }, 3},
+        {"three frames at scale 0", 0.f, [](int64_t) { return waitFrames(3); }, 3},
+        {"zero frames still lasts one", 1.f, [](int64_t) { return waitFrames(0); }, 1},
+        {"negative frames still lasts one", 1.f, [](int64_t) { return waitFrames(-2); }, 1},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         TestWorld world;
         world.step(0.1f);
         Time::setTimeScale(c.scale);
         auto* host = world.create("host")->addComponent<Host>();
         int64_t resumed = -1;
-        int64_t start = Time::frameIndex();
-        host->startSequence(waitThen(&resumed, c.seconds, c.realtime));
+        const int64_t start = Time::frameIndex();
+        host->startSequence(waitOn(&resumed, [&c, start] { return c.wait(start); }));
         world.steps(40, 0.1f);
         int64_t expected = c.framesLater < 0 ? -1 : start + c.framesLater;
-        EXPECT_EQ(resumed, expected) << "scale " << c.scale << " realtime " << c.realtime << " s " << c.seconds;
+        EXPECT_EQ(resumed, expected);
         Time::setTimeScale(1);
     }
 }
 
 TEST(SequenceTest, DisablingOrDestroyingTheHostEndsItAndRunsDestructors) {
-    for (int mode = 0; mode < 3; ++mode) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject*, Host*)> switchOff;
+    };
+    const Case cases[] = {
+        {"host disabled", [](GameObject*, Host* host) { host->setEnabled(false); }},
+        {"object deactivated", [](GameObject* g, Host*) { g->setActive(false); }},
+        {"object destroyed", [](GameObject* g, Host*) { destroy(g); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         TestWorld world;
         GameObject* g = world.create("host");
         auto* host = g->addComponent<Host>();
         bool destroyed = false, ran = false;
         host->startSequence(guarded(&destroyed, &ran));
         world.step();
-        if (mode == 0) host->setEnabled(false);
-        if (mode == 1) g->setActive(false);
-        if (mode == 2) destroy(g);
-        EXPECT_TRUE(destroyed) << "mode " << mode;
+        c.switchOff(g, host);
+        EXPECT_TRUE(destroyed);
         world.advance(20, 0.5f);
-        EXPECT_FALSE(ran) << "mode " << mode;
+        EXPECT_FALSE(ran);
         EXPECT_EQ(world.engine().sequences().count(), 0u);
     }
 }

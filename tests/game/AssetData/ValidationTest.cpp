@@ -52,6 +52,11 @@ struct BrokenCase {
     const char* problem; // part of the message
 };
 
+// Without it gtest names a failing case by the bytes of the struct.
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+    *os << c.name << " (" << c.file << " record '" << c.record << "' field '" << c.field << "': " << c.problem << ")";
+}
+
 const BrokenCase kBrokenCases[] = {
     {"UnknownField",
      [](const auto& f) {
