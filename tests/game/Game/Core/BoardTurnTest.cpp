@@ -5,6 +5,7 @@
 #include "Game/Core/GcBattle.h"
 #include "Game/Core/GcVanto.h"
 #include "Game/Core/PlayerMain.h"
+#include "Game/Core/RHero.h"
 #include "Game/Core/Round.h"
 #include "Game/Core/StageMap.h"
 #include "Game/Core/Tile.h"
@@ -139,9 +140,21 @@ TEST_F(GameCoreBoardTurn, StageOneFirstRoundStopsOnTreasureRescueCoinAndMinion) 
     }
     EXPECT_EQ(player->currencyCoinInt(), 500 + 170) << "the coin tile of round 1";
     EXPECT_EQ(closedPopups, 2) << "the treasure and the rescue popups";
-    world.advance(4.0, kDt); // the faded switch into the fight scene and back
-    EXPECT_TRUE(world.logged("fight against 0 counted as won")) << "the minion wave went through the fight scene";
-    EXPECT_EQ(SceneManager::getSceneByName(SceneSwitcher::kSceneFight), nullptr) << "and the board took over again";
+    const size_t heroesBefore = player->listHero.size();
+    world.advance(2.0, kDt); // the faded switch into the fight scene
+    GcBattle* battle = GcBattle::instance();
+    ASSERT_NE(battle, nullptr) << "the fight scene is loaded over the board";
+    EXPECT_EQ(battle->lastEnemyId(), 0);
+    EXPECT_EQ(battle->listHero.size(), heroesBefore);
+    EXPECT_FALSE(battle->listEnemy.empty()) << "a minion wave";
+    int seconds = 0;
+    for (; seconds < 120 && SceneManager::getSceneByName(SceneSwitcher::kSceneFight); ++seconds) world.advance(1.0, kDt);
+    ASSERT_EQ(player->listHero.size(), heroesBefore) << "nobody fell";
+    const RHero& hero = *player->listHero.front();
+    EXPECT_GT(hero.hp(), 0.f);
+    EXPECT_LT(hero.hp(), hero.maxHp()) << "the hp the fight left is carried back to the board";
+    EXPECT_EQ(gc->gameResult(), GameResult::None) << "a won minion fight does not end the run";
+    EXPECT_EQ(SceneManager::getSceneByName(SceneSwitcher::kSceneFight), nullptr) << "the won fight hands back to the board";
 }
 
 TEST_F(GameCoreBoardTurn, ATapWhileTheDieIsOffDoesNothing) {
