@@ -1,7 +1,7 @@
 # The two entry points: `make run` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test configure-release build-debug bench clean
+.PHONY: deps run test configure-release build-debug bench fuzz fuzz-run clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -24,5 +24,25 @@ bench: configure-release
 	@cmake --build build -j $(JOBS) --target keldo_bench
 	./build/keldo_bench
 
+# The libFuzzer harnesses of tests/fuzz, built with clang. `make fuzz-run` runs each one for
+# FUZZ_SECONDS (or only FUZZER=Name) from the seeds in tests/fuzz/seeds, keeping what it finds
+# under build-fuzz/corpus and any crashing input under build-fuzz/crashes.
+FUZZ_SECONDS ?= 60
+FUZZER ?=
+
+fuzz:
+	@bash scripts/install-deps.sh --fuzz
+	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
+		-DKELDO_FUZZ=ON -DKELDO_BENCH=OFF >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target fuzzers
+
+fuzz-run: fuzz
+	@set -e; for f in $(if $(FUZZER),$(FUZZER),$(notdir $(wildcard tests/fuzz/seeds/*))); do \
+		mkdir -p build-fuzz/corpus/$$f build-fuzz/crashes/$$f; \
+		echo "fuzz_$$f: $(FUZZ_SECONDS) s"; \
+		./build-fuzz/fuzz_$$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+			-artifact_prefix=build-fuzz/crashes/$$f/ build-fuzz/corpus/$$f tests/fuzz/seeds/$$f; \
+	done
+
 clean:
-	rm -rf build build-debug
+	rm -rf build build-debug build-fuzz

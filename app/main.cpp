@@ -37,7 +37,9 @@ struct Options {
 void usage() {
     std::cout << "usage: keldo [--headless] [--frames N] [--fixed-dt S] [--screenshot FILE.png]\n"
                  "             [--profile DIR] [--seed N]\n"
-                 "       keldo --check-data [FOLDER]   check the game data tables and exit\n";
+                 "       keldo --check-data [FOLDER]   check the game data tables and exit\n"
+                 "The game data is read from data/ next to the executable, else from\n"
+                 "../share/keldo/data beside it (an installed game), else from the source tree.\n";
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -98,6 +100,14 @@ bool parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     Options opt;
     if (!parse(argc, argv, opt)) return 2;
+    if (!opt.checkData || opt.checkData->empty()) {
+        if (Application::gameDataPath().empty()) {
+            std::cerr << "keldo: the game data was not found; looked in:\n";
+            for (const std::string& folder : Application::gameDataCandidates(Application::executableDir()))
+                std::cerr << "  " << folder << "\n";
+            return 1;
+        }
+    }
     if (opt.checkData) {
         std::string folder = opt.checkData->empty() ? Keldo::PersistenceAsset::defaultFolder() : *opt.checkData;
         return Keldo::checkGameData(folder, std::cout);

@@ -9,6 +9,11 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core python3
 )
 
+# `--fuzz`: also clang and its libFuzzer runtime, for the harnesses of tests/fuzz.
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-dev)
+fi
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -1,5 +1,7 @@
 #include "engine/anim/SkeletonData.h"
 
+#include "engine/core/Application.h"
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -10,7 +12,7 @@ namespace Keldo::Engine {
 namespace {
 
 std::string& folder() {
-    static std::string f = KELDO_SOURCE_DIR "/data/skeletons";
+    static std::string f = Application::gameDataPath() + "/skeletons";
     return f;
 }
 

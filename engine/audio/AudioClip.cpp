@@ -7,6 +7,7 @@
 #include <numbers>
 #include <unordered_map>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 namespace Keldo::Engine {
@@ -15,7 +16,7 @@ namespace {
 constexpr int kToneRate = 22050;
 
 struct ClipCache {
-    std::string folder = KELDO_SOURCE_DIR "/data/audio";
+    std::string folder = Application::gameDataPath() + "/audio";
     std::unordered_map<std::string, AudioClipPtr> clips;
 };
 

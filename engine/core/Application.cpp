@@ -9,6 +9,8 @@ struct AppState {
     int fps = 60;
     bool neverSleeps = false;
     std::string dataPath;
+    std::string gameDataPath;
+    bool gameDataLookedUp = false;
 };
 AppState& st() {
     static AppState s;
@@ -37,10 +39,51 @@ const std::string& Application::persistentDataPath() {
 
 void Application::setPersistentDataPath(std::string path) { st().dataPath = std::move(path); }
 
+const std::string& Application::gameDataPath() {
+    AppState& s = st();
+    if (!s.gameDataLookedUp) {
+        s.gameDataPath = findGameData(gameDataCandidates(executableDir()));
+        s.gameDataLookedUp = true;
+    }
+    return s.gameDataPath;
+}
+
+void Application::setGameDataPath(std::string path) {
+    st().gameDataPath = std::move(path);
+    st().gameDataLookedUp = true;
+}
+
+std::vector<std::string> Application::gameDataCandidates(const std::string& executableDir) {
+    std::vector<std::string> out;
+    if (!executableDir.empty()) {
+        const std::filesystem::path dir(executableDir);
+        out.push_back((dir / "data").lexically_normal().string());
+        out.push_back((dir / KELDO_INSTALL_DATA_FROM_BIN).lexically_normal().string());
+    }
+    out.push_back(KELDO_SOURCE_DIR "/data");
+    return out;
+}
+
+std::string Application::findGameData(const std::vector<std::string>& candidates) {
+    for (const std::string& folder : candidates) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(std::filesystem::path(folder) / "registry.json", ec)) return folder;
+    }
+    return {};
+}
+
+std::string Application::executableDir() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.parent_path().string();
+}
+
 void Application::reset() {
-    std::string path = st().dataPath;
+    AppState kept = st();
     st() = AppState{};
-    st().dataPath = path;
+    st().dataPath = kept.dataPath;
+    st().gameDataPath = kept.gameDataPath;
+    st().gameDataLookedUp = kept.gameDataLookedUp;
 }
 
 } // namespace Keldo::Engine

@@ -73,11 +73,14 @@ struct Quat {
     static Quat euler(float xDeg, float yDeg, float zDeg);
     static Quat fromZ(float deg) { return euler(0, 0, deg); }
     Vec3 eulerAngles() const; // degrees, each in [0, 360)
-    float zAngle() const { return eulerAngles().z; }
+    float zAngle() const { return x == 0 && y == 0 && z == 0 ? 0.f : eulerAngles().z; }
     Quat operator*(const Quat& o) const;
-    Vec3 rotate(Vec3 v) const;
+    Vec3 rotate(Vec3 v) const { return x == 0 && y == 0 && z == 0 ? v : rotateTurned(v); } // no turn: most of the UI
     Quat inverse() const { return {-x, -y, -z, w}; }
     static Quat slerp(Quat a, Quat b, float t);
+
+private:
+    Vec3 rotateTurned(Vec3 v) const;
 };
 
 struct Color {

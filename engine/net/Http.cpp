@@ -1,9 +1,13 @@
 #include "engine/net/Http.h"
 
 #include <curl/curl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -27,9 +31,19 @@ struct HttpTransfer {
     HttpRequest::Callback onDone;
     bool sent = false;
     bool done = false;
-    // Network thread only.
+    // Set before send; then network thread only.
+    int bodyFd = -1;
+    uint64_t bodyBytes = 0;
+    bool overLimit = false;
+    int writeErrno = 0;
     CURL* easy = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
+
+    void closeBodyFile() {
+        if (bodyFd >= 0) ::close(bodyFd);
+        bodyFd = -1;
+    }
+    ~HttpTransfer() { closeBodyFile(); }
 };
 } // namespace Detail
 
@@ -40,8 +54,27 @@ using TransferPtr = std::shared_ptr<Transfer>;
 
 size_t onBody(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
-    t->response.body.insert(t->response.body.end(), data, data + size * count);
-    return size * count;
+    const size_t n = size * count;
+    // Returning less than n makes curl end the transfer with a write error.
+    if (n > t->options.maxBytes - std::min(t->bodyBytes, t->options.maxBytes)) {
+        t->overLimit = true;
+        return 0;
+    }
+    t->bodyBytes += n;
+    if (t->bodyFd < 0) {
+        t->response.body.insert(t->response.body.end(), data, data + n);
+        return n;
+    }
+    for (size_t written = 0; written < n;) {
+        ssize_t w = ::write(t->bodyFd, data + written, n - written);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+            t->writeErrno = w < 0 ? errno : EIO;
+            return 0;
+        }
+        written += size_t(w);
+    }
+    return n;
 }
 
 int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
@@ -146,12 +179,14 @@ private:
             curl_multi_remove_handle(multi_, t->easy);
             curl_easy_cleanup(t->easy);
             t->easy = nullptr;
+            t->closeBodyFile();
         }
     }
 
     void begin(const TransferPtr& t, std::vector<TransferPtr>& active) {
         CURL* e = curl_easy_init();
         if (!e) {
+            t->closeBodyFile();
             t->response.error = "the request could not be created";
             handBack(t);
             return;
@@ -168,6 +203,8 @@ private:
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(t->options.connectTimeout * 1000));
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(t->options.timeout * 1000));
         curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+        // Refuses early what announces itself too large; onBody counts what actually arrives.
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(std::min<uint64_t>(t->options.maxBytes, INT64_MAX)));
         curl_easy_setopt(e, CURLOPT_USERAGENT, "Keldo");
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
@@ -189,7 +226,18 @@ private:
         curl_multi_remove_handle(multi_, t->easy);
         curl_easy_cleanup(t->easy);
         t->easy = nullptr;
-        if (result != CURLE_OK) {
+        t->closeBodyFile();
+        if (t->overLimit || result == CURLE_FILESIZE_EXCEEDED) {
+            r.ok = false;
+            r.tooLarge = true;
+            r.status = status;
+            r.body.clear();
+            r.error = str("the response is larger than the limit of ", t->options.maxBytes, " bytes");
+        } else if (t->writeErrno != 0) {
+            r.ok = false;
+            r.status = status;
+            r.error = str("the response cannot be written: ", std::strerror(t->writeErrno));
+        } else if (result != CURLE_OK) {
             r.ok = false;
             r.status = 0;
             r.error = t->errorText[0] ? std::string(t->errorText) : std::string(curl_easy_strerror(result));
@@ -235,6 +283,7 @@ const std::string& emptyUrl() {
 
 HttpRequest::HttpRequest(std::string url, HttpOptions options) : transfer_(std::make_shared<Transfer>()) {
     KELDO_ASSERT(options.connectTimeout > 0 && options.timeout > 0, "HTTP timeouts must be above 0");
+    KELDO_ASSERT(options.maxBytes > 0, "an HTTP size limit must be above 0");
     transfer_->url = std::move(url);
     transfer_->options = options;
 }
@@ -249,6 +298,12 @@ HttpRequest& HttpRequest::operator=(HttpRequest&& o) noexcept {
         transfer_ = std::move(o.transfer_);
     }
     return *this;
+}
+
+void HttpRequest::writeBodyTo(int fd) {
+    KELDO_ASSERT(transfer_ && !transfer_->sent, "the body file is given before the request is sent");
+    transfer_->closeBodyFile();
+    transfer_->bodyFd = fd;
 }
 
 void HttpRequest::send(Callback onDone) {

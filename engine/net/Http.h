@@ -8,8 +8,13 @@
 namespace Keldo::Engine {
 
 struct HttpOptions {
+    static constexpr uint64_t kDefaultMaxBytes = uint64_t(64) << 20;
+
     double connectTimeout = 10.0; // seconds to reach the server; must be above 0
     double timeout = 30.0;        // seconds for the whole request; must be above 0
+    // Most bytes of body accepted, counted after any content decoding (a small gzip response can
+    // inflate a thousandfold); a longer body ends the request as a failure. Must be above 0.
+    uint64_t maxBytes = kDefaultMaxBytes;
 };
 
 struct HttpResponse {
@@ -19,7 +24,8 @@ struct HttpResponse {
     long status = 0; // 0 when no response arrived (refused, unreachable, timed out, cancelled)
     std::vector<uint8_t> body;
     std::string error; // why it failed; empty when ok
-    bool connectionError() const { return status == 0 && !ok; }
+    bool tooLarge = false; // the body went over HttpOptions::maxBytes
+    bool connectionError() const { return status == 0 && !ok && !tooLarge; }
     std::string text() const { return std::string(body.begin(), body.end()); }
 };
 
@@ -43,6 +49,11 @@ public:
     HttpRequest(const HttpRequest&) = delete;
     HttpRequest& operator=(const HttpRequest&) = delete;
 
+    // Before send: the body is written to this file descriptor as it arrives, on the network
+    // thread, instead of into the response. The request takes ownership of `fd` and closes it
+    // before the request reads as done (or when it is cancelled), so hand it a dup() of a file you
+    // keep. A write that fails ends the request as a failure.
+    void writeBodyTo(int fd);
     void send(Callback onDone = {}); // once
     bool sent() const;
     bool isDone() const;

@@ -4,6 +4,7 @@
 #include <array>
 #include <deque>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -61,6 +62,19 @@ State& raw() {
 
 void deliver(float dt);
 
+struct Account {
+    std::vector<StoreProduct> catalogue;
+    std::vector<UnconsumedPurchase> unconsumed;
+    std::vector<OwnedOneTimeItem> owned;
+    std::vector<SubscriptionItem> subscriptions;
+    int64_t nextOrderId = 1000;
+};
+
+std::optional<Account>& carriedAccount() {
+    static std::optional<Account> account;
+    return account;
+}
+
 // The state of the current engine, with the delivering system installed on first use.
 State& state() {
     State& s = raw();
@@ -68,6 +82,14 @@ State& state() {
     Engine& engine = Engine::instance();
     if (s.engineSerial != Engine::serial()) {
         s = State();
+        if (std::optional<Account>& carried = carriedAccount()) {
+            s.catalogue = std::move(carried->catalogue);
+            s.unconsumed = std::move(carried->unconsumed);
+            s.owned = std::move(carried->owned);
+            s.subscriptions = std::move(carried->subscriptions);
+            s.nextOrderId = carried->nextOrderId;
+            carried.reset();
+        }
         s.engineSerial = Engine::serial();
         s.inputSystem = engine.addSystem(Engine::Phase::Input, deliver);
     }
@@ -218,9 +240,11 @@ void Publisher::loadCatalogue(const std::string& path) {
             record += " (" + entry["productId"].get<std::string>() + ")";
         for (const char* field : fields)
             if (!entry.contains(field)) catalogueError(path, record, field, "missing");
-        for (const auto& [key, value] : entry.items())
+        for (const auto& item : entry.items()) {
+            const std::string& key = item.key();
             if (std::find_if(fields.begin(), fields.end(), [&](const char* f) { return key == f; }) == fields.end())
                 catalogueError(path, record, key, "unknown field");
+        }
         StoreProduct p;
         if (!entry["productId"].is_string() || entry["productId"].get<std::string>().empty())
             catalogueError(path, record, "productId", "expected a non-empty text");
@@ -264,6 +288,19 @@ void Publisher::querySubscriptions(std::function<void(const std::vector<Subscrip
     record("querySubscriptions");
     later(0, [onSuccess = std::move(onSuccess)] {
         if (onSuccess) onSuccess(raw().subscriptions);
+    });
+}
+
+void Publisher::keepAccountForNextEngine() {
+    const State& s = state();
+    carriedAccount() = Account{s.catalogue, s.unconsumed, s.owned, s.subscriptions, s.nextOrderId};
+}
+
+void Publisher::queryUnconsumedPurchases(std::function<void(const std::vector<UnconsumedPurchase>&)> onSuccess,
+                                         std::function<void(const PublisherFailure&)>) {
+    record("queryUnconsumedPurchases");
+    later(0, [onSuccess = std::move(onSuccess)] {
+        if (onSuccess) onSuccess(std::vector<UnconsumedPurchase>(raw().unconsumed));
     });
 }
 
@@ -411,6 +448,7 @@ const std::vector<SubscriptionItem>& Publisher::subscriptions() { return state()
 const std::vector<std::string>& Publisher::calls() { return state().calls; }
 
 void Publisher::reset() {
+    carriedAccount().reset();
     State& s = state();
     endShow();
     const uint64_t serial = s.engineSerial;

@@ -94,6 +94,9 @@ public:
                                std::function<void(const PublisherFailure&)> onFailure);
     static void querySubscriptions(std::function<void(const std::vector<SubscriptionItem>&)> onSuccess,
                                    std::function<void(const PublisherFailure&)> onFailure);
+    // The paid consumables not consumed yet (a payment made before a restart included).
+    static void queryUnconsumedPurchases(std::function<void(const std::vector<UnconsumedPurchase>&)> onSuccess,
+                                         std::function<void(const PublisherFailure&)> onFailure);
     static void queryOwnedOneTimeItems(std::function<void(const std::vector<OwnedOneTimeItem>&)> onSuccess,
                                        std::function<void(const PublisherFailure&)> onFailure);
 
@@ -138,6 +141,10 @@ public:
 
     // Forgets everything, as a fresh install of the store would.
     static void reset();
+    // The next engine starts with this one's catalogue and what the player owns or paid and the
+    // game has not consumed, as the device's store account outlives the game's process (restart
+    // tests). Queued reports and scripted outcomes are not carried.
+    static void keepAccountForNextEngine();
 };
 
 } // namespace Keldo::Engine

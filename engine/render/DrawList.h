@@ -31,9 +31,13 @@ struct DrawCommand {
     int valign = 1;       // Text: 0 bottom, 1 middle, 2 top
 };
 
+// The texts of a cleared list are kept and handed to the commands of the next frame (emplace),
+// so a frame like the one before it allocates nothing.
 class DrawList {
 public:
     void clear() {
+        for (DrawCommand& c : commands_)
+            if (c.text.capacity() > std::string().capacity()) spareTexts_.push_back(std::move(c.text)); // not inline
         commands_.clear();
         clips_.clear();
     }
@@ -41,6 +45,22 @@ public:
     void add(DrawCommand c) {
         if (!clips_.empty()) c.clip = hasClip(c.clip) ? intersect(c.clip, clips_.back()) : clips_.back();
         commands_.push_back(std::move(c));
+    }
+    // The next command, to be filled in where it lies: kind, rect, colour and the current clip
+    // set, every other field at its default and `text` empty. Assigning its text (text.assign)
+    // reuses the storage of an earlier frame's text.
+    DrawCommand& emplace(DrawCommand::Kind kind, Rect r, Color c) {
+        DrawCommand& d = commands_.emplace_back();
+        if (!spareTexts_.empty()) {
+            d.text = std::move(spareTexts_.back());
+            spareTexts_.pop_back();
+            d.text.clear();
+        }
+        d.kind = kind;
+        d.rect = r;
+        d.color = c;
+        if (!clips_.empty()) d.clip = clips_.back();
+        return d;
     }
     void fillRect(Rect r, Color c) { add(make(DrawCommand::Kind::FillRect, r, c)); }
     void frameRect(Rect r, Color c, float thickness = 2) {
@@ -95,6 +115,7 @@ private:
     }
 
     std::vector<DrawCommand> commands_;
+    std::vector<std::string> spareTexts_;
     std::vector<Rect> clips_;
 };
 

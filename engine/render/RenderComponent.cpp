@@ -19,7 +19,7 @@ void RenderComponent::setSortingLayerName(std::string name) {
     sortingLayerName_ = std::move(name);
 }
 
-void RenderComponent::setColorProperty(const std::string& name, Color c) {
+void RenderComponent::setColorProperty(std::string_view name, Color c) {
     for (auto& [n, value] : colorProperties_)
         if (n == name) {
             value = c;
@@ -28,11 +28,11 @@ void RenderComponent::setColorProperty(const std::string& name, Color c) {
     colorProperties_.emplace_back(name, c);
 }
 
-bool RenderComponent::hasColorProperty(const std::string& name) const {
+bool RenderComponent::hasColorProperty(std::string_view name) const {
     return std::any_of(colorProperties_.begin(), colorProperties_.end(), [&](const auto& p) { return p.first == name; });
 }
 
-Color RenderComponent::colorProperty(const std::string& name) const {
+Color RenderComponent::colorProperty(std::string_view name) const {
     for (const auto& [n, value] : colorProperties_)
         if (n == name) return value;
     return Color::clear();

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,10 +33,10 @@ public:
     int sortingOrder() const override { return sortingOrder_; }
     void setSortingOrder(int order) { sortingOrder_ = order; }
 
-    void setColorProperty(const std::string& name, Color c);
-    bool hasColorProperty(const std::string& name) const;
+    void setColorProperty(std::string_view name, Color c);
+    bool hasColorProperty(std::string_view name) const;
     // The stored value; Color::clear() for a name never set.
-    Color colorProperty(const std::string& name) const;
+    Color colorProperty(std::string_view name) const;
     // `base` with the tint properties applied.
     Color tinted(Color base) const;
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
 
@@ -17,6 +19,10 @@ public:
     virtual int sortingOrder() const { return 0; }
     // `camera` is the camera drawing the world; null for screen-space renderables.
     virtual void render(DrawList& out, const Camera* camera) = 0;
+
+private:
+    friend class Renderer;
+    size_t rendererIndex_ = static_cast<size_t>(-1); // its entry in the renderer, when registered
 };
 
 } // namespace Keldo::Engine

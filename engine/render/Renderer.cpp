@@ -25,17 +25,54 @@ Renderer& Renderer::instance() {
 
 bool Renderer::exists() { return gRenderer.current() != nullptr; }
 
+bool Renderer::registered(const Renderable* r) const {
+    size_t i = r->rendererIndex_;
+    return i < entries_.size() && entries_[i].renderable == r;
+}
+
 void Renderer::add(Renderable* r) {
     if (!r || !Engine::exists()) return;
     Renderer& self = instance();
-    for (const Entry& e : self.entries_)
-        if (e.renderable == r) return;
-    self.entries_.push_back({r, self.nextSequence_++});
+    if (self.registered(r)) return;
+    r->rendererIndex_ = self.entries_.size();
+    self.entries_.push_back({r, self.nextSequence_++, r->screenSpace(), r->sortingLayerValue(), r->sortingOrder()});
+    self.unsorted_ = true;
 }
 
 void Renderer::remove(Renderable* r) {
-    if (!exists()) return;
-    std::erase_if(gRenderer.current()->entries_, [r](const Entry& e) { return e.renderable == r; });
+    Renderer* self = r && exists() ? gRenderer.current() : nullptr;
+    if (!self || !self->registered(r)) return;
+    self->entries_[r->rendererIndex_].renderable = nullptr;
+    r->rendererIndex_ = static_cast<size_t>(-1);
+    ++self->removed_;
+}
+
+void Renderer::refreshOrder() {
+    if (removed_ > 0) {
+        std::erase_if(entries_, [](const Entry& e) { return e.renderable == nullptr; });
+        removed_ = 0;
+        unsorted_ = true; // the indices moved
+    }
+    for (Entry& e : entries_) {
+        Renderable* r = e.renderable;
+        bool screen = r->screenSpace();
+        int layer = screen ? 0 : r->sortingLayerValue(), order = r->sortingOrder();
+        if (screen != e.screen || layer != e.layer || order != e.order) {
+            e.screen = screen;
+            e.layer = layer;
+            e.order = order;
+            unsorted_ = true;
+        }
+    }
+    if (!unsorted_) return;
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+        if (a.screen != b.screen) return b.screen;
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.sequence < b.sequence;
+    });
+    for (size_t i = 0; i < entries_.size(); ++i) entries_[i].renderable->rendererIndex_ = i;
+    unsorted_ = false;
 }
 
 void Renderer::addCamera(Camera* c) {
@@ -55,22 +92,7 @@ Camera* Renderer::mainCamera() const {
 }
 
 void Renderer::render(DrawList& out) {
-    // A snapshot: renderables may switch others on or off while drawing.
-    std::vector<Entry> world, screen;
-    for (const Entry& e : entries_) (e.renderable->screenSpace() ? screen : world).push_back(e);
-    std::sort(world.begin(), world.end(), [](const Entry& a, const Entry& b) {
-        int la = a.renderable->sortingLayerValue(), lb = b.renderable->sortingLayerValue();
-        if (la != lb) return la < lb;
-        int oa = a.renderable->sortingOrder(), ob = b.renderable->sortingOrder();
-        if (oa != ob) return oa < ob;
-        return a.sequence < b.sequence;
-    });
-    std::sort(screen.begin(), screen.end(), [](const Entry& a, const Entry& b) {
-        int oa = a.renderable->sortingOrder(), ob = b.renderable->sortingOrder();
-        if (oa != ob) return oa < ob;
-        return a.sequence < b.sequence;
-    });
-
+    refreshOrder();
     auto draw = [&out](Renderable* r, const Camera* camera) {
         try {
             r->render(out, camera);
@@ -78,15 +100,22 @@ void Renderer::render(DrawList& out) {
             Log::once(str("render-throw:", typeid(*r).name()), str("drawing a ", typeid(*r).name(), " threw: ", e.what()));
         }
     };
+    // Renderables may switch others on or off while drawing: one switched off is skipped, one
+    // switched on waits for the next frame.
+    const size_t n = entries_.size();
+    size_t firstScreen = 0;
+    while (firstScreen < n && !entries_[firstScreen].screen) ++firstScreen;
     Camera* camera = mainCamera();
     if (camera) {
         Color bg = camera->backgroundColor();
         if (bg.a > 0) out.fillRect({0, 0, kDesignWidth, kDesignHeight}, bg);
-        for (const Entry& e : world) draw(e.renderable, camera);
-    } else if (!world.empty()) {
+        for (size_t i = 0; i < firstScreen; ++i)
+            if (Renderable* r = entries_[i].renderable) draw(r, camera);
+    } else if (firstScreen > 0) {
         Log::once("render-no-camera", "no camera is enabled: world objects are not drawn");
     }
-    for (const Entry& e : screen) draw(e.renderable, nullptr);
+    for (size_t i = firstScreen; i < n; ++i)
+        if (Renderable* r = entries_[i].renderable) draw(r, nullptr);
 }
 
 } // namespace Keldo::Engine

@@ -35,17 +35,26 @@ public:
     Camera* mainCamera() const;
     // Appends the frame's commands to `out`; what the Render system runs.
     void render(DrawList& out);
-    size_t renderableCount() const { return entries_.size(); }
+    size_t renderableCount() const { return entries_.size() - removed_; }
 
 private:
     Renderer() = default;
+    // The list is kept in drawing order (world before screen space); each frame the sort keys
+    // are read again and it is sorted only when one of them, or the membership, changed.
     struct Entry {
-        Renderable* renderable;
+        Renderable* renderable; // null once removed, until the next frame compacts the list
         uint64_t sequence;
+        bool screen;
+        int layer, order;
     };
+    bool registered(const Renderable* r) const;
+    void refreshOrder();
+
     std::vector<Entry> entries_;
     std::vector<Camera*> cameras_;
     uint64_t nextSequence_ = 0;
+    size_t removed_ = 0;
+    bool unsorted_ = false;
 };
 
 } // namespace Keldo::Engine

@@ -20,15 +20,14 @@ void SpriteRenderer::render(DrawList& out, const Camera* camera) {
     float w = size_.x * std::abs(s.x) * ppu, h = size_.y * std::abs(s.y) * ppu;
     if (w <= 0 || h <= 0) return;
     Vec2 c = camera->worldToScreen(transform()->position());
-    DrawCommand d = DrawList::make(DrawCommand::Kind::Sprite, {c.x - w / 2, c.y - h / 2, w, h}, tinted(color_));
-    d.text = sprite_;
+    DrawCommand& d = out.emplace(DrawCommand::Kind::Sprite, {c.x - w / 2, c.y - h / 2, w, h}, tinted(color_));
+    d.text.assign(sprite_);
     d.rotation = transform()->rotation().zAngle() + camera->screenRotation();
     d.fill = fillAmount_;
     d.fillMethod = fillMethod_;
     d.flipX = flipX_ != (s.x < 0);
     d.flipY = flipY_ != (s.y < 0);
     d.sliced = drawMode_ == DrawMode::Sliced;
-    out.add(std::move(d));
 }
 
 } // namespace Keldo::Engine

@@ -43,7 +43,7 @@ void Component::setEnabled(bool enabled) {
     }
 }
 
-SequenceId Component::startSequence(Sequence sequence, std::source_location where) {
+SequenceId Component::startSequence(Sequence sequence, SourceLocation where) {
     // Allowed from onCreate too: the object is active even though onEnable has not run yet.
     if (destroyed_ || !enabled_ || !gameObject_ || !gameObject_->activeInHierarchy()) {
         Log::warning(str("sequence not started: the component on '", name(), "' is not active (", where.file_name(),

@@ -1,10 +1,10 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <vector>
 
+#include "engine/core/SourceLocation.h"
 #include "engine/core/Object.h"
 #include "engine/time/Sequence.h"
 
@@ -14,6 +14,18 @@ class GameObject;
 class Transform;
 void destroy(GameObject*);
 void destroy(Component*);
+
+// What the engine's own per-frame passes look for on an object (UI drawing and layout), so
+// they find it without a type cast. A class adds its traits in its constructor.
+enum ComponentTrait : uint16_t {
+    kTraitGraphic = 1 << 0,
+    kTraitCanvasGroup = 1 << 1,
+    kTraitRectMask = 1 << 2,
+    kTraitCanvas = 1 << 3,
+    kTraitLayoutGroup = 1 << 4,
+    kTraitLayoutElement = 1 << 5,
+    kTraitContentSizeFitter = 1 << 6,
+};
 
 // Base of every behaviour on a GameObject. Call-ins, all optional:
 //   onCreate   once, the first time the object is active in the hierarchy (even if disabled)
@@ -46,6 +58,7 @@ public:
     bool isActiveAndEnabled() const;
     bool isDestroyed() const { return destroyed_; }
     bool hasStarted() const { return started_; }
+    uint16_t traits() const { return traits_; }
 
     virtual void onCreate() {}
     virtual void onEnable() {}
@@ -59,7 +72,7 @@ public:
 
     // Runs `sequence` on this component (see Sequence). Returns 0 and logs when the component
     // is not active and enabled.
-    SequenceId startSequence(Sequence sequence, std::source_location where = std::source_location::current());
+    SequenceId startSequence(Sequence sequence, SourceLocation where = SourceLocation::current());
     void stopSequence(SequenceId id);
     void stopAllSequences();
     // Calls `action` after `seconds` of scaled time (next frame at the earliest); cancelled when
@@ -84,10 +97,12 @@ private:
     bool live_ = false; // onEnable has run without a matching onDisable
     bool destroyed_ = false;
     size_t engineIndex_ = static_cast<size_t>(-1);
+    uint16_t traits_ = 0;
 
 protected:
     // Copies the settings (enabled flag) but none of the life-cycle state.
-    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+    Component(const Component& other) : Object(other), enabled_(other.enabled_), traits_(other.traits_) {}
+    void addTraits(uint16_t traits) { traits_ = static_cast<uint16_t>(traits_ | traits); }
 };
 
 // Maps objects of a copied tree to their copies.

@@ -30,6 +30,7 @@ GameObject* GameObject::attach(std::unique_ptr<GameObject> object, Transform* pa
         GameObject* p = parent->gameObject();
         raw->parent_ = p;
         p->children_.push_back(std::move(object));
+        raw->transform_->parentChanged();
     } else {
         Scene* scene = SceneManager::activeScene();
         KELDO_ASSERT(scene != nullptr, "no active scene to attach a root object to");
@@ -54,8 +55,9 @@ std::unique_ptr<GameObject> GameObject::cloneTree(const GameObject& original, Cl
         if (c->destroyed_) continue;
         std::unique_ptr<Component> cc = c->clone();
         if (!cc) {
-            Log::once(str("clone:", typeid(*c).name()),
-                      str("a component of type ", typeid(*c).name(), " on '", original.name_, "' cannot be copied"));
+            const Component& uncopied = *c;
+            Log::once(str("clone:", typeid(uncopied).name()),
+                      str("a component of type ", typeid(uncopied).name(), " on '", original.name_, "' cannot be copied"));
             KELDO_ASSERT(c.get() != original.transform_, "the transform of '" + original.name_ + "' cannot be copied");
             continue;
         }
@@ -191,6 +193,7 @@ void GameObject::deactivateComponents() {
 Component* GameObject::addComponentPtr(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
+    componentTraits_ = static_cast<uint16_t>(componentTraits_ | c->traits_);
     components_.push_back(std::move(component));
     if (Engine::exists()) Engine::instance().registerComponent(c);
     if (activeInHierarchy()) {
@@ -213,6 +216,7 @@ std::unique_ptr<GameObject> GameObject::detachFromOwner() {
         std::unique_ptr<GameObject> self = std::move(*it);
         list.erase(it);
         parent_ = nullptr;
+        transform_->parentChanged();
         return self;
     }
     if (scene_) {
@@ -237,6 +241,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(std::move(self));
+        transform_->parentChanged();
     } else {
         Scene* target = oldScene ? oldScene : SceneManager::activeScene();
         target->insertRoot(std::move(self));
@@ -253,6 +258,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
 }
 
 int GameObject::siblingIndex() const {
+    if (!parent_ && scene_) scene_->compactRoots();
     const auto* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
     if (list)
         for (size_t i = 0; i < list->size(); ++i)
@@ -269,6 +275,8 @@ void GameObject::setSiblingIndex(int index) {
     auto self = std::move((*list)[size_t(from)]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(self));
+    if (!parent_)
+        for (size_t i = size_t(std::min(from, to)); i < list->size(); ++i) (*list)[i]->rootSlot_ = i;
 }
 
 void GameObject::dontDestroyOnLoad() {

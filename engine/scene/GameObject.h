@@ -65,6 +65,10 @@ public:
     template <typename T, typename... Args> T* addComponent(Args&&... args);
     Component* addComponentPtr(std::unique_ptr<Component> component);
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Every trait of the components ever added (those since removed may still count): a pass
+    // skips an object without the trait it looks for.
+    uint16_t componentTraits() const { return componentTraits_; }
+    bool mayHave(uint16_t traits) const { return (componentTraits_ & traits) != 0; }
 
     template <typename T> T* getComponent() const;
     template <typename T> std::vector<T*> getComponents() const;
@@ -98,7 +102,9 @@ private:
     bool destroyed_ = false;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr; // set on roots; children ask their root
+    size_t rootSlot_ = 0;    // a root's place in its scene's list
     Transform* transform_ = nullptr;
+    uint16_t componentTraits_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
 };

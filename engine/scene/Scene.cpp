@@ -24,28 +24,41 @@ GameObject* Scene::addRoot(std::unique_ptr<GameObject> object) {
 void Scene::insertRoot(std::unique_ptr<GameObject> object, int index) {
     object->scene_ = this;
     object->parent_ = nullptr;
-    if (index < 0 || index >= int(roots_.size())) roots_.push_back(std::move(object));
-    else roots_.insert(roots_.begin() + index, std::move(object));
+    if (index < 0 || index >= int(roots_.size())) {
+        object->rootSlot_ = roots_.size();
+        roots_.push_back(std::move(object));
+        return;
+    }
+    compactRoots();
+    roots_.insert(roots_.begin() + index, std::move(object));
+    for (size_t i = size_t(index); i < roots_.size(); ++i) roots_[i]->rootSlot_ = i;
 }
 
 std::unique_ptr<GameObject> Scene::take(GameObject* root) {
-    auto it = std::find_if(roots_.begin(), roots_.end(), [root](const auto& p) { return p.get() == root; });
-    KELDO_ASSERT(it != roots_.end(), "root missing from its scene");
-    auto self = std::move(*it);
-    roots_.erase(it);
+    size_t i = root->rootSlot_;
+    KELDO_ASSERT(i < roots_.size() && roots_[i].get() == root, "root missing from its scene");
+    auto self = std::move(roots_[i]);
+    ++gaps_;
     return self;
+}
+
+void Scene::compactRoots() {
+    if (gaps_ == 0) return;
+    std::erase(roots_, nullptr);
+    for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->rootSlot_ = i;
+    gaps_ = 0;
 }
 
 std::vector<GameObject*> Scene::rootObjects() const {
     std::vector<GameObject*> out;
     for (const auto& r : roots_)
-        if (!r->isDestroyed()) out.push_back(r.get());
+        if (r && !r->isDestroyed()) out.push_back(r.get());
     return out;
 }
 
 GameObject* Scene::findRoot(const std::string& name) const {
     for (const auto& r : roots_)
-        if (!r->isDestroyed() && r->name() == name) return r.get();
+        if (r && !r->isDestroyed() && r->name() == name) return r.get();
     return nullptr;
 }
 
@@ -116,7 +129,8 @@ Scene& SceneManager::loadSceneNow(const std::string& name, LoadSceneMode mode) {
     // roots are listed first: a root that moves itself to the persistent scene while coming
     // alive must not make the loop skip the next one.
     std::vector<GameObject*> roots;
-    for (const auto& r : scene.roots_) roots.push_back(r.get());
+    for (const auto& r : scene.roots_)
+        if (r) roots.push_back(r.get());
     for (GameObject* root : roots)
         if (!root->isDestroyed()) root->propagateActivation(false);
     return scene;

@@ -28,9 +28,13 @@ private:
     friend class SceneManager;
     std::unique_ptr<GameObject> take(GameObject* root);
     void insertRoot(std::unique_ptr<GameObject> object, int index = -1);
+    // Closes the gaps roots taken out leave behind; they are left open until the list is
+    // read in order, so taking out many roots one by one stays linear.
+    void compactRoots();
     std::string name_;
     bool loaded_ = false;
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<std::unique_ptr<GameObject>> roots_; // null where a root was taken out
+    size_t gaps_ = 0;
 };
 
 enum class LoadSceneMode { Single, Additive };

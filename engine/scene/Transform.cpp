@@ -9,20 +9,51 @@ Transform* Transform::parent() const {
     return p ? p->transform() : nullptr;
 }
 
-Vec3 Transform::position() const {
-    Transform* p = parent();
-    return p ? p->transformPoint(localPosition_) : localPosition_;
+const Transform::World& Transform::world() const {
+    if (!worldDirty_) return world_;
+    if (const Transform* p = parent()) {
+        const World& pw = p->world();
+        world_.position = pw.position + pw.rotation.rotate(Vec3::scale(pw.scale, localPosition_));
+        world_.rotation = pw.rotation * localRotation_;
+        world_.scale = Vec3::scale(pw.scale, localScale_);
+    } else {
+        world_ = {localPosition_, localRotation_, localScale_};
+    }
+    worldDirty_ = false;
+    return world_;
 }
 
-Quat Transform::rotation() const {
-    Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+void Transform::markWorldDirty() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    if (GameObject* g = gameObject())
+        for (const auto& child : g->children())
+            if (Transform* t = child->transform()) t->markWorldDirty();
 }
 
-Vec3 Transform::lossyScale() const {
-    Transform* p = parent();
-    return p ? Vec3::scale(p->lossyScale(), localScale_) : localScale_;
+void Transform::setLocalPosition(Vec3 p) {
+    if (p == localPosition_) return;
+    localPosition_ = p;
+    markWorldDirty();
 }
+
+void Transform::setLocalRotation(Quat q) {
+    if (q == localRotation_) return;
+    localRotation_ = q;
+    markWorldDirty();
+}
+
+void Transform::setLocalScale(Vec3 s) {
+    if (s == localScale_) return;
+    localScale_ = s;
+    markWorldDirty();
+}
+
+Vec3 Transform::position() const { return world().position; }
+
+Quat Transform::rotation() const { return world().rotation; }
+
+Vec3 Transform::lossyScale() const { return world().scale; }
 
 void Transform::setPosition(Vec3 world) {
     Transform* p = parent();
@@ -31,16 +62,18 @@ void Transform::setPosition(Vec3 world) {
 
 void Transform::setRotation(Quat world) {
     Transform* p = parent();
-    localRotation_ = p ? p->rotation().inverse() * world : world;
+    setLocalRotation(p ? p->rotation().inverse() * world : world);
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
-    return position() + rotation().rotate(Vec3::scale(lossyScale(), local));
+    const World& w = world();
+    return w.position + w.rotation.rotate(Vec3::scale(w.scale, local));
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
-    Vec3 v = rotation().inverse().rotate(world - position());
-    Vec3 s = lossyScale();
+    const World& w = this->world();
+    Vec3 v = w.rotation.inverse().rotate(world - w.position);
+    Vec3 s = w.scale;
     return {s.x != 0 ? v.x / s.x : 0, s.y != 0 ? v.y / s.y : 0, s.z != 0 ? v.z / s.z : 0};
 }
 

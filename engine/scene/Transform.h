@@ -5,7 +5,8 @@
 namespace Keldo::Engine {
 
 // Position, rotation and scale relative to the parent object. World values are computed
-// through the parent chain on demand.
+// through the parent chain on demand and kept until this transform or one above it changes
+// (or the object moves to another parent), so reading them costs the same at any depth.
 class Transform : public Component {
 public:
     Transform() = default;
@@ -14,10 +15,10 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
-    virtual void setLocalPosition(Vec3 p) { localPosition_ = p; }
-    void setLocalRotation(Quat q) { localRotation_ = q; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
-    void setLocalEulerZ(float degrees) { localRotation_ = Quat::fromZ(degrees); }
+    virtual void setLocalPosition(Vec3 p);
+    void setLocalRotation(Quat q);
+    void setLocalScale(Vec3 s);
+    void setLocalEulerZ(float degrees) { setLocalRotation(Quat::fromZ(degrees)); }
 
     Vec3 position() const;
     Quat rotation() const;
@@ -38,13 +39,34 @@ public:
     void setAsFirstSibling();
     Transform* find(const std::string& childName) const; // direct children; "a/b" walks down
 
+    bool isRectTransform() const { return isRect_; }
+
 protected:
-    Transform(const Transform&) = default;
+    // A copy has its own place in its own tree: nothing of the original's world values.
+    Transform(const Transform& o)
+        : Component(o), isRect_(o.isRect_), localPosition_(o.localPosition_), localRotation_(o.localRotation_),
+          localScale_(o.localScale_) {}
+    // The object was put under another parent (or none).
+    virtual void parentChanged() { markWorldDirty(); }
+    bool isRect_ = false;
 
 private:
+    friend class GameObject;
+    struct World {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale{1, 1, 1};
+    };
+    const World& world() const;
+    // Dirty marks reach the whole subtree, so a clean transform has clean ancestors; marking
+    // stops at a transform that is dirty already.
+    void markWorldDirty();
+
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
+    mutable World world_;
+    mutable bool worldDirty_ = true;
 };
 
 } // namespace Keldo::Engine

@@ -565,6 +565,12 @@ int64_t KeyValueDatabase::getLong(const std::string& key, int64_t defaultValue) 
     return entry ? entry->integer : defaultValue;
 }
 
+int64_t KeyValueDatabase::getWholeNumber(const std::string& key, int64_t defaultValue) {
+    auto it = entries_.find(key);
+    if (it != entries_.end() && it->second.type == StoredType::Int) return it->second.integer;
+    return getLong(key, defaultValue);
+}
+
 float KeyValueDatabase::getFloat(const std::string& key, float defaultValue) {
     const Entry* entry = lookup(key, StoredType::Float);
     return entry ? entry->real : defaultValue;

@@ -71,6 +71,8 @@ public:
 
     int getInt(const std::string& key, int defaultValue = 0);
     int64_t getLong(const std::string& key, int64_t defaultValue = 0);
+    // An int or a 64-bit entry, as 64 bits: for a value that was widened after it was first stored.
+    int64_t getWholeNumber(const std::string& key, int64_t defaultValue = 0);
     float getFloat(const std::string& key, float defaultValue = 0.f);
     bool getBool(const std::string& key, bool defaultValue = false);
     std::string getString(const std::string& key, const std::string& defaultValue = "");

@@ -45,6 +45,9 @@ template <StoreTable T> int KeyValueStore<T>::getInt(const std::string& key, int
 template <StoreTable T> int64_t KeyValueStore<T>::getLong(const std::string& key, int64_t d) {
     return database().getLong(key, d);
 }
+template <StoreTable T> int64_t KeyValueStore<T>::getWholeNumber(const std::string& key, int64_t d) {
+    return database().getWholeNumber(key, d);
+}
 template <StoreTable T> float KeyValueStore<T>::getFloat(const std::string& key, float d) {
     return database().getFloat(key, d);
 }

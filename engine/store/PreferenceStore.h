@@ -24,6 +24,8 @@ public:
 
     static int getInt(const std::string& key, int defaultValue = 0);
     static int64_t getLong(const std::string& key, int64_t defaultValue = 0);
+    // An int or a 64-bit entry, as 64 bits.
+    static int64_t getWholeNumber(const std::string& key, int64_t defaultValue = 0);
     static float getFloat(const std::string& key, float defaultValue = 0.f);
     static bool getBool(const std::string& key, bool defaultValue = false);
     static std::string getString(const std::string& key, const std::string& defaultValue = "");

@@ -95,7 +95,7 @@ SequenceRunner& SequenceRunner::instance() {
     return *gRunner;
 }
 
-SequenceId SequenceRunner::start(Component* host, Sequence sequence, std::source_location where) {
+SequenceId SequenceRunner::start(Component* host, Sequence sequence, SourceLocation where) {
     if (!sequence.valid()) return 0;
     auto entry = std::make_unique<SequenceEntry>();
     entry->id = nextId_++;
@@ -106,6 +106,10 @@ SequenceId SequenceRunner::start(Component* host, Sequence sequence, std::source
     entry->origin = str(where.file_name(), ":", where.line());
     SequenceEntry* raw = entry.get();
     SequenceId id = raw->id;
+    SequenceEntry*& head = byHost_[host];
+    raw->hostNext = head;
+    if (head) head->hostPrev = raw;
+    head = raw;
     entries_.push_back(std::move(entry));
     resume(*raw);
     return id;
@@ -133,7 +137,22 @@ void SequenceRunner::resume(SequenceEntry& entry) {
     if (depth_ == 0) compact();
 }
 
+void SequenceRunner::unlinkHost(SequenceEntry& entry) {
+    if (entry.hostPrev) {
+        entry.hostPrev->hostNext = entry.hostNext;
+    } else if (auto it = byHost_.find(entry.host); it != byHost_.end() && it->second == &entry) {
+        if (entry.hostNext) it->second = entry.hostNext;
+        else byHost_.erase(it);
+    }
+    if (entry.hostNext) entry.hostNext->hostPrev = entry.hostPrev;
+    entry.hostPrev = entry.hostNext = nullptr;
+}
+
 void SequenceRunner::destroyEntry(SequenceEntry& entry) {
+    if (!entry.finished || entry.root) {
+        unlinkHost(entry);
+        ++finishedCount_;
+    }
     entry.finished = true;
     if (entry.root) {
         auto root = entry.root;
@@ -143,36 +162,39 @@ void SequenceRunner::destroyEntry(SequenceEntry& entry) {
     }
 }
 
+SequenceEntry* SequenceRunner::find(SequenceId id) const {
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), id, [](const auto& e, SequenceId v) { return e->id < v; });
+    return it != entries_.end() && (*it)->id == id ? it->get() : nullptr;
+}
+
 void SequenceRunner::stop(SequenceId id) {
-    for (auto& e : entries_) {
-        if (e->id != id || e->finished) continue;
-        if (e->running) {
-            e->cancelled = true;
-        } else {
-            destroyEntry(*e);
-        }
-    }
+    SequenceEntry* e = find(id);
+    if (!e || e->finished) return;
+    if (e->running) e->cancelled = true;
+    else destroyEntry(*e);
     if (depth_ == 0) compact();
 }
 
 void SequenceRunner::stopAll(Component* host) {
+    auto it = byHost_.find(host);
+    if (it == byHost_.end()) return;
     ++depth_;
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        SequenceEntry& e = *entries_[i];
-        if (e.host != host || e.finished) continue;
-        if (e.running) {
-            e.cancelled = true;
-        } else {
-            destroyEntry(e); // destructors of its locals may stop or start other sequences
-        }
+    // Destructors of a sequence's locals may stop or start other sequences: the ids are read first.
+    std::vector<SequenceId> ids;
+    for (SequenceEntry* e = it->second; e; e = e->hostNext) ids.push_back(e->id);
+    for (SequenceId id : ids) {
+        SequenceEntry* e = find(id);
+        if (!e || e->finished) continue;
+        if (e->running) e->cancelled = true;
+        else destroyEntry(*e);
     }
     --depth_;
     if (depth_ == 0) compact();
 }
 
 bool SequenceRunner::isRunning(SequenceId id) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [id](const auto& e) { return e->id == id && !e->finished && !e->cancelled; });
+    SequenceEntry* e = find(id);
+    return e && !e->finished && !e->cancelled;
 }
 
 size_t SequenceRunner::count() const {
@@ -180,8 +202,10 @@ size_t SequenceRunner::count() const {
 }
 
 size_t SequenceRunner::countFor(const Component* host) const {
-    return std::count_if(entries_.begin(), entries_.end(),
-                         [host](const auto& e) { return e->host == host && !e->finished && !e->cancelled; });
+    size_t n = 0;
+    if (auto it = byHost_.find(host); it != byHost_.end())
+        for (SequenceEntry* e = it->second; e; e = e->hostNext) n += !e->finished && !e->cancelled;
+    return n;
 }
 
 void SequenceRunner::resumePhase(WaitCondition::Phase phase) {
@@ -197,15 +221,16 @@ void SequenceRunner::resumePhase(WaitCondition::Phase phase) {
         resume(*e);
     }
     --depth_;
-    if (depth_ == 0) compact();
+    if (depth_ == 0) compact(true);
 }
 
 void SequenceRunner::resumeFramePhase() { resumePhase(WaitCondition::Phase::Frame); }
 void SequenceRunner::resumeEndOfFramePhase() { resumePhase(WaitCondition::Phase::EndOfFrame); }
 
-void SequenceRunner::compact() {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->finished; }),
-                   entries_.end());
+void SequenceRunner::compact(bool force) {
+    if (finishedCount_ == 0 || (!force && finishedCount_ * 2 < entries_.size())) return;
+    std::erase_if(entries_, [](const auto& e) { return e->finished; });
+    finishedCount_ = 0;
 }
 
 void SequenceRunner::clear() {
@@ -213,6 +238,8 @@ void SequenceRunner::clear() {
     for (size_t i = 0; i < entries_.size(); ++i) destroyEntry(*entries_[i]);
     --depth_;
     entries_.clear();
+    byHost_.clear();
+    finishedCount_ = 0;
 }
 
 } // namespace Keldo::Engine

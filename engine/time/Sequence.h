@@ -4,9 +4,11 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
+#include "engine/core/SourceLocation.h"
 #include "engine/time/Time.h"
 
 namespace Keldo::Engine {
@@ -108,6 +110,9 @@ struct SequenceEntry {
     bool cancelled = false;
     bool finished = false;
     std::string origin;
+    // The other live sequences of the same host (the runner's index by host).
+    SequenceEntry* hostPrev = nullptr;
+    SequenceEntry* hostNext = nullptr;
 };
 
 // Owns every running sequence; the engine drives it. One per engine.
@@ -117,7 +122,7 @@ public:
     ~SequenceRunner();
     static SequenceRunner& instance();
 
-    SequenceId start(Component* host, Sequence sequence, std::source_location where);
+    SequenceId start(Component* host, Sequence sequence, SourceLocation where);
     void stop(SequenceId id);
     void stopAll(Component* host);
     bool isRunning(SequenceId id) const;
@@ -132,9 +137,15 @@ private:
     void resume(SequenceEntry& entry);
     void destroyEntry(SequenceEntry& entry);
     void resumePhase(WaitCondition::Phase phase);
-    void compact();
+    // Drops finished entries: always with `force`, else once they are half of all, so that
+    // stopping many sequences one by one stays linear.
+    void compact(bool force = false);
+    SequenceEntry* find(SequenceId id) const;
+    void unlinkHost(SequenceEntry& entry);
 
-    std::vector<std::unique_ptr<SequenceEntry>> entries_;
+    std::vector<std::unique_ptr<SequenceEntry>> entries_; // in start order, so by id
+    std::unordered_map<const Component*, SequenceEntry*> byHost_;
+    size_t finishedCount_ = 0;
     SequenceId nextId_ = 1;
     int depth_ = 0;
 };

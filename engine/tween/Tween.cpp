@@ -127,7 +127,7 @@ TweenCore* makeCore(Object* target, float duration, std::unique_ptr<TweenPlugin>
     c->duration = std::max(0.f, duration);
     c->plugin = std::move(plugin);
     c->target = target;
-    c->link = target;
+    TweenDetail::setLink(*c, target, LinkBehaviour::KillOnDestroy);
     return c;
 }
 
@@ -255,10 +255,7 @@ template <typename Self> Self& TweenSettings<Self>::setId(TweenId id) {
 }
 
 template <typename Self> Self& TweenSettings<Self>::setLink(Object* object, LinkBehaviour behaviour) {
-    if (TweenCore* c = core()) {
-        c->link = object;
-        c->linkBehaviour = behaviour;
-    }
+    if (TweenCore* c = core()) TweenDetail::setLink(*c, object, behaviour);
     return self();
 }
 
@@ -273,7 +270,10 @@ template <typename Self> Self& TweenSettings<Self>::onStart(std::function<void()
 }
 
 template <typename Self> Self& TweenSettings<Self>::onUpdate(std::function<void()> callback) {
-    if (TweenCore* c = core()) c->onUpdate = std::move(callback);
+    if (TweenCore* c = core()) {
+        c->onUpdate = std::move(callback);
+        ++c->onUpdateSerial;
+    }
     return self();
 }
 

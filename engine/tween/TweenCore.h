@@ -48,10 +48,18 @@ struct TweenCore {
     bool relative = false;
     TweenId id;
     Ref<Object> target;
-    Ref<Object> link;
+    Ref<Object> link; // set through setLink only
     LinkBehaviour linkBehaviour = LinkBehaviour::KillOnDestroy;
+    // What `link` is, found once when it is set, and this record's place in the list of the
+    // records linked to that object (the manager's index).
+    const class GameObject* linkObject = nullptr;
+    const class Component* linkComponent = nullptr;
+    const Object* linkKey = nullptr;
+    TweenCore* linkPrev = nullptr;
+    TweenCore* linkNext = nullptr;
 
     std::function<void()> onStart, onUpdate, onComplete, onKill;
+    uint32_t onUpdateSerial = 0; // grows with every onUpdate set
     std::unique_ptr<TweenPlugin> plugin;
 
     double delayElapsed = 0;
@@ -72,5 +80,7 @@ TweenCore* resolve(uint32_t slot, uint32_t generation);
 void complete(TweenCore& core);
 void kill(TweenCore& core);
 void rewind(TweenCore& core);
+// Links the record to `object` (null: no link), so that it dies with it.
+void setLink(TweenCore& core, Object* object, LinkBehaviour behaviour);
 
 } // namespace Keldo::Engine::TweenDetail

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <unordered_map>
 
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
@@ -34,6 +35,9 @@ struct State {
     std::vector<uint32_t> freeSlots;
     std::vector<TweenCore*> active; // top-level records, in the order they were made
     std::vector<uint32_t> pendingFree;
+    // Live records by the object they are linked to (a list through linkPrev/linkNext), so a
+    // deactivation finds its tweens without looking at the others.
+    std::unordered_map<const Object*, TweenCore*> linked;
     int updating = 0;
     EngineBinding* binding = nullptr;
     int tweenCapacity = 200;
@@ -47,6 +51,20 @@ constexpr double kTimeEpsilon = 1e-6;
 State& state() {
     static State s;
     return s;
+}
+
+void unlink(TweenCore& c) {
+    if (!c.linkKey) return;
+    if (c.linkPrev) {
+        c.linkPrev->linkNext = c.linkNext;
+    } else {
+        auto& linked = state().linked;
+        if (c.linkNext) linked[c.linkKey] = c.linkNext;
+        else linked.erase(c.linkKey);
+    }
+    if (c.linkNext) c.linkNext->linkPrev = c.linkPrev;
+    c.linkKey = nullptr;
+    c.linkPrev = c.linkNext = nullptr;
 }
 
 void call(const std::function<void()>& fn) {
@@ -76,6 +94,7 @@ void dropAll() {
     }
     s.active.clear();
     s.pendingFree.clear();
+    s.linked.clear();
     doomed.clear();
 }
 
@@ -99,24 +118,25 @@ void freePending() {
     doomed.clear();
 }
 
-bool isGone(Object* o) {
-    if (!o) return true;
-    if (auto* g = dynamic_cast<GameObject*>(o)) return g->isDestroyed();
-    if (auto* c = dynamic_cast<Component*>(o)) return c->isDestroyed() || c->gameObject()->isDestroyed();
-    return false;
-}
-
-bool isInside(Object* o, const GameObject* root) {
-    GameObject* g = dynamic_cast<GameObject*>(o);
-    if (!g)
-        if (auto* c = dynamic_cast<Component*>(o)) g = c->gameObject();
-    for (; g; g = g->parent())
-        if (g == root) return true;
-    return false;
+// The onUpdate callback, called through a moved-out copy (it may replace or clear itself, or
+// kill its tween) without copying it every frame.
+void callUpdate(TweenCore& c) {
+    if (!c.onUpdate) return;
+    std::function<void()> fn = std::move(c.onUpdate);
+    c.onUpdate = nullptr;
+    uint32_t serial = c.onUpdateSerial;
+    call(fn);
+    // Records are freed only at the end of the tween phase, so `c` is still there.
+    if (c.onUpdateSerial == serial) c.onUpdate = std::move(fn);
 }
 
 bool linkBroken(const TweenCore& c) {
-    if (c.link.assigned() && isGone(c.link.get())) return true;
+    if (c.link.assigned()) {
+        if (!c.link.get()) return true;
+        if (c.linkObject && c.linkObject->isDestroyed()) return true;
+        if (c.linkComponent && (c.linkComponent->isDestroyed() || c.linkComponent->gameObject()->isDestroyed()))
+            return true;
+    }
     return c.target.assigned() && !c.target.get();
 }
 
@@ -159,7 +179,7 @@ bool drawChild(TweenCore& seq, SequenceItem& item, double local) {
     if (afterDelay != c.position) {
         goTo(c, afterDelay);
         if (!seq.alive) return false;
-        call(c.onUpdate);
+        callUpdate(c);
         if (!seq.alive) return false;
     }
     if (atEnd && !item.completed) {
@@ -276,7 +296,7 @@ void advance(TweenCore& c, double pos) {
     }
     goTo(c, pos);
     if (!c.alive) return;
-    call(c.onUpdate);
+    callUpdate(c);
     if (!c.alive) return;
     if (finishing) finish(c);
 }
@@ -314,19 +334,30 @@ void updateAll() {
     if (s.updating == 0) freePending();
 }
 
+void killLinkedTo(const Object* o, bool destroyed) {
+    State& s = state();
+    auto it = s.linked.find(o);
+    if (it == s.linked.end()) return;
+    // Kill callbacks may kill, link or make other records: the list is read first.
+    std::vector<TweenCore*> doomed;
+    for (TweenCore* c = it->second; c; c = c->linkNext)
+        if (!c->parent && (destroyed || c->linkBehaviour == LinkBehaviour::KillOnDisable)) doomed.push_back(c);
+    for (TweenCore* c : doomed)
+        if (c->alive && c->linkKey == o) TweenDetail::kill(*c);
+}
+
 void onDeactivated(const Object* o, bool destroyed) {
     State& s = state();
-    const GameObject* root = destroyed ? dynamic_cast<const GameObject*>(o) : nullptr;
-    for (size_t i = 0; i < s.active.size(); ++i) {
-        TweenCore* c = s.active[i];
-        if (!c->alive || c->parent || !c->link.assigned()) continue;
-        Object* linked = c->link.get();
-        bool dies;
-        if (!linked) dies = true;
-        else if (linked == o) dies = destroyed || c->linkBehaviour == LinkBehaviour::KillOnDisable;
-        else dies = root && isInside(linked, root);
-        if (dies) TweenDetail::kill(*c);
-    }
+    if (s.linked.empty()) return;
+    killLinkedTo(o, destroyed);
+    if (!destroyed) return;
+    // A destroyed object takes the tweens of everything below it, switched on or not.
+    if (auto* root = dynamic_cast<const GameObject*>(o))
+        const_cast<GameObject*>(root)->forEach([](GameObject* g) {
+            if (state().linked.empty()) return;
+            killLinkedTo(g, true);
+            for (const auto& c : g->components()) killLinkedTo(c.get(), true);
+        });
 }
 
 void ensureBound() {
@@ -389,15 +420,30 @@ void complete(TweenCore& c) {
         goTo(c, c.total());
     }
     if (!c.alive) return;
-    call(c.onUpdate);
+    callUpdate(c);
     if (!c.alive) return;
     finish(c);
+}
+
+void setLink(TweenCore& c, Object* object, LinkBehaviour behaviour) {
+    unlink(c);
+    c.link = object;
+    c.linkBehaviour = behaviour;
+    c.linkObject = dynamic_cast<const GameObject*>(object);
+    c.linkComponent = c.linkObject ? nullptr : dynamic_cast<const Component*>(object);
+    if (!object || !c.alive) return;
+    TweenCore*& head = state().linked[object];
+    c.linkKey = object;
+    c.linkNext = head;
+    if (head) head->linkPrev = &c;
+    head = &c;
 }
 
 void kill(TweenCore& c) {
     if (!c.alive) return;
     State& s = state();
     c.alive = false;
+    unlink(c);
     ++s.slots[c.slot].generation;
     s.pendingFree.push_back(c.slot);
     for (SequenceItem& item : c.items)

@@ -17,34 +17,48 @@ namespace Keldo::Engine {
 
 namespace {
 
+// Component look-ups of the draw and the pointer walks: by trait, in component order, with no
+// list built and no cast beyond the trait's own class.
+template <typename T, typename F> void eachLive(const GameObject* g, uint16_t trait, F&& f) {
+    if (!g->mayHave(trait)) return;
+    for (const auto& c : g->components())
+        if ((c->traits() & trait) && !c->isDestroyed()) f(static_cast<T*>(c.get()));
+}
+
 float groupAlpha(const GameObject* g, float inherited) {
     float a = inherited;
-    for (CanvasGroup* group : g->getComponents<CanvasGroup>())
+    eachLive<CanvasGroup>(g, kTraitCanvasGroup, [&a](CanvasGroup* group) {
         if (group->enabled()) a = (group->ignoreParentGroups() ? 1.f : a) * group->alpha();
+    });
     return a;
 }
 
 bool groupRaycasts(const GameObject* g, bool inherited) {
     bool allowed = inherited;
-    for (CanvasGroup* group : g->getComponents<CanvasGroup>())
+    eachLive<CanvasGroup>(g, kTraitCanvasGroup, [&allowed](CanvasGroup* group) {
         if (group->enabled()) allowed = (group->ignoreParentGroups() || allowed) && group->blocksRaycasts();
+    });
     return allowed;
 }
 
-RectMask* mask(const GameObject* g) {
-    RectMask* m = g->getComponent<RectMask>();
-    return m && m->enabled() ? m : nullptr;
+bool masked(const GameObject* g) {
+    RectMask* first = nullptr;
+    eachLive<RectMask>(g, kTraitRectMask, [&first](RectMask* m) {
+        if (!first) first = m;
+    });
+    return first && first->enabled();
 }
 
 void drawNode(GameObject* g, DrawList& out, UiDrawContext ctx) {
     if (!g->activeSelf()) return;
     ctx.alpha = groupAlpha(g, ctx.alpha);
     if (ctx.alpha <= 0) return;
-    auto* rt = dynamic_cast<RectTransform*>(g->transform());
-    bool clipped = rt && mask(g);
+    RectTransform* rt = RectTransform::of(g->transform());
+    bool clipped = rt && masked(g);
     if (clipped) out.pushClip(ctx.screenRect(*rt));
-    for (Graphic* graphic : g->getComponents<Graphic>())
+    eachLive<Graphic>(g, kTraitGraphic, [&](Graphic* graphic) {
         if (graphic->isActiveAndEnabled()) graphic->draw(out, ctx);
+    });
     for (size_t i = 0; i < g->children().size(); ++i) drawNode(g->children()[i].get(), out, ctx);
     if (clipped) out.popClip();
 }
@@ -52,11 +66,12 @@ void drawNode(GameObject* g, DrawList& out, UiDrawContext ctx) {
 void rayNode(GameObject* g, Vec2 point, const UiDrawContext& ctx, bool allowed, Graphic*& best) {
     if (!g->activeSelf()) return;
     allowed = groupRaycasts(g, allowed);
-    auto* rt = dynamic_cast<RectTransform*>(g->transform());
-    if (rt && mask(g) && !ctx.screenRect(*rt).contains(point)) return;
+    RectTransform* rt = RectTransform::of(g->transform());
+    if (rt && masked(g) && !ctx.screenRect(*rt).contains(point)) return;
     if (allowed)
-        for (Graphic* graphic : g->getComponents<Graphic>())
+        eachLive<Graphic>(g, kTraitGraphic, [&](Graphic* graphic) {
             if (graphic->isActiveAndEnabled() && graphic->raycastTarget() && graphic->hits(point, ctx)) best = graphic;
+        });
     for (size_t i = 0; i < g->children().size(); ++i) rayNode(g->children()[i].get(), point, ctx, allowed, best);
 }
 
@@ -84,18 +99,28 @@ Rect Canvas::normalizedSafeArea() {
     return {s.x / kDesignWidth, s.y / kDesignHeight, s.width / kDesignWidth, s.height / kDesignHeight};
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return RectTransform::of(transform()); }
+
+namespace {
+Canvas* canvasOn(const GameObject* g) {
+    Canvas* first = nullptr;
+    eachLive<Canvas>(g, kTraitCanvas, [&first](Canvas* c) {
+        if (!first) first = c;
+    });
+    return first;
+}
+} // namespace
 
 bool Canvas::isRootCanvas() const {
     for (GameObject* g = gameObject()->parent(); g; g = g->parent())
-        if (auto* c = g->getComponent<Canvas>(); c && c->enabled()) return false;
+        if (Canvas* c = canvasOn(g); c && c->enabled()) return false;
     return true;
 }
 
 Canvas* Canvas::rootCanvas() {
     Canvas* root = this;
     for (GameObject* g = gameObject()->parent(); g; g = g->parent())
-        if (auto* c = g->getComponent<Canvas>(); c && c->enabled()) root = c;
+        if (Canvas* c = canvasOn(g); c && c->enabled()) root = c;
     return root;
 }
 
@@ -138,7 +163,7 @@ void Canvas::render(DrawList& out, const Camera*) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
     place();
-    drawNode(gameObject(), out, UiDrawContext{rt, 1});
+    drawNode(gameObject(), out, UiDrawContext{rt, 1, true});
 }
 
 Graphic* Canvas::raycast(Vec2 point) const {

@@ -21,7 +21,7 @@ class Graphic;
 class Canvas : public Component, public Renderable {
 public:
     KELDO_CLONEABLE(Canvas)
-    Canvas() = default;
+    Canvas() { addTraits(kTraitCanvas); }
 
     bool screenSpace() const override { return true; }
     int sortingOrder() const override { return sortingOrder_; }

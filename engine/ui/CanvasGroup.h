@@ -11,7 +11,7 @@ namespace Keldo::Engine {
 class CanvasGroup : public Component, public IAlphaTarget {
 public:
     KELDO_CLONEABLE(CanvasGroup)
-    CanvasGroup() = default;
+    CanvasGroup() { addTraits(kTraitCanvasGroup); }
 
     float alpha() const override { return alpha_; }
     void setAlpha(float a) override { alpha_ = Mathf::clamp01(a); }

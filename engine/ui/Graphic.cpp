@@ -10,7 +10,7 @@ namespace Keldo::Engine {
 
 Rect UiDrawContext::screenRect(const RectTransform& rt) const {
     if (canvasRoot == &rt) return {0, 0, rt.rect().width, rt.rect().height};
-    auto corners = rt.worldCorners();
+    auto corners = synced ? rt.syncedWorldCorners() : rt.worldCorners();
     if (canvasRoot) {
         Rect root = canvasRoot->rect();
         for (Vec3& c : corners) {
@@ -26,7 +26,7 @@ Rect UiDrawContext::screenRect(const RectTransform& rt) const {
     return Rect::minMax(lo, hi);
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return RectTransform::of(transform()); }
 
 void Graphic::setTint(Color c) {
     fade_.running = false;

@@ -12,6 +12,9 @@ class RectTransform;
 struct UiDrawContext {
     RectTransform* canvasRoot = nullptr;
     float alpha = 1; // product of the canvas groups above
+    // The trees were synced by the layout phase this frame, so no parent chain is brought up
+    // to date again (what makes a draw cost the same at any depth).
+    bool synced = false;
     Rect screenRect(const RectTransform& rt) const;
 };
 
@@ -50,7 +53,7 @@ public:
     void update(float dt) override;
 
 protected:
-    Graphic() = default;
+    Graphic() { addTraits(kTraitGraphic); }
     Graphic(const Graphic&) = default;
 
 private:

@@ -13,7 +13,7 @@ void Image::draw(DrawList& out, const UiDrawContext& ctx) {
     if (c.a <= 0) return;
     Rect r = ctx.screenRect(*rt);
     float rotation = 0;
-    if (ctx.canvasRoot) {
+    if (ctx.canvasRoot && rt->rotation() != ctx.canvasRoot->rotation()) {
         rotation = rt->rotation().zAngle() - ctx.canvasRoot->rotation().zAngle();
         if (rotation > 180) rotation -= 360;
         if (rotation < -180) rotation += 360;
@@ -35,7 +35,9 @@ void Image::draw(DrawList& out, const UiDrawContext& ctx) {
         out.fillRect(r, c);
         return;
     }
-    DrawCommand cmd{.kind = DrawCommand::Kind::Sprite, .rect = r, .color = c, .text = sprite_.empty() ? "white" : sprite_};
+    DrawCommand& cmd = out.emplace(DrawCommand::Kind::Sprite, r, c);
+    if (sprite_.empty()) cmd.text.assign("white");
+    else cmd.text.assign(sprite_);
     cmd.rotation = rotation;
     cmd.sliced = type_ == Type::Sliced;
     if (type_ == Type::Filled) {
@@ -44,7 +46,6 @@ void Image::draw(DrawList& out, const UiDrawContext& ctx) {
                          : fillMethod_ == FillMethod::Radial ? DrawCommand::FillMethod::Radial
                                                              : DrawCommand::FillMethod::Horizontal;
     }
-    out.add(std::move(cmd));
 }
 
 } // namespace Keldo::Engine

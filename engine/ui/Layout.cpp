@@ -1,7 +1,5 @@
 #include "engine/ui/Layout.h"
 
-#include <unordered_map>
-
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
@@ -12,23 +10,28 @@ namespace Keldo::Engine {
 
 namespace {
 
-using SizeCache = std::unordered_map<const RectTransform*, LayoutSizes>;
+// Each axis of each layoutNow is one pass; an element's sizes of the pass live in its scratch.
+uint64_t gPass = 0;
 
-template <typename T> T* enabledComponent(const GameObject* g) {
-    for (T* c : g->getComponents<T>())
-        if (c->enabled()) return c;
+// Child lists of the groups being laid out, one per tree depth, reused from pass to pass.
+std::vector<std::vector<LayoutChild>> gChildLists;
+
+template <typename T> T* enabledComponent(const GameObject* g, uint16_t trait) {
+    if (!g->mayHave(trait)) return nullptr;
+    for (const auto& c : g->components())
+        if ((c->traits() & trait) && !c->isDestroyed() && c->enabled()) return static_cast<T*>(c.get());
     return nullptr;
 }
 
 bool ignored(const GameObject* g) {
-    auto* e = enabledComponent<LayoutElement>(g);
+    auto* e = enabledComponent<LayoutElement>(g, kTraitLayoutElement);
     return e && e->ignoreLayout;
 }
 
-RectTransform* rectOf(const GameObject* g) { return dynamic_cast<RectTransform*>(g->transform()); }
+RectTransform* rectOf(const GameObject* g) { return RectTransform::of(g->transform()); }
 
 const ContentSizeFitter* fitterOn(const GameObject* g, int axis) {
-    auto* f = enabledComponent<ContentSizeFitter>(g);
+    auto* f = enabledComponent<ContentSizeFitter>(g, kTraitContentSizeFitter);
     return f && f->fit(axis) != ContentSizeFitter::Fit::Unconstrained ? f : nullptr;
 }
 
@@ -36,8 +39,17 @@ float fittedSize(const ContentSizeFitter& f, int axis, const LayoutSizes& s) {
     return f.fit(axis) == ContentSizeFitter::Fit::MinSize ? s.min : s.preferred;
 }
 
-std::vector<LayoutChild> childrenOf(const GameObject* g, int axis, const SizeCache& cache) {
-    std::vector<LayoutChild> out;
+bool sizesOf(const RectTransform* rt, LayoutSizes& out) {
+    const RectTransform::LayoutScratch& s = rt->layoutScratch();
+    if (s.pass != gPass) return false;
+    out = {s.min, s.preferred, s.flexible};
+    return true;
+}
+
+const std::vector<LayoutChild>& childrenOf(const GameObject* g, int axis, size_t depth) {
+    if (gChildLists.size() <= depth) gChildLists.resize(depth + 1);
+    std::vector<LayoutChild>& out = gChildLists[depth];
+    out.clear();
     for (const auto& c : g->children()) {
         if (!c->activeSelf() || ignored(c.get())) continue;
         RectTransform* rt = rectOf(c.get());
@@ -47,44 +59,47 @@ std::vector<LayoutChild> childrenOf(const GameObject* g, int axis, const SizeCac
         Vec2 size = rt->size();
         lc.current[0] = size.x;
         lc.current[1] = size.y;
-        auto it = cache.find(rt);
-        if (it != cache.end()) lc.sizes[axis] = it->second;
+        sizesOf(rt, lc.sizes[axis]);
         if (const ContentSizeFitter* f = fitterOn(c.get(), axis)) lc.current[axis] = fittedSize(*f, axis, lc.sizes[axis]);
         out.push_back(lc);
     }
     return out;
 }
 
-void gather(GameObject* g, int axis, SizeCache& cache) {
+const ILayoutSource* sourceOn(const GameObject* g) {
+    for (const auto& comp : g->components())
+        if (comp->enabled() && comp.get() != g->transform())
+            if (auto* src = dynamic_cast<const ILayoutSource*>(comp.get())) return src;
+    return nullptr;
+}
+
+void gather(GameObject* g, int axis, size_t depth) {
     if (!g->activeSelf()) return;
-    for (const auto& c : g->children()) gather(c.get(), axis, cache);
+    for (const auto& c : g->children()) gather(c.get(), axis, depth + 1);
     RectTransform* rt = rectOf(g);
     if (!rt) return;
     LayoutSizes s;
-    if (LayoutGroup* group = enabledComponent<LayoutGroup>(g)) {
-        s = group->computeSizes(axis, childrenOf(g, axis, cache));
-    } else {
-        for (const auto& comp : g->components())
-            if (auto* src = dynamic_cast<ILayoutSource*>(comp.get()); src && comp->enabled()) {
-                s = src->layoutSizes(axis);
-                break;
-            }
+    if (LayoutGroup* group = enabledComponent<LayoutGroup>(g, kTraitLayoutGroup)) {
+        s = group->computeSizes(axis, childrenOf(g, axis, depth));
+    } else if (const ILayoutSource* src = sourceOn(g)) {
+        s = src->layoutSizes(axis);
     }
-    if (auto* e = enabledComponent<LayoutElement>(g)) s = e->apply(axis, s);
-    cache[rt] = s;
+    if (auto* e = enabledComponent<LayoutElement>(g, kTraitLayoutElement)) s = e->apply(axis, s);
+    rt->layoutScratch() = {s.min, s.preferred, s.flexible, gPass};
 }
 
-void apply(GameObject* g, int axis, const SizeCache& cache) {
+void apply(GameObject* g, int axis, size_t depth) {
     if (!g->activeSelf()) return;
     RectTransform* rt = rectOf(g);
     if (rt) {
         if (const ContentSizeFitter* f = fitterOn(g, axis)) {
-            auto it = cache.find(rt);
-            if (it != cache.end()) rt->setSizeWithCurrentAnchors(RectAxis(axis), fittedSize(*f, axis, it->second));
+            LayoutSizes s;
+            if (sizesOf(rt, s)) rt->setSizeWithCurrentAnchors(RectAxis(axis), fittedSize(*f, axis, s));
         }
-        if (LayoutGroup* group = enabledComponent<LayoutGroup>(g)) group->place(axis, childrenOf(g, axis, cache));
+        if (LayoutGroup* group = enabledComponent<LayoutGroup>(g, kTraitLayoutGroup))
+            group->place(axis, childrenOf(g, axis, depth));
     }
-    for (size_t i = 0; i < g->children().size(); ++i) apply(g->children()[i].get(), axis, cache);
+    for (size_t i = 0; i < g->children().size(); ++i) apply(g->children()[i].get(), axis, depth + 1);
 }
 
 } // namespace
@@ -95,9 +110,9 @@ void layoutNow(RectTransform* root) {
     UiSystem::setLayoutRunning(true);
     GameObject* g = root->gameObject();
     for (int axis = 0; axis < 2; ++axis) {
-        SizeCache cache;
-        gather(g, axis, cache);
-        apply(g, axis, cache);
+        ++gPass;
+        gather(g, axis, 0);
+        apply(g, axis, 0);
     }
     root->syncTree();
     if (outer) UiSystem::setLayoutRunning(false);

@@ -10,7 +10,7 @@
 
 namespace Keldo::Engine {
 
-void LayoutGroup::changed() { UiSystem::markLayoutDirty(); }
+void LayoutGroup::changed() { UiSystem::markLayoutDirty(rect()); }
 
 void LayoutGroup::setPadding(Padding p) {
     padding_ = p;
@@ -33,15 +33,22 @@ void LayoutGroup::onDisable() {
 }
 
 bool LayoutGroup::childrenChanged() {
-    std::vector<const void*> now;
+    // Compared in place: this runs for every group every frame.
+    size_t n = 0;
+    bool same = true;
+    for (const auto& c : gameObject()->children()) {
+        if (!c->activeSelf()) continue;
+        if (same && (n >= lastChildren_.size() || lastChildren_[n] != c.get())) same = false;
+        ++n;
+    }
+    if (same && n == lastChildren_.size()) return false;
+    lastChildren_.clear();
     for (const auto& c : gameObject()->children())
-        if (c->activeSelf()) now.push_back(c.get());
-    if (now == lastChildren_) return false;
-    lastChildren_ = std::move(now);
+        if (c->activeSelf()) lastChildren_.push_back(c.get());
     return true;
 }
 
-RectTransform* LayoutGroup::rect() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* LayoutGroup::rect() const { return RectTransform::of(transform()); }
 
 float LayoutGroup::startOffset(int axis, float requiredSpaceWithoutPadding) const {
     float required = requiredSpaceWithoutPadding + (axis == 0 ? padding_.horizontal() : padding_.vertical());
@@ -262,7 +269,7 @@ void GridLayoutGroup::place(int axis, const std::vector<LayoutChild>& children) 
     }
 }
 
-void LayoutElement::setDirty() { UiSystem::markLayoutDirty(); }
+void LayoutElement::setDirty() { UiSystem::markLayoutDirty(RectTransform::of(transform())); }
 
 LayoutSizes LayoutElement::apply(int axis, LayoutSizes s) const {
     float mn = axis == 0 ? minWidth : minHeight;
@@ -277,15 +284,15 @@ LayoutSizes LayoutElement::apply(int axis, LayoutSizes s) const {
 
 void ContentSizeFitter::setHorizontalFit(Fit f) {
     fit_[0] = f;
-    UiSystem::markLayoutDirty();
+    UiSystem::markLayoutDirty(RectTransform::of(transform()));
 }
 
 void ContentSizeFitter::setVerticalFit(Fit f) {
     fit_[1] = f;
-    UiSystem::markLayoutDirty();
+    UiSystem::markLayoutDirty(RectTransform::of(transform()));
 }
 
-void ContentSizeFitter::onEnable() { UiSystem::markLayoutDirty(); }
-void ContentSizeFitter::onDisable() { UiSystem::markLayoutDirty(); }
+void ContentSizeFitter::onEnable() { UiSystem::markLayoutDirty(RectTransform::of(transform())); }
+void ContentSizeFitter::onDisable() { UiSystem::markLayoutDirty(RectTransform::of(transform())); }
 
 } // namespace Keldo::Engine

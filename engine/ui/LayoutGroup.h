@@ -58,7 +58,7 @@ public:
     bool childrenChanged();
 
 protected:
-    LayoutGroup() = default;
+    LayoutGroup() { addTraits(kTraitLayoutGroup); }
     LayoutGroup(const LayoutGroup& o) : Component(o), padding_(o.padding_), childAlignment_(o.childAlignment_) {}
     void changed();
     RectTransform* rect() const;
@@ -163,7 +163,7 @@ private:
 class LayoutElement : public Component {
 public:
     KELDO_CLONEABLE(LayoutElement)
-    LayoutElement() = default;
+    LayoutElement() { addTraits(kTraitLayoutElement); }
 
     bool ignoreLayout = false;
     float minWidth = -1, minHeight = -1;
@@ -186,7 +186,7 @@ class ContentSizeFitter : public Component {
 public:
     KELDO_CLONEABLE(ContentSizeFitter)
     enum class Fit { Unconstrained, MinSize, PreferredSize };
-    ContentSizeFitter() = default;
+    ContentSizeFitter() { addTraits(kTraitContentSizeFitter); }
 
     Fit horizontalFit() const { return fit_[0]; }
     Fit verticalFit() const { return fit_[1]; }

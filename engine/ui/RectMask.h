@@ -8,7 +8,7 @@ namespace Keldo::Engine {
 class RectMask : public Component {
 public:
     KELDO_CLONEABLE(RectMask)
-    RectMask() = default;
+    RectMask() { addTraits(kTraitRectMask); }
 
 protected:
     RectMask(const RectMask&) = default;

@@ -11,15 +11,35 @@ namespace Keldo::Engine {
 RectTransform* RectTransform::parentRect() const {
     GameObject* g = gameObject();
     if (!g || !g->parent()) return nullptr;
-    return dynamic_cast<RectTransform*>(g->parent()->transform());
+    return of(g->parent()->transform());
 }
 
 Rect RectTransform::rect() const {
+    if (rectCache_.valid) return rectCache_.rect;
     Vec2 parentSize{};
     if (RectTransform* p = parentRect()) parentSize = p->rect().size();
     Vec2 size = Vec2::scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
     Vec2 min = -Vec2::scale(pivot_, size);
-    return {min.x, min.y, size.x, size.y};
+    rectCache_.rect = {min.x, min.y, size.x, size.y};
+    rectCache_.valid = true;
+    return rectCache_.rect;
+}
+
+// A valid rectangle has a valid parent rectangle (it was computed from it), so an invalid one
+// has no valid one below it and the walk stops there.
+void RectTransform::invalidateRect() {
+    if (!rectCache_.valid) return;
+    rectCache_.valid = false;
+    if (GameObject* g = gameObject())
+        for (const auto& child : g->children())
+            if (RectTransform* rt = of(child->transform())) rt->invalidateRect();
+}
+
+void RectTransform::parentChanged() {
+    Transform::parentChanged();
+    invalidateRect();
+    // The anchored positions now refer to the new parent's rectangle.
+    syncTree();
 }
 
 Vec2 RectTransform::referencePoint() const {
@@ -40,7 +60,7 @@ void RectTransform::syncChildren() {
     GameObject* g = gameObject();
     if (!g) return;
     for (const auto& child : g->children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child->transform())) rt->syncTree();
+        if (RectTransform* rt = of(child->transform())) rt->syncTree();
 }
 
 void RectTransform::syncTree() {
@@ -56,9 +76,10 @@ void RectTransform::syncAncestors() const {
 }
 
 void RectTransform::sizeChanged() {
+    invalidateRect();
     applyLocalPosition();
     syncChildren();
-    UiSystem::markLayoutDirty();
+    UiSystem::markLayoutDirty(this);
 }
 
 void RectTransform::setAnchorMin(Vec2 v) {
@@ -135,6 +156,10 @@ void RectTransform::setSizeWithCurrentAnchors(RectAxis axis, float size) {
 
 std::array<Vec3, 4> RectTransform::worldCorners() const {
     syncAncestors();
+    return syncedWorldCorners();
+}
+
+std::array<Vec3, 4> RectTransform::syncedWorldCorners() const {
     Rect r = rect();
     return {transformPoint({r.x, r.y, 0}), transformPoint({r.x, r.yMax(), 0}), transformPoint({r.xMax(), r.yMax(), 0}),
             transformPoint({r.xMax(), r.y, 0})};
@@ -161,7 +186,11 @@ void RectTransform::setLocalPosition(Vec3 p) {
     anchoredPosition_ = {p.x - ref.x, p.y - ref.y};
 }
 
-void RectTransform::onEnable() { UiSystem::markLayoutDirty(); }
-void RectTransform::onDisable() { UiSystem::markLayoutDirty(); }
+void RectTransform::onEnable() { UiSystem::markLayoutDirty(this); }
+
+// Only a layout group above hangs on this element once it is off.
+void RectTransform::onDisable() {
+    if (RectTransform* p = parentRect()) UiSystem::markLayoutDirty(p);
+}
 
 } // namespace Keldo::Engine

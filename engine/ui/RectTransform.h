@@ -20,8 +20,11 @@ enum class RectAxis { Horizontal = 0, Vertical = 1 };
 // back into an anchored position. Without a rectangle parent the anchor box is the point (0, 0).
 class RectTransform : public Transform {
 public:
-    RectTransform() = default;
+    RectTransform() { isRect_ = true; }
     KELDO_CLONEABLE(RectTransform)
+
+    // `t` as a RectTransform, or null when it is a plain Transform (or null).
+    static RectTransform* of(Transform* t) { return t && t->isRectTransform() ? static_cast<RectTransform*>(t) : nullptr; }
 
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
@@ -50,6 +53,9 @@ public:
 
     // Corners in world (design) coordinates: bottom-left, top-left, top-right, bottom-right.
     std::array<Vec3, 4> worldCorners() const;
+    // The same without first bringing the parent chain up to date with its anchored positions:
+    // for drawing, which comes right after the layout phase has synced every tree.
+    std::array<Vec3, 4> syncedWorldCorners() const;
     // The bounds of the world corners.
     Rect worldRect() const;
     bool containsScreenPoint(Vec2 p) const;
@@ -58,17 +64,39 @@ public:
     RectTransform* parentRect() const;
 
     // Recomputes the local positions of this rectangle and every one below it from their
-    // anchored positions; the UI does it every frame before drawing, and queries do it for
-    // their own parent chain.
+    // anchored positions; done when a rectangle's size or parent changes and after a layout.
     void syncTree();
 
     void onEnable() override;
     void onDisable() override;
 
+    // Scratch of the layout pass (Layout.cpp): this element's sizes along the axis being laid
+    // out, valid when `pass` is the running pass.
+    struct LayoutScratch {
+        float min = 0, preferred = 0, flexible = 0;
+        uint64_t pass = 0;
+    };
+    LayoutScratch& layoutScratch() const { return layoutScratch_; }
+
 protected:
     RectTransform(const RectTransform&) = default;
+    void parentChanged() override;
 
 private:
+    // The rectangle, kept until its anchors, pivot or size, its parent's rectangle or its
+    // parent change; a copy starts without it.
+    struct RectCache {
+        Rect rect{};
+        bool valid = false;
+        RectCache() = default;
+        RectCache(const RectCache&) {}
+        RectCache& operator=(const RectCache&) {
+            valid = false;
+            return *this;
+        }
+    };
+    void invalidateRect();
+
     Vec2 referencePoint() const; // in the parent's local space
     void applyLocalPosition();
     void syncChildren();
@@ -80,6 +108,8 @@ private:
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 anchoredPosition_{};
     Vec2 sizeDelta_{100, 100};
+    mutable RectCache rectCache_;
+    mutable LayoutScratch layoutScratch_;
 };
 
 } // namespace Keldo::Engine

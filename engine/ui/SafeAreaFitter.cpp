@@ -6,7 +6,7 @@
 namespace Keldo::Engine {
 
 void SafeAreaFitter::apply() {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* rt = RectTransform::of(transform());
     if (!rt) return;
     Rect n = Canvas::normalizedSafeArea();
     rt->setAnchors(n.min(), n.max());

@@ -51,7 +51,7 @@ void ScrollView::setViewport(RectTransform* r) { viewport_ = r; }
 
 RectTransform* ScrollView::viewRect() const {
     if (RectTransform* v = viewport_.get()) return v;
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::of(transform());
 }
 
 void ScrollView::updateBounds() const {

@@ -87,7 +87,7 @@ void Slider::updateDrag(Vec2 screenPoint) {
     RectTransform* area = nullptr;
     if (RectTransform* h = handle_.get()) area = h->parentRect();
     else if (RectTransform* f = fill_.get()) area = f->parentRect();
-    if (!area) area = dynamic_cast<RectTransform*>(transform());
+    if (!area) area = RectTransform::of(transform());
     if (!area) return;
     Rect r = area->rect();
     float size = axis() == 0 ? r.width : r.height;

@@ -132,27 +132,27 @@ float Text::advance(char32_t c, float size) {
 void Text::setText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
-    UiSystem::markLayoutDirty();
+    UiSystem::markLayoutDirty(rectTransform());
 }
 
 void Text::setFontSize(float size) {
     fontSize_ = size;
-    UiSystem::markLayoutDirty();
+    UiSystem::markLayoutDirty(rectTransform());
 }
 
 void Text::setRichText(bool on) {
     richText_ = on;
-    UiSystem::markLayoutDirty();
+    UiSystem::markLayoutDirty(rectTransform());
 }
 
 void Text::setWrap(bool on) {
     wrap_ = on;
-    UiSystem::markLayoutDirty();
+    UiSystem::markLayoutDirty(rectTransform());
 }
 
 void Text::setLineSpacing(float s) {
     lineSpacing_ = s;
-    UiSystem::markLayoutDirty();
+    UiSystem::markLayoutDirty(rectTransform());
 }
 
 std::string Text::plainText() const {
@@ -292,10 +292,11 @@ void Text::draw(DrawList& out, const UiDrawContext& ctx) {
             const Piece& p = l.pieces.front();
             Color c = colorOf(p);
             if (c.a <= 0) continue;
-            DrawCommand cmd{.kind = DrawCommand::Kind::Text, .rect = {r.x, y, r.width, h}, .color = c, .text = p.text,
-                            .fontSize = p.size * scale, .align = align};
+            DrawCommand& cmd = out.emplace(DrawCommand::Kind::Text, {r.x, y, r.width, h}, c);
+            cmd.text.assign(p.text);
+            cmd.fontSize = p.size * scale;
+            cmd.align = align;
             cmd.wrap = false;
-            out.add(std::move(cmd));
             continue;
         }
         float x = r.x + (r.width - l.width * scale) * hx;
@@ -303,10 +304,11 @@ void Text::draw(DrawList& out, const UiDrawContext& ctx) {
             float w = p.width * scale;
             Color c = colorOf(p);
             if (c.a > 0) {
-                DrawCommand cmd{.kind = DrawCommand::Kind::Text, .rect = {x, y, w * 1.2f + p.size * scale, h}, .color = c,
-                                .text = p.text, .fontSize = p.size * scale, .align = 0};
+                DrawCommand& cmd = out.emplace(DrawCommand::Kind::Text, {x, y, w * 1.2f + p.size * scale, h}, c);
+                cmd.text.assign(p.text);
+                cmd.fontSize = p.size * scale;
+                cmd.align = 0;
                 cmd.wrap = false;
-                out.add(std::move(cmd));
             }
             x += w;
         }

@@ -41,7 +41,10 @@ struct UiState {
     std::vector<CanvasEntry> canvases;
     std::vector<LayoutGroup*> groups;
     uint64_t nextSequence = 0;
-    bool dirty = true;
+    bool dirty = true;                        // every canvas
+    std::vector<Ref<RectTransform>> marked;   // these elements' layout subtrees
+    std::vector<RectTransform*> roots;        // scratch of the layout phase
+    std::vector<Canvas*> sorted;              // scratch of the layout phase
     bool layoutRunning = false;
     UiRaycaster raycaster;
 };
@@ -69,7 +72,21 @@ void UiSystem::markLayoutDirty() {
     if (gUi && !gUi->layoutRunning) gUi->dirty = true;
 }
 
-bool UiSystem::layoutDirty() { return gUi && gUi->dirty; }
+void UiSystem::markLayoutDirty(const RectTransform* element) {
+    if (!element) return markLayoutDirty();
+    if (!gUi || gUi->layoutRunning || gUi->dirty) return;
+    // Marks come in runs from one element (a text set several times, a group's settings).
+    if (!gUi->marked.empty() && gUi->marked.back().get() == element) return;
+    // Past a few dozen subtrees (a screen being built) one pass over everything is cheaper.
+    if (gUi->marked.size() >= 32) {
+        gUi->marked.clear();
+        gUi->dirty = true;
+        return;
+    }
+    gUi->marked.emplace_back(const_cast<RectTransform*>(element));
+}
+
+bool UiSystem::layoutDirty() { return gUi && (gUi->dirty || !gUi->marked.empty()); }
 
 bool UiSystem::layoutRunning() { return gUi && gUi->layoutRunning; }
 
@@ -90,16 +107,45 @@ void UiSystem::removeCanvas(Canvas* canvas) {
     if (gUi) std::erase_if(gUi->canvases, [canvas](const auto& e) { return e.canvas == canvas; });
 }
 
-std::vector<Canvas*> UiSystem::canvases() {
-    std::vector<Canvas*> out;
-    if (!gUi) return out;
-    auto entries = gUi->canvases;
-    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+namespace {
+void sortedRootCanvases(std::vector<Canvas*>& out) {
+    out.clear();
+    if (!gUi) return;
+    auto& entries = gUi->canvases;
+    // Kept in drawing order between calls, so this is one pass unless an order changed.
+    auto before = [](const UiState::CanvasEntry& a, const UiState::CanvasEntry& b) {
         int oa = a.canvas->sortingOrder(), ob = b.canvas->sortingOrder();
         return oa != ob ? oa < ob : a.sequence < b.sequence;
-    });
+    };
+    if (!std::is_sorted(entries.begin(), entries.end(), before)) std::sort(entries.begin(), entries.end(), before);
     for (const auto& e : entries)
         if (e.canvas->isRootCanvas()) out.push_back(e.canvas);
+}
+
+// The highest of the unbroken line of enabled layout groups above `rt`: the sizes of each hang
+// on its children's, so the layout of all of them may change with `rt`'s.
+RectTransform* layoutRoot(RectTransform* rt) {
+    for (;;) {
+        RectTransform* parent = rt->parentRect();
+        if (!parent || !parent->gameObject()->mayHave(kTraitLayoutGroup)) return rt;
+        bool grouped = false;
+        for (const auto& c : parent->gameObject()->components())
+            if ((c->traits() & kTraitLayoutGroup) && !c->isDestroyed() && c->enabled()) grouped = true;
+        if (!grouped) return rt;
+        rt = parent;
+    }
+}
+
+bool inside(const RectTransform* rt, const std::vector<RectTransform*>& roots) {
+    for (const GameObject* g = rt->gameObject()->parent(); g; g = g->parent())
+        if (std::find(roots.begin(), roots.end(), g->transform()) != roots.end()) return true;
+    return false;
+}
+} // namespace
+
+std::vector<Canvas*> UiSystem::canvases() {
+    std::vector<Canvas*> out;
+    sortedRootCanvases(out);
     return out;
 }
 
@@ -114,16 +160,28 @@ void UiSystem::removeLayoutGroup(LayoutGroup* group) {
 
 void UiSystem::runLayoutPhase() {
     if (!gUi) return;
-    auto list = canvases();
+    std::vector<Canvas*>& list = gUi->sorted;
+    sortedRootCanvases(list);
     for (Canvas* c : list) c->place();
     for (LayoutGroup* g : gUi->groups)
-        if (g->childrenChanged()) gUi->dirty = true;
+        if (g->childrenChanged()) markLayoutDirty(RectTransform::of(g->transform()));
     if (gUi->dirty) {
         gUi->dirty = false;
+        gUi->marked.clear();
         for (Canvas* c : list) layoutNow(c->rectTransform());
+    } else if (!gUi->marked.empty()) {
+        std::vector<RectTransform*>& roots = gUi->roots;
+        roots.clear();
+        for (const Ref<RectTransform>& ref : gUi->marked) {
+            RectTransform* rt = ref.get();
+            if (!rt || rt->isDestroyed() || !rt->gameObject()->activeInHierarchy()) continue;
+            RectTransform* root = layoutRoot(rt);
+            if (std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
+        }
+        gUi->marked.clear();
+        for (RectTransform* root : roots)
+            if (!inside(root, roots)) layoutNow(root);
     }
-    for (Canvas* c : list)
-        if (RectTransform* rt = c->rectTransform()) rt->syncTree();
 }
 
 } // namespace Keldo::Engine

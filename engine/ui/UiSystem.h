@@ -5,18 +5,24 @@ namespace Keldo::Engine {
 
 class Canvas;
 class LayoutGroup;
+class RectTransform;
 
 // The UI's per-engine part: the live canvases (for drawing order and the pointer), the layout
 // pass of the layout phase, and the UI's pointer raycaster. Made on first use and freed with
 // the engine; every call is safe with no engine.
 //
-// Layout phase, each frame: canvases are placed; when anything marked the layout dirty (a
+// Layout phase, each frame: canvases are placed; what was marked dirty since the last pass (a
 // rectangle's size or anchors, a text, a layout setting, an element switched on or off, a
-// layout group whose children changed) every canvas is laid out once (layoutNow); then the
-// local positions of every UI tree are brought up to date with their anchored positions.
+// layout group whose children changed) is laid out once (layoutNow): the layout subtree of each
+// marked element (the element, or the highest of the unbroken line of layout groups above it,
+// whose sizes hang on it), or every canvas after an unplaced mark. Local positions need no pass
+// of their own: a rectangle keeps its tree in step with the anchored positions as they change.
 class UiSystem {
 public:
+    // Everything is laid out again.
     static void markLayoutDirty();
+    // What hangs on `element` is laid out again (everything when it is null).
+    static void markLayoutDirty(const RectTransform* element);
     static bool layoutDirty();
 
     static void addCanvas(Canvas* canvas);

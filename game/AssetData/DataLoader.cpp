@@ -515,9 +515,9 @@ void DataLoader::readTalents(PersistenceAsset& registry) {
         const std::size_t mark = dataFaultMark();
         for (std::size_t i = 0; i < records.size(); ++i) {
             auto claim = [&](int id, const DataPlace& place) {
-                for (const auto& [seenId, where] : seen)
-                    if (seenId == id) {
-                        noteFaultsOf([&] { place.fail(std::to_string(id) + " used twice (first at " + where + ")"); });
+                for (const auto& first : seen)
+                    if (first.first == id) {
+                        noteFaultsOf([&] { place.fail(std::to_string(id) + " used twice (first at " + first.second + ")"); });
                         return;
                     }
                 seen.emplace_back(id, place.record + " " + place.field);
@@ -574,6 +574,31 @@ void DataLoader::readStages(PersistenceAsset& registry) {
             reader.field("stageAchievementAsset", achievementId);
             reader.finish();
 
+            // The run relies on these: its end is the boss fight of the last round, and a fight
+            // tile draws its enemy from its round's list.
+            if (stage.listRoundAsset.empty())
+                noteFaultsOf([&] { place.child("listRoundAsset").fail("a stage needs at least one round"); });
+            else if (!stage.listRoundAsset.back().roundBoss)
+                noteFaultsOf([&] {
+                    place.child("listRoundAsset")
+                        .element(stage.listRoundAsset.size() - 1)
+                        .child("roundBoss")
+                        .fail("the last round must be a boss round");
+                });
+            for (std::size_t i = 0; i < stage.listRoundAsset.size(); ++i) {
+                const RoundAsset& round = stage.listRoundAsset[i];
+                for (std::size_t t = 0; t < round.listTileEvent.size(); ++t) {
+                    const TileEventType kind = round.listTileEvent[t];
+                    const bool noElite = kind == TileEventType::Elite && round.listElite.empty();
+                    const bool noMinion = kind == TileEventType::Minion && round.listMinion.empty();
+                    if (noElite || noMinion)
+                        noteFaultsOf([&] {
+                            place.child("listRoundAsset").element(i).child("listTileEvent").element(t).fail(
+                                noElite ? "an Elite tile in a round whose listElite is empty"
+                                        : "a Minion tile in a round whose listMinion is empty");
+                        });
+                }
+            }
             if (usable(kStageAchievements)) {
                 stage.stageAchievementAsset = findById(registry.listStageAchievementAsset, achievementId);
                 if (!stage.stageAchievementAsset)

@@ -149,7 +149,9 @@ template <typename K, typename V>
 void readData(const DataJson& json, OrderedMap<K, V>& out, const DataPlace& place) {
     if (!json.is_object()) place.fail("expected a map (JSON object)");
     out.entries.clear();
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& item : json.items()) {
+        const std::string& key = item.key();
+        const DataJson& value = item.value();
         noteFaultsOf([&] {
             const DataPlace entryPlace = place.child(key);
             K parsedKey{};

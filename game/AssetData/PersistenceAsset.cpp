@@ -1,6 +1,7 @@
 #include "AssetData/PersistenceAsset.h"
 
 #include "AssetData/DataLoader.h"
+#include "engine/core/Application.h"
 
 namespace Keldo {
 
@@ -43,6 +44,6 @@ void PersistenceAsset::install(std::unique_ptr<PersistenceAsset> registry) { ins
 
 std::unique_ptr<PersistenceAsset> PersistenceAsset::load(const std::string& folder) { return DataLoader(folder).load(); }
 
-std::string PersistenceAsset::defaultFolder() { return KELDO_SOURCE_DIR "/data"; }
+std::string PersistenceAsset::defaultFolder() { return Engine::Application::gameDataPath(); }
 
 } // namespace Keldo

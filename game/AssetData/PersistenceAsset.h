@@ -44,11 +44,12 @@ public:
     PersistenceAsset(PersistenceAsset&&) = default;
     PersistenceAsset& operator=(PersistenceAsset&&) = default;
 
-    // The game's registry: the one installed, else the repository's data/ folder read on first use.
+    // The game's registry: the one installed, else the game's data folder read on first use.
     static PersistenceAsset& instance();
     // Makes `registry` the game's registry (the executable's data folder, or a test's fixture).
     static void install(std::unique_ptr<PersistenceAsset> registry);
     static std::unique_ptr<PersistenceAsset> load(const std::string& folder);
+    // The game's data folder (Engine::Application::gameDataPath).
     static std::string defaultFolder();
 
     std::string defaultAvatar; // sprite name

@@ -1,5 +1,6 @@
 #include "Helper/FirebaseHelper.h"
 
+#include "Helper/WebDownloader.h"
 #include "engine/core/Log.h"
 
 namespace Keldo {
@@ -12,9 +13,30 @@ void unavailable(const std::string& what, const std::string& path) {
     Log::once("firebase-unavailable", "cloud storage is not connected: transfers fail at once");
     Log::info(str("cloud storage ", what, " of ", path, " failed: not connected"));
 }
+std::string& storageAddress() {
+    static std::string url;
+    return url;
+}
 } // namespace
 
 void FirebaseHelper::init() {}
+
+void FirebaseHelper::setStorageUrl(std::string url) {
+    while (!url.empty() && url.back() == '/') url.pop_back();
+    storageAddress() = std::move(url);
+}
+
+const std::string& FirebaseHelper::storageUrl() { return storageAddress(); }
+
+Engine::Sequence FirebaseHelper::downloadFileSequence(std::string shortFirebasePath, std::string savePath,
+                                                      std::function<void(bool)> onComplete) {
+    if (storageAddress().empty()) {
+        unavailable("download", shortFirebasePath);
+        if (onComplete) onComplete(false);
+        co_return;
+    }
+    co_await WebDownloader::download(storageAddress() + "/" + shortFirebasePath, savePath, onComplete);
+}
 
 void FirebaseHelper::downloadFile(const std::string& shortFirebasePath, const std::string& savePath,
                                   std::function<void(bool)> onComplete) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Helper/CalendarHelper.h"
+#include "Helper/PackageRewards.h"
 #include "ZorvFoundation/Utility/StringUtils.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/DeviceClock.h"
@@ -16,7 +17,18 @@ using Engine::PreferenceStore;
 namespace {
 constexpr MembershipType kTypes[] = {MembershipType::Standard, MembershipType::Premium};
 
-int todayClaimIndex(int daysRemaining) { return MembershipTracker::kDurationDays - daysRemaining; }
+int todayClaimIndex(MembershipType type, int daysRemaining) {
+    return MembershipTracker::getDaysBoughtMembership(type) - daysRemaining;
+}
+
+// The daily rewards and the stamina bonus; the once-rewards come from the product's package.
+const MembershipReward& builtInReward(MembershipType membershipType) {
+    static const MembershipReward standard{
+        0.05f, 10, {}, {PackageItem(RewardType::Diamond, 200, 0), PackageItem(RewardType::Stamina, 10, 0)}};
+    static const MembershipReward premium{
+        0.15f, 20, {}, {PackageItem(RewardType::Diamond, 200, 0), PackageItem(RewardType::Stamina, 20, 0)}};
+    return membershipType == MembershipType::Premium ? premium : standard;
+}
 } // namespace
 
 std::string MembershipTracker::purchaseDayKey(MembershipType membershipType) {
@@ -27,9 +39,27 @@ std::string MembershipTracker::claimStringKey(MembershipType membershipType) {
     return StringUtils::FormatString(kClaimStringKeyFormat, enumName(membershipType));
 }
 
+std::string MembershipTracker::daysBoughtKey(MembershipType membershipType) {
+    return StringUtils::FormatString(kDaysBoughtKeyFormat, enumName(membershipType));
+}
+
 void MembershipTracker::purchasedMembership(MembershipType membershipType) {
+    if (isPurchasedMembership(membershipType)) {
+        // Buying again while active must not throw away the days left.
+        const int days = getDaysBoughtMembership(membershipType) + kDurationDays;
+        PreferenceStore::setInt(daysBoughtKey(membershipType), days);
+        std::string claims = getStringDataMembership(membershipType);
+        claims.resize(size_t(days), '0');
+        setStringDataMembership(membershipType, claims);
+        return;
+    }
+    PreferenceStore::deleteKey(daysBoughtKey(membershipType));
     setDayPurchasedMembership(membershipType);
     setStringDataMembership(membershipType, std::string(kDurationDays, '0'));
+}
+
+int MembershipTracker::getDaysBoughtMembership(MembershipType membershipType) {
+    return std::max(kDurationDays, PreferenceStore::getInt(daysBoughtKey(membershipType), kDurationDays));
 }
 
 int MembershipTracker::getDayPurchasedMembership(MembershipType membershipType) {
@@ -53,12 +83,12 @@ int MembershipTracker::getDaysRemainActiveMembership(MembershipType membershipTy
     const Engine::DateTime today = Engine::DeviceClock::today();
     const int64_t days = Engine::daysFromCivil(today.year(), unsigned(today.month()), unsigned(today.day())) -
                          Engine::daysFromCivil(year, unsigned(month), unsigned(day));
-    return static_cast<int>(kDurationDays - days);
+    return static_cast<int>(getDaysBoughtMembership(membershipType) - days);
 }
 
 bool MembershipTracker::isPurchasedMembership(MembershipType membershipType) {
     const int remaining = getDaysRemainActiveMembership(membershipType);
-    return remaining >= 1 && remaining <= kDurationDays;
+    return remaining >= 1 && remaining <= getDaysBoughtMembership(membershipType);
 }
 
 std::string MembershipTracker::getStringDataMembership(MembershipType membershipType) {
@@ -73,7 +103,7 @@ void MembershipTracker::setStringDataMembership(MembershipType membershipType, c
 bool MembershipTracker::isClaimedRewardMembershipToday(MembershipType membershipType) {
     if (!isPurchasedMembership(membershipType)) return false;
     const std::string claims = getStringDataMembership(membershipType);
-    const size_t index = size_t(todayClaimIndex(getDaysRemainActiveMembership(membershipType)));
+    const size_t index = size_t(todayClaimIndex(membershipType, getDaysRemainActiveMembership(membershipType)));
     return index < claims.size() && claims[index] == '1';
 }
 
@@ -81,20 +111,21 @@ void MembershipTracker::setClaimedRewardMembershipToday(MembershipType membershi
     if (!isPurchasedMembership(membershipType)) return;
     std::string claims = getStringDataMembership(membershipType);
     // A purchase day stored without its claim string still gets a claim string of full length.
-    if (claims.size() < size_t(kDurationDays)) claims.resize(size_t(kDurationDays), '0');
-    claims[size_t(todayClaimIndex(getDaysRemainActiveMembership(membershipType)))] = '1';
+    const size_t days = size_t(getDaysBoughtMembership(membershipType));
+    if (claims.size() < days) claims.resize(days, '0');
+    claims[size_t(todayClaimIndex(membershipType, getDaysRemainActiveMembership(membershipType)))] = '1';
     setStringDataMembership(membershipType, claims);
 }
 
 bool MembershipTracker::isClaimedListPackageRewardOnce(MembershipType membershipType) {
     if (!isPurchasedMembership(membershipType)) return false;
     const std::string claims = getStringDataMembership(membershipType);
-    const size_t index = size_t(todayClaimIndex(getDaysRemainActiveMembership(membershipType)));
+    const size_t index = size_t(todayClaimIndex(membershipType, getDaysRemainActiveMembership(membershipType)));
     return claims.substr(0, std::min(index, claims.size())).find('1') != std::string::npos;
 }
 
 std::vector<PackageItem> MembershipTracker::buildListPackageItemRewardToday(MembershipType membershipType) {
-    const MembershipReward& reward = getMembershipReward(membershipType);
+    const MembershipReward reward = getMembershipReward(membershipType);
     std::vector<PackageItem> list;
     if (!isClaimedListPackageRewardOnce(membershipType))
         list.insert(list.end(), reward.listRewardOnce.begin(), reward.listRewardOnce.end());
@@ -105,20 +136,19 @@ std::vector<PackageItem> MembershipTracker::buildListPackageItemRewardToday(Memb
 int MembershipTracker::getStaminaLimitBonus() {
     int bonus = 0;
     for (MembershipType type : kTypes)
-        if (isPurchasedMembership(type)) bonus += getMembershipReward(type).staminaLimitBonus;
+        if (isPurchasedMembership(type)) bonus += builtInReward(type).staminaLimitBonus;
     return bonus;
 }
 
-const MembershipReward& MembershipTracker::getMembershipReward(MembershipType membershipType) {
-    static const MembershipReward standard{
-        0.05f, 10,
-        {PackageItem(RewardType::Diamond, 3000, 0), PackageItem(RewardType::NormalChest, 5, 0)},
-        {PackageItem(RewardType::Diamond, 200, 0), PackageItem(RewardType::Stamina, 10, 0)}};
-    static const MembershipReward premium{
-        0.15f, 20,
-        {PackageItem(RewardType::Diamond, 5000, 0), PackageItem(RewardType::SpecialChest, 5, 0)},
-        {PackageItem(RewardType::Diamond, 200, 0), PackageItem(RewardType::Stamina, 20, 0)}};
-    return membershipType == MembershipType::Premium ? premium : standard;
+PackageType MembershipTracker::packageTypeOf(MembershipType membershipType) {
+    return membershipType == MembershipType::Premium ? PackageType::MembershipPremium : PackageType::MembershipStandard;
+}
+
+MembershipReward MembershipTracker::getMembershipReward(MembershipType membershipType) {
+    MembershipReward reward = builtInReward(membershipType);
+    if (const ProductPackageAsset* product = PackageRewards::getPackageAsset(packageTypeOf(membershipType)))
+        reward.listRewardOnce = product->listPackage;
+    return reward;
 }
 
 std::string MembershipTracker::getDisplayNameMembership(MembershipType membershipType) {

@@ -36,7 +36,7 @@ using Engine::Random;
 namespace {
 
 // Counters are credited saved and without redrawing their widgets.
-template <typename TResource> void credit(int amount) { TResource::update(amount, true, false); }
+template <typename TResource> void credit(typename TResource::Value amount) { TResource::update(amount, true, false); }
 
 template <typename TResource> bool pay(int price) { return TResource::tryToConsume(price); }
 
@@ -236,8 +236,7 @@ std::string PackageRewards::getStringPackageRewardType(RewardType rewardType) {
 
 void PackageRewards::saveRewardByAmount(const PackageItem& reward, int factor) {
     if (reward.rewardType != RewardType::Gold) return;
-    const int64_t total = int64_t(factor) * reward.amount;
-    credit<ResourceCoin>(static_cast<int>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX)));
+    credit<ResourceCoin>(int64_t(factor) * reward.amount);
 }
 
 void PackageRewards::checkToBuyWithPricingNonIap(const PackagePricing& pricing, std::function<void()> onSuccess) {

@@ -1,6 +1,7 @@
 #include "Helper/StorageFolders.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -112,6 +113,85 @@ void StorageFolders::writeFileAtomically(const fs::path& path, const void* data,
         errno = saved;
         throwErrno(path, "rename");
     }
+}
+
+ConfinedFile ConfinedFile::create(const std::string& path) {
+    ConfinedFile file;
+    file.target_ = StorageFolders::confine(path);
+    const fs::path base = canonicalOrThrow(Engine::Application::persistentDataPath(), path);
+    std::error_code ec;
+    fs::create_directories(base, ec);
+    file.folder_ = ::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file.folder_ < 0) throwErrno(file.target_, "open the storage folder");
+    const fs::path inside = file.target_.parent_path().lexically_relative(base);
+    for (const fs::path& part : inside) {
+        if (part == ".") continue;
+        if (part == "..") throw StoragePathError(str("storage path '", path, "' is refused: it leads outside ", base.string()));
+        if (::mkdirat(file.folder_, part.c_str(), 0755) != 0 && errno != EEXIST) throwErrno(file.target_, "make its folder");
+        int next = ::openat(file.folder_, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0) {
+            if (errno == ELOOP || errno == ENOTDIR)
+                throw StoragePathError(str("storage path '", path, "' is refused: ", part.string(), " is a link or no folder"));
+            throwErrno(file.target_, "open its folder");
+        }
+        ::close(file.folder_);
+        file.folder_ = next;
+    }
+    static std::atomic<uint64_t> counter{0};
+    file.tempName_ = str(file.target_.filename().string(), ".part-", ::getpid(), "-", counter.fetch_add(1));
+    file.fd_ = ::openat(file.folder_, file.tempName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (file.fd_ < 0) throwErrno(file.target_, "open");
+    return file;
+}
+
+ConfinedFile::ConfinedFile(ConfinedFile&& other) noexcept
+    : target_(std::move(other.target_)), folder_(other.folder_), fd_(other.fd_), tempName_(std::move(other.tempName_)) {
+    other.folder_ = -1;
+    other.fd_ = -1;
+    other.tempName_.clear();
+}
+
+ConfinedFile::~ConfinedFile() {
+    discard();
+    if (folder_ >= 0) ::close(folder_);
+}
+
+void ConfinedFile::write(const void* data, size_t size) {
+    const auto* bytes = static_cast<const char*>(data);
+    for (size_t written = 0; written < size;) {
+        ssize_t n = ::write(fd_, bytes + written, size - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            int saved = errno;
+            discard();
+            errno = saved;
+            throwErrno(target_, "write");
+        }
+        written += size_t(n);
+    }
+}
+
+void ConfinedFile::commit() {
+    auto fail = [&](const char* what) {
+        int saved = errno;
+        discard();
+        errno = saved;
+        throwErrno(target_, what);
+    };
+    if (fd_ < 0) fail("write");
+    if (::fsync(fd_) != 0) fail("flush");
+    int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) fail("close");
+    if (::renameat(folder_, tempName_.c_str(), folder_, target_.filename().c_str()) != 0) fail("rename");
+    tempName_.clear();
+}
+
+void ConfinedFile::discard() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!tempName_.empty() && folder_ >= 0) ::unlinkat(folder_, tempName_.c_str(), 0);
+    tempName_.clear();
 }
 
 } // namespace Keldo

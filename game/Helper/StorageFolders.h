@@ -32,4 +32,36 @@ public:
     static void writeFileAtomically(const std::filesystem::path& path, const void* data, size_t size);
 };
 
+// A file under the persistent-data folder written whole or not at all, through handles that no
+// link can redirect: its folder is opened from the persistent-data folder one part at a time
+// (openat with O_NOFOLLOW, missing parts made), so a part swapped for a link afterwards, during
+// a transfer, cannot lead the write elsewhere. The bytes go to a temporary file in that folder,
+// renamed over the target by commit(); a file neither committed nor kept is removed.
+class ConfinedFile {
+public:
+    // Throws StoragePathError when the path leads outside (see StorageFolders::confine) or a part
+    // of it is a link, std::runtime_error when the folder or file cannot be made.
+    static ConfinedFile create(const std::string& path);
+    ConfinedFile(ConfinedFile&& other) noexcept;
+    ConfinedFile& operator=(ConfinedFile&&) = delete;
+    ConfinedFile(const ConfinedFile&) = delete;
+    ~ConfinedFile();
+
+    const std::filesystem::path& target() const { return target_; }
+    // The temporary file, open for writing.
+    int fd() const { return fd_; }
+    void write(const void* data, size_t size);
+    // Flushes, closes and renames the temporary file over the target. Throws std::runtime_error
+    // (and removes the temporary file) on failure.
+    void commit();
+    void discard();
+
+private:
+    ConfinedFile() = default;
+    std::filesystem::path target_;
+    int folder_ = -1;
+    int fd_ = -1;
+    std::string tempName_;
+};
+
 } // namespace Keldo

@@ -18,13 +18,30 @@ int saturatedSum(int value, int amount) {
         std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+int64_t saturatedSum(int64_t value, int64_t amount) {
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(value, amount, &sum)) return sum;
+    return amount > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
 void writeValue(const std::optional<PrefKey>& key, int value, bool alsoSave) {
     if (!key) return;
     PreferenceStore::setInt(key->key, value);
     if (alsoSave) PreferenceStore::save();
 }
 
+void writeValue(const std::optional<PrefKey>& key, int64_t value, bool alsoSave) {
+    if (!key) return;
+    PreferenceStore::setLong(key->key, value);
+    if (alsoSave) PreferenceStore::save();
+}
+
 int readValue(const PrefKey& key, int defaultValue) { return PreferenceStore::getInt(key.key, defaultValue); }
+
+// Earlier builds kept every counter in 32 bits; such an entry reads as the same number.
+int64_t readValue(const PrefKey& key, int64_t defaultValue) {
+    return PreferenceStore::getWholeNumber(key.key, defaultValue);
+}
 
 void showShortageToast(const std::string& displayName) {
     if (CanvasGlobal* canvas = CanvasGlobal::instance())

@@ -4,6 +4,6 @@
 
 namespace Keldo {
 
-int UiResourceGoldenKey::getValue() const { return ResourceGoldenKey::value(); }
+int64_t UiResourceGoldenKey::getValue() const { return ResourceGoldenKey::value(); }
 
 } // namespace Keldo

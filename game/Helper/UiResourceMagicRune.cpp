@@ -4,6 +4,6 @@
 
 namespace Keldo {
 
-int UiResourceMagicRune::getValue() const { return ResourceMagicRune::value(); }
+int64_t UiResourceMagicRune::getValue() const { return ResourceMagicRune::value(); }
 
 } // namespace Keldo

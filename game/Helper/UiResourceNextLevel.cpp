@@ -4,6 +4,6 @@
 
 namespace Keldo {
 
-int UiResourceNextLevel::getValue() const { return ResourceNextLevel::value(); }
+int64_t UiResourceNextLevel::getValue() const { return ResourceNextLevel::value(); }
 
 } // namespace Keldo

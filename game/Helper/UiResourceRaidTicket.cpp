@@ -5,7 +5,7 @@
 
 namespace Keldo {
 
-int UiResourceRaidTicket::getValue() const { return ResourceRaidTicket::value(); }
+int64_t UiResourceRaidTicket::getValue() const { return ResourceRaidTicket::value(); }
 
 void UiResourceRaidTicket::onClick() {
     if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupRaidTicket();

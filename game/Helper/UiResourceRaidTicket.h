@@ -8,7 +8,7 @@ public:
     KELDO_CLONEABLE(UiResourceRaidTicket)
     UiResourceRaidTicket() = default;
 
-    int getValue() const override;
+    int64_t getValue() const override;
     void onClick() override;
 };
 

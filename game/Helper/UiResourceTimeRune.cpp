@@ -4,6 +4,6 @@
 
 namespace Keldo {
 
-int UiResourceTimeRune::getValue() const { return ResourceTimeRune::value(); }
+int64_t UiResourceTimeRune::getValue() const { return ResourceTimeRune::value(); }
 
 } // namespace Keldo

@@ -8,7 +8,7 @@ public:
     KELDO_CLONEABLE(UiResourceTimeRune)
     UiResourceTimeRune() = default;
 
-    int getValue() const override;
+    int64_t getValue() const override;
 };
 
 } // namespace Keldo

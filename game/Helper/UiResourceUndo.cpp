@@ -4,6 +4,6 @@
 
 namespace Keldo {
 
-int UiResourceUndo::getValue() const { return ResourceUndo::value(); }
+int64_t UiResourceUndo::getValue() const { return ResourceUndo::value(); }
 
 } // namespace Keldo

@@ -1,5 +1,7 @@
 #include "Helper/WebDownloader.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "Helper/StorageFolders.h"
@@ -18,32 +20,36 @@ namespace fs = std::filesystem;
 namespace {
 
 Engine::HttpOptions& currentOptions() {
-    static Engine::HttpOptions options{10.0, 60.0};
+    static Engine::HttpOptions options{10.0, 60.0, Engine::HttpOptions::kDefaultMaxBytes};
     return options;
 }
 
-// The confined target with its folder made; nullopt (logged) when it is refused.
-std::optional<fs::path> prepareTarget(const std::string& url, const std::string& filePath) {
+// The target opened for writing; nullopt (logged) when it is refused.
+std::optional<ConfinedFile> openTarget(const std::string& url, const std::string& filePath) {
     try {
-        fs::path target = StorageFolders::confine(filePath);
-        StorageFolders::ensureFolderExists(target.parent_path().string());
-        return target;
+        return ConfinedFile::create(filePath);
     } catch (const std::exception& e) {
         Log::error(str("download of ", url, " refused: ", e.what()));
         return std::nullopt;
     }
 }
 
+// A status below 400 with no content (204 No Content, 304 Not Modified) has no file to give.
 bool received(const HttpRequest& request) {
     const HttpResponse& r = request.response();
+    if (r.ok && (r.status == 204 || r.status == 304)) {
+        Log::error(str("download of ", request.url(), " failed: HTTP status ", r.status, " has no file"));
+        return false;
+    }
     if (r.ok) return true;
     Log::error(str("download of ", request.url(), " failed: ", r.error));
     return false;
 }
 
-bool save(const fs::path& target, const void* data, size_t size) {
+bool save(ConfinedFile& file, const void* data, size_t size) {
     try {
-        StorageFolders::writeFileAtomically(target, data, size);
+        file.write(data, size);
+        file.commit();
         return true;
     } catch (const std::exception& e) {
         Log::error(e.what());
@@ -53,21 +59,32 @@ bool save(const fs::path& target, const void* data, size_t size) {
 
 struct Fetched {
     bool ok = false;
-    fs::path target;
-    std::vector<uint8_t> body;
+    std::optional<ConfinedFile> file;
+    std::vector<uint8_t> body; // empty when the body was streamed to the file
 };
 
-// Confines the target, sends the request and waits for it; out->ok once a good response came.
-Sequence fetch(std::string url, std::string filePath, WebDownloader::Progress onProgress, Fetched* out) {
-    auto target = prepareTarget(url, filePath);
-    if (!target) co_return;
+// Opens the target, sends the request and waits for it; out->ok once a good response came.
+// With `streamToFile` the body goes straight to the target's temporary file.
+Sequence fetch(std::string url, std::string filePath, WebDownloader::Progress onProgress, bool streamToFile, Fetched* out) {
+    {
+        auto target = openTarget(url, filePath);
+        if (!target) co_return;
+        out->file.emplace(std::move(*target));
+    }
     HttpRequest request(url, WebDownloader::options());
+    if (streamToFile) {
+        int copy = ::dup(out->file->fd());
+        if (copy < 0) {
+            Log::error(str("download of ", url, " failed: its file cannot be opened"));
+            co_return;
+        }
+        request.writeBodyTo(copy);
+    }
     if (onProgress) onProgress(request);
     request.send();
     auto done = [&request] { return request.isDone(); };
     co_await Engine::waitUntil(done);
     if (!received(request)) co_return;
-    out->target = *target;
     out->body = request.response().body;
     out->ok = true;
 }
@@ -83,14 +100,8 @@ void WebDownloader::setOptions(Engine::HttpOptions options) { currentOptions() =
 
 Sequence WebDownloader::download(std::string url, std::string filePath, std::function<void(bool)> onComplete, Progress onProgress) {
     Fetched got;
-    co_await fetch(url, filePath, onProgress, &got);
-    if (!got.ok) {
-        report(onComplete, false);
-        co_return;
-    }
-    if (got.body.empty()) {
-        Log::info(str("download of ", url, " has no data"));
-    } else if (!save(got.target, got.body.data(), got.body.size())) {
+    co_await fetch(url, filePath, onProgress, true, &got);
+    if (!got.ok || !save(*got.file, nullptr, 0)) {
         report(onComplete, false);
         co_return;
     }
@@ -100,13 +111,13 @@ Sequence WebDownloader::download(std::string url, std::string filePath, std::fun
 Sequence WebDownloader::downloadTextFile(std::string url, std::string filePath,
                                          std::function<void(std::optional<std::string>)> onComplete, Progress onProgress) {
     Fetched got;
-    co_await fetch(url, filePath, onProgress, &got);
+    co_await fetch(url, filePath, onProgress, false, &got);
     if (!got.ok) {
         report(onComplete, std::nullopt);
         co_return;
     }
     std::string text(got.body.begin(), got.body.end());
-    if (!text.empty() && !save(got.target, text.data(), text.size())) {
+    if (!save(*got.file, text.data(), text.size())) {
         report(onComplete, std::nullopt);
         co_return;
     }
@@ -116,7 +127,7 @@ Sequence WebDownloader::downloadTextFile(std::string url, std::string filePath,
 Sequence WebDownloader::downloadTexture(std::string url, std::string filePath,
                                         std::function<void(std::optional<Engine::ImageFile>)> onComplete) {
     Fetched got;
-    co_await fetch(url, filePath, {}, &got);
+    co_await fetch(url, filePath, {}, false, &got);
     if (!got.ok) {
         report(onComplete, std::nullopt);
         co_return;
@@ -128,7 +139,7 @@ Sequence WebDownloader::downloadTexture(std::string url, std::string filePath,
         co_return;
     }
     std::vector<uint8_t> png;
-    if (!Engine::encodePng(image, png) || !save(got.target, png.data(), png.size())) {
+    if (!Engine::encodePng(image, png) || !save(*got.file, png.data(), png.size())) {
         report(onComplete, std::nullopt);
         co_return;
     }
@@ -138,7 +149,7 @@ Sequence WebDownloader::downloadTexture(std::string url, std::string filePath,
 Sequence WebDownloader::downloadAudio(std::string url, std::string filePath, std::function<void(Engine::AudioClipPtr)> onComplete,
                                       Progress onProgress) {
     Fetched got;
-    co_await fetch(url, filePath, onProgress, &got);
+    co_await fetch(url, filePath, onProgress, false, &got);
     if (!got.ok) {
         report(onComplete, nullptr);
         co_return;
@@ -148,11 +159,11 @@ Sequence WebDownloader::downloadAudio(std::string url, std::string filePath, std
         report(onComplete, nullptr);
         co_return;
     }
-    if (!save(got.target, got.body.data(), got.body.size())) {
+    if (!save(*got.file, got.body.data(), got.body.size())) {
         report(onComplete, nullptr);
         co_return;
     }
-    report(onComplete, Engine::AudioClip::fromBytes(got.target.stem().string(), got.body));
+    report(onComplete, Engine::AudioClip::fromBytes(got.file->target().stem().string(), got.body));
 }
 
 } // namespace Keldo

@@ -50,7 +50,12 @@ void IapMeta::OnEvent(PurchaseSuccessEvent e) {
     const PackageType type = product->packageType;
 
     if (StorePurchases::isOneTimeProduct(pid)) {
-        StorePurchases::setPurchasedOneTimeProduct(pid);
+        // Paid once, so its package is credited once: a product already recorded pays nothing more.
+        if (!StorePurchases::isOneTimeProductPurchased(pid)) {
+            StorePurchases::setPurchasedOneTimeProduct(pid);
+            showRewardPopup(product->listPackage);
+            DepositGiftHelper::updatePriceDeposited(product->packagePricing.price);
+        }
     } else if (StorePurchases::isSubscriptionProduct(pid)) {
         StorePurchases::setPurchasedSubscription(pid, true);
     } else {
@@ -75,14 +80,26 @@ void IapMeta::OnEvent(PurchaseSuccessEvent e) {
             showRewardPopup(list);
             break;
         }
-        case PackageType::DailyLoginPass: PassDailyRewards::onPassPurchased(std::string(enumName(type))); break;
+        case PackageType::DailyLoginPass:
+            // The pass pays its package (what the shop shows) and opens its bought track.
+            PassDailyRewards::onPassPurchased(std::string(enumName(type)));
+            showRewardPopup(product->listPackage);
+            break;
         case PackageType::MembershipStandard:
         case PackageType::MembershipPremium: {
             const MembershipType membership =
                 type == PackageType::MembershipStandard ? MembershipType::Standard : MembershipType::Premium;
+            // A new membership pays its package as its once-rewards with today's reward; buying
+            // again while active adds its days and pays the package again.
+            std::vector<PackageItem> rewards;
+            if (MembershipTracker::isPurchasedMembership(membership)) rewards = product->listPackage;
             MembershipTracker::purchasedMembership(membership);
-            MembershipTracker::setClaimedRewardMembershipToday(membership);
-            showRewardPopup(MembershipTracker::buildListPackageItemRewardToday(membership));
+            if (!MembershipTracker::isClaimedRewardMembershipToday(membership)) {
+                const std::vector<PackageItem> today = MembershipTracker::buildListPackageItemRewardToday(membership);
+                rewards.insert(rewards.end(), today.begin(), today.end());
+                MembershipTracker::setClaimedRewardMembershipToday(membership);
+            }
+            showRewardPopup(rewards);
             break;
         }
         default: showRewardPopup(product->listPackage); break;

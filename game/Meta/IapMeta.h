@@ -5,9 +5,10 @@
 
 namespace Keldo {
 
-// The lobby's purchase grant: on PurchaseSuccessEvent it counts the purchase, records one-time
-// products and otherwise credits the paid product's package (a first diamond pack twice, the
-// daily-login pass, the memberships) and adds its price to the deposit total. The pending
+// The lobby's purchase grant: on PurchaseSuccessEvent it counts the purchase and credits the paid
+// product's package (a first diamond pack twice; the daily-login pass also opens its track; a
+// membership pays its package with today's reward, and bought again while active extends its days;
+// a one-time product only the first time it is recorded) and adds its price to the deposit total. The pending
 // purchase is cleared once granted. A purchase that succeeds while it is switched off is not
 // granted.
 class IapMeta : public Engine::Component, public IEventListener<PurchaseSuccessEvent> {

@@ -43,6 +43,12 @@ void YrkIap::onStart() {
             if (YrkIap* front = instance()) front->getSubscriptionItems(items);
         },
         [](const Engine::PublisherFailure& f) { Log::warning("YrkIap: subscriptions query failed: " + f.message); });
+    // A payment completed while the game was not running (or before a crash) is granted now.
+    Publisher::queryUnconsumedPurchases(
+        [](const std::vector<Engine::UnconsumedPurchase>& purchases) {
+            if (YrkIap* front = instance()) front->getPurchaseItems(purchases);
+        },
+        [](const Engine::PublisherFailure& f) { Log::warning("YrkIap: unconsumed purchases query failed: " + f.message); });
     Publisher::queryOwnedOneTimeItems(
         [](const std::vector<Engine::OwnedOneTimeItem>& items) {
             if (YrkIap* front = instance()) front->getOneTimeItems(items);
@@ -87,9 +93,12 @@ bool YrkIap::isConsumableProduct(const std::string& pid) const {
     return item && item->kind == Engine::ProductKind::Consumable;
 }
 
-void YrkIap::raiseSuccess(const std::string& pid) {
-    pendingProductId.reset();
-    if (StorePurchases::acceptPaidProduct(pid)) PurchaseSuccessEvent::trigger();
+bool YrkIap::raiseSuccess(const std::string& pid) {
+    // Only this product's payment is over: another one may still be open.
+    if (pendingProductId && *pendingProductId == pid) pendingProductId.reset();
+    if (!StorePurchases::acceptPaidProduct(pid)) return false;
+    PurchaseSuccessEvent::trigger();
+    return true;
 }
 
 void YrkIap::raiseFailure() {
@@ -99,28 +108,34 @@ void YrkIap::raiseFailure() {
     EventBus::TriggerEvent(PurchaseFailedEvent{pid});
 }
 
+// Whatever the store lists here was paid and not yet consumed: the payment just made, one made
+// before a restart or a crash, or one reported again by a restore. Each is granted for the
+// product the store names and consumed at once, so it is granted once. A report is no answer to
+// an open payment (a restore may arrive while one is open); only that payment's own failure is.
 void YrkIap::getPurchaseItems(const std::vector<Engine::UnconsumedPurchase>& purchases) {
-    for (const Engine::UnconsumedPurchase& purchase : purchases) {
-        if (pendingProductId && *pendingProductId == purchase.productId) {
-            raiseSuccess(purchase.productId);
+    // Consuming changes the store's own list, which may be the one handed in.
+    const std::vector<Engine::UnconsumedPurchase> reported = purchases;
+    for (const Engine::UnconsumedPurchase& purchase : reported) {
+        if (raiseSuccess(purchase.productId)) {
             Publisher::consumePurchase(purchase.orderId);
         } else {
             Log::warning(str("YrkIap: ", purchase.productId, " (order ", purchase.orderId,
-                             ") was paid but is not being bought; nothing is granted"));
+                             ") was paid but no product has that store id; it is left unconsumed"));
         }
     }
-    if (pendingProductId && isConsumableProduct(*pendingProductId)) raiseFailure();
 }
 
+// A one-time item is granted the first time the store lists it as owned (the grant records it);
+// one recorded before is not granted again.
 void YrkIap::getOneTimeItems(const std::vector<Engine::OwnedOneTimeItem>& items) {
     ownedOneTimeItems = items;
     for (const Engine::OwnedOneTimeItem& item : items) {
-        StorePurchases::setPurchasedOneTimeProduct(item.productId);
-        if (pendingProductId && *pendingProductId == item.productId) raiseSuccess(item.productId);
+        if (StorePurchases::isOneTimeProductPurchased(item.productId)) {
+            if (pendingProductId && *pendingProductId == item.productId) pendingProductId.reset();
+            continue;
+        }
+        if (!raiseSuccess(item.productId)) StorePurchases::setPurchasedOneTimeProduct(item.productId);
     }
-    if (pendingProductId && isOneTimeProduct(*pendingProductId) &&
-        std::none_of(items.begin(), items.end(), [](const auto& i) { return i.productId == *pendingProductId; }))
-        raiseFailure();
 }
 
 void YrkIap::getSubscriptionItems(const std::vector<Engine::SubscriptionItem>& items) {

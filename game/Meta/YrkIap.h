@@ -13,8 +13,10 @@ namespace Keldo {
 // store's lists, starts payments and turns the store's reports into PurchaseSuccessEvent and
 // PurchaseFailedEvent; it grants nothing itself. One persistent copy, reached through instance().
 //
-// A report grants only the product being bought (pendingProductId). A paid consumable that was
-// not being bought is logged and left unconsumed in the store, so the payment is not destroyed.
+// Every paid consumable the store reports (now, at the next start or on a restore) is granted for
+// the product the store names and then consumed; one whose store id no product has is logged and
+// left unconsumed, so the payment is not destroyed. A one-time item is granted the first time it
+// is listed as owned. Only a payment's own failure raises PurchaseFailedEvent.
 class YrkIap : public SingletonBehaviour<YrkIap>, public Engine::PurchaseListener {
 public:
     static constexpr const char* kCatalogueFile = "storeCatalogue.json";
@@ -29,7 +31,8 @@ public:
 
     void onCreate() override;
     // Loads the simulated store's catalogue from the game data when it has none, registers as the
-    // store's listener and asks for the shop items, subscriptions and owned one-time items.
+    // store's listener and asks for the shop items, subscriptions, unconsumed purchases and owned
+    // one-time items.
     void onStart() override;
     void onDestroy() override;
 
@@ -49,7 +52,8 @@ public:
     void getSubscriptionItems(const std::vector<Engine::SubscriptionItem>& items) override;
 
 private:
-    static void raiseSuccess(const std::string& pid);
+    // False when no product has the store id (nothing raised).
+    static bool raiseSuccess(const std::string& pid);
     static void raiseFailure();
 };
 

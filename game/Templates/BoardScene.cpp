@@ -143,7 +143,7 @@ std::unique_ptr<GameObject> buildBoard(int stageId, const StageAsset& stage) {
         round->limitY = Ref<Transform>(limit->transform());
         GameObject* bossContainer = child(ro, "BossContainer", {0, 0.6f, 0});
         round->bossContainer = Ref<Transform>(bossContainer->transform());
-        GameObject* title = child(ro, "RoundTitle", {0, asset.roundBoss ? -3.6f : -1.3f, 0});
+        GameObject* title = child(ro, "RoundTitle", {0, asset.roundBoss ? -3.6f : top + 1.f, 0});
         auto* titleText = title->addComponent<WorldText>();
         titleText->setText(std::string(asset.roundBoss ? "Boss round " : "Round ") + std::to_string(r + 1) + "/" +
                            std::to_string(stage.listRoundAsset.size()));
@@ -265,7 +265,7 @@ UiNode runCanvasSpec() {
     std::vector<UiNode> holes;
     for (int i = 0; i < 4; ++i)
         holes.push_back(UiNode{.id = "hole" + std::to_string(i), .kind = UiKind::Button,
-                               .rect = UiRect::at({1, 0}, {-30.f - float(i) * 125.f, 300}, {110, 140}),
+                               .rect = UiRect::at({1, 1}, {-30.f - float(i) * 125.f, -360}, {110, 140}),
                                .sprite = "slot frame",
                                .children = {UiNode{.id = "holeCard" + std::to_string(i), .kind = UiKind::Image,
                                                    .rect = UiRect::fill(8), .active = false}}});
@@ -299,7 +299,7 @@ void buildBoardScene(Scene& scene) {
     camera->setBackgroundColor(Color::rgba8(24, 40, 32));
 
     GameObject* gameplay = scene.createRoot("Gameplay");
-    GameObject* spawn = child(gameplay, "MapSpawnPoint", {0, -5.f, 0});
+    GameObject* spawn = child(gameplay, "MapSpawnPoint", {0, -4.f, 0});
 
     GameObject* touch = scene.createRoot("TouchArea");
     touch->transform()->setPosition({0, 0, 5});

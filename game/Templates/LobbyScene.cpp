@@ -1,6 +1,9 @@
 #include "Templates/LobbyScene.h"
 
+#include "Meta/MetaShowMythicSaleOnFail.h"
 #include "Meta/PopupQueueMeta.h"
+#include "Meta/ShowingRatingMeta.h"
+#include "Meta/StartupPopupQueuingMeta.h"
 #include "ZorvFoundation/Ui/CanvasLocal.h"
 #include "ZorvFoundation/Utility/SceneSwitcher.h"
 #include "engine/scene/Scene.h"
@@ -25,7 +28,12 @@ void buildLobbyScene(Scene& scene) {
     UiBindings ui(*canvas, "CanvasLocal");
     auto* local = canvas->addComponent<CanvasLocal>();
     local->raycastBlocker = &ui.object("raycastBlocker");
-    scene.createRoot("PopupQueueMeta")->addComponent<PopupQueueMeta>();
+    GameObject* queue = scene.createRoot("PopupQueueMeta");
+    queue->addComponent<PopupQueueMeta>();
+    // Feeders in the order their popups come when several are due at once.
+    queue->addComponent<StartupPopupQueuingMeta>();
+    queue->addComponent<ShowingRatingMeta>();
+    queue->addComponent<MetaShowMythicSaleOnFail>();
 }
 } // namespace
 

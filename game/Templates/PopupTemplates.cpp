@@ -12,6 +12,7 @@
 #include "Popup/PopupBuyIapPackage.h"
 #include "Popup/PopupReplacingFormationHero.h"
 #include "Popup/PopupDailyDeal.h"
+#include "Popup/PopupMythicSale.h"
 #include "Popup/PopupBossAppear.h"
 #include "Popup/PopupSettingInGame.h"
 #include "Popup/PopupBuyStamina.h"
@@ -163,6 +164,7 @@ void registerPopupTemplates() {
     thin<PopupBuyIapPackage>("Remove Adverts", "PopupBuyRemoveAdPack");
     thin<PopupReplacingFormationHero>("Replacing Formation Hero");
     thin<PopupDailyDeal>("Daily Deal");
+    thin<PopupMythicSale>("Mythic Sale");
     thin<PopupBossAppear>("Boss Appear");
     thin<PopupSettingInGame>("Setting In Game");
     thin<PopupBuyStamina>("Buy Stamina");

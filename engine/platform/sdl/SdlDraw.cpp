@@ -17,6 +17,7 @@
 #include "engine/platform/Backend.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/PlaceholderArt.h"
+#include "engine/render/SpriteImages.h"
 
 namespace Keldo::Engine {
 namespace {
@@ -107,6 +108,45 @@ const TextTexture* textTexture(SDL_Renderer* r, const std::string& text, int px,
     }
     auto& stored = cache[std::move(key)] = out;
     return stored.texture ? &stored : nullptr;
+}
+
+// Textures of run-time pictures, per renderer and sprite name, rebuilt when the picture changes.
+struct PictureTexture {
+    SDL_Texture* texture = nullptr;
+    uint64_t revision = 0;
+};
+
+std::map<std::pair<SDL_Renderer*, std::string>, PictureTexture>& pictureTextures() {
+    static std::map<std::pair<SDL_Renderer*, std::string>, PictureTexture> c;
+    return c;
+}
+
+void releasePictures(SDL_Renderer* only) {
+    auto& cache = pictureTextures();
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (only && it->first.first != only) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = cache.erase(it);
+    }
+}
+
+SDL_Texture* pictureTexture(SDL_Renderer* r, const std::string& name, const ImageFile& picture) {
+    const uint64_t revision = SpriteImages::revision(name);
+    PictureTexture& entry = pictureTextures()[{r, name}];
+    if (entry.texture && entry.revision == revision) return entry.texture;
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entry = {};
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.rgba.data()), picture.width, picture.height,
+                                                        32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    entry.texture = SDL_CreateTextureFromSurface(r, s);
+    SDL_FreeSurface(s);
+    if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    entry.revision = revision;
+    return entry.texture;
 }
 
 struct Mapper {
@@ -216,8 +256,23 @@ void drawLabel(SDL_Renderer* r, const Mapper& m, const std::string& label, Vec2 
     SDL_RenderCopyExF(r, t->texture, nullptr, &dst, -rotation, nullptr, SDL_FLIP_NONE);
 }
 
+// A run-time picture stretched over the rect, tinted by the colour; false when the name has none.
+bool drawPicture(SDL_Renderer* r, const Mapper& m, const DrawCommand& c) {
+    const ImageFile* picture = SpriteImages::find(c.text);
+    if (!picture || picture->width <= 0 || picture->height <= 0) return false;
+    SDL_Texture* texture = pictureTexture(r, c.text, *picture);
+    if (!texture) return false;
+    SDL_SetTextureColorMod(texture, byte(c.color.r), byte(c.color.g), byte(c.color.b));
+    SDL_SetTextureAlphaMod(texture, byte(c.color.a));
+    SDL_FRect dst = m.rect(c.rect);
+    const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(r, texture, nullptr, &dst, -c.rotation, nullptr, SDL_RendererFlip(flip));
+    return true;
+}
+
 void drawSprite(SDL_Renderer* r, const Mapper& m, const DrawCommand& c) {
     if (c.rect.width <= 0 || c.rect.height <= 0 || c.color.a <= 0) return;
+    if (drawPicture(r, m, c)) return;
     const PlaceholderPicture& pic = pictureOf(c.text);
     using Shape = PlaceholderPicture::Shape;
     const auto whole = PlaceholderArt::outline(pic.shape, c.rect, c.sliced);
@@ -346,10 +401,14 @@ void drawFrame(SDL_Renderer* r, const DrawList& frame, SDL_Rect viewport) {
     }
 }
 
-void releaseRendererCache(SDL_Renderer* renderer) { releaseTexts(renderer); }
+void releaseRendererCache(SDL_Renderer* renderer) {
+    releaseTexts(renderer);
+    releasePictures(renderer);
+}
 
 void closeFonts() {
     releaseTexts(nullptr);
+    releasePictures(nullptr);
     pictureCache().clear();
     for (auto& [size, f] : fonts())
         if (f) TTF_CloseFont(f);

@@ -4,6 +4,6 @@
 
 namespace Keldo {
 
-int UiResourceCrystal::getValue() const { return ResourceCrystal::value(); }
+int64_t UiResourceCrystal::getValue() const { return ResourceCrystal::value(); }
 
 } // namespace Keldo

@@ -4,6 +4,6 @@
 
 namespace Keldo {
 
-int UiResourceFreeAdTicket::getValue() const { return ResourceFreeAdTicket::value(); }
+int64_t UiResourceFreeAdTicket::getValue() const { return ResourceFreeAdTicket::value(); }
 
 } // namespace Keldo

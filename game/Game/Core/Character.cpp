@@ -187,6 +187,10 @@ DamageCalc& Character::getDamageData(double dmg, bool critHit) const {
     return d;
 }
 
+Engine::Vec3 Character::getCenterPoint() const {
+    return centerPoint ? centerPoint->position() : gameObject()->transform()->position();
+}
+
 Engine::Vec3 Character::getSkillTargetPosition() const {
     return centerPoint ? centerPoint->position() : gameObject()->transform()->position();
 }

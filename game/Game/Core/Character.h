@@ -53,6 +53,9 @@ public:
     float critRate() const { return critRate_; }
     float critDamage() const { return critDamage_; }
     float speed() const { return speed_; }
+    int penetration() const { return penetration_; }
+    // The fighter's centre: default target of skills and spells; its own transform when unset.
+    Engine::Vec3 getCenterPoint() const;
     ElementType elemental() const { return elemental_; }
     const IdAsset* characterAsset() const { return characterAsset_; }
     bool invincible() const { return invincible_; }
@@ -150,6 +153,7 @@ protected:
 
     float attackPower_ = 0, maxHp_ = 0, hp_ = 0, defense_ = 0, attackRange_ = 0, attackSpeed_ = 0;
     float critDamage_ = 0, critRate_ = 0, speed_ = 0;
+    int penetration_ = 0;
     float damageBuffSkill_ = 0, damageBuffElemental_ = 0;
     ElementType elemental_ = ElementType::None;
     const IdAsset* characterAsset_ = nullptr;

@@ -18,7 +18,7 @@
 #include "ZorvFoundation/Utility/RunEvents.h"
 #include "ZorvFoundation/Utility/SessionRecorder.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Resources.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 
 namespace Keldo {
@@ -185,15 +185,21 @@ bool GcVanto::loadStageMap() {
         Log::error("GcVanto: stage " + std::to_string(mapId_) + " has no stage data; the run cannot start");
         return false;
     }
-    GameObject* boardTemplate = Resources::load(AssetLoader::pathPrefabStageMap(mapId_));
-    if (!boardTemplate || !boardTemplate->getComponent<StageMap>()) {
-        Log::error("GcVanto: stage " + std::to_string(mapId_) + " has no board template (" +
-                                  AssetLoader::pathPrefabStageMap(mapId_) + "); the run cannot start");
+    const std::string path = AssetLoader::pathPrefabStageMap(mapId_);
+    if (!Templates::has(path)) {
+        Log::error("GcVanto: stage " + std::to_string(mapId_) + " has no board template (" + path +
+                   "); the run cannot start");
         return false;
     }
     IngameResourceHolder* holder = IngameResourceHolder::instance();
     Transform* parent = holder ? holder->gameplayContainer.get() : nullptr;
-    GameObject* board = GameObject::instantiate(*boardTemplate, parent);
+    // Built afresh from the stage data, so its rounds and tiles are its own.
+    GameObject* board = Templates::instantiate(path, parent);
+    if (!board->getComponent<StageMap>()) {
+        Log::error("GcVanto: the board template " + path + " holds no board; the run cannot start");
+        destroy(board);
+        return false;
+    }
     const float y = holder && holder->mapSpawnPoint ? holder->mapSpawnPoint->position().y : 0.f;
     board->transform()->setPosition({0.f, y, 0.f});
     StageMap* map = board->getComponent<StageMap>();

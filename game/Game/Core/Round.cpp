@@ -84,7 +84,13 @@ void Round::setRollTest() {
 }
 
 void Round::handleLastRollOnBossRound(std::function<void()> onComplete) {
-    startSequence(lastRollSequence(std::move(onComplete)));
+    // Hosted by the run controller, which a fight never hides: the last roll may come while the
+    // board is still hidden behind the fight scene's fade.
+    GcVanto* gc = GcVanto::instance();
+    if (gc && gc->isActiveAndEnabled())
+        gc->startSequence(lastRollSequence(std::move(onComplete)));
+    else
+        startSequence(lastRollSequence(std::move(onComplete)));
 }
 
 Sequence Round::lastRollSequence(std::function<void()> onComplete) {

@@ -4,6 +4,6 @@
 
 namespace Keldo {
 
-int UiResourceRedBean::getValue() const { return ResourceRedBean::value(); }
+int64_t UiResourceRedBean::getValue() const { return ResourceRedBean::value(); }
 
 } // namespace Keldo

@@ -108,7 +108,7 @@ void CanvasGlobal::checkToTurnOffLocalRaycastBlocker(Engine::GameObject* closing
 
 void CanvasGlobal::showToast(const std::string& message, float lifeTime) {
     lastToast_ = ShownToast{message, lifeTime};
-    if (!toast) toast = Engine::GameObject::create("Toast", transform())->addComponent<Toast>();
+    if (!toast) toast = Toast::create(canvasTransform ? canvasTransform.get() : transform());
     toast->show(message, lifeTime);
 }
 

@@ -24,11 +24,19 @@ void CanvasLocal::onCreate() {
     if (!canvas) canvas = getComponent<Engine::Canvas>();
 }
 
-void CanvasLocal::onStart() { setRaycastBlockerEnabled(false); }
+void CanvasLocal::setActiveUIResourcesInGame(bool isActive) {
+    if (Engine::Component* coin = uiIngameCoin.get()) coin->gameObject()->setActive(isActive);
+}
+
+void CanvasLocal::onStart() {
+    setRaycastBlockerEnabled(false);
+    setActiveUIResourcesInGame(true);
+}
 
 void CanvasLocal::remapReferences(const Engine::CloneMap& map) {
     canvas = map.map(canvas);
     raycastBlocker = map.map(raycastBlocker);
+    uiIngameCoin = map.map(uiIngameCoin);
 }
 
 } // namespace Keldo

@@ -31,8 +31,7 @@ void Toast::ensureParts() {
             Engine::GameObject* label =
                 Engine::GameObject::attach(Engine::GameObject::makeWith<Engine::RectTransform>("TextMessage"), transform());
             auto* rect = static_cast<Engine::RectTransform*>(label->transform());
-            rect->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-            rect->setSizeDelta({900, 140});
+            rect->stretch();
             label->addComponent<Engine::Image>()->setColor(Engine::Color::rgba8(20, 22, 30, 220));
             Engine::GameObject* textObject =
                 Engine::GameObject::attach(Engine::GameObject::makeWith<Engine::RectTransform>("Text"), label->transform());
@@ -43,6 +42,19 @@ void Toast::ensureParts() {
             textMessage = t;
         }
     }
+}
+
+Toast* Toast::create(Engine::Transform* parent) {
+    auto banner = Engine::GameObject::makeWith<Engine::RectTransform>("Toast");
+    auto* rect = static_cast<Engine::RectTransform*>(banner->transform());
+    rect->setAnchors({0.5f, 0.f}, {0.5f, 0.f});
+    rect->setPivot({0.5f, 0.f});
+    rect->setAnchoredPosition({0, 420});
+    rect->setSizeDelta({900, 140});
+    Toast* toast = banner->addComponent<Toast>();
+    banner->setActive(false);
+    Engine::GameObject::attach(std::move(banner), parent);
+    return toast;
 }
 
 void Toast::show(const std::string& message, float seconds) {

@@ -21,6 +21,9 @@ public:
     static constexpr float kFadeIn = 0.5f;
     static constexpr float kFadeOut = 0.3f;
 
+    // A hidden banner in the lower part of `parent` (a canvas or a rectangle under one).
+    static Toast* create(Engine::Transform* parent);
+
     void show(const std::string& message, float lifeTime);
     float alpha() const;
     // The message shown last ("" before the first show).

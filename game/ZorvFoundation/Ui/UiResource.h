@@ -2,6 +2,7 @@
 #include "Helper/TextFormat.h"
 #include "ZorvFoundation/Utility/InstanceStack.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Keldo {
@@ -16,9 +17,9 @@ public:
     std::string valueText;
 
     void refresh() override { setValueText(getValue()); }
-    virtual int getValue() const = 0;
+    virtual int64_t getValue() const = 0;
     virtual void onClick() {}
-    virtual void setValueText(int value) { valueText = TextFormat::shortenAmountLong(value, {}, shorteningThreshold); }
+    virtual void setValueText(int64_t value) { valueText = TextFormat::shortenAmountLong(value, {}, shorteningThreshold); }
 };
 
 } // namespace Keldo

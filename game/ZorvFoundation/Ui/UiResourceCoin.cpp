@@ -4,6 +4,6 @@
 
 namespace Keldo {
 
-int UiResourceCoin::getValue() const { return ResourceCoin::value(); }
+int64_t UiResourceCoin::getValue() const { return ResourceCoin::value(); }
 
 } // namespace Keldo

@@ -4,6 +4,6 @@
 
 namespace Keldo {
 
-int UiResourceDiamond::getValue() const { return ResourceDiamond::value(); }
+int64_t UiResourceDiamond::getValue() const { return ResourceDiamond::value(); }
 
 } // namespace Keldo

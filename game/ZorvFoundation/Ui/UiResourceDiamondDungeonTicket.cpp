@@ -4,6 +4,7 @@
 
 namespace Keldo {
 
-int UiResourceDiamondDungeonTicket::getValue() const { return ResourceSoulDungeonTicket::value(); }
+int64_t UiResourceDiamondDungeonTicket::getValue() const { return ResourceSoulDungeonTicket::value(); }
+const TimedValue& UiResourceDiamondDungeonTicket::timedValue() const { return ResourceSoulDungeonTicket::instance(); }
 
 } // namespace Keldo

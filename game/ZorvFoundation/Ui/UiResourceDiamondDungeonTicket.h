@@ -1,14 +1,15 @@
 #pragma once
-#include "ZorvFoundation/Ui/UiResource.h"
+#include "ZorvFoundation/Ui/UiResourceTicket.h"
 
 namespace Keldo {
 
-class UiResourceDiamondDungeonTicket : public UiResource<UiResourceDiamondDungeonTicket> {
+class UiResourceDiamondDungeonTicket : public UiResourceTicket<UiResourceDiamondDungeonTicket> {
 public:
     KELDO_CLONEABLE(UiResourceDiamondDungeonTicket)
     UiResourceDiamondDungeonTicket() = default;
 
-    int getValue() const override;
+    int64_t getValue() const override;
+    const TimedValue& timedValue() const override;
 };
 
 } // namespace Keldo

@@ -4,6 +4,7 @@
 
 namespace Keldo {
 
-int UiResourceGoldDungeonTicket::getValue() const { return ResourceGoldDungeonTicket::value(); }
+int64_t UiResourceGoldDungeonTicket::getValue() const { return ResourceGoldDungeonTicket::value(); }
+const TimedValue& UiResourceGoldDungeonTicket::timedValue() const { return ResourceGoldDungeonTicket::instance(); }
 
 } // namespace Keldo

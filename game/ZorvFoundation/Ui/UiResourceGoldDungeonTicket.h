@@ -1,14 +1,15 @@
 #pragma once
-#include "ZorvFoundation/Ui/UiResource.h"
+#include "ZorvFoundation/Ui/UiResourceTicket.h"
 
 namespace Keldo {
 
-class UiResourceGoldDungeonTicket : public UiResource<UiResourceGoldDungeonTicket> {
+class UiResourceGoldDungeonTicket : public UiResourceTicket<UiResourceGoldDungeonTicket> {
 public:
     KELDO_CLONEABLE(UiResourceGoldDungeonTicket)
     UiResourceGoldDungeonTicket() = default;
 
-    int getValue() const override;
+    int64_t getValue() const override;
+    const TimedValue& timedValue() const override;
 };
 
 } // namespace Keldo

@@ -4,6 +4,6 @@
 
 namespace Keldo {
 
-int UiResourceMilestoneQuest::getValue() const { return QuestProgress::getClaimedDailyQuestStar(); }
+int64_t UiResourceMilestoneQuest::getValue() const { return QuestProgress::getClaimedDailyQuestStar(); }
 
 } // namespace Keldo

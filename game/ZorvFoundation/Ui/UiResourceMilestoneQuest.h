@@ -9,7 +9,7 @@ public:
     KELDO_CLONEABLE(UiResourceMilestoneQuest)
     UiResourceMilestoneQuest() = default;
 
-    int getValue() const override;
+    int64_t getValue() const override;
 };
 
 } // namespace Keldo

@@ -5,9 +5,9 @@
 
 namespace Keldo {
 
-int UiResourceStamina::getValue() const { return StaminaStore::stamina(); }
+int64_t UiResourceStamina::getValue() const { return StaminaStore::stamina(); }
 
-void UiResourceStamina::setValueText(int value) {
+void UiResourceStamina::setValueText(int64_t value) {
     valueText = StringUtils::FormatString(kValueFormat, value, StaminaStore::hudLimit());
 }
 

@@ -11,8 +11,8 @@ public:
 
     static constexpr const char* kValueFormat = "{0}/{1}";
 
-    int getValue() const override;
-    void setValueText(int value) override;
+    int64_t getValue() const override;
+    void setValueText(int64_t value) override;
 };
 
 } // namespace Keldo

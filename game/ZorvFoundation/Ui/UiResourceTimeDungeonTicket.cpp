@@ -4,6 +4,7 @@
 
 namespace Keldo {
 
-int UiResourceTimeDungeonTicket::getValue() const { return ResourceTimeDungeonTicket::value(); }
+int64_t UiResourceTimeDungeonTicket::getValue() const { return ResourceTimeDungeonTicket::value(); }
+const TimedValue& UiResourceTimeDungeonTicket::timedValue() const { return ResourceTimeDungeonTicket::instance(); }
 
 } // namespace Keldo

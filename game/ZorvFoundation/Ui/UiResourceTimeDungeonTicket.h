@@ -1,14 +1,15 @@
 #pragma once
-#include "ZorvFoundation/Ui/UiResource.h"
+#include "ZorvFoundation/Ui/UiResourceTicket.h"
 
 namespace Keldo {
 
-class UiResourceTimeDungeonTicket : public UiResource<UiResourceTimeDungeonTicket> {
+class UiResourceTimeDungeonTicket : public UiResourceTicket<UiResourceTimeDungeonTicket> {
 public:
     KELDO_CLONEABLE(UiResourceTimeDungeonTicket)
     UiResourceTimeDungeonTicket() = default;
 
-    int getValue() const override;
+    int64_t getValue() const override;
+    const TimedValue& timedValue() const override;
 };
 
 } // namespace Keldo

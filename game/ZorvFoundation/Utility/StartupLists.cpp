@@ -29,7 +29,11 @@
 #include "Helper/TimedRewardSchedule.h"
 #include "Helper/UserProfile.h"
 #include "ZorvFoundation/Ad/AdManager.h"
+#include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
+
+#include <exception>
+#include <string>
 
 namespace Keldo {
 namespace {
@@ -37,14 +41,14 @@ namespace {
 // The game's own lists, in their fixed order: later steps read what earlier ones loaded
 // (the main user reads the install id; quest progress counts the login quest after the quest
 // rows are appended).
-std::vector<std::function<void()>> standardStoreStartup() {
+std::vector<StartupStep> standardStoreStartup() {
     return {
-        [] { SettingsStore::init(); },
-        [] { StaminaStore::init(); },
-        [] { BattlePassProgress::init(); },
-        [] { SurvivalPassTracker::init(); },
-        [] { RatingHelper::init(); },
-        [] { UserProfile::initMainUser(); },
+        {"SettingsStore", [] { SettingsStore::init(); }},
+        {"StaminaStore", [] { StaminaStore::init(); }},
+        {"BattlePassProgress", [] { BattlePassProgress::init(); }},
+        {"SurvivalPassTracker", [] { SurvivalPassTracker::init(); }},
+        {"RatingHelper", [] { RatingHelper::init(); }},
+        {"UserProfile main user", [] { UserProfile::initMainUser(); }},
     };
 }
 
@@ -73,17 +77,23 @@ std::vector<IHelperInit*> standardHelpers() {
     };
 }
 
-std::vector<std::function<void()>> standardLateStartup() {
+std::vector<StartupStep> standardLateStartup() {
     return {
-        [] { AdManager::instance().startupInit(); },
-        [] {
-            // The rows only the data can supply (dungeon tickets, the advert-free sale) come first.
-            loadTimedRewardRows(PersistenceAsset::defaultFolder());
-            std::vector<TimedRewardInfo> questRows;
-            for (const QuestAsset& quest : PersistenceAsset::instance().listQuestAsset) questRows.push_back(quest.timedInfo);
-            TimedRewardSchedule::lateInit(questRows);
-        },
-        [] { SpellCatalog::lateInit(); },
+        {"AdManager", [] { AdManager::instance().startupInit(); }},
+        {"TimedRewardSchedule", [] {
+             // The rows only the data can supply (dungeon tickets, the advert-free sale) come first.
+             // A bad file must not stop the helpers' late start-up that follows this step: the
+             // game goes on without those rows.
+             try {
+                 loadTimedRewardRows(PersistenceAsset::defaultFolder());
+             } catch (const std::exception& e) {
+                 Engine::Log::error(std::string("start-up: timed reward rows not loaded: ") + e.what());
+             }
+             std::vector<TimedRewardInfo> questRows;
+             for (const QuestAsset& quest : PersistenceAsset::instance().listQuestAsset) questRows.push_back(quest.timedInfo);
+             TimedRewardSchedule::lateInit(questRows);
+         }},
+        {"SpellCatalog", [] { SpellCatalog::lateInit(); }},
     };
 }
 
@@ -101,13 +111,13 @@ std::optional<StartupWork>& StartupLists::replaced() {
     return work;
 }
 
-std::vector<std::function<void()>> StartupLists::storeStartup() {
+std::vector<StartupStep> StartupLists::storeStartup() {
     return replaced() ? replaced()->storeStartup : standardStoreStartup();
 }
 
 std::vector<IHelperInit*> StartupLists::helpers() { return replaced() ? replaced()->helpers : standardHelpers(); }
 
-std::vector<std::function<void()>> StartupLists::lateStartup() {
+std::vector<StartupStep> StartupLists::lateStartup() {
     return replaced() ? replaced()->lateStartup : standardLateStartup();
 }
 

@@ -53,7 +53,7 @@ void TutorialDirector::showTut(int index, float delay, float duration, std::func
         TutorialItem* shown = stepRef.get();
         if (!shown) return;
         shown->gameObject()->setActive(true);
-        auto afterFade = [this, index, stepRef, onComplete] {
+        auto afterFade = [this, stepRef, onComplete] {
             const TutorialItem* faded = stepRef.get();
             if (touchReceiver) touchReceiver->setInteractable(!(faded && faded->pauseSerie));
             isTransitioning = false;

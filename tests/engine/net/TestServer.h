@@ -23,6 +23,7 @@ public:
         int status = 200;
         std::string body;
         int delayMs = 0;
+        std::string headers = ""; // extra header lines, each ending in "\r\n"
     };
 
     TestHttpServer() {
@@ -103,7 +104,7 @@ private:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         if (stopping_) return;
         std::string response = "HTTP/1.1 " + std::to_string(r.status) + " Status\r\nContent-Length: " +
-                               std::to_string(r.body.size()) + "\r\nConnection: close\r\n\r\n" + r.body;
+                               std::to_string(r.body.size()) + "\r\nConnection: close\r\n" + r.headers + "\r\n" + r.body;
         for (size_t sent = 0; sent < response.size();) {
             ssize_t n = ::send(client, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
             if (n <= 0) return;

@@ -89,6 +89,39 @@ TEST_F(RenderDrawOrderTest, SwitchingBackOnCountsAsANewRegistration) {
     EXPECT_EQ(drawn(), (Names{"a", "b"}));
 }
 
+// Switches other objects off and on while it draws.
+class Switcher : public SpriteRenderer {
+public:
+    GameObject* switchOff = nullptr;
+    GameObject* switchOn = nullptr;
+    void render(DrawList& out, const Camera* camera) override {
+        SpriteRenderer::render(out, camera);
+        if (switchOff) switchOff->setActive(false);
+        if (switchOn) switchOn->setActive(true);
+    }
+};
+
+TEST_F(RenderDrawOrderTest, OrderChangesBetweenFramesAndSwitchesWhileDrawing) {
+    SpriteRenderer* a = sprite("a", "Default", 1);
+    SpriteRenderer* b = sprite("b", "Default", 2);
+    EXPECT_EQ(drawn(), (Names{"a", "b"}));
+    a->setSortingLayerName("Effect");
+    EXPECT_EQ(drawn(), (Names{"b", "a"})) << "a layer change sorts again";
+    Renderer::add(b);
+    EXPECT_EQ(drawn(), (Names{"b", "a"})) << "adding twice keeps the first registration";
+
+    auto* switcher = world.create("switcher")->addComponent<Switcher>();
+    switcher->setSprite("switcher");
+    switcher->setSortingOrder(-10);
+    SpriteRenderer* late = sprite("late", "Default", -20);
+    late->gameObject()->setActive(false);
+    switcher->switchOff = b->gameObject();
+    switcher->switchOn = late->gameObject();
+    EXPECT_EQ(drawn(), (Names{"switcher", "a"})) << "one switched off while drawing is skipped; one switched on waits";
+    switcher->switchOff = switcher->switchOn = nullptr;
+    EXPECT_EQ(drawn(), (Names{"late", "switcher", "a"}));
+}
+
 TEST_F(RenderDrawOrderTest, ScreenSpaceComesAfterTheWorldByItsOwnOrder) {
     auto* top = world.create("top")->addComponent<ScreenProbe>("screenTop", 10);
     world.create("low")->addComponent<ScreenProbe>("screenLow", -100);

@@ -205,7 +205,7 @@ TEST_F(TweenTest, UnscaledTweensAndCallsRunWhileTimeIsStopped) {
 }
 
 TEST_F(TweenTest, LinkedTweensDieWithTheirObject) {
-    enum class Event { DestroySelf, DeactivateSelf, DeactivateParent, DestroyParent, DisableComponent };
+    enum class Event { DestroySelf, DeactivateSelf, DeactivateParent, DestroyParent, DestroyParentOfSwitchedOff, DisableComponent };
     struct Case {
         const char* name;
         LinkBehaviour behaviour;
@@ -223,6 +223,9 @@ TEST_F(TweenTest, LinkedTweensDieWithTheirObject) {
         {"component link: component disabled", LinkBehaviour::KillOnDisable, Event::DisableComponent, true, true},
         {"component link: destroy parent", LinkBehaviour::KillOnDestroy, Event::DestroyParent, true, true},
         {"component link: only disabled", LinkBehaviour::KillOnDestroy, Event::DisableComponent, true, false},
+        {"destroy parent of a switched-off child", LinkBehaviour::KillOnDestroy, Event::DestroyParentOfSwitchedOff, false, true},
+        {"component link: destroy parent of a switched-off child", LinkBehaviour::KillOnDestroy,
+         Event::DestroyParentOfSwitchedOff, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,6 +247,10 @@ TEST_F(TweenTest, LinkedTweensDieWithTheirObject) {
         case Event::DeactivateSelf: child->setActive(false); break;
         case Event::DeactivateParent: parent->setActive(false); break;
         case Event::DestroyParent: destroy(parent); break;
+        case Event::DestroyParentOfSwitchedOff:
+            child->setActive(false);
+            destroy(parent);
+            break;
         case Event::DisableComponent: host->setEnabled(false); break;
         }
         EXPECT_EQ(t.isActive(), !c.dies);

@@ -143,6 +143,44 @@ TEST(UiLayout, ContentSizeFitterSizesToGroupAndText) {
     EXPECT_NEAR(rectOf(list)->size().y, 180, 0.01f);
 }
 
+// A changed text lays out again what hangs on it (its group, and the groups above that one),
+// and nothing else: a child moved by hand in another group stays where it was put until a
+// pass over everything.
+TEST(UiLayout, AChangedTextLaysOutOnlyItsOwnLayoutSubtree) {
+    Testing::TestWorld world;
+    GameObject* canvas = makeCanvas();
+    auto column = [](float x) {
+        UiNode label{.kind = UiKind::Text, .rect = UiRect::center({1, 1}), .text = "one", .fontSize = 36.f, .fit = UiFit::Both};
+        return UiNode{.rect = UiRect::at({0, 1}, {x, 0}, {300, 10}),
+                      .layout = {.kind = UiLayout::Kind::Vertical},
+                      .fit = UiFit::Height,
+                      .children = {label, label, label}};
+    };
+    GameObject* outer = place(UiNode{.rect = UiRect::at({0, 1}, {}, {700, 10}),
+                                     .layout = {.kind = UiLayout::Kind::Horizontal, .spacing = 20},
+                                     .fit = UiFit::Height,
+                                     .children = {column(0)}},
+                              canvas);
+    GameObject* a = outer->child(0);
+    GameObject* b = place(column(700), canvas);
+    world.step();
+    const float line = rectOf(a->child(0))->size().y;
+    const float outerHeight = rectOf(outer)->size().y;
+    ASSERT_GT(line, 0);
+    Vec2 thirdOfA = rectOf(a->child(2))->anchoredPosition();
+
+    rectOf(b->child(1))->setAnchoredPosition({123, -456});
+    a->child(0)->getComponent<Text>()->setText("one\ntwo");
+    world.step();
+    EXPECT_NEAR(rectOf(a->child(0))->size().y, 2 * line, 0.01f) << "the text fitted its two lines";
+    EXPECT_NEAR(rectOf(a->child(2))->anchoredPosition().y, thirdOfA.y - line, 0.01f) << "its column moved the rows below";
+    EXPECT_NEAR(rectOf(outer)->size().y, outerHeight + line, 0.01f) << "the group above the column grew with it";
+    EXPECT_EQ(rectOf(b->child(1))->anchoredPosition(), (Vec2{123, -456})) << "the other column was left alone";
+
+    layoutNow();
+    EXPECT_NE(rectOf(b->child(1))->anchoredPosition(), (Vec2{123, -456})) << "a pass over everything places it again";
+}
+
 TEST(UiLayout, WrappedTextFitsItsHeightAtTheWidthTheLayoutGaveIt) {
     Testing::TestWorld world;
     GameObject* canvas = makeCanvas();

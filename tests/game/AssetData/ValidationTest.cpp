@@ -171,6 +171,19 @@ const BrokenCase kBrokenCases[] = {
     {"DanglingMinion",
      [](const auto& f) { writeStageFixture(f, [](DataJson& stage) { stage["listRoundAsset"][0]["listMinion"].push_back(6); }); },
      "stages/2.json", "stage 2", "listRoundAsset[0].listMinion[1]", "no EnemyAsset with id 6"},
+    {"LastRoundNotABossRound",
+     [](const auto& f) { writeStageFixture(f, [](DataJson& stage) { stage["listRoundAsset"][3]["roundBoss"] = false; }); },
+     "stages/2.json", "stage 2", "listRoundAsset[3].roundBoss", "the last round must be a boss round"},
+    {"EliteTileWithoutElites",
+     [](const auto& f) {
+         writeStageFixture(f, [](DataJson& stage) { stage["listRoundAsset"][0]["listElite"] = DataJson::array(); });
+     },
+     "stages/2.json", "stage 2", "listRoundAsset[0].listTileEvent[19]", "an Elite tile in a round whose listElite is empty"},
+    {"MinionTileWithoutMinions",
+     [](const auto& f) {
+         writeStageFixture(f, [](DataJson& stage) { stage["listRoundAsset"][0]["listMinion"] = DataJson::array(); });
+     },
+     "stages/2.json", "stage 2", "listRoundAsset[0].listTileEvent[13]", "a Minion tile in a round whose listMinion is empty"},
     {"DanglingDailyShopProduct",
      [](const auto& f) {
          f.write("productPackages.json", list({real("productPackages.json")}));

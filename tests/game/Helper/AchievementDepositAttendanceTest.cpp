@@ -22,8 +22,6 @@ using Engine::Testing::TestWorld;
 
 namespace {
 
-constexpr double kDay = 86400.0;
-
 using NotificationCounter = Testing::EventCounter<CheckNotificationEvent>;
 
 AchievementAsset achievement(AchievementType type, float base, float growth, int maxLevel) {

@@ -129,6 +129,64 @@ TEST_F(DownloadTest, FailedDownloadsWriteNothingAndKeepTheOldFile) {
     }
 }
 
+TEST_F(DownloadTest, ResponsesOverTheSizeLimitOrWithoutAFileFail) {
+    std::ifstream gz(KELDO_SOURCE_DIR "/tests/game/Helper/fixtures/zeros-1MiB.gz", std::ios::binary);
+    const std::string bomb{std::istreambuf_iterator<char>(gz), std::istreambuf_iterator<char>()};
+    ASSERT_LT(bomb.size(), 2000u);
+    server.route("/big", {200, std::string(100000, 'x')});
+    server.route("/bomb", {200, bomb, 0, "Content-Encoding: gzip\r\n"});
+    server.route("/nocontent", {204, ""});
+    server.route("/notmodified", {304, ""});
+    server.route("/fits", {200, std::string(65536, 'y')});
+    WebDownloader::setOptions(HttpOptions{1.0, 5.0, 65536});
+    fs::create_directories(data() / "keep");
+    writeAll(data() / "keep/old.bin", "old content");
+    struct Case {
+        const char* path;
+        const char* logged;
+    };
+    const Case cases[] = {{"/big", "larger than the limit of 65536 bytes"},
+                          {"/bomb", "larger than the limit of 65536 bytes"},
+                          {"/nocontent", "HTTP status 204 has no file"},
+                          {"/notmodified", "HTTP status 304 has no file"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Engine::Testing::ExpectError failure(world, c.logged);
+        std::optional<bool> ok;
+        std::optional<std::optional<std::string>> text;
+        host->startSequence(WebDownloader::download(server.url(c.path), "keep/old.bin", [&](bool r) { ok = r; }));
+        host->startSequence(
+            WebDownloader::downloadTextFile(server.url(c.path), "keep/new.txt", [&](std::optional<std::string> t) { text = t; }));
+        ASSERT_TRUE(stepUntil([&] { return ok && text; }));
+        EXPECT_FALSE(*ok);
+        EXPECT_FALSE(text->has_value());
+        EXPECT_EQ(filesUnder(data()), std::vector<std::string>{"keep/old.bin"});
+        EXPECT_EQ(readAll(data() / "keep/old.bin"), "old content");
+    }
+    std::optional<bool> ok;
+    host->startSequence(WebDownloader::download(server.url("/fits"), "keep/old.bin", [&](bool r) { ok = r; }));
+    ASSERT_TRUE(stepUntil([&] { return ok.has_value(); }));
+    EXPECT_TRUE(*ok) << "the limit itself fits";
+    EXPECT_EQ(readAll(data() / "keep/old.bin"), std::string(65536, 'y'));
+}
+
+TEST_F(DownloadTest, AFolderSwappedForALinkDuringTheTransferLeadsNowhereOutside) {
+    server.route("/late", {200, "payload", 600});
+    WebDownloader::setOptions(HttpOptions{1.0, 5.0});
+    fs::create_directories(data() / "a/b");
+    std::optional<bool> ok;
+    host->startSequence(WebDownloader::download(server.url("/late"), "a/b/file.bin", [&](bool r) { ok = r; }));
+    world.steps(2);
+    fs::rename(data() / "a", data() / "a.moved");
+    fs::create_directory_symlink(outside(), data() / "a");
+    fs::create_directories(outside() / "b");
+    ASSERT_TRUE(stepUntil([&] { return ok.has_value(); }));
+    EXPECT_TRUE(fs::is_empty(outside() / "b")) << "nothing is written through the link";
+    if (*ok) {
+        EXPECT_EQ(readAll(data() / "a.moved/b/file.bin"), "payload") << "the folder opened is the one written";
+    }
+}
+
 TEST_F(DownloadTest, PathsLeavingTheStorageFolderAreRefusedWithoutANetworkRequest) {
     server.route("/x", {200, "payload"});
     fs::create_directories(data());

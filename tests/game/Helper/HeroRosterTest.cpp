@@ -95,11 +95,13 @@ TEST(HelperHeroCosts, LevelUpgradeGoldPriceIsExactIn64Bits) {
     EXPECT_EQ(HeroRoster::getLevelUpgradeGoldPrice(1000), std::numeric_limits<int64_t>::max());
 }
 
-TEST(HelperHeroCosts, PriceBeyondTheCoinCounterIsNeverAffordable) {
-    constexpr int64_t fullCounter = std::numeric_limits<int32_t>::max();
-    EXPECT_TRUE(HeroRoster::isLevelUpgradeGoldAffordable(23, fullCounter));
-    EXPECT_FALSE(HeroRoster::isLevelUpgradeGoldAffordable(24, fullCounter));
-    EXPECT_FALSE(HeroRoster::isLevelUpgradeGoldAffordable(25, fullCounter));
+TEST(HelperHeroCosts, PricesPastThirtyTwoBitsAreComparedExactly) {
+    constexpr int64_t int32Max = std::numeric_limits<int32_t>::max();
+    EXPECT_TRUE(HeroRoster::isLevelUpgradeGoldAffordable(23, int32Max));
+    EXPECT_FALSE(HeroRoster::isLevelUpgradeGoldAffordable(24, int32Max));
+    EXPECT_TRUE(HeroRoster::isLevelUpgradeGoldAffordable(24, 4194304000LL));
+    EXPECT_FALSE(HeroRoster::isLevelUpgradeGoldAffordable(25, 8388607999LL));
+    EXPECT_TRUE(HeroRoster::isLevelUpgradeGoldAffordable(25, 8388608000LL));
     EXPECT_TRUE(HeroRoster::isLevelUpgradeGoldAffordable(1, 500));
     EXPECT_FALSE(HeroRoster::isLevelUpgradeGoldAffordable(1, 499));
 }

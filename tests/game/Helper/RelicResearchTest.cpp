@@ -156,7 +156,7 @@ TEST_F(HelperRelicRoster, UpgradePaysGoldAndCardsAndCountsIt) {
     EXPECT_EQ(level(1), 6);
     EXPECT_EQ(cards(1), 2);
     EXPECT_EQ(ResourceCoin::value(), 500);
-    EXPECT_EQ(PreferenceStore::getInt(ResourceCoin::instance().mPrefKey->key), 500);
+    EXPECT_EQ(PreferenceStore::getLong(ResourceCoin::instance().mPrefKey->key), 500);
     EXPECT_EQ(listener.heard, (std::vector<RelicAsset*>{&relic(1)}));
     EXPECT_FLOAT_EQ(AchievementProgress::getCurrentValue(AchievementType::UpgradeArtifact), 1.f);
 }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "Popup/PopupRaidTicket.h"
+#include "Templates/PopupTemplates.h"
+
 #include "AssetData/PersistenceAsset.h"
 #include "Game/Accessories/UiResourceFreeAdTicket.h"
 #include "Game/Lobby/UiResourceRedBean.h"
 #include "Helper/GameConstants.h"
+#include "Helper/HeroRoster.h"
 #include "Helper/PrefKey.h"
 #include "Helper/ResourceCoin.h"
 #include "Helper/ResourceCrystal.h"
@@ -25,6 +29,8 @@
 #include "Helper/UiResourceRaidTicket.h"
 #include "Helper/UiResourceTimeRune.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
+#include "Popup/PopupRaidTicket.h"
+#include "Templates/PopupTemplates.h"
 #include "ZorvFoundation/Ui/UiResourceCoin.h"
 #include "ZorvFoundation/Utility/EventBus.h"
 #include "ZorvFoundation/Utility/LobbyEvents.h"
@@ -50,7 +56,7 @@ template <typename T> std::string keyOf() {
     return counter.mPrefKey->key;
 }
 
-template <typename T> int freshValue() {
+template <typename T> typename T::Value freshValue() {
     T counter;
     counter.init();
     return counter.instanceValue;
@@ -149,9 +155,34 @@ TEST_F(HelperStoredResource, UpdateAndSetValueAreReadBackByAFreshCounter) {
 }
 
 TEST_F(HelperStoredResource, SumPastTheIntRangeStopsAtItsEnd) {
-    ResourceCoin::setValue(std::numeric_limits<int>::max() - 1);
+    ResourceDiamond::setValue(std::numeric_limits<int>::max() - 1);
+    ResourceDiamond::update(10);
+    EXPECT_EQ(ResourceDiamond::value(), std::numeric_limits<int>::max());
+    ResourceCoin::setValue(std::numeric_limits<int64_t>::max() - 1);
     ResourceCoin::update(10);
-    EXPECT_EQ(ResourceCoin::value(), std::numeric_limits<int>::max());
+    EXPECT_EQ(ResourceCoin::value(), std::numeric_limits<int64_t>::max());
+}
+
+// Coins pay hero levels whose price passes the 32-bit range (level 24 costs 4,194,304,000).
+TEST_F(HelperStoredResource, CoinsHoldSixtyFourBitsAndReadTheOldThirtyTwoBitEntry) {
+    const int64_t levelPrice = HeroRoster::getLevelUpgradeGoldPrice(24);
+    ResourceCoin::setValue(std::numeric_limits<int>::max());
+    ResourceCoin::update(std::numeric_limits<int>::max());
+    ResourceCoin::update(1000);
+    EXPECT_EQ(ResourceCoin::value(), 4294968294LL);
+    EXPECT_EQ(freshValue<ResourceCoin>(), 4294968294LL);
+    EXPECT_TRUE(HeroRoster::isLevelUpgradeGoldAffordable(24, ResourceCoin::value()));
+    EXPECT_TRUE(ResourceCoin::tryToConsume(levelPrice));
+    EXPECT_EQ(freshValue<ResourceCoin>(), 4294968294LL - levelPrice);
+
+    // What an earlier build stored: a 32-bit entry under the same key, read without a warning.
+    world.clearLog();
+    PreferenceStore::setInt(keyOf<ResourceCoin>(), 123456789);
+    EXPECT_EQ(freshValue<ResourceCoin>(), 123456789);
+    EXPECT_FALSE(world.logged("read as"));
+    ResourceCoin::instance().init();
+    ResourceCoin::update(1);
+    EXPECT_EQ(PreferenceStore::getLong(keyOf<ResourceCoin>()), 123456790) << "written back in 64 bits";
 }
 
 TEST_F(HelperStoredResource, UpdateRefreshesWidgetsOnlyWhenAsked) {
@@ -244,13 +275,15 @@ TEST_F(HelperStoredResource, RaidTicketRaisesOnEveryChangeAndClearsItsRowWhenSpe
 }
 
 TEST_F(HelperStoredResource, RaidTicketWidgetShowsTheCountAndOpensThePopup) {
+    registerPopupTemplates();
     ResourceRaidTicket::setValue(7);
     UiResourceRaidTicket* widget = makeWidget<UiResourceRaidTicket>(world, "raid");
     EXPECT_EQ(widget->valueText, "7");
     ResourceRaidTicket::update(2);
     EXPECT_EQ(widget->valueText, "9");
+    registerPopupTemplates();
     widget->onClick();
-    EXPECT_TRUE(world.logged("PopupRaidTicket"));
+    EXPECT_TRUE(canvas->isAlreadyShown<PopupRaidTicket>());
 }
 
 TEST_F(HelperStoredResource, DungeonTicketsAreTimedValuesLimitedToThree) {

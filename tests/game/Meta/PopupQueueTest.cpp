@@ -141,3 +141,127 @@ TEST_F(InRunQueue, WithoutTheRunsHooksAPausingRunnerStillShowsItsPopup) {
     EXPECT_EQ(journal, (std::vector<std::string>{"open menu"}));
     EXPECT_EQ(queue->queuedCount(), 0);
 }
+
+#include "Helper/SettingsStore.h"
+#include "Helper/TimedRewardSchedule.h"
+#include "Meta/PopupQueueMeta.h"
+#include "Meta/StartupPopupQueuingMeta.h"
+#include "Popup/PopupDailyDeal.h"
+#include "Popup/PopupDailyReward.h"
+#include "Popup/PopupMythicSale.h"
+#include "Popup/PopupRating.h"
+#include "Popup/PopupSettingInGame.h"
+#include "Templates/GameScenes.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
+#include "ZorvFoundation/Ui/CanvasLocalBattle.h"
+#include "ZorvFoundation/Utility/SceneSwitcher.h"
+#include "ZorvFoundation/Utility/SessionRecorder.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/PreferenceStore.h"
+
+namespace {
+// The real lobby scene over the global canvas, on the given launch of the app.
+class LobbyQueue : public ::testing::Test {
+protected:
+    static constexpr float kDt = 0.05f;
+
+    void SetUp() override {
+        registerGameScenes();
+        canvas = world.create("CanvasGlobal")->addComponent<CanvasGlobal>();
+        recorder = world.create("SessionRecorder")->addComponent<SessionRecorder>();
+    }
+    void enterLobby(int launch, GameResult lastRun = GameResult::None) {
+        Engine::PreferenceStore::setInt(SettingsStore::kSessionCountKey, launch - 1);
+        SettingsStore::init();
+        recorder->setLastGameResult(lastRun);
+        Engine::SceneManager::loadSceneNow(SceneSwitcher::kSceneLobby);
+    }
+    template <typename T> bool shown() const { return canvas->isAlreadyShown<T>(); }
+    template <typename T> T* popup() const {
+        Engine::GameObject* g = canvas->cachedPopup(CanvasGlobal::popupKey<T>());
+        return g ? g->getComponent<T>() : nullptr;
+    }
+
+    TestWorld world;
+    CanvasGlobal* canvas = nullptr;
+    SessionRecorder* recorder = nullptr;
+};
+} // namespace
+
+TEST_F(LobbyQueue, TheFirstLaunchShowsNoStartupPopups) {
+    enterLobby(1);
+    world.advance(2.0, kDt);
+    EXPECT_FALSE(shown<PopupDailyReward>());
+    EXPECT_FALSE(shown<PopupDailyDeal>());
+}
+
+TEST_F(LobbyQueue, TheDailyRewardComesHalfASecondInAndTheDealOnlyOnceItHasClosed) {
+    enterLobby(2);
+    world.advance(0.45, kDt);
+    EXPECT_FALSE(shown<PopupDailyReward>());
+    world.advance(0.1, kDt);
+    ASSERT_TRUE(shown<PopupDailyReward>());
+    EXPECT_FALSE(shown<PopupDailyDeal>());
+    world.advance(3.0, kDt);
+    EXPECT_FALSE(shown<PopupDailyDeal>()) << "one at a time";
+    Engine::GameObject* feeder = Engine::SceneManager::activeScene()->findRoot("PopupQueueMeta");
+    ASSERT_NE(feeder, nullptr);
+    popup<PopupDailyReward>()->close();
+    world.advance(0.5, kDt);
+    ASSERT_TRUE(shown<PopupDailyDeal>());
+    EXPECT_NE(feeder->getComponent<StartupPopupQueuingMeta>(), nullptr);
+    popup<PopupDailyDeal>()->close();
+    world.advance(0.5, kDt);
+    EXPECT_EQ(feeder->getComponent<StartupPopupQueuingMeta>(), nullptr) << "removed once the queue has emptied";
+}
+
+TEST_F(LobbyQueue, AStartupPopupWithNothingAvailableIsNotQueued) {
+    TimedRewardSchedule::clearRemainingReward(TimedRewardId::DailyLogin);
+    enterLobby(3);
+    world.advance(0.6, kDt);
+    EXPECT_FALSE(shown<PopupDailyReward>());
+    EXPECT_TRUE(shown<PopupDailyDeal>());
+}
+
+TEST_F(LobbyQueue, AWonRunAsksForARatingAndALostOneOffersTheMythicSale) {
+    enterLobby(1, GameResult::Win);
+    world.advance(0.6, kDt);
+    EXPECT_TRUE(shown<PopupRating>());
+    EXPECT_FALSE(shown<PopupMythicSale>());
+    popup<PopupRating>()->close();
+    world.advance(0.5, kDt);
+
+    enterLobby(1, GameResult::Lose);
+    world.advance(0.75, kDt);
+    EXPECT_FALSE(shown<PopupMythicSale>());
+    world.advance(0.1, kDt);
+    EXPECT_TRUE(shown<PopupMythicSale>()) << "0.8 s after the lobby starts";
+    EXPECT_FALSE(shown<PopupRating>());
+}
+
+// The battle menu button goes through the in-run queue: behind what is already waiting, and
+// holding the run paused while the settings are open.
+TEST(InRunMenu, TheMenuWaitsForTheQueuedPopupsAndPausesTheRun) {
+    TestWorld world;
+    registerGameScenes();
+    CanvasGlobal* canvas = world.create("CanvasGlobal")->addComponent<CanvasGlobal>();
+    auto* queue = world.create("MetaPopupQueueIngame")->addComponent<MetaPopupQueueIngame>();
+    auto* battle = world.create("CanvasLocalBattle")->addComponent<CanvasLocalBattle>();
+    std::vector<std::string> journal;
+    MetaPopupQueueIngame::pauseRun = [&] { journal.push_back("pause"); };
+    MetaPopupQueueIngame::resumeRun = [&] { journal.push_back("resume"); };
+    world.step();
+    queue->addPopupToQueue([canvas] { return canvas->showPopupDailyDeal(); }, false);
+    battle->onClickMenu();
+    EXPECT_FALSE(canvas->isAlreadyShown<PopupSettingInGame>());
+    EXPECT_TRUE(journal.empty());
+    queue->currentPopup()->close();
+    world.advance(0.5);
+    EXPECT_TRUE(canvas->isAlreadyShown<PopupSettingInGame>());
+    EXPECT_EQ(journal, (std::vector<std::string>{"pause"}));
+    queue->currentPopup()->close();
+    world.advance(0.5);
+    EXPECT_EQ(journal, (std::vector<std::string>{"pause", "resume"}));
+    MetaPopupQueueIngame::pauseRun = nullptr;
+    MetaPopupQueueIngame::resumeRun = nullptr;
+}

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <unistd.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,7 +60,8 @@ protected:
         StaminaStore::init();
         canvas = world.create("CanvasGlobal")->addComponent<CanvasGlobal>();
         Publisher::setCatalogue(purchaseCatalogue());
-        world.create("YrkIap")->addComponent<YrkIap>();
+        frontObject = world.create("YrkIap");
+        frontObject->addComponent<YrkIap>();
         world.create("IapMeta")->addComponent<IapMeta>();
         world.steps(2);
         ASSERT_TRUE(YrkIap::shopItems);
@@ -72,6 +76,7 @@ protected:
 
     TestWorld world;
     CanvasGlobal* canvas = nullptr;
+    Engine::GameObject* frontObject = nullptr;
     PurchaseEvents events;
 };
 
@@ -131,31 +136,104 @@ TEST_F(MetaPurchaseFlow, TheGrantFollowsThePaidProductNotAnEditedPendingPurchase
     EXPECT_FALSE(pendingStored());
 }
 
-TEST_F(MetaPurchaseFlow, APaymentForAProductNotBeingBoughtGrantsNothingAndIsKept) {
+// The player paid for d2 (outside the shop flow, or a payment the game lost track of): it is
+// granted as d2, once, and consumed. A store id no product has is left unconsumed.
+TEST_F(MetaPurchaseFlow, EveryReportedPaymentIsGrantedOnceForThePaidProduct) {
     StorePurchases::buyProduct(PackageType::Diamond1);
     Publisher::startPayment("d2", "", {}, {});
     world.step();
 
-    EXPECT_EQ(events.heard, std::vector<std::string>{"success Diamond1"});
-    EXPECT_EQ(ResourceDiamond::value(), 200);
-    EXPECT_EQ(StorePurchases::getPurchasedCount(PackageType::Diamond2), 0);
-    EXPECT_TRUE(world.logged("d2 (order"));
-    ASSERT_EQ(Publisher::unconsumedPurchases().size(), 1u);
-    EXPECT_EQ(Publisher::unconsumedPurchases()[0].productId, "d2");
+    EXPECT_EQ(events.heard, (std::vector<std::string>{"success Diamond1", "success Diamond2"}));
+    EXPECT_EQ(ResourceDiamond::value(), 200 + 1100);
+    EXPECT_EQ(StorePurchases::getPurchasedCount(PackageType::Diamond2), 1);
+    EXPECT_TRUE(Publisher::unconsumedPurchases().empty());
+    EXPECT_FALSE(pendingStored());
 
     events.heard.clear();
-    Publisher::startPayment("d2", "", {}, {});
+    world.steps(2);
+    EXPECT_TRUE(events.heard.empty()) << "a consumed payment is not granted again";
+
+    Publisher::setCatalogue({{"ghost", Engine::ProductKind::Consumable, 99, ""}});
+    Publisher::startPayment("ghost", "", {}, {});
     world.step();
-    EXPECT_TRUE(events.heard.empty()) << "nothing pending, nothing granted";
+    EXPECT_TRUE(events.heard.empty());
+    EXPECT_TRUE(world.logged("ghost (order"));
+    ASSERT_EQ(Publisher::unconsumedPurchases().size(), 1u) << "a payment nothing can grant is kept";
+}
+
+// One run of the game on a profile folder: the lobby's purchase objects, the store's catalogue,
+// and `play` on the started world; at the end the device keeps its store account.
+void runGame(const std::filesystem::path& profile, const std::function<void(TestWorld&)>& play) {
+    TestWorld world;
+    Engine::openStores(profile.string());
+    PersistenceAsset::install(purchaseRegistry());
+    addQuestRows();
+    ResourceDiamond::instance().init();
+    ResourceCoin::instance().init();
+    StaminaStore::init();
+    world.create("CanvasGlobal")->addComponent<CanvasGlobal>();
+    if (Publisher::catalogue().empty()) Publisher::setCatalogue(purchaseCatalogue());
+    world.create("YrkIap")->addComponent<YrkIap>();
+    world.create("IapMeta")->addComponent<IapMeta>();
+    world.steps(2);
+    play(world);
+    Publisher::keepAccountForNextEngine();
+    Engine::closeStores();
+    PersistenceAsset::install(nullptr);
+}
+
+// The player pays and the game stops before the store's report reaches it: the next start asks
+// the store, grants the payment once for the product paid, and consumes it.
+TEST(MetaPurchaseRestart, APaymentReportedAfterARestartIsGrantedOnceAndConsumed) {
+    const std::filesystem::path profile =
+        std::filesystem::temp_directory_path() / Engine::str("keldo-purchase-restart-", getpid());
+    std::filesystem::remove_all(profile);
+
+    runGame(profile, [](TestWorld& world) {
+        StorePurchases::buyProduct(PackageType::Diamond2);
+        Publisher::setPurchaseListener(nullptr); // the game is gone when the store answers
+        world.step();
+        ASSERT_EQ(Publisher::unconsumedPurchases().size(), 1u);
+        EXPECT_EQ(ResourceDiamond::value(), 0);
+    });
+    runGame(profile, [](TestWorld& world) {
+        EXPECT_EQ(ResourceDiamond::value(), 1100) << "granted at start, doubled as a first purchase";
+        EXPECT_EQ(StorePurchases::getPurchasedCount(PackageType::Diamond2), 1);
+        EXPECT_EQ(DepositGiftHelper::getPriceDeposited(), 499);
+        EXPECT_TRUE(Publisher::unconsumedPurchases().empty());
+        EXPECT_FALSE(PreferenceStore::hasKey(StorePurchases::kPendingKey));
+        StorePurchases::restorePurchases({});
+        world.steps(2);
+        EXPECT_EQ(ResourceDiamond::value(), 1100);
+    });
+    runGame(profile, [](TestWorld&) {
+        EXPECT_EQ(ResourceDiamond::value(), 1100) << "granted once";
+        EXPECT_EQ(StorePurchases::getPurchasedCount(PackageType::Diamond2), 1);
+    });
+    Publisher::reset();
+    std::filesystem::remove_all(profile);
+}
+
+// A restore answered while a payment is open lists nothing of that payment; the payment's own
+// report still grants it.
+TEST_F(MetaPurchaseFlow, ARestoreDuringAnOpenPaymentDoesNotCancelItsGrant) {
+    StorePurchases::restorePurchases({});
+    StorePurchases::buyProduct(PackageType::Diamond1);
+    world.step();
+    EXPECT_EQ(events.heard, std::vector<std::string>{"success Diamond1"});
     EXPECT_EQ(ResourceDiamond::value(), 200);
+    EXPECT_TRUE(Publisher::unconsumedPurchases().empty());
 }
 
 TEST_F(MetaPurchaseFlow, EachKindOfProductIsGrantedItsOwnWay) {
     buy(PackageType::AdFree);
     EXPECT_TRUE(StorePurchases::isOneTimeProductPurchased("noads"));
-    EXPECT_FALSE(StorePurchases::isAdsFree()) << "owning a one-time product alone is not ad-free";
+    EXPECT_TRUE(StorePurchases::isAdsFree()) << "the one-time product's package removes the adverts";
     EXPECT_EQ(StorePurchases::getPurchasedCount(PackageType::AdFree), 0);
-    EXPECT_EQ(DepositGiftHelper::getPriceDeposited(), 0);
+    EXPECT_EQ(DepositGiftHelper::getPriceDeposited(), 499);
+    StorePurchases::restorePurchases({});
+    world.steps(2);
+    EXPECT_EQ(DepositGiftHelper::getPriceDeposited(), 499) << "an owned one-time product is granted once";
 
     ASSERT_EQ(TimedRewardSchedule::getRewardSnapshot(TimedRewardId::StarterPack, false).availableCount, 1);
     buy(PackageType::StarterPack);
@@ -168,13 +246,35 @@ TEST_F(MetaPurchaseFlow, EachKindOfProductIsGrantedItsOwnWay) {
     EXPECT_TRUE(MembershipTracker::isPurchasedMembership(MembershipType::Premium));
     EXPECT_TRUE(MembershipTracker::isClaimedRewardMembershipToday(MembershipType::Premium));
     EXPECT_TRUE(StorePurchases::isAdsFree());
-    EXPECT_EQ(ResourceDiamond::value(), 300 + 5000 + 200);
+    EXPECT_EQ(ResourceDiamond::value(), 300 + 5000 + 200) << "the product's package as once-rewards, and today's";
 
     const int diamonds = ResourceDiamond::value();
     buy(PackageType::DailyLoginPass);
     EXPECT_TRUE(PassDailyRewards::isPassPurchased("DailyLoginPass"));
-    EXPECT_EQ(ResourceDiamond::value(), diamonds) << "the pass itself pays the day rewards";
-    EXPECT_EQ(DepositGiftHelper::getPriceDeposited(), 199 + 999 + 499);
+    EXPECT_EQ(ResourceDiamond::value(), diamonds + 300) << "the pass pays its package";
+    EXPECT_EQ(DepositGiftHelper::getPriceDeposited(), 499 + 199 + 999 + 499);
+}
+
+// Bought again while active, a membership keeps its days left and adds its own; the purchase pays
+// the package again, and today's reward is not paid twice.
+TEST_F(MetaPurchaseFlow, BuyingAnActiveMembershipAgainExtendsIt) {
+    buy(PackageType::MembershipPremium);
+    EXPECT_EQ(ResourceDiamond::value(), 5200);
+    world.setDeviceTime(world.deviceTime().addDays(10));
+    ASSERT_EQ(MembershipTracker::getDaysRemainActiveMembership(MembershipType::Premium), 20);
+    buy(PackageType::MembershipPremium);
+    EXPECT_EQ(MembershipTracker::getDaysRemainActiveMembership(MembershipType::Premium), 50);
+    EXPECT_EQ(ResourceDiamond::value(), 5200 + 5000 + 200) << "the package again, and day 10's reward";
+    buy(PackageType::MembershipPremium);
+    EXPECT_EQ(MembershipTracker::getDaysRemainActiveMembership(MembershipType::Premium), 80);
+    EXPECT_EQ(ResourceDiamond::value(), 10400 + 5000) << "today's reward was paid already";
+
+    world.setDeviceTime(world.deviceTime().addDays(79));
+    EXPECT_TRUE(MembershipTracker::isPurchasedMembership(MembershipType::Premium));
+    world.setDeviceTime(world.deviceTime().addDays(1));
+    EXPECT_FALSE(MembershipTracker::isPurchasedMembership(MembershipType::Premium));
+    buy(PackageType::MembershipPremium);
+    EXPECT_EQ(MembershipTracker::getDaysRemainActiveMembership(MembershipType::Premium), 30) << "an ended one starts anew";
 }
 
 TEST_F(MetaPurchaseFlow, RestoreAsksTheStoreAndReportsItsAnswer) {
@@ -199,6 +299,7 @@ TEST_F(MetaPurchaseFlow, RestoreRecordsTheOneTimeProductsTheStoreReports) {
     StorePurchases::restorePurchases({});
     world.step();
     EXPECT_TRUE(StorePurchases::isOneTimeProductPurchased("noads"));
+    EXPECT_TRUE(StorePurchases::checkIsPurchasedNoAds()) << "a reinstall gets its advert removal back";
 }
 
 TEST(MetaPurchaseFront, WithoutAFrontNothingIsPaidAndRestoreAnswersFalse) {

@@ -36,7 +36,7 @@ inline std::unique_ptr<PersistenceAsset> purchaseRegistry() {
     list.push_back(product(PackageType::StarterPack, CurrencyType::Iap, 199, "starter",
                            {{RewardType::Diamond, 300, 0}, {RewardType::Gold, 1000, 0}}));
     list.push_back(product(PackageType::AdFree, CurrencyType::Iap, 499, "noads", {{RewardType::AdFree, 1, 0}}));
-    list.push_back(product(PackageType::MembershipPremium, CurrencyType::Iap, 999, "premium", {}));
+    list.push_back(product(PackageType::MembershipPremium, CurrencyType::Iap, 999, "premium", {{RewardType::Diamond, 5000, 0}}));
     list.push_back(product(PackageType::DailyLoginPass, CurrencyType::Iap, 499, "pass", {{RewardType::Diamond, 300, 0}}));
     return registry;
 }

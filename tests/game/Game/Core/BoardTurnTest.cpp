@@ -2,6 +2,7 @@
 
 #include "AssetData/PersistenceAsset.h"
 #include "Game/Accessories/HeroMapController.h"
+#include "Game/Accessories/UiInGameHole.h"
 #include "Game/Core/GcBattle.h"
 #include "Game/Core/GcVanto.h"
 #include "Game/Core/PlayerMain.h"
@@ -13,6 +14,7 @@
 #include "Helper/BattleSession.h"
 #include "Meta/MetaPopupQueueIngame.h"
 #include "Popup/PopupClaimHeroAtStart.h"
+#include "Popup/PopupOrganizeItems.h"
 #include "Helper/HeroRoster.h"
 #include "Templates/GameScenes.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
@@ -56,6 +58,8 @@ protected:
         BattleSession::setStageId(1);
         BattleSession::setTimeScale(1.f);
         SceneManager::loadScene(SceneSwitcher::kSceneBattle);
+        world.step(kDt);
+        if (GcVanto* controller = GcVanto::instance()) arrange(*controller);
         for (int i = 0; i < 80 && !(GcVanto::instance() && GcVanto::instance()->time() > 0); ++i) world.step(kDt);
         gc = GcVanto::instance();
         ASSERT_TRUE(gc && gc->stageMap());
@@ -72,6 +76,9 @@ protected:
         world.advance(1.0, kDt);
         ASSERT_NE(map->heroInMap(), nullptr) << "closing the start popup placed the token";
     }
+
+    // Test switches, set before the board is placed.
+    virtual void arrange(GcVanto&) {}
 
     Engine::Vec2 diceCentre() const {
         auto* rt = dynamic_cast<Engine::RectTransform*>(dice->diceImage->transform());
@@ -105,15 +112,30 @@ protected:
     bool closeQueuedPopup() {
         Popup* p = queuedPopup();
         if (!p) return false;
+        const std::string name = p->gameObject()->name();
         world.advance(0.4, kDt);
+        p = queuedPopup();
+        if (!p) return false;
         Engine::GameObject* close = p->gameObject()->findDescendant("close");
         if (!close) return false;
         world.tap(dynamic_cast<Engine::RectTransform*>(close->transform())->worldRect().center());
         world.advance(0.6, kDt);
         ++closedPopups;
+        closedNames.push_back(name);
         return true;
     }
     int closedPopups = 0;
+    // A full team of three-star heroes, strong enough for the elite and boss fights.
+    void fullTeam() {
+        const auto& heroes = PersistenceAsset::instance().listHero;
+        for (size_t i = 0; i < 6 && i < heroes.size(); ++i) {
+            auto h = std::make_shared<RHero>();
+            h->setData(player, &heroes[i], 3);
+            player->checkToAddToListHero(h, false);
+        }
+        while (closeQueuedPopup()) {}
+    }
+    std::vector<std::string> closedNames;
 
     TestWorld world;
     GcVanto* gc = nullptr;
@@ -164,6 +186,149 @@ TEST_F(GameCoreBoardTurn, ATapWhileTheDieIsOffDoesNothing) {
     world.steps(60, kDt);
     EXPECT_EQ(rolled.heard, 0);
     EXPECT_EQ(tokenIndex(), 0);
+}
+
+// Each kind on the tile after the token's; one roll onto it, and the turn must end with the die
+// back (fights are won by the fight controller as it stands).
+TEST_F(GameCoreBoardTurn, EveryTileEventEndsItsTurnWithTheDieBack) {
+    struct Row {
+        TileEventType kind;
+        const char* popup; // the popup the player closes, or ""
+        int coins;
+        bool fight;
+    };
+    const Row rows[] = {
+        {TileEventType::None, "", 0, false},
+        {TileEventType::Coin, "", 170, false},
+        {TileEventType::Coin2, "", 340, false},
+        {TileEventType::Village, "PopupVillage", 0, false},
+        {TileEventType::Barrack, "PopupMercenaryCamp", 0, false},
+        {TileEventType::MagicShop, "PopupMagicCardShop", 0, false},
+        {TileEventType::Treasure1, "PopupTreasure1", 0, false},
+        {TileEventType::Crock, "", 0, false},
+        {TileEventType::Rescue, "PopupRescue", 0, false},
+        {TileEventType::Health, "PopupHealth", 0, false},
+        {TileEventType::Minion, "", 0, true},
+        {TileEventType::Elite, "", 0, true},
+        {TileEventType::Boss, "", 0, false},
+        {TileEventType::Fortune, "PopupStatueOfFortune", 0, false},
+        {TileEventType::GoldenRoulette, "PopupGoldenRoulette", 0, false},
+        {TileEventType::Treasure2, "PopupTreasure2", 0, false},
+        {TileEventType::TowerClimbing, "PopupTowerClimbing", 0, false},
+        {TileEventType::Sacrifice, "PopupBattleBossWorld", 0, false},
+    };
+    fullTeam();
+    Tile* first = map->round()->tileAt(0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(enumName(row.kind)));
+        map->heroInMap()->setTargetTile(first);
+        map->heroInMap()->transform()->setPosition(first->transform()->position());
+        map->round()->tileAt(1)->setAndLoadEvent(row.kind);
+        closedNames.clear();
+        world.clearLog();
+        const int coins = player->currencyCoinInt();
+        ASSERT_TRUE(rollAndSettle(1, row.fight ? 150.0 : 20.0));
+        world.advance(3.0, kDt);
+        const bool fought = row.fight;
+        for (int i = 0; i < 120 && SceneManager::getSceneByName(SceneSwitcher::kSceneFight); ++i) world.advance(1.0, kDt);
+        while (closeQueuedPopup()) {}
+        if (fought) {
+            world.advance(3.0, kDt); // the victory's reward fly-ins, then the tile completes
+            while (closeQueuedPopup()) {}
+        }
+        EXPECT_TRUE(dice->isRaycastActive());
+        EXPECT_EQ(tokenIndex(), 1);
+        EXPECT_EQ(player->currencyCoinInt() - coins, row.coins);
+        if (row.fight) {
+            ASSERT_FALSE(closedNames.empty());
+            EXPECT_NE(closedNames[0].find("PopupBattleVictory"), std::string::npos) << closedNames[0];
+        } else if (*row.popup) {
+            ASSERT_EQ(closedNames.size(), 1u);
+            EXPECT_NE(closedNames[0].find(row.popup), std::string::npos) << closedNames[0];
+        } else {
+            EXPECT_TRUE(closedNames.empty());
+        }
+        EXPECT_EQ(gc->gameResult(), GameResult::None) << "the fight was won";
+    }
+}
+
+TEST_F(GameCoreBoardTurn, CrockGivesABonusCardNotHeldAndCompletesWhenAllAreHeld) {
+    Tile* first = map->round()->tileAt(0);
+    UiInGameHole* hole = UiInGameHole::instance();
+    ASSERT_NE(hole, nullptr);
+    auto crock = [&] {
+        map->heroInMap()->setTargetTile(first);
+        map->heroInMap()->transform()->setPosition(first->transform()->position());
+        map->round()->tileAt(1)->setAndLoadEvent(TileEventType::Crock);
+        return rollAndSettle(1);
+    };
+    ASSERT_TRUE(crock());
+    world.advance(2.0, kDt);
+    int held = 0;
+    for (const auto& slot : hole->listHoleItem) held += slot->isEmpty() ? 0 : 1;
+    EXPECT_EQ(held, 1);
+    // A full row: the organise popup decides, and nothing held is replaced meanwhile.
+    const auto& cards = PersistenceAsset::instance().listBonusCardAsset;
+    for (size_t i = 0; i < hole->listHoleItem.size(); ++i) hole->listHoleItem[i]->setData(&cards[i]);
+    std::vector<const BonusCardAsset*> before;
+    for (const auto& slot : hole->listHoleItem) before.push_back(slot->bonusCardAsset());
+    map->heroInMap()->setTargetTile(first);
+    map->heroInMap()->transform()->setPosition(first->transform()->position());
+    map->round()->tileAt(1)->setAndLoadEvent(TileEventType::Crock);
+    dice->setDiceResultManually(1);
+    world.tap(diceCentre());
+    world.advance(3.0, kDt);
+    Engine::GameObject* organise = CanvasGlobal::instance()->cachedPopup(CanvasGlobal::popupKey<PopupOrganizeItems>());
+    ASSERT_TRUE(organise && organise->activeInHierarchy()) << "the organise popup is open";
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(hole->listHoleItem[i]->bonusCardAsset(), before[i]);
+    EXPECT_FALSE(dice->isRaycastActive()) << "the turn waits for the player's choice";
+    world.tap(dynamic_cast<Engine::RectTransform*>(organise->findDescendant("close")->transform())->worldRect().center());
+    world.advance(1.0, kDt);
+    EXPECT_TRUE(dice->isRaycastActive());
+
+    // Every kind held: the tile says so and completes.
+    for (size_t i = hole->listHoleItem.size(); i < cards.size(); ++i) {
+        auto* extra = world.create("ExtraSlot")->addComponent<IlvHoleItem>();
+        hole->listHoleItem.push_back(Engine::Ref<IlvHoleItem>(extra));
+    }
+    for (size_t i = 0; i < cards.size(); ++i) hole->listHoleItem[i]->setData(&cards[i]);
+    ASSERT_TRUE(crock());
+    ASSERT_TRUE(CanvasGlobal::instance()->lastToast().has_value());
+    EXPECT_NE(CanvasGlobal::instance()->lastToast()->message.find("already held"), std::string::npos);
+}
+
+class GameCoreBossRound : public GameCoreBoardTurn {
+protected:
+    void arrange(GcVanto& controller) override {
+        controller.testMap = true;
+        controller.mapForTest = 1;
+        controller.roundForTest = 4;
+    }
+};
+
+TEST_F(GameCoreBossRound, FifteenRollsThenTheBrokenBoardAndTheBossFightEndTheRun) {
+    ASSERT_TRUE(map->round()->roundBoos());
+    EXPECT_EQ(gc->roundForTest, -4) << "the test round acts once";
+    fullTeam();
+    Testing::EventCounter<OnPreShowingTileEvent> shown;
+    for (int roll = 1; roll <= 14; ++roll) {
+        SCOPED_TRACE(roll);
+        ASSERT_TRUE(rollAndSettle(1));
+        world.advance(roll == 14 ? 1.0 : 3.0, kDt); // the last one taps while a fight may still be on
+        while (closeQueuedPopup()) {}
+        EXPECT_EQ(dice->rollCount(), roll);
+    }
+    EXPECT_EQ(shown.heard, 14);
+    EXPECT_EQ(tokenIndex(), 14) << "one tile a roll around the ring";
+    dice->setDiceResultManually(3);
+    world.tap(diceCentre());
+    world.advance(12.0, kDt);
+    while (closeQueuedPopup()) {}
+    EXPECT_EQ(shown.heard, 14) << "the fifteenth roll runs no tile event";
+    EXPECT_EQ(tokenIndex(), 1) << "it still goes round the ring: 15, 0, 1";
+    EXPECT_TRUE(map->round()->tileAt(0)->tileBroken->activeSelf()) << "the board broke";
+    for (int i = 0; i < 150 && gc->gameResult() == GameResult::None; ++i) world.advance(1.0, kDt);
+    EXPECT_NE(gc->gameResult(), GameResult::None) << "the last round's boss fight ends the run with its result";
 }
 
 } // namespace

@@ -33,14 +33,13 @@ public:
 class GameCoreGcVanto : public ::testing::Test {
 protected:
     void SetUp() override {
-        StartupLists::replace(StartupWork{});
         world.create("Startup")->addComponent<InitScript>();
         world.create("CanvasGlobal")->addComponent<CanvasGlobal>();
         registerGameScenes();
+        world.step(kDt);
         BattleSession::setStageId(1);
         BattleSession::setTimeScale(1.f);
     }
-    void TearDown() override { StartupLists::restore(); }
 
     // Loads the board scene and steps until the board is placed; returns that frame's index.
     int64_t loadBoard() {
@@ -144,6 +143,7 @@ TEST_F(GameCoreGcVanto, CompletedShareCountsRoundsAndTilesAndNeverExceedsOne) {
     loadBoard();
     GcVanto* gc = GcVanto::instance();
     StageMap* map = gc->stageMap();
+    world.expectError("the last round was left");
     EXPECT_FLOAT_EQ(gc->getCompletePercent(), 0.f);
     for (int i = 0; i < 5; ++i) map->increaseReachTileCurround();
     ASSERT_TRUE(map->onReachedRound());
@@ -159,6 +159,7 @@ TEST_F(GameCoreGcVanto, CompletedShareCountsRoundsAndTilesAndNeverExceedsOne) {
 
 TEST_F(GameCoreGcVanto, MissingStageStopsTheStartWithoutAClock) {
     BattleSession::setStageId(999);
+    world.expectError("stage 999 has no stage data");
     SceneManager::loadScene(SceneSwitcher::kSceneBattle);
     world.steps(200);
     GcVanto* gc = GcVanto::instance();

@@ -74,7 +74,7 @@ TEST_F(ZorvFoundationCanvasGlobal, ToastShowsTheLatestMessage) {
     ASSERT_TRUE(canvas->toast);
     EXPECT_EQ(canvas->toast->text(), "second");
     EXPECT_FLOAT_EQ(canvas->toast->lifeTime, 3.f);
-    EXPECT_EQ(canvas->toast->transform()->parent(), canvas->transform());
+    EXPECT_EQ(canvas->toast->transform()->parent(), canvas->canvasTransform.get()) << "drawn on the global canvas, over popups";
     EXPECT_EQ(canvas->lastToast()->message, "second");
     EXPECT_TRUE(world.logged("first"));
     EXPECT_TRUE(world.logged("second"));

@@ -37,6 +37,7 @@ struct OrientationChanges : IEventListener<ScreenOrientationChangedEvent> {
 // Pretends the screen has the given pixel size (as Device measures it) for one test.
 class ZorvFoundationScreenAdaptation : public ::testing::Test {
 protected:
+    void SetUp() override { setScreen(1080, 1920); }
     void TearDown() override {
         setScreen(1080, 1920);
         Engine::SpriteSizes::clear();
@@ -274,9 +275,11 @@ TEST_F(ZorvFoundationScreenAdaptation, SafeAreaRefreshesAFrameAndASecondAfterCre
     EXPECT_EQ(Engine::UiTest::rectOf(g)->anchorMax(), (Vec2{1, 1}));
 
     GameObject* bare = world.create("NoRect");
-    bare->addComponent<SafeArea>();
+    {
+        Engine::Testing::ExpectError claim(world, "'NoRect' has no rectangle transform");
+        bare->addComponent<SafeArea>();
+    }
     EXPECT_TRUE(bare->isDestroyed());
-    EXPECT_TRUE(world.logged("NoRect"));
 }
 
 TEST_F(ZorvFoundationScreenAdaptation, OrientationTrackerFollowsUprightReadingsOnly) {

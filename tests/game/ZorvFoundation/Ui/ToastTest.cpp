@@ -84,6 +84,15 @@ TEST_F(ZorvFoundationToast, MessengerShowsForTheUsualLifeTime) {
     EXPECT_EQ(canvas->lastToast()->message, "from a template");
     EXPECT_FLOAT_EQ(canvas->lastToast()->lifeTime, 1.5f);
     EXPECT_EQ(toast()->text(), "from a template");
+    // Drawn on a canvas, as a banner in the lower part of the screen.
+    EXPECT_NE(toast()->getComponentInParent<Engine::Canvas>(), nullptr);
+    auto* rect = dynamic_cast<Engine::RectTransform*>(toast()->transform());
+    ASSERT_NE(rect, nullptr);
+    const Engine::Rect on = rect->worldRect();
+    EXPECT_GT(on.width, 0.f);
+    EXPECT_GE(on.x, 0.f);
+    EXPECT_LE(on.x + on.width, 1080.f);
+    EXPECT_LT(on.y + on.height, 960.f);
 }
 
 // Pointer catching on a real canvas: every press counts, and a catcher switched off lets the

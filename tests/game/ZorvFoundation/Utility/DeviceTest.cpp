@@ -48,7 +48,7 @@ TEST(DeviceTest, ScreenAndAdaptiveSizes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.reported.x << "x" << c.reported.y << " orientation " << int(c.orientation));
-        Engine::Engine engine(std::make_unique<SizedBackend>(c.reported));
+        Keldo::Engine::Engine engine(std::make_unique<SizedBackend>(c.reported));
         Device::setScreenOrientation(c.orientation);
         EXPECT_EQ(Device::screenOrientation(), c.orientation);
         EXPECT_EQ(Device::screenWidth, c.width);
@@ -67,7 +67,7 @@ TEST(DeviceTest, ScreenAndAdaptiveSizes) {
 TEST(DeviceTest, AScreenWithoutAreaGivesTheDesignSizes) {
     for (Vec2 reported : {Vec2{1080, 0}, Vec2{0, 1920}, Vec2{0, 0}}) {
         SCOPED_TRACE(testing::Message() << reported.x << "x" << reported.y);
-        Engine::Engine engine(std::make_unique<SizedBackend>(reported));
+        Keldo::Engine::Engine engine(std::make_unique<SizedBackend>(reported));
         Device::setScreenOrientation(DisplayOrientation::Portrait);
         EXPECT_FLOAT_EQ(Device::expandedWidth, 1080);
         EXPECT_FLOAT_EQ(Device::expandedHeight, 1920);
@@ -77,7 +77,7 @@ TEST(DeviceTest, AScreenWithoutAreaGivesTheDesignSizes) {
 }
 
 TEST(DeviceTest, OrientedDesignSizeAndOrientationTests) {
-    Engine::Engine engine(std::make_unique<SizedBackend>(Vec2{1080, 1920}));
+    Keldo::Engine::Engine engine(std::make_unique<SizedBackend>(Vec2{1080, 1920}));
     Device::setScreenOrientation(DisplayOrientation::LandscapeRight);
     EXPECT_FLOAT_EQ(Device::orientedDesignWidth(), 1920);
     EXPECT_FLOAT_EQ(Device::orientedDesignHeight(), 1080);

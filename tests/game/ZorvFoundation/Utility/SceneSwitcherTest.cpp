@@ -151,7 +151,7 @@ TEST_F(ZorvFoundationSceneSwitcher, FightLoadsOverTheBoardAndReturnsToItsSurvivo
     GameObject* paused = root(kBoard, "Paused");
 
     // The fight set-up, as the fight controller does it once its scene is there.
-    auto setUpFight = [this] {
+    auto setUpFight = [] {
         SceneSwitcher::activateSceneRoots(kBoard, false, &IngameResourceHolder::instance()->rootName);
         SceneSwitcher::changedActiveScene(kFight);
     };

@@ -386,6 +386,62 @@ TEST_F(ZorvFoundationSound, SoundPlayerHandsItsBuilderToTheManagerOnTheNextFrame
     EXPECT_EQ(callsOf(Kind::PlayOneShot).size(), 1u) << "played once only";
 }
 
+// With a source of its own a sound player fades its sound in after the start and fades it out
+// into a pause, as its callers expect of a music player; its delay counts the sound clock.
+TEST_F(ZorvFoundationSound, SoundPlayerWithItsOwnSourceFadesInAndFadesOutIntoAPause) {
+    SettingsStore::setSoundFxVolume(0.5f);
+    GameObject* object = world.create("ambience");
+    object->setActive(false);
+    AudioSource* own = object->addComponent<AudioSource>();
+    auto* player = object->addComponent<SoundPlayer>();
+    player->soundBuilder = builderOf("wind", 0.8f, 0.f, true);
+    player->playManually = true;
+    object->setActive(true);
+    world.step();
+    EXPECT_TRUE(callsOf(Kind::Play).empty()) << "played manually only";
+
+    player->playClip(1.f);
+    auto plays = callsOf(Kind::Play, "ambience");
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_FLOAT_EQ(plays[0].volume, 0.f);
+    EXPECT_TRUE(plays[0].loop);
+    EXPECT_TRUE(callsOf(Kind::PlayOneShot).empty()) << "not on the manager's shared sources";
+    world.advance(0.5, 0.05f);
+    EXPECT_NEAR(own->volume(), 0.2f, 0.03f);
+    world.advance(0.6, 0.05f);
+    EXPECT_FLOAT_EQ(own->volume(), 0.4f);
+
+    player->pause(1.f);
+    world.advance(0.5, 0.05f);
+    EXPECT_TRUE(own->isPlaying());
+    world.advance(0.6, 0.05f);
+    EXPECT_FLOAT_EQ(own->volume(), 0.f);
+    EXPECT_FALSE(own->isPlaying());
+    EXPECT_EQ(callsOf(Kind::Pause, "ambience").size(), 1u);
+
+    player->soundBuilder->delay = 0.5f;
+    BattleSession::setTimeScale(2.f);
+    player->playClip(0.f);
+    world.advance(0.3, 0.05f);
+    EXPECT_EQ(callsOf(Kind::Play, "ambience").size(), 1u) << "the delay is not divided by the run's time scale";
+    world.advance(0.3, 0.05f);
+    EXPECT_EQ(callsOf(Kind::Play, "ambience").size(), 2u);
+    player->pause(0.f);
+    EXPECT_FALSE(own->isPlaying());
+}
+
+TEST_F(ZorvFoundationSound, SoundPlayerWithoutASourceIgnoresFadesAndPauses) {
+    GameObject* object = world.create("sfx");
+    auto* player = object->addComponent<SoundPlayer>();
+    player->soundBuilder = builderOf("hit");
+    player->playManually = true;
+    player->playClip(2.f);
+    EXPECT_EQ(callsOf(Kind::PlayOneShot).size(), 1u) << "handed to the manager";
+    player->pause(1.f);
+    world.advance(1.5, 0.05f);
+    EXPECT_TRUE(callsOf(Kind::Pause).empty());
+}
+
 namespace {
 
 // A music player on its own object, switched on at the end of the set-up.

@@ -21,7 +21,6 @@ using namespace Keldo::Engine;
 namespace {
 
 constexpr Vec2 kCenter{540, 960};
-constexpr Vec2 kCorner{100, 100};
 
 // Records the hooks in the order they come.
 class RecordingTutorial : public TutorialDirector {

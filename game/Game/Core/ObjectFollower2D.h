@@ -1,0 +1,31 @@
+#pragma once
+#include <limits>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+namespace Keldo {
+
+// Keeps its object over a target (plus offset) every frame, within ±boundX and ±boundY,
+// keeping its own z. The bounds are the board camera's drag limits where a board sets them;
+// without them the follower is unbounded.
+class ObjectFollower2D : public Engine::Component {
+public:
+    KELDO_CLONEABLE(ObjectFollower2D)
+    ObjectFollower2D() = default;
+
+    Engine::Ref<Engine::Transform> target;
+    Engine::Vec2 offset{};
+    float boundX = std::numeric_limits<float>::max(), boundY = std::numeric_limits<float>::max();
+
+    void setTarget(Engine::Transform* newTarget) { target = newTarget; }
+    void update(float dt) override;
+    void remapReferences(const Engine::CloneMap& map) override { target = map.map(target); }
+
+protected:
+    ObjectFollower2D(const ObjectFollower2D&) = default;
+};
+
+} // namespace Keldo
