@@ -15,6 +15,7 @@
 #include "Templates/GameScenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/platform/Backend.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
@@ -145,7 +146,7 @@ int main(int argc, char** argv) {
 
     int status = 0;
     {
-        Engine engine(std::move(backend));
+        FrameLoop engine(std::move(backend));
         Keldo::registerGameScenes();
         SceneManager::loadSceneNow(Keldo::kStartSceneName);
 

@@ -17,7 +17,7 @@ Animator::Animator() {
 }
 
 Animator::Animator(const Animator& other)
-    : Component(other), speed(other.speed), unscaledTime(other.unscaledTime), states_(other.states_) {}
+    : Component(other), speed(other.speed), timeMode(other.timeMode), states_(other.states_) {}
 
 void Animator::addState(AnimatorState state) {
     for (auto& s : states_)
@@ -62,7 +62,7 @@ void Animator::apply(float t) {
 
 void Animator::update(float dt) {
     if (!playing_) return;
-    elapsed_ += (unscaledTime ? Time::unscaledDeltaTime() : dt) * speed;
+    elapsed_ += (timeMode == TimeMode::Unscaled ? Time::unscaledDeltaTime() : dt) * speed;
     if (current_.duration > 0.f && elapsed_ < current_.duration) {
         apply(elapsed_ / current_.duration);
         return;

@@ -46,7 +46,7 @@ public:
     float normalizedTime() const;
 
     float speed = 1.f; // multiplies the frame time; 0 holds the state
-    bool unscaledTime = false;
+    TimeMode timeMode = TimeMode::Scaled;
 
     void update(float dt) override;
 

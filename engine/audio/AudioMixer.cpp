@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/platform/Backend.h"
 #include "engine/scene/EngineService.h"
 
 namespace Keldo::Engine {
@@ -21,7 +22,7 @@ AudioMixer* AudioMixer::get() {
         if (!device) device = makeRecordingAudioBackend();
         return std::make_shared<AudioMixer>(std::move(device));
     };
-    return &gMixer.getOrMake(Engine::Phase::Input, make,
+    return &gMixer.getOrMake(Engine::Phase::Input, Engine::Order::Audio, make,
                              [](AudioMixer& m, float) { m.advance(Time::unscaledDeltaTime()); });
 }
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/platform/Backend.h"
+#include "engine/input/InputEvent.h"
 
 namespace Keldo::Engine {
 

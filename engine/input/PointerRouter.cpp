@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/EngineService.h"
 
 namespace Keldo::Engine {
 
@@ -18,16 +19,14 @@ struct RouterState {
     Vec3 worldPosition{};
     Ref<GameObject> current, press, rawPress, drag;
     bool dragging = false, eligibleForClick = false;
+    ~RouterState();
 };
 
+// The engine's system owns the state; this is a fast way to it, cleared when it is freed.
 RouterState* gRouter = nullptr;
+EngineService<RouterState> gRouterService;
 
-struct RouterLifetime {
-    ~RouterLifetime() {
-        delete gRouter;
-        gRouter = nullptr;
-    }
-};
+RouterState::~RouterState() { gRouter = nullptr; }
 
 template <typename I, typename F> bool execute(GameObject* target, F&& call) {
     if (!target) return false;
@@ -175,9 +174,9 @@ void runFrame() {
 
 void PointerRouter::ensure() {
     if (gRouter || !Engine::exists()) return;
-    gRouter = new RouterState();
-    auto lifetime = std::make_shared<RouterLifetime>();
-    Engine::instance().addSystem(Engine::Phase::Input, [lifetime](float) { runFrame(); });
+    gRouter = &gRouterService.getOrMake(
+        Engine::Phase::Input, Engine::Order::PointerRouter, [] { return std::make_shared<RouterState>(); },
+        [](RouterState&, float) { runFrame(); });
 }
 
 void PointerRouter::addRaycaster(IPointerRaycaster* raycaster) {

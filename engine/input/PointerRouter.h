@@ -3,7 +3,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/platform/Backend.h"
+#include "engine/input/InputEvent.h"
 
 namespace Keldo::Engine {
 

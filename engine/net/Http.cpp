@@ -271,7 +271,8 @@ HttpService& service() {
     KELDO_ASSERT(Engine::exists(), "HTTP requests need a running engine");
     // The system holds the only owning reference: destroying the engine stops and joins the thread.
     return gService.getOrMake(
-        Engine::Phase::Input, [] { return std::make_shared<HttpService>(); }, [](HttpService& s, float) { s.deliver(); });
+        Engine::Phase::Input, Engine::Order::Http, [] { return std::make_shared<HttpService>(); },
+        [](HttpService& s, float) { s.deliver(); });
 }
 
 const std::string& emptyUrl() {

@@ -77,7 +77,7 @@ public:
 PhysicsWorld& PhysicsWorld::instance() {
     if (PhysicsWorld* w = gWorld.current()) return *w;
     PhysicsWorld& w = gWorld.getOrMake(
-        Engine::Phase::Physics, [] { return std::shared_ptr<PhysicsWorld>(new PhysicsWorld()); },
+        Engine::Phase::Physics, Engine::Order::Physics, [] { return std::shared_ptr<PhysicsWorld>(new PhysicsWorld()); },
         [](PhysicsWorld& world, float) { world.advance(Time::deltaTime()); });
     PointerRouter::addRaycaster(w.raycaster_.get());
     return w;

@@ -4,22 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DesignSize.h"
 #include "engine/core/Math.h"
+#include "engine/input/InputEvent.h"
 
 namespace Keldo::Engine {
 
 class AudioBackend;
 class DrawList;
 struct ImageFile;
-
-struct InputEvent {
-    enum class Type { PointerDown, PointerMove, PointerUp, BackKey, Quit, FocusLost, FocusGained, Paused, Resumed };
-    Type type = Type::PointerMove;
-    Vec2 position{}; // design coordinates, origin bottom-left
-};
-
-constexpr float kDesignWidth = 1080.f;
-constexpr float kDesignHeight = 1920.f;
 
 // The platform under the engine: events in, frames out. The null backend (tests, CI,
 // --headless) has no window and draws nothing; the SDL backend opens the window.

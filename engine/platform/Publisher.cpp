@@ -9,7 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DesignSize.h"
 #include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Engine.h"
 
 namespace Keldo::Engine {
@@ -91,7 +93,7 @@ State& state() {
             carried.reset();
         }
         s.engineSerial = Engine::serial();
-        s.inputSystem = engine.addSystem(Engine::Phase::Input, deliver);
+        s.inputSystem = engine.addSystem(Engine::Phase::Input, Engine::Order::PlatformCallbacks, deliver);
     }
     return s;
 }
@@ -412,7 +414,7 @@ void Publisher::showAd(AdKind kind) {
     ad.loaded = false;
     s.showing = kind;
     s.showEnds = s.clock + kAdShowSeconds;
-    s.renderSystem = Engine::instance().addSystem(Engine::Phase::Render, drawPlaceholder);
+    s.renderSystem = Engine::instance().addSystem(Engine::Phase::Render, Engine::Order::Overlay, drawPlaceholder);
     later(0, [kind] { report(kind, AdReport::ShowSucceeded); });
     const double shown = outcome == AdShowOutcome::Watched ? kAdShowSeconds : kAdShowSeconds * 0.5;
     later(shown, [kind, outcome] {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Math.h"
-#include "engine/platform/Backend.h"
+#include "engine/core/DesignSize.h"
 #include "engine/scene/Component.h"
 
 namespace Keldo::Engine {

@@ -7,9 +7,7 @@
 
 namespace Keldo::Engine {
 
-RenderComponent::RenderComponent() {
-    colorProperties_ = {{kTintColor, Color::white()}, {kTintBlack, Color::black()}};
-}
+RenderComponent::RenderComponent() = default;
 
 void RenderComponent::onEnable() { Renderer::add(this); }
 void RenderComponent::onDisable() { Renderer::remove(this); }
@@ -20,6 +18,14 @@ void RenderComponent::setSortingLayerName(std::string name) {
 }
 
 void RenderComponent::setColorProperty(std::string_view name, Color c) {
+    if (name == kTintColor) {
+        tintColor_ = c;
+        return;
+    }
+    if (name == kTintBlack) {
+        tintBlack_ = c;
+        return;
+    }
     for (auto& [n, value] : colorProperties_)
         if (n == name) {
             value = c;
@@ -29,21 +35,23 @@ void RenderComponent::setColorProperty(std::string_view name, Color c) {
 }
 
 bool RenderComponent::hasColorProperty(std::string_view name) const {
+    if (name == kTintColor || name == kTintBlack) return true;
     return std::any_of(colorProperties_.begin(), colorProperties_.end(), [&](const auto& p) { return p.first == name; });
 }
 
 Color RenderComponent::colorProperty(std::string_view name) const {
+    if (name == kTintColor) return tintColor_;
+    if (name == kTintBlack) return tintBlack_;
     for (const auto& [n, value] : colorProperties_)
         if (n == name) return value;
     return Color::clear();
 }
 
 Color RenderComponent::tinted(Color base) const {
-    Color c = base * colorProperty(kTintColor);
-    Color add = colorProperty(kTintBlack);
-    c.r = std::min(1.f, c.r + add.r);
-    c.g = std::min(1.f, c.g + add.g);
-    c.b = std::min(1.f, c.b + add.b);
+    Color c = base * tintColor_;
+    c.r = std::min(1.f, c.r + tintBlack_.r);
+    c.g = std::min(1.f, c.g + tintBlack_.g);
+    c.b = std::min(1.f, c.b + tintBlack_.b);
     return c;
 }
 

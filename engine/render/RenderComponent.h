@@ -44,6 +44,9 @@ private:
     std::string sortingLayerName_ = "Default";
     int sortingLayerValue_ = 0;
     int sortingOrder_ = 0;
+    // The two tints are read by every draw: kept apart from the other, only stored, properties.
+    Color tintColor_ = Color::white();
+    Color tintBlack_ = Color::black();
     std::vector<std::pair<std::string, Color>> colorProperties_;
 };
 

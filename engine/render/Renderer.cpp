@@ -19,7 +19,7 @@ EngineService<Renderer> gRenderer;
 
 Renderer& Renderer::instance() {
     return gRenderer.getOrMake(
-        Engine::Phase::Render, [] { return std::shared_ptr<Renderer>(new Renderer()); },
+        Engine::Phase::Render, Engine::Order::Renderer, [] { return std::shared_ptr<Renderer>(new Renderer()); },
         [](Renderer& r, float) { r.render(Engine::instance().drawList()); });
 }
 

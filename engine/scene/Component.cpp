@@ -62,14 +62,18 @@ void Component::stopAllSequences() {
 }
 
 namespace {
-Sequence delayedCall(std::function<void()> action, double seconds, bool unscaled) {
-    co_await waitSeconds(seconds, unscaled ? Time::unscaled() : Time::scaled());
+Sequence delayedCall(std::function<void()> action, double seconds, const Clock* clock) {
+    co_await waitSeconds(seconds, *clock);
     action();
 }
 } // namespace
 
-SequenceId Component::invoke(std::function<void()> action, float seconds, bool unscaled) {
-    return startSequence(delayedCall(std::move(action), seconds, unscaled));
+SequenceId Component::invoke(std::function<void()> action, float seconds, TimeMode mode) {
+    return invoke(std::move(action), seconds, Time::clock(mode));
+}
+
+SequenceId Component::invoke(std::function<void()> action, float seconds, const Clock& clock) {
+    return startSequence(delayedCall(std::move(action), seconds, &clock));
 }
 
 } // namespace Keldo::Engine

@@ -75,9 +75,11 @@ public:
     SequenceId startSequence(Sequence sequence, SourceLocation where = SourceLocation::current());
     void stopSequence(SequenceId id);
     void stopAllSequences();
-    // Calls `action` after `seconds` of scaled time (next frame at the earliest); cancelled when
-    // this component is switched off or destroyed.
-    SequenceId invoke(std::function<void()> action, float seconds, bool unscaled = false);
+    // Calls `action` after `seconds` of engine time in `mode`, or of `clock` (which must outlive
+    // the wait), the next frame at the earliest; cancelled when this component is switched off
+    // or destroyed.
+    SequenceId invoke(std::function<void()> action, float seconds, TimeMode mode = TimeMode::Scaled);
+    SequenceId invoke(std::function<void()> action, float seconds, const Clock& clock);
 
     template <typename T> T* getComponent() const;
     template <typename T> T* getComponentInChildren(bool includeInactive = false) const;

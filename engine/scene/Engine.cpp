@@ -4,12 +4,10 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/scene/CallIn.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
-#include "engine/store/PreferenceStore.h"
 
 namespace Keldo::Engine {
 
@@ -20,12 +18,11 @@ constexpr size_t kNoIndex = static_cast<size_t>(-1);
 
 } // namespace
 
-Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
+Engine::Engine(Backend& backend, DrawList& drawList) : backend_(&backend), drawList_(&drawList) {
     KELDO_ASSERT(gEngine == nullptr, "only one engine at a time");
     gEngine = this;
     ++gSerial;
     Time::reset();
-    Input::reset();
     SceneManager::reset();
 }
 
@@ -34,9 +31,8 @@ Engine::~Engine() {
     SceneManager::reset();
     Resources::unloadAll();
     components_.clear();
-    commitPendingStores();
+    runFrameEndListeners();
     Time::reset();
-    Input::reset();
     gEngine = nullptr;
 }
 
@@ -49,39 +45,76 @@ bool Engine::exists() { return gEngine != nullptr; }
 
 uint64_t Engine::serial() { return gSerial; }
 
-int Engine::addSystem(Phase phase, System system) {
+// Erasing from a list while a pass walks it by index would skip the entry after the erased
+// one, so entries are only marked during a pass and the list is compacted when it ends.
+namespace {
+// Systems keep their list sorted by order (stable: after equal orders); listeners keep adding order.
+template <class Entry> void insert(std::vector<Entry>& list, Entry e) {
+    if constexpr (requires { e.order; }) {
+        auto at = std::find_if(list.begin(), list.end(), [&](const Entry& x) { return x.order > e.order; });
+        list.insert(at, std::move(e));
+    } else {
+        list.push_back(std::move(e));
+    }
+}
+} // namespace
+
+template <class Entry> void Engine::addEntry(std::vector<Entry>& list, std::vector<Entry>& pending, int depth, Entry e) {
+    if (depth > 0) pending.push_back(std::move(e));
+    else insert(list, std::move(e));
+}
+
+template <class Entry> void Engine::removeEntry(std::vector<Entry>& list, std::vector<Entry>& pending, int depth, int id) {
+    std::erase_if(pending, [id](const Entry& e) { return e.id == id; });
+    for (Entry& e : list)
+        if (e.id == id) e.removed = true;
+    if (depth == 0) std::erase_if(list, [](const Entry& e) { return e.removed; });
+}
+
+template <class Entry> void Engine::compact(std::vector<Entry>& list, std::vector<Entry>& pending) {
+    std::erase_if(list, [](const Entry& e) { return e.removed; });
+    for (Entry& e : pending) insert(list, std::move(e));
+    pending.clear();
+}
+
+int Engine::addSystem(Phase phase, Order order, System system) {
     int id = nextId_++;
-    systems_.push_back({id, phase, std::move(system)});
+    addEntry(systems_, pendingSystems_, systemsDepth_, SystemEntry{id, phase, order, std::move(system)});
     return id;
 }
 
-void Engine::removeSystem(int id) {
-    systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [id](const auto& s) { return s.id == id; }),
-                   systems_.end());
-}
+void Engine::removeSystem(int id) { removeEntry(systems_, pendingSystems_, systemsDepth_, id); }
 
 int Engine::addDeactivationListener(std::function<void(const Object*, bool)> listener) {
     int id = nextId_++;
-    deactivationListeners_.emplace_back(id, std::move(listener));
+    addEntry(deactivationListeners_, pendingDeactivationListeners_, deactivationDepth_,
+             Listener<void(const Object*, bool)>{id, std::move(listener)});
     return id;
 }
 
 void Engine::removeDeactivationListener(int id) {
-    std::erase_if(deactivationListeners_, [id](const auto& p) { return p.first == id; });
+    removeEntry(deactivationListeners_, pendingDeactivationListeners_, deactivationDepth_, id);
 }
 
 int Engine::addFrameEndListener(std::function<void()> listener) {
     int id = nextId_++;
-    frameEndListeners_.emplace_back(id, std::move(listener));
+    addEntry(frameEndListeners_, pendingFrameEndListeners_, frameEndDepth_, Listener<void()>{id, std::move(listener)});
     return id;
 }
 
 void Engine::removeFrameEndListener(int id) {
-    std::erase_if(frameEndListeners_, [id](const auto& p) { return p.first == id; });
+    removeEntry(frameEndListeners_, pendingFrameEndListeners_, frameEndDepth_, id);
 }
 
 void Engine::notifyDeactivated(const Object* o, bool destroyed) {
-    for (size_t i = 0; i < deactivationListeners_.size(); ++i) deactivationListeners_[i].second(o, destroyed);
+    // A listener may deactivate more objects, so passes nest; the outermost compacts.
+    ++deactivationDepth_;
+    for (size_t i = 0; i < deactivationListeners_.size(); ++i)
+        if (!deactivationListeners_[i].removed) {
+            auto fn = deactivationListeners_[i].fn; // the entry may be marked while it runs
+            fn(o, destroyed);
+        }
+    if (--deactivationDepth_ == 0) compact(deactivationListeners_, pendingDeactivationListeners_);
 }
 
 void Engine::registerComponent(Component* c) {
@@ -115,11 +148,23 @@ void Engine::queueDestroy(GameObject* g) { destroyQueue_.push_back(g); }
 void Engine::queueDestroy(Component* c) { componentDestroyQueue_.push_back(c); }
 
 void Engine::runSystems(Phase phase, float dt) {
+    ++systemsDepth_;
     for (size_t i = 0; i < systems_.size(); ++i)
-        if (systems_[i].phase == phase) {
-            System fn = systems_[i].fn; // a system may remove itself
+        if (systems_[i].phase == phase && !systems_[i].removed) {
+            System fn = systems_[i].fn; // keeps the closure alive if the system removes itself
             fn(dt);
         }
+    if (--systemsDepth_ == 0) compact(systems_, pendingSystems_);
+}
+
+void Engine::runFrameEndListeners() {
+    ++frameEndDepth_;
+    for (size_t i = 0; i < frameEndListeners_.size(); ++i)
+        if (!frameEndListeners_[i].removed) {
+            auto fn = frameEndListeners_[i].fn;
+            fn();
+        }
+    if (--frameEndDepth_ == 0) compact(frameEndListeners_, pendingFrameEndListeners_);
 }
 
 void Engine::runStarts() {
@@ -196,44 +241,6 @@ void Engine::flushDestroyed() {
             }
         }
     }
-}
-
-void Engine::step(float dt) {
-    Time::beginFrame(dt);
-    SceneManager::applyPendingLoads();
-
-    std::vector<InputEvent> events;
-    backend_->pollEvents(events);
-    events.insert(events.end(), injected_.begin(), injected_.end());
-    injected_.clear();
-    for (const auto& e : events) {
-        switch (e.type) {
-        case InputEvent::Type::Quit: quit_ = true; break;
-        case InputEvent::Type::FocusLost: notifyFocus(false); break;
-        case InputEvent::Type::FocusGained: notifyFocus(true); break;
-        case InputEvent::Type::Paused: notifyPause(true); break;
-        case InputEvent::Type::Resumed: notifyPause(false); break;
-        default: break;
-        }
-    }
-    Input::beginFrame(std::move(events));
-    runSystems(Phase::Input, dt);
-    runSystems(Phase::Physics, dt);
-    runStarts();
-    runUpdates(false, Time::deltaTime());
-    sequences_.resumeFramePhase();
-    runSystems(Phase::Tweens, dt);
-    runUpdates(true, Time::deltaTime());
-    runSystems(Phase::Layout, dt);
-    drawList_.clear();
-    runSystems(Phase::Render, dt);
-    backend_->present(drawList_);
-    runSystems(Phase::EndOfFrame, dt);
-    sequences_.resumeEndOfFramePhase();
-    flushDestroyed();
-    SceneManager::releaseUnloaded();
-    for (size_t i = 0; i < frameEndListeners_.size(); ++i) frameEndListeners_[i].second();
-    commitPendingStores();
 }
 
 } // namespace Keldo::Engine

@@ -4,38 +4,45 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Backend.h"
-#include "engine/render/DrawList.h"
 #include "engine/time/Sequence.h"
 
 namespace Keldo::Engine {
 
+class Backend;
 class Component;
+class DrawList;
+class FrameLoop;
 class GameObject;
 
-// The engine: one per process (tests make one per test). Owns the backend, the sequence
-// runner and the per-frame bookkeeping of every component.
-//
-// Frame order (step):
-//   1. pending scene loads applied; time advanced
-//   2. input events and the back key                  (Phase::Input systems)
-//   3. fixed physics steps, then buffered contacts     (Phase::Physics systems)
-//   4. pending onStart calls
-//   5. update of every started, active and enabled component, in creation order
-//   6. sequences resumed, in start order
-//   7. tweens                                          (Phase::Tweens systems)
-//   8. lateUpdate
-//   9. layout pass                                     (Phase::Layout systems)
-//  10. render: draw list built and presented           (Phase::Render systems)
-//  11. end-of-frame waits resumed                      (Phase::EndOfFrame systems first)
-//  12. destroy queue flushed (onDestroy, then freed); stores' pending writes committed
-// Components created during a frame are not updated until they have started.
+// The engine's per-frame bookkeeping: one per process (tests make one per test), made and run
+// by the frame loop (engine/loop/FrameLoop.h, where the order of a frame is stated). Holds the
+// sequence runner, the phase systems every subsystem registers, and the call-in bookkeeping of
+// every component. Components created during a frame are not updated until they have started.
 class Engine {
 public:
     enum class Phase { Input, Physics, Tweens, Layout, Render, EndOfFrame };
+    // Where a system runs inside its phase: lower first, equal orders in the order they were
+    // added. Every engine subsystem has its place here, so the order inside a frame never
+    // depends on which subsystem happened to be used first.
+    enum class Order : int {
+        // Input. Taps are routed first, onto the screen the player saw, before call-backs change it.
+        PointerRouter = 100,
+        Http = 200,              // finished downloads handed over
+        PlatformCallbacks = 300, // publisher call-backs queued on earlier frames
+        Audio = 400,             // voices advanced on unscaled time
+        // Physics, Tweens, Layout: one subsystem each.
+        Physics = 100,
+        Tweens = 100,
+        Layout = 100,
+        // Render. Full-screen placeholders under the scene, the scene, then what covers it all.
+        Backdrop = 100,
+        Renderer = 200,
+        Overlay = 300, // the advert placeholder
+        // Systems added without an order run after the engine's own.
+        Default = 1000,
+    };
     using System = std::function<void(float dt)>;
 
-    explicit Engine(std::unique_ptr<Backend> backend);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -46,25 +53,27 @@ public:
     // object of an earlier engine (a finished test) from one of the current engine.
     static uint64_t serial();
 
-    // Runs one frame of `dt` real seconds.
-    void step(float dt);
     bool quitRequested() const { return quit_; }
     void requestQuit() { quit_ = true; }
 
-    int addSystem(Phase phase, System system);
+    // Systems, listeners and frame-end listeners may be added or removed from inside their own
+    // pass: a removed one is skipped at once and dropped after the pass, so removing one never
+    // shifts the others; an added one runs from the next pass.
+    int addSystem(Phase phase, Order order, System system);
+    int addSystem(Phase phase, System system) { return addSystem(phase, Order::Default, std::move(system)); }
     void removeSystem(int id);
     // Called with every object that is deactivated or destroyed (tweens die with their target).
     int addDeactivationListener(std::function<void(const class Object*, bool destroyed)> listener);
     void removeDeactivationListener(int id);
-    // Called once at the end of every frame, after the destroy flush (stores commit here).
+    // Called at the end of every frame, after the destroy flush, and once more when the engine
+    // is torn down (the stores commit here).
     int addFrameEndListener(std::function<void()> listener);
     void removeFrameEndListener(int id);
 
+    // The platform under the frame loop, and the frame being drawn (include their headers).
     Backend& backend() { return *backend_; }
-    DrawList& drawList() { return drawList_; }
+    DrawList& drawList() { return *drawList_; }
     SequenceRunner& sequences() { return sequences_; }
-    // Queues input events as if the backend produced them (tests, tools).
-    void injectEvent(InputEvent event) { injected_.push_back(event); }
     void notifyFocus(bool hasFocus);
     void notifyPause(bool paused);
 
@@ -78,25 +87,44 @@ public:
     void flushDestroyed();
 
 private:
-    struct SystemEntry { int id; Phase phase; System fn; };
+    friend class FrameLoop;
+    Engine(Backend& backend, DrawList& drawList);
+
+    struct SystemEntry {
+        int id;
+        Phase phase;
+        Order order;
+        System fn;
+        bool removed = false;
+    };
+    template <class F> struct Listener {
+        int id;
+        std::function<F> fn;
+        bool removed = false;
+    };
+    // Adds to `list` now, or after the pass when one is walking it.
+    template <class Entry> static void addEntry(std::vector<Entry>& list, std::vector<Entry>& pending, int depth, Entry e);
+    template <class Entry> static void removeEntry(std::vector<Entry>& list, std::vector<Entry>& pending, int depth, int id);
+    template <class Entry> static void compact(std::vector<Entry>& list, std::vector<Entry>& pending);
     void runSystems(Phase phase, float dt);
+    void runFrameEndListeners();
     void runStarts();
     void runUpdates(bool late, float dt);
     void compactComponents();
 
-    std::unique_ptr<Backend> backend_;
+    Backend* backend_;
+    DrawList* drawList_;
     SequenceRunner sequences_;
-    DrawList drawList_;
-    std::vector<SystemEntry> systems_;
-    std::vector<std::pair<int, std::function<void(const Object*, bool)>>> deactivationListeners_;
-    std::vector<std::pair<int, std::function<void()>>> frameEndListeners_;
+    std::vector<SystemEntry> systems_, pendingSystems_;
+    std::vector<Listener<void(const Object*, bool)>> deactivationListeners_, pendingDeactivationListeners_;
+    std::vector<Listener<void()>> frameEndListeners_, pendingFrameEndListeners_;
+    int systemsDepth_ = 0, deactivationDepth_ = 0, frameEndDepth_ = 0;
     int nextId_ = 1;
     std::vector<Component*> components_;
     size_t nullComponents_ = 0;
     std::vector<Component*> startQueue_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
-    std::vector<InputEvent> injected_;
     bool quit_ = false;
     bool iteratingComponents_ = false;
 };

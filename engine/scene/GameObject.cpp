@@ -150,6 +150,10 @@ void GameObject::propagateActivation(bool wasActive) {
     else deactivateComponents();
 }
 
+// Every call-in below may switch this object (or a parent) off again, destroy it, or add
+// components and children. activeInHierarchy() is asked again before each step: once the
+// object is off, the rest of the activation must not run (the deactivation that switched it off
+// has already run for what was switched on), and indices, not iterators, survive additions.
 void GameObject::activateComponents() {
     for (size_t i = 0; i < components_.size(); ++i) {
         if (!activeInHierarchy()) return;
@@ -159,6 +163,7 @@ void GameObject::activateComponents() {
             c->created_ = true;
             guardedCallIn(c, "onCreate", [c] { c->onCreate(); });
         }
+        // onCreate may have switched the object off or destroyed the component.
         if (c->enabled_ && !c->live_ && activeInHierarchy() && !c->destroyed_) {
             c->live_ = true;
             guardedCallIn(c, "onEnable", [c] { c->onEnable(); });

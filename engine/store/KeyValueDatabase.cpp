@@ -254,19 +254,23 @@ Salvage salvageRows(const std::string& path) {
                 ++failures;
                 ++table.gaps;
                 more = false;
+                bool pastTheEnd = false;
                 for (int64_t step = 1; step > 0 && step < (int64_t(1) << 62); step *= 2) {
                     if (after > std::numeric_limits<int64_t>::max() - step) break;
                     sqlite3_reset(probe.s);
                     sqlite3_bind_int64(probe.s, 1, after + step);
                     int found = sqlite3_step(probe.s);
-                    if (found == SQLITE_DONE) break;
+                    if (found == SQLITE_DONE) {
+                        pastTheEnd = true;
+                        break;
+                    }
                     if (found == SQLITE_ROW) {
                         after = sqlite3_column_int64(probe.s, 0) - 1;
                         more = true;
                         break;
                     }
                 }
-                if (!more) table.cutShort = true;
+                if (!more && !pastTheEnd) table.cutShort = true;
             }
         } catch (const SqliteError&) {
             table.cutShort = true;

@@ -1,5 +1,6 @@
 #include "engine/store/PreferenceStore.h"
 
+#include "engine/scene/Engine.h"
 #include "engine/store/KeyValueDatabase.h"
 #include "engine/store/ProfileLock.h"
 
@@ -17,6 +18,15 @@ struct Stores {
 Stores& stores() {
     static Stores* instance = new Stores;
     return *instance;
+}
+
+// Pending writes are committed at the end of every frame of the running engine and when it is
+// torn down, so a crash loses at most one frame. Any use of a store signs it up for the engine.
+void commitAtFrameEnds() {
+    static uint64_t signedUpFor = 0;
+    if (!Engine::exists() || signedUpFor == Engine::serial()) return;
+    signedUpFor = Engine::serial();
+    Engine::instance().addFrameEndListener(commitPendingStores);
 }
 
 template <StoreTable Table> std::unique_ptr<KeyValueDatabase>& slot() {
@@ -38,6 +48,7 @@ template <StoreTable T> void KeyValueStore<T>::openInMemory() {
 }
 template <StoreTable T> void KeyValueStore<T>::close() { slot<T>().reset(); }
 template <StoreTable T> KeyValueDatabase& KeyValueStore<T>::database() {
+    commitAtFrameEnds();
     if (!slot<T>()) slot<T>() = KeyValueDatabase::openInMemory(tableName<T>());
     return *slot<T>();
 }

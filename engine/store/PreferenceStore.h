@@ -50,8 +50,8 @@ extern template class KeyValueStore<StoreTable::Preferences>;
 extern template class KeyValueStore<StoreTable::Settings>;
 
 // Commits both stores' pending writes in one transaction, waiting at most a few milliseconds
-// for a busy file (the writes then stay pending); the engine calls it at the end of every frame
-// and at quit.
+// for a busy file (the writes then stay pending). The stores sign it up as a frame-end listener
+// of the running engine on first use, so it runs at the end of every frame and at the engine's end.
 void commitPendingStores();
 
 // Opens both stores on the one database file of a profile folder (created when missing), and

@@ -34,7 +34,6 @@ struct ErrorCapture {
                 if (line.find(claim->fragment) != std::string::npos) {
                     ++claim->seen;
                     claimed = true;
-                    break;
                 }
         }
         if (!claimed)
@@ -70,13 +69,13 @@ TestWorld::TestWorld(uint64_t seed, DateTime deviceTime)
     DeviceClock::setSource([clock] { return *clock; });
     PreferenceStore::openInMemory();
     PlainSettings::openInMemory();
-    engine_ = std::make_unique<Engine>(makeNullBackend());
+    loop_ = std::make_unique<FrameLoop>(makeNullBackend());
     if (!SceneManager::hasScene("TestScene")) SceneManager::registerScene("TestScene", [](Scene&) {});
     SceneManager::loadSceneNow("TestScene");
 }
 
 TestWorld::~TestWorld() {
-    engine_.reset();
+    loop_.reset();
     PreferenceStore::close();
     PlainSettings::close();
     DeviceClock::setSource({});
@@ -100,15 +99,15 @@ void TestWorld::clearLog() {
 
 Scene& TestWorld::scene() { return *SceneManager::activeScene(); }
 
-void TestWorld::step(float dt) { engine_->step(dt); }
+void TestWorld::step(float dt) { loop_->step(dt); }
 
 void TestWorld::steps(int frames, float dt) {
-    for (int i = 0; i < frames; ++i) engine_->step(dt);
+    for (int i = 0; i < frames; ++i) loop_->step(dt);
 }
 
 void TestWorld::advance(double seconds, float dt) {
     double end = Time::unscaledTime() + seconds - 1e-9;
-    while (Time::unscaledTime() < end) engine_->step(dt);
+    while (Time::unscaledTime() < end) loop_->step(dt);
 }
 
 bool TestWorld::stepUntil(const std::function<bool()>& done, double realSeconds) {
@@ -116,14 +115,14 @@ bool TestWorld::stepUntil(const std::function<bool()>& done, double realSeconds)
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        engine_->step(1.f / 60.f);
+        loop_->step(1.f / 60.f);
     }
     return true;
 }
 
-void TestWorld::pointerDown(Vec2 at) { engine_->injectEvent({InputEvent::Type::PointerDown, at}); }
-void TestWorld::pointerMove(Vec2 at) { engine_->injectEvent({InputEvent::Type::PointerMove, at}); }
-void TestWorld::pointerUp(Vec2 at) { engine_->injectEvent({InputEvent::Type::PointerUp, at}); }
+void TestWorld::pointerDown(Vec2 at) { loop_->injectEvent({InputEvent::Type::PointerDown, at}); }
+void TestWorld::pointerMove(Vec2 at) { loop_->injectEvent({InputEvent::Type::PointerMove, at}); }
+void TestWorld::pointerUp(Vec2 at) { loop_->injectEvent({InputEvent::Type::PointerUp, at}); }
 
 void TestWorld::tap(Vec2 at) {
     pointerDown(at);
@@ -132,7 +131,7 @@ void TestWorld::tap(Vec2 at) {
     step();
 }
 
-void TestWorld::pressBack() { engine_->injectEvent({InputEvent::Type::BackKey, {}}); }
+void TestWorld::pressBack() { loop_->injectEvent({InputEvent::Type::BackKey, {}}); }
 
 void TestWorld::setDeviceTime(DateTime t) { *deviceTime_ = t; }
 void TestWorld::advanceDeviceTime(double seconds) { *deviceTime_ = deviceTime_->addSeconds(seconds); }

@@ -6,6 +6,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -28,8 +29,8 @@ struct ErrorClaim;
 //         world.step();
 //     }
 //
-// A claim takes every error line that contains its fragment, and fails the test if none came
-// by its end (the world's end for expectError, the block's end for ExpectError). Info and
+// A claim takes every error line that contains its fragment (claims may overlap: a line counts
+// for each one it matches), and fails the test if none came by its end (the world's end for expectError, the block's end for ExpectError). Info and
 // warning lines are only captured, for logged().
 class TestWorld {
 public:
@@ -38,7 +39,8 @@ public:
     TestWorld(const TestWorld&) = delete;
     TestWorld& operator=(const TestWorld&) = delete;
 
-    Engine& engine() { return *engine_; }
+    Engine& engine() { return loop_->engine(); }
+    FrameLoop& loop() { return *loop_; }
     Scene& scene(); // the active scene
 
     void step(float dt = 1.f / 60.f);
@@ -71,7 +73,7 @@ public:
     GameObject* create(const std::string& name, Transform* parent = nullptr) { return GameObject::create(name, parent); }
 
 private:
-    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<FrameLoop> loop_;
     friend class ExpectError;
     std::shared_ptr<DateTime> deviceTime_;
     std::shared_ptr<ErrorCapture> log_;

@@ -12,6 +12,12 @@ namespace {
 SequenceRunner* gRunner = nullptr;
 } // namespace
 
+// A nested sequence hands control back to the one that awaited it by returning its handle
+// (symmetric transfer): the outer resumes in this same resume() call, without a frame of
+// delay and without growing the stack however deep the nesting. The runner's entry is pointed
+// back at the outer first, because the entry resumes whatever `current` is on later frames and
+// the finished inner frame must never be resumed again. A top-level sequence has no
+// continuation and stops at its final suspend, so the runner sees done() and drops it.
 std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
     promise_type& p = h.promise();
@@ -35,6 +41,8 @@ Sequence::~Sequence() {
     if (handle_) handle_.destroy();
 }
 
+// The inner sequence starts at once, inside the outer's resume, and inherits its entry, so its
+// waits park the one runner entry; the outer is only its continuation until it finishes.
 std::coroutine_handle<> Sequence::await_suspend(std::coroutine_handle<promise_type> outer) {
     promise_type& child = handle_.promise();
     child.entry = outer.promise().entry;

@@ -11,6 +11,10 @@ public:
     virtual double now() const = 0;
 };
 
+// Which engine time a timed thing advances on: scaled time stops when the game is paused
+// (time scale 0); unscaled time is real time and never stops.
+enum class TimeMode { Scaled, Unscaled };
+
 // Frame time of the engine. deltaTime is the unscaled frame time multiplied by timeScale.
 class Time {
 public:
@@ -25,6 +29,9 @@ public:
 
     static const Clock& scaled();
     static const Clock& unscaled();
+    static const Clock& clock(TimeMode mode) { return mode == TimeMode::Unscaled ? unscaled() : scaled(); }
+    // This frame's time step in `mode`.
+    static float deltaTime(TimeMode mode) { return mode == TimeMode::Unscaled ? unscaledDeltaTime() : deltaTime(); }
 
     // Engine only: advances to the next frame.
     static void beginFrame(float unscaledDt);

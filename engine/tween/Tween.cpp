@@ -244,8 +244,8 @@ template <typename Self> Self& TweenSettings<Self>::setLoops(int loops, LoopType
     return self();
 }
 
-template <typename Self> Self& TweenSettings<Self>::setUpdate(bool unscaled) {
-    if (TweenCore* c = core()) c->unscaled = unscaled;
+template <typename Self> Self& TweenSettings<Self>::setUpdate(TimeMode mode) {
+    if (TweenCore* c = core()) c->unscaled = mode == TimeMode::Unscaled;
     return self();
 }
 
@@ -438,10 +438,10 @@ Tween Tween::intTo(std::function<int()> getter, std::function<void(int)> setter,
     return Tween(makeCore(nullptr, duration, std::make_unique<IntPlugin>(std::move(getter), std::move(setter), to)));
 }
 
-Tween Tween::delayedCall(float seconds, std::function<void()> action, bool ignoreTimeScale) {
+Tween Tween::delayedCall(float seconds, std::function<void()> action, TimeMode mode) {
     TweenCore* c = makeCore(nullptr, 0, nullptr);
     c->delay = std::max(0.f, seconds);
-    c->unscaled = ignoreTimeScale;
+    c->unscaled = mode == TimeMode::Unscaled;
     c->onComplete = std::move(action);
     return Tween(c);
 }

@@ -84,8 +84,8 @@ public:
     Self& setDelay(float seconds);
     // loops -1 repeats without end. Yoyo plays every second loop backwards.
     Self& setLoops(int loops, LoopType type = LoopType::Restart);
-    // true: advances by unscaled time, so a time scale of 0 does not stop it.
-    Self& setUpdate(bool unscaled);
+    // TimeMode::Unscaled: advances by real time, so a time scale of 0 does not stop it.
+    Self& setUpdate(TimeMode mode);
     Self& setId(TweenId id);
     // Dies with `object`: when it is destroyed, or also when it is switched off. Replaces the
     // default link to the tween's target. nullptr removes the link.
@@ -134,7 +134,7 @@ public:
     // The setter sees the value rounded half to even.
     static Tween intTo(std::function<int()> getter, std::function<void(int)> setter, int to, float duration);
     // Calls `action` after `seconds` (the next frame at the earliest). Unlinked unless setLink.
-    static Tween delayedCall(float seconds, std::function<void()> action, bool ignoreTimeScale = false);
+    static Tween delayedCall(float seconds, std::function<void()> action, TimeMode mode = TimeMode::Scaled);
 
 private:
     friend class TweenSequence;

@@ -8,6 +8,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/EngineService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenCore.h"
@@ -19,8 +20,7 @@ using TweenDetail::TweenCore;
 
 namespace {
 
-// Lives as long as the engine's copies of the tween system and listener: when that engine is
-// torn down, its tweens go with it.
+// Lives as long as the engine's tween system: when that engine is torn down, its tweens go with it.
 struct EngineBinding {
     ~EngineBinding();
 };
@@ -103,7 +103,12 @@ EngineBinding::~EngineBinding() {
     dropAll();
 }
 
-// Only at the end of the tween phase: nothing of the library is on the call stack then.
+// A killed tween is only marked: kill() is reached from the tween's own callbacks, from the
+// sequence that owns it and from updateAll walking `active`, and freeing the record there would
+// destroy the closure that is running. Its generation is bumped at once, so every handle reads it
+// as gone; the record is freed here, at the end of the tween phase, when nothing of the library
+// is on the call stack. The records are moved out before they are destroyed, because destroying
+// a closure may run a destructor that makes or kills tweens and so changes the slots.
 void freePending() {
     State& s = state();
     std::erase_if(s.active, [](TweenCore* c) { return !c->alive || c->parent; });
@@ -360,15 +365,18 @@ void onDeactivated(const Object* o, bool destroyed) {
         });
 }
 
+EngineService<EngineBinding> gBinding;
+
 void ensureBound() {
     State& s = state();
     if (s.binding) return;
     KELDO_ASSERT(Engine::exists(), "tweens need a running engine");
-    auto binding = std::make_shared<EngineBinding>();
-    s.binding = binding.get();
-    Engine& engine = Engine::instance();
-    engine.addSystem(Engine::Phase::Tweens, [binding](float) { updateAll(); });
-    engine.addDeactivationListener([binding](const Object* o, bool destroyed) { onDeactivated(o, destroyed); });
+    auto make = [] {
+        Engine::instance().addDeactivationListener([](const Object* o, bool destroyed) { onDeactivated(o, destroyed); });
+        return std::make_shared<EngineBinding>();
+    };
+    s.binding = &gBinding.getOrMake(Engine::Phase::Tweens, Engine::Order::Tweens, make,
+                                    [](EngineBinding&, float) { updateAll(); });
 }
 
 } // namespace

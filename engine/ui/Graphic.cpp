@@ -38,17 +38,17 @@ void Graphic::setFadeFactor(float f) {
     tint_.a = f;
 }
 
-void Graphic::crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
-    crossFadeColor(tint_.withAlpha(alpha), duration, ignoreTimeScale, true, false);
+void Graphic::crossFadeAlpha(float alpha, float duration, TimeMode mode) {
+    crossFadeColor(tint_.withAlpha(alpha), duration, mode, true, false);
 }
 
-void Graphic::crossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRgb) {
+void Graphic::crossFadeColor(Color target, float duration, TimeMode mode, bool useAlpha, bool useRgb) {
     fade_ = Fade{};
     if (!useAlpha && !useRgb) return;
     fade_.from = tint_;
     fade_.to = target;
     fade_.duration = duration;
-    fade_.unscaled = ignoreTimeScale;
+    fade_.unscaled = mode == TimeMode::Unscaled;
     fade_.rgb = useRgb;
     fade_.alpha = useAlpha;
     if (duration <= 0 || !isActiveAndEnabled()) {

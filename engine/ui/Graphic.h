@@ -39,8 +39,8 @@ public:
     void setTint(Color c);
     float fadeFactor() const { return tint_.a; }
     void setFadeFactor(float f);
-    void crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
-    void crossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRgb = true);
+    void crossFadeAlpha(float alpha, float duration, TimeMode mode);
+    void crossFadeColor(Color target, float duration, TimeMode mode, bool useAlpha, bool useRgb = true);
     bool fading() const { return fade_.running; }
 
     Color drawnColor(float groupAlpha) const;

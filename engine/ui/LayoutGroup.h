@@ -46,9 +46,14 @@ public:
     TextAnchor childAlignment() const { return childAlignment_; }
     void setChildAlignment(TextAnchor a);
 
+    // A layout pass sizes in two passes per axis, horizontal first. computeSizes runs bottom-up
+    // (children before parents), so a group's wanted size is known from its content before
+    // anything is placed; place then runs top-down, so a group places its children only once its
+    // own rectangle is final. Heights come after widths because a wrapped text's height, or a
+    // grid's row count, depends on the width it was given.
     // The group's own sizes along `axis`, from its children.
     virtual LayoutSizes computeSizes(int axis, const std::vector<LayoutChild>& children) const = 0;
-    // Sets the children's sizes and positions along `axis` (horizontal first, then vertical).
+    // Sets the children's sizes and positions along `axis`.
     virtual void place(int axis, const std::vector<LayoutChild>& children) = 0;
 
     void onEnable() override;

@@ -188,9 +188,10 @@ void RectTransform::setLocalPosition(Vec3 p) {
 
 void RectTransform::onEnable() { UiSystem::markLayoutDirty(this); }
 
-// Only a layout group above hangs on this element once it is off.
+// Once it is off, only a layout group it was placed by hangs on it.
 void RectTransform::onDisable() {
-    if (RectTransform* p = parentRect()) UiSystem::markLayoutDirty(p);
+    RectTransform* p = parentRect();
+    if (p && p->gameObject()->mayHave(kTraitLayoutGroup)) UiSystem::markLayoutDirty(p);
 }
 
 } // namespace Keldo::Engine

@@ -58,12 +58,12 @@ void Selectable::refreshState(bool instant) {
 
 void Selectable::doStateTransition(SelectionState state, bool instant) {
     if (transition_ != Transition::ColorTint) return;
-    if (Graphic* g = targetGraphic_.get()) g->crossFadeColor(colors_.colorFor(state), instant ? 0 : colors_.fadeDuration, true, true);
+    if (Graphic* g = targetGraphic_.get()) g->crossFadeColor(colors_.colorFor(state), instant ? 0 : colors_.fadeDuration, TimeMode::Unscaled, true);
 }
 
 void Selectable::instantClearState() {
     if (transition_ != Transition::ColorTint) return;
-    if (Graphic* g = targetGraphic_.get()) g->crossFadeColor(Color::white(), 0, true, true);
+    if (Graphic* g = targetGraphic_.get()) g->crossFadeColor(Color::white(), 0, TimeMode::Unscaled, true);
 }
 
 void Selectable::onPointerDown(PointerEventData&) {

@@ -5,6 +5,7 @@
 
 #include "engine/input/PointerRouter.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/EngineService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -47,24 +48,22 @@ struct UiState {
     std::vector<Canvas*> sorted;              // scratch of the layout phase
     bool layoutRunning = false;
     UiRaycaster raycaster;
+    ~UiState();
 };
 
+// The engine's system owns the state; this is a fast way to it, cleared when it is freed.
 UiState* gUi = nullptr;
+EngineService<UiState> gUiService;
 
-struct UiLifetime {
-    ~UiLifetime() {
-        delete gUi;
-        gUi = nullptr;
-    }
-};
+UiState::~UiState() { gUi = nullptr; }
 
 } // namespace
 
 void UiSystem::ensure() {
     if (gUi || !Engine::exists()) return;
-    gUi = new UiState();
-    auto lifetime = std::make_shared<UiLifetime>();
-    Engine::instance().addSystem(Engine::Phase::Layout, [lifetime](float) { UiSystem::runLayoutPhase(); });
+    gUi = &gUiService.getOrMake(
+        Engine::Phase::Layout, Engine::Order::Layout, [] { return std::make_shared<UiState>(); },
+        [](UiState&, float) { UiSystem::runLayoutPhase(); });
     PointerRouter::addRaycaster(&gUi->raycaster);
 }
 

@@ -16,6 +16,7 @@
 #include "ZorvFoundation/Utility/ListExtensions.h"
 #include "ZorvFoundation/Utility/RunEvents.h"
 #include "ZorvFoundation/Utility/SceneSwitcher.h"
+#include "engine/platform/Backend.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/store/PreferenceStore.h"

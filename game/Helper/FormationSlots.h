@@ -42,12 +42,14 @@ public:
     // Stores listDefaultId as every formation, once: false when the defaults were set up before.
     bool setupDefault(const std::vector<int>& listDefaultId) {
         if (Engine::PreferenceStore::getBool(defaultSetupKey(), false)) return false;
-        Engine::PreferenceStore::setBool(defaultSetupKey(), true);
-        Engine::PreferenceStore::save();
         std::vector<TAsset*> list;
         list.reserve(listDefaultId.size());
         for (int assetId : listDefaultId) list.push_back(assetGetter(assetId));
-        for (int f = 1; f <= maxFormationId; ++f) save(list, f);
+        for (int f = 1; f <= maxFormationId; ++f) write(list, f);
+        // One save for the flag and every formation: all of them are durable together, so the
+        // flag never says "set up" over formations that were lost.
+        Engine::PreferenceStore::setBool(defaultSetupKey(), true);
+        Engine::PreferenceStore::save();
         return true;
     }
 
@@ -107,11 +109,7 @@ public:
     void save(const std::vector<TAsset*>& list) { save(list, id()); }
 
     void save(const std::vector<TAsset*>& list, int formationId) {
-        if (formationId == id() && &list != &listCurrentAsset) listCurrentAsset = list;
-        std::vector<int> ids;
-        ids.reserve(list.size());
-        for (const TAsset* asset : list) ids.push_back(asset != nullptr ? asset->id : 0);
-        PrefsArrays::SetIntArray(formationArrayKey(formationId), ids);
+        write(list, formationId);
         Engine::PreferenceStore::save();
     }
 
@@ -135,6 +133,15 @@ private:
     }
 
     void saveCurrent() { save(listCurrentAsset, id()); }
+
+    // Stores a formation without saving.
+    void write(const std::vector<TAsset*>& list, int formationId) {
+        if (formationId == id() && &list != &listCurrentAsset) listCurrentAsset = list;
+        std::vector<int> ids;
+        ids.reserve(list.size());
+        for (const TAsset* asset : list) ids.push_back(asset != nullptr ? asset->id : 0);
+        PrefsArrays::SetIntArray(formationArrayKey(formationId), ids);
+    }
 
     // An id the getter cannot find loads as an empty slot, so slot positions survive.
     void loadCurrentFormation() {

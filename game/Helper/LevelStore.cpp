@@ -15,7 +15,9 @@ void LevelStore::init(const std::vector<int>& listDefaultId, int highestLevel, c
     mPrefKey.init(childPrefKeys);
     // Only the first default id tells whether the defaults were granted on an earlier run.
     if (listDefaultId.empty() || getLevel(listDefaultId.front(), 0) > 0) return;
-    for (int id : listDefaultId) setLevel(id, 1);
+    // One save for the whole grant: durable all together when init returns, not one by one.
+    for (int id : listDefaultId) PreferenceStore::setInt(entryKey(id), 1);
+    PreferenceStore::save();
 }
 
 // The id follows the last '#', and a decimal id never holds one, so no two (key, id) pairs meet.

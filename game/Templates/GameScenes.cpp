@@ -17,6 +17,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 
+#include "engine/core/DesignSize.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 

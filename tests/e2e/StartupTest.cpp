@@ -10,25 +10,17 @@
 #include "Helper/SettingsStore.h"
 #include "engine/store/KeyValueDatabase.h"
 #include "engine/store/PreferenceStore.h"
+#include "tests/e2e/RunGame.h"
 
 namespace fs = std::filesystem;
 using namespace Keldo;
 
-namespace {
-int runGame(const fs::path& profile, int frames) {
-    std::string cmd = std::string(KELDO_BUILD_DIR) + "/keldo --headless --fixed-dt 0.016 --seed 3 --frames " +
-                      std::to_string(frames) + " --profile '" + profile.string() + "' > '" +
-                      (profile / "run.log").string() + "' 2>&1";
-    return std::system(cmd.c_str());
-}
-} // namespace
+using E2e::runGame;
 
 // The executable starts through the full start-up order on a fresh profile and on an existing
 // one, and what start-up writes survives the process.
 TEST(E2eStartup, FreshAndExistingProfileStartAndKeepTheirData) {
-    fs::path profile = fs::temp_directory_path() / ("keldo-e2e-" + std::to_string(::getpid()));
-    fs::remove_all(profile);
-    fs::create_directories(profile);
+    const fs::path profile = E2e::freshProfile("fresh");
 
     ASSERT_EQ(runGame(profile, 300), 0) << "see " << (profile / "run.log");
     Engine::PreferenceStore::open(Engine::storeFilePath(profile.string()));

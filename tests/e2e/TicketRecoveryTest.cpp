@@ -11,25 +11,17 @@
 #include "engine/core/DeviceClock.h"
 #include "engine/store/KeyValueDatabase.h"
 #include "engine/store/PreferenceStore.h"
+#include "tests/e2e/RunGame.h"
 
 namespace fs = std::filesystem;
 using namespace Keldo;
 
-namespace {
-int runGame(const fs::path& profile, int frames) {
-    std::string cmd = std::string(KELDO_BUILD_DIR) + "/keldo --headless --fixed-dt 0.016 --seed 3 --frames " +
-                      std::to_string(frames) + " --profile '" + profile.string() + "' > '" +
-                      (profile / "run.log").string() + "' 2>&1";
-    return std::system(cmd.c_str());
-}
-} // namespace
+using E2e::runGame;
 
 // Soul-dungeon tickets spent down to 1, then two six-hour steps pass while the game is closed:
 // the next start credits them, up to the limit of 3.
 TEST(E2eTicketRecovery, StepsThatCameDueWhileClosedAreCreditedAtTheNextStart) {
-    fs::path profile = fs::temp_directory_path() / ("keldo-e2e-tickets-" + std::to_string(::getpid()));
-    fs::remove_all(profile);
-    fs::create_directories(profile);
+    const fs::path profile = E2e::freshProfile("tickets");
     ASSERT_EQ(runGame(profile, 120), 0) << "see " << (profile / "run.log");
 
     ResourceSoulDungeonTicket counter;

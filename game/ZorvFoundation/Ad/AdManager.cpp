@@ -105,16 +105,16 @@ void AdManager::onRewardedReport(AdReport report) {
     switch (report) {
     case AdReport::Rewarded:
         isRewardGiven_ = true;
-        invoke([this] { finishRewarded(true); }, 0.f, true);
+        invoke([this] { finishRewarded(true); }, 0.f, Engine::TimeMode::Unscaled);
         break;
-    case AdReport::ShowFailed: invoke([this] { finishRewarded(false); }, 0.f, true); break;
+    case AdReport::ShowFailed: invoke([this] { finishRewarded(false); }, 0.f, Engine::TimeMode::Unscaled); break;
     case AdReport::Closed:
         loadRewarded();
         invoke(
             [this] {
                 if (!isRewardGiven_) finishRewarded(false);
             },
-            kRewardGraceSeconds, true);
+            kRewardGraceSeconds, Engine::TimeMode::Unscaled);
         break;
     default: break;
     }
@@ -149,9 +149,9 @@ void AdManager::onInterstitialReport(AdReport report) {
     switch (report) {
     case AdReport::LoadSucceeded:
     case AdReport::LoadFailed: isInterstitialLoading_ = false; break;
-    case AdReport::ShowFailed: invoke([this] { finishInterstitial(); }, 0.f, true); break;
+    case AdReport::ShowFailed: invoke([this] { finishInterstitial(); }, 0.f, Engine::TimeMode::Unscaled); break;
     case AdReport::Closed:
-        invoke([this] { finishInterstitial(); }, 0.f, true);
+        invoke([this] { finishInterstitial(); }, 0.f, Engine::TimeMode::Unscaled);
         loadInterstitialAd();
         break;
     default: break;

@@ -6,7 +6,7 @@ namespace Keldo {
 
 void crossFadeGraphics(const std::vector<Engine::Ref<Engine::Graphic>>& graphics, Engine::Color color, float duration) {
     for (const auto& graphic : graphics)
-        if (graphic) graphic->crossFadeColor(color, duration, true, true);
+        if (graphic) graphic->crossFadeColor(color, duration, Engine::TimeMode::Unscaled, true);
 }
 
 void ButtonMultiGraphic::remapReferences(const Engine::CloneMap& map) {

@@ -123,7 +123,7 @@ bool CanvasGlobal::loadOneTimeTutorial(const std::string& templateName, float de
     auto open = [this, templateName, parentRef, parentGiven, onStart = std::move(onStart), onEnd = std::move(onEnd)] {
         openTutorial(templateName, parentRef, parentGiven, onStart, onEnd);
     };
-    Engine::Tween::delayedCall(delay, std::move(open), true).setLink(this);
+    Engine::Tween::delayedCall(delay, std::move(open), Engine::TimeMode::Unscaled).setLink(this);
     return true;
 }
 

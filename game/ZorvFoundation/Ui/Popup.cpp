@@ -85,7 +85,7 @@ void Popup::createBackground() {
     rect->stretch();
     rect->setLocalScale({1, 1, 1});
     rect->setAsLastSibling();
-    image->crossFadeAlpha(backgroundColor.a, kBackgroundFadeIn, false);
+    image->crossFadeAlpha(backgroundColor.a, kBackgroundFadeIn, Engine::TimeMode::Scaled);
     background_ = placed;
 }
 
@@ -118,7 +118,7 @@ void Popup::startClosing() {
 
 void Popup::fadeOutBackground(float seconds) {
     if (hasPrivateBackground || !background_) return;
-    if (auto* image = background_->getComponent<Engine::Image>()) image->crossFadeAlpha(0.f, seconds, false);
+    if (auto* image = background_->getComponent<Engine::Image>()) image->crossFadeAlpha(0.f, seconds, Engine::TimeMode::Scaled);
 }
 
 Engine::Sequence Popup::closePopupSequence(float duration) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/platform/Backend.h"
 #include "engine/scene/Engine.h"
 
 namespace Keldo {

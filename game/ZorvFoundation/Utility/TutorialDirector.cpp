@@ -67,7 +67,7 @@ void TutorialDirector::showTut(int index, float delay, float duration, std::func
         }
         onStepShown(index);
     };
-    Tween::delayedCall(delay, std::move(show), true).setLink(gameObject()).setId(Engine::TweenId(step->gameObject()));
+    Tween::delayedCall(delay, std::move(show), Engine::TimeMode::Unscaled).setLink(gameObject()).setId(Engine::TweenId(step->gameObject()));
 }
 
 void TutorialDirector::hideTut(int index) {

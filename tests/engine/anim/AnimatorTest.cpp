@@ -100,7 +100,7 @@ TEST_F(AnimatorFixture, SpeedAndClockChooseHowTimePasses) {
     Time::setTimeScale(0);
     world.step(0.1f);
     EXPECT_FLOAT_EQ(scale(), 1.f) << "scaled time stopped";
-    animator->unscaledTime = true;
+    animator->timeMode = TimeMode::Unscaled;
     world.step(0.1f);
     EXPECT_FLOAT_EQ(scale(), 1.4f);
 }

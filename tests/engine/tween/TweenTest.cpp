@@ -186,10 +186,10 @@ TEST_F(TweenTest, UnscaledTweensAndCallsRunWhileTimeIsStopped) {
     Time::setTimeScale(0);
     Tween scaled = Tween::localMoveX(transform, 1.f, 0.2f);
     float value = 0;
-    Tween unscaled = Tween::floatTo([&] { return value; }, [&](float v) { value = v; }, 1.f, 0.2f).setUpdate(true);
+    Tween unscaled = Tween::floatTo([&] { return value; }, [&](float v) { value = v; }, 1.f, 0.2f).setUpdate(TimeMode::Unscaled);
     int scaledCalls = 0, realtimeCalls = 0;
     Tween::delayedCall(0.3f, [&] { ++scaledCalls; });
-    Tween::delayedCall(0.3f, [&] { ++realtimeCalls; }, true);
+    Tween::delayedCall(0.3f, [&] { ++realtimeCalls; }, TimeMode::Unscaled);
     world.steps(5, kDt);
     EXPECT_EQ(transform->localPosition().x, 0.f);
     EXPECT_TRUE(scaled.isActive());

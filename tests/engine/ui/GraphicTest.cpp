@@ -27,9 +27,9 @@ TEST(UiGraphic, FadeFactorSetAtOnceOrFadedMultipliesTheColourAlpha) {
     GameObject* layer = place(UiNode{.kind = UiKind::Image, .rect = UiRect::fill(), .color = dim}, canvas);
     auto* image = layer->getComponent<Image>();
     world.step();
-    image->crossFadeAlpha(0, 0, true);
+    image->crossFadeAlpha(0, 0, TimeMode::Unscaled);
     EXPECT_EQ(image->fadeFactor(), 0);
-    image->crossFadeAlpha(dim.a, 0.3f, false);
+    image->crossFadeAlpha(dim.a, 0.3f, TimeMode::Scaled);
     world.advance(0.15);
     EXPECT_NEAR(image->fadeFactor(), dim.a / 2, 0.03f);
 
@@ -56,7 +56,7 @@ TEST(UiGraphic, ColourCrossFadeCanIgnoreTheTimeScale) {
     auto* image = place(UiNode{.kind = UiKind::Image, .rect = UiRect::fill()}, canvas)->getComponent<Image>();
     world.step();
     Time::setTimeScale(0);
-    image->crossFadeColor(Color::red(), 0.2f, true, false);
+    image->crossFadeColor(Color::red(), 0.2f, TimeMode::Unscaled, false);
     world.advance(0.1);
     EXPECT_NEAR(image->tint().g, 0.5f, 0.1f);
     EXPECT_EQ(image->tint().a, 1) << "alpha left alone";

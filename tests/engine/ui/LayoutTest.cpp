@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/loop/FrameLoop.h"
 #include "engine/platform/Backend.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
@@ -209,7 +210,7 @@ public:
 };
 
 TEST(UiSafeArea, APanelKeptOnTheSafeAreaAvoidsTheNotch) {
-    Engine engine(std::make_unique<NotchedBackend>());
+    FrameLoop engine(std::make_unique<NotchedBackend>());
     SceneManager::registerScene("UiSafeAreaScene", [](Scene&) {});
     SceneManager::loadSceneNow("UiSafeAreaScene");
     GameObject* canvas = makeCanvas();

@@ -213,14 +213,12 @@ TEST_F(HelperBlackMarket, CacheJsonKeepsItsMemberOrderAndReadsBack) {
 }
 
 TEST_F(HelperBlackMarket, UnreadableStoredOffersReadAsNoneWithALogLine) {
-    world.expectError("BlackMarketStore");
     for (const char* stored : {"{broken", R"({"listPackage":[{"rewardType":16,"amount":4294967297,"itemId":1,)"
                                           R"("priceCurrency":1,"price":100}]})"}) {
         SCOPED_TRACE(stored);
-        world.clearLog();
+        Engine::Testing::ExpectError unreadable(world, "BlackMarketStore: stored offers unreadable");
         PreferenceStore::setString(BlackMarketStore::kCacheKey, stored);
         EXPECT_TRUE(BlackMarketStore::getListPackageFromCache().empty());
-        EXPECT_TRUE(world.logged("BlackMarketStore"));
     }
 }
 
@@ -414,7 +412,7 @@ TEST_F(HelperPatrolRewards, StoredNumbersOutOfRangeAreRecountedNeverLoopedOrOver
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine::Testing::ExpectError unreadable(world, "PatrolRewards: stored patrol data unreadable");
+        Engine::Testing::ExpectError unreadable(world, "PatrolRewards: stored patrol data unreadable, counted again");
         at(0);
         PatrolRewards::setLastClaimFreeRewardTimestamp();
         PatrolRewards::savePatrolRewardOverTimeData(c.stored);

@@ -276,3 +276,18 @@ TEST(SetEnableDelay, EnablesTheListInOrderAfterTheDelay) {
     world.advance(0.1);
     EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
 }
+
+TEST_F(PagedScroll, APressStopsAMovingViewOnlyWhileDraggingIsAllowed) {
+    build(5);
+    scroll->UseWhole = false;
+    for (bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed ? "allowed" : "locked");
+        scroll->bUseScrollEvent = allowed;
+        scroll->setVelocity({500, 0});
+        world.pointerDown({540, 960});
+        world.step();
+        EXPECT_EQ(scroll->velocity().x > 0, !allowed);
+        world.pointerUp({540, 960});
+        world.step();
+    }
+}

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/FrameLoop.h"
 #include "engine/scene/Engine.h"
 #include "engine/testing/TestWorld.h"
 #include "ZorvFoundation/Utility/BackPressHandler.h"
@@ -48,7 +49,7 @@ TEST(DeviceTest, ScreenAndAdaptiveSizes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.reported.x << "x" << c.reported.y << " orientation " << int(c.orientation));
-        Keldo::Engine::Engine engine(std::make_unique<SizedBackend>(c.reported));
+        Keldo::Engine::FrameLoop engine(std::make_unique<SizedBackend>(c.reported));
         Device::setScreenOrientation(c.orientation);
         EXPECT_EQ(Device::screenOrientation(), c.orientation);
         EXPECT_EQ(Device::screenWidth, c.width);
@@ -67,7 +68,7 @@ TEST(DeviceTest, ScreenAndAdaptiveSizes) {
 TEST(DeviceTest, AScreenWithoutAreaGivesTheDesignSizes) {
     for (Vec2 reported : {Vec2{1080, 0}, Vec2{0, 1920}, Vec2{0, 0}}) {
         SCOPED_TRACE(testing::Message() << reported.x << "x" << reported.y);
-        Keldo::Engine::Engine engine(std::make_unique<SizedBackend>(reported));
+        Keldo::Engine::FrameLoop engine(std::make_unique<SizedBackend>(reported));
         Device::setScreenOrientation(DisplayOrientation::Portrait);
         EXPECT_FLOAT_EQ(Device::expandedWidth, 1080);
         EXPECT_FLOAT_EQ(Device::expandedHeight, 1920);
@@ -77,7 +78,7 @@ TEST(DeviceTest, AScreenWithoutAreaGivesTheDesignSizes) {
 }
 
 TEST(DeviceTest, OrientedDesignSizeAndOrientationTests) {
-    Keldo::Engine::Engine engine(std::make_unique<SizedBackend>(Vec2{1080, 1920}));
+    Keldo::Engine::FrameLoop engine(std::make_unique<SizedBackend>(Vec2{1080, 1920}));
     Device::setScreenOrientation(DisplayOrientation::LandscapeRight);
     EXPECT_FLOAT_EQ(Device::orientedDesignWidth(), 1920);
     EXPECT_FLOAT_EQ(Device::orientedDesignHeight(), 1080);
