@@ -24,7 +24,9 @@
 #include "Popup/ILvHeroPreview.h"
 #include "Popup/ILvMagicCardInventory.h"
 #include "Popup/MetaShowVfxReward.h"
+#include "Templates/FighterTemplates.h"
 #include "Templates/PoolerTemplates.h"
+#include "Game/Core/Enemys/EnemyManager.h"
 #include "ZorvFoundation/Utility/AssetLoader.h"
 #include "ZorvFoundation/Utility/SceneSwitcher.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -355,8 +357,16 @@ void buildBoardScene(Scene& scene) {
 void registerBoardScene() {
     registerTemplates();
     SceneManager::registerScene(SceneSwitcher::kSceneBattle, buildBoardScene);
+    registerFighterTemplates();
     SceneManager::registerScene(SceneSwitcher::kSceneFight, [](Scene& scene) {
-        scene.createRoot("GcBattle")->addComponent<GcBattle>();
+        GameObject* heroes = scene.createRoot("HeroContainer");
+        heroes->transform()->setPosition({-3.f, -1.f, 0});
+        GameObject* enemies = scene.createRoot("EnemyContainer");
+        enemies->transform()->setPosition({3.5f, -1.f, 0});
+        scene.createRoot("EnemyManager")->addComponent<EnemyManager>();
+        auto* battle = scene.createRoot("GcBattle")->addComponent<GcBattle>();
+        battle->heroContainer = Ref<Transform>(heroes->transform());
+        battle->enemyContainer = Ref<Transform>(enemies->transform());
     });
 }
 

@@ -1,11 +1,36 @@
 #include "Game/Core/GcBattle.h"
 
+#include "AssetData/EnemyAsset.h"
+#include "AssetData/HeroAsset.h"
+#include "AssetData/StageAsset.h"
+#include "Game/Core/CharacterSpineModel.h"
+#include "Game/Core/Enemys/Enemy.h"
+#include "Game/Core/Enemys/EnemyManager.h"
 #include "Game/Core/GcVanto.h"
+#include "Game/Core/Heroes/HeroBattleToon.h"
+#include "Game/Core/IngameResourceHolder.h"
+#include "Game/Core/PlayerMain.h"
+#include "Game/Core/RHero.h"
 #include "Game/Core/StageMap.h"
-#include "ZorvFoundation/Utility/SceneSwitcher.h"
+#include "Helper/AchievementProgress.h"
+#include "Helper/QuestProgress.h"
+#include "Meta/MetaPopupQueueIngame.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
+#include "ZorvFoundation/Utility/AssetLoader.h"
 #include "ZorvFoundation/Utility/InitScript.h"
+#include "ZorvFoundation/Utility/SceneSwitcher.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/Sequence.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
 
 namespace Keldo {
 
@@ -17,6 +42,27 @@ Engine::Sequence fightWhenLoaded(int enemyId, std::function<void()> callback, bo
         battle->initBattleMap(enemyId, callback, isBattleEvent);
     else if (callback)
         callback();
+}
+
+// Half to even, as the draw orders are specified.
+int roundOrder(float v) { return int(std::nearbyint(v)); }
+
+void setSortingOrder(Engine::GameObject* fighter, int order) {
+    if (auto* s = fighter->getComponentInChildren<Engine::SkeletonAnimation>(true)) s->setSortingOrder(order);
+}
+
+float baseRange(const RHero& hero) {
+    if (!hero.heroAsset) return 0.f;
+    const BuffValue* r = hero.heroAsset->mapBaseStat.find(StatType::AtkRange);
+    return r ? r->value : 0.f;
+}
+
+void playLooping(Character* c, bool hideHp, const char* animation) {
+    c->stopAllSequences();
+    (void)hideHp;
+    if (CharacterSpineModel* m = c->spineAnimation.get())
+        if (Engine::SkeletonAnimation* s = m->skeleton())
+            if (s->hasAnimation(animation)) s->setAnimation(0, animation, true);
 }
 } // namespace
 
@@ -31,17 +77,238 @@ void GcBattle::startFight(int enemyId, std::function<void()> callback, bool isBa
                                            });
 }
 
-void GcBattle::initBattleMap(int enemyId, std::function<void()> callback, bool) {
-    lastEnemyId_ = enemyId;
-    Engine::Log::info("GcBattle: fight against " + std::to_string(enemyId) + " counted as won");
+void GcBattle::initBattleMap(int enemyId, std::function<void()> callback, bool isBattleEvent) {
+    enemyId_ = enemyId;
+    callback_ = std::move(callback);
+    isBattleEvent_ = isBattleEvent;
+    const IngameResourceHolder* holder = IngameResourceHolder::instance();
+    SceneSwitcher::activateSceneRoots(SceneSwitcher::kSceneBattle, false, holder ? &holder->rootName : nullptr);
+    SceneSwitcher::changedActiveScene(SceneSwitcher::kSceneFight);
+    spawnHero();
+    spawnMainEnemy();
+    gamePhase_ = GamePhase::Defense;
+    savedListHero_ = listHero;
+    // A fight without heroes is decided at once instead of waiting for a death that never comes.
+    checkWinBattle();
+}
+
+void GcBattle::spawnHero() {
     GcVanto* gc = GcVanto::instance();
-    StageMap* map = gc ? gc->stageMap() : nullptr;
-    if (enemyId > 1000 && map && map->isLastRound()) {
-        // The last round's boss decides the run: no return to the board.
-        gc->endGame(GameResult::Win);
+    PlayerMain* player = gc ? gc->player() : PlayerMain::instance();
+    if (!player) return;
+    std::vector<std::shared_ptr<RHero>> order = player->listHero;
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return baseRange(*a) > baseRange(*b); });
+    if (order.empty()) return;
+    const Profession first = order.front()->heroAsset ? order.front()->heroAsset->profession : Profession::None;
+    float x = 0, y = 0;
+    for (const auto& hero : order) {
+        if (!hero->heroAsset) continue;
+        const std::string path = AssetLoader::pathHeroPrefab(hero->heroAsset->id);
+        if (!Engine::Templates::has(path)) {
+            static std::set<std::string> reported;
+            if (reported.insert(path).second) Engine::Log::warning("GcBattle: no hero template " + path);
+            continue;
+        }
+        Engine::GameObject* go = Engine::Templates::instantiate(path, heroContainer.get());
+        HeroBattleToon* fighter = go ? go->getComponent<HeroBattleToon>() : nullptr;
+        if (!fighter) continue;
+        x += 0.5f;
+        y += hero->heroAsset->profession == first ? -0.175f : 0.35f;
+        go->transform()->setLocalPosition({x, y, 0});
+        fighter->setData(hero.get());
+        hero->setDataBattle(fighter);
+        setSortingOrder(go, 15 - roundOrder(5.f * y));
+        listHero.push_back(hero);
+    }
+}
+
+Enemy* GcBattle::spawnEnemy(int id) {
+    EnemyManager* manager = EnemyManager::instance();
+    if (!manager) return nullptr;
+    const Engine::Vec3 c = enemyContainer ? enemyContainer->position() : Engine::Vec3{};
+    const Engine::Vec3 at = id > 100 ? Engine::Vec3{c.x, c.y + 0.5f, 0} : Engine::Vec3{c.x, Engine::Random::range(c.y - 0.5f, c.y + 0.5f), 0};
+    GcVanto* gc = GcVanto::instance();
+    const StageMap* map = gc ? gc->stageMap() : nullptr;
+    const int level = (map ? map->reachedRound() : 0) + (gc ? gc->mapId() : 0);
+    Enemy* enemy = manager->spawnEnemy(gc ? gc->player() : PlayerMain::instance(), level, id, enemyContainer.get(), at);
+    if (enemy) setSortingOrder(enemy->gameObject(), -roundOrder(5.f * at.y));
+    return enemy;
+}
+
+void GcBattle::spawnMainEnemy() {
+    if (enemyId_ != 0) {
+        Enemy* main = spawnEnemy(enemyId_);
+        mainEnemy_ = Engine::Ref<Enemy>(main);
+        mainEnemyId_ = enemyId_;
+        if (!main) return;
+        if (isBattleEvent_ && saveMainEnemy_ && saveMainEnemy_->id == enemyId_) {
+            const float dealt = saveMainEnemy_->maxHp - saveMainEnemy_->hp;
+            main->updateHp(-dealt);
+        }
+        listEnemy.emplace_back(main);
+        if (!isBattleEvent_) startSequence(spawnEnemyMinionSequence(true, kMinionInterval));
         return;
     }
-    SceneSwitcher::backActiveToScene(SceneSwitcher::kSceneBattle, SceneSwitcher::kSceneFight, std::move(callback));
+    startSequence(spawnEnemyMinionSequence(false, kWaveInterval));
+}
+
+Enemy* GcBattle::mainEnemy() const { return mainEnemy_.get(); }
+
+bool GcBattle::isMainEnemyDead() const { return !mainEnemy_ || !mainEnemy_->isAlive(); }
+
+Engine::Sequence GcBattle::spawnEnemyMinionSequence(bool untilMainEnemyDead, float delay) {
+    auto stop = [this, untilMainEnemyDead] {
+        // A decided fight spawns nobody more.
+        if (gamePhase_ == GamePhase::Ended) return true;
+        return untilMainEnemyDead ? isMainEnemyDead() : isEnemyListFull();
+    };
+    auto full = [this] { return isEnemyListFull(); };
+    GcVanto* gc = GcVanto::instance();
+    const RoundAsset* round = gc ? gc->roundAsset() : nullptr;
+    if (!round || round->listMinion.empty()) {
+        Engine::Log::warning("GcBattle: the round lists no minion; the fight has its main enemy alone");
+        co_return;
+    }
+    while (!stop()) {
+        const int id = round->listMinion[size_t(Engine::Random::range(0, int(round->listMinion.size())))];
+        if (Enemy* e = spawnEnemy(id)) listEnemy.emplace_back(e);
+        else co_return;
+        if (stop()) co_return;
+        co_await Engine::waitSeconds(delay);
+        if (full()) co_await Engine::waitWhile(full);
+        if (GcVanto* g = GcVanto::instance()) co_await g->waitWhileBusy();
+    }
+}
+
+bool GcBattle::doesEnemyExist() const {
+    return std::any_of(listEnemy.begin(), listEnemy.end(), [](const Engine::Ref<Enemy>& e) { return bool(e); });
+}
+
+void GcBattle::removeHeroToList(RHero* hero) {
+    auto it = std::find_if(listHero.begin(), listHero.end(), [&](const auto& h) { return h.get() == hero; });
+    if (it != listHero.end()) listHero.erase(it);
+}
+
+void GcBattle::removeEnemyToList(Enemy* enemy) {
+    auto it = std::find_if(listEnemy.begin(), listEnemy.end(), [&](const auto& e) { return e.get() == enemy; });
+    if (it != listEnemy.end()) listEnemy.erase(it);
+}
+
+Enemy* GcBattle::findEnemyAtMostLeft() const {
+    Enemy* best = nullptr;
+    for (const auto& e : listEnemy) {
+        if (!e) continue;
+        if (!best || e->gameObject()->transform()->position().x < best->gameObject()->transform()->position().x)
+            best = e.get();
+    }
+    return best;
+}
+
+HeroBattleToon* GcBattle::findHeroAtMostRight() const {
+    HeroBattleToon* best = nullptr;
+    for (const auto& h : listHero) {
+        HeroBattleToon* f = h ? h->heroBattleToon() : nullptr;
+        if (!f) continue;
+        if (!best || f->gameObject()->transform()->position().x >= best->gameObject()->transform()->position().x)
+            best = f;
+    }
+    return best;
+}
+
+float GcBattle::findCenterBattlePosX() const {
+    const HeroBattleToon* h = findHeroAtMostRight();
+    const Enemy* e = findEnemyAtMostLeft();
+    if (!h || !e) return 999.f;
+    return (h->gameObject()->transform()->position().x + e->gameObject()->transform()->position().x) * 0.5f;
+}
+
+void GcBattle::checkWinBattle() {
+    if (gamePhase_ != GamePhase::Defense) return;
+    if (listHero.empty()) {
+        endBattle(false);
+        for (const auto& e : listEnemy)
+            if (e) playLooping(e.get(), false, "win");
+        return;
+    }
+    if (mainEnemyId_ != 0) {
+        if (!isMainEnemyDead()) return;
+    } else if (doesEnemyExist()) {
+        return;
+    }
+    endBattle(true);
+    for (const auto& h : listHero)
+        if (HeroBattleToon* f = h->heroBattleToon()) playLooping(f, false, "win");
+    if (mainEnemyId_ != 0)
+        for (const auto& e : listEnemy)
+            if (e) playLooping(e.get(), true, "stun");
+}
+
+void GcBattle::endBattle(bool isWin) {
+    gamePhase_ = GamePhase::Ended;
+    if (GcVanto* gc = GcVanto::instance()) gc->wait(1.f, [this, isWin] { outcome(isWin); });
+    else outcome(isWin);
+}
+
+void GcBattle::outcome(bool isWin) {
+    GcVanto* gc = GcVanto::instance();
+    const StageMap* map = gc ? gc->stageMap() : nullptr;
+    if (map && map->isLastRound() && mainEnemyId_ > 1000) {
+        gc->endGame(isWin ? GameResult::Win : GameResult::Lose);
+        return;
+    }
+    if (!isWin) {
+        if (isBattleEvent_) {
+            if (Enemy* main = mainEnemy_.get()) saveMainEnemy_ = SavedEnemy{mainEnemyId_, main->hp(), main->maxHp()};
+            return;
+        }
+        if (gc) gc->endGame(GameResult::Lose);
+        return;
+    }
+    if (isBattleEvent_) saveMainEnemy_.reset();
+    std::vector<std::shared_ptr<RHero>> kept = listHero;
+    std::vector<std::shared_ptr<RHero>> saved = savedListHero_;
+    const bool battleEvent = isBattleEvent_;
+    const int enemyId = enemyId_;
+    std::function<void()> callback = callback_;
+    auto onSwitch = [kept, saved, battleEvent, enemyId, callback] {
+        PlayerMain* player = PlayerMain::instance();
+        MetaPopupQueueIngame* queue = MetaPopupQueueIngame::instance();
+        if (player && battleEvent) {
+            player->updateListHero(saved);
+        } else if (player) {
+            std::set<int> alive;
+            for (const auto& h : kept)
+                if (h->heroAsset) alive.insert(h->heroAsset->id);
+            std::vector<std::shared_ptr<RHero>> stay, died;
+            for (const auto& h : player->listHero)
+                (h->heroAsset && alive.count(h->heroAsset->id) ? stay : died).push_back(h);
+            player->updateListHero(stay);
+            if (queue) {
+                queue->addPopupToQueue([callback] {
+                    CanvasGlobal* canvas = CanvasGlobal::instance();
+                    return canvas ? canvas->showPopupVictory([callback] { if (callback) callback(); }) : nullptr;
+                }, false);
+                if (!died.empty())
+                    queue->addPopupToQueue([died] {
+                        CanvasGlobal* canvas = CanvasGlobal::instance();
+                        return canvas ? canvas->showPopupMecenaryRevival(died) : nullptr;
+                    }, false);
+            } else if (callback) {
+                callback();
+            }
+        }
+        if (enemyId > 100) {
+            if (queue)
+                queue->addPopupToQueue([] {
+                    CanvasGlobal* canvas = CanvasGlobal::instance();
+                    return canvas ? canvas->showPopupPowerWheel() : nullptr;
+                }, false);
+            const bool boss = enemyId > 1000;
+            AchievementProgress::increasingValue(boss ? AchievementType::KillBoss : AchievementType::KillElite, 1);
+            QuestProgress::countStepForQuest(boss ? TimedRewardId::QdDefeatBoss : TimedRewardId::QdDefeatElite, 1);
+        }
+    };
+    SceneSwitcher::backActiveToScene(SceneSwitcher::kSceneBattle, SceneSwitcher::kSceneFight, onSwitch);
 }
 
 } // namespace Keldo

@@ -1,21 +1,72 @@
 #pragma once
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "ZorvFoundation/Utility/SingletonBehaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/time/Sequence.h"
 
 namespace Keldo {
 
-// The fight controller of the fight scene, loaded over the board for each fight. In this form
-// it plays no fight: every fight counts as won at once, the fight scene is left behind the
-// standard fade, and the board's continuation runs back on the board.
+class Enemy;
+class HeroBattleToon;
+class RHero;
+namespace Engine {
+class Transform;
+}
+
+enum class GamePhase { None = 0, Defense = 1, Ended = 2 };
+
+// The boss of a lost boss-world fight, kept as values: the battle scene that held it may go.
+struct SavedEnemy {
+    int id = 0;
+    float hp = 0;
+    float maxHp = 0;
+};
+
+// The controller of one fight in the battle scene, loaded over the board for each fight. It
+// places the heroes by range and profession, spawns the main enemy and the minions, decides the
+// fight after every death and, 1 game second later, hands the outcome back to the run: to the
+// board with the victory popups, to the end of the run, or to the boss-world popup.
 class GcBattle : public SingletonBehaviour<GcBattle> {
 public:
     KELDO_CLONEABLE(GcBattle)
     GcBattle() = default;
 
+    static constexpr float BATTLE_DURATION = 120.f;
+    static constexpr float kMinionInterval = 7.f;
+    static constexpr float kWaveInterval = 0.25f;
+    static constexpr int kMaxEnemies = 4;
+
+    Engine::Ref<Engine::Transform> heroContainer;
+    Engine::Ref<Engine::Transform> enemyContainer;
+    std::vector<std::shared_ptr<RHero>> listHero;
+    std::vector<Engine::Ref<Enemy>> listEnemy;
+
     // Enemy ids above 100 are elites, above 1000 bosses; 0 is a wave of the round's minions.
     void initBattleMap(int enemyId, std::function<void()> callback, bool isBattleEvent);
-    int lastEnemyId() const { return lastEnemyId_; }
+    void checkWinBattle();
+    void endBattle(bool isWin);
+    void removeHeroToList(RHero* hero);
+    void removeEnemyToList(Enemy* enemy);
+    bool doesHeroExist() const { return !listHero.empty(); }
+    bool doesEnemyExist() const;
+    Enemy* findEnemyAtMostLeft() const;
+    HeroBattleToon* findHeroAtMostRight() const;
+    float findCenterBattlePosX() const;
+
+    GamePhase gamePhase() const { return gamePhase_; }
+    void setGamePhase(GamePhase phase) { gamePhase_ = phase; }
+    bool isPlay() const { return gamePhase_ == GamePhase::Defense; }
+    bool isEnd() const { return gamePhase_ == GamePhase::Ended; }
+    Enemy* mainEnemy() const;
+    int lastEnemyId() const { return enemyId_; }
+    // Kept across battle scenes for the next try of the boss-world fight.
+    static const std::optional<SavedEnemy>& saveMainEnemy() { return saveMainEnemy_; }
+    static void clearSaveMainEnemy() { saveMainEnemy_.reset(); }
 
     // Loads the fight scene over the board behind the standard fade and, one frame after it is
     // in, starts the fight there. Without a fight controller in it the callback runs at once.
@@ -25,7 +76,23 @@ protected:
     GcBattle(const GcBattle&) = default;
 
 private:
-    int lastEnemyId_ = -1;
+    void spawnHero();
+    void spawnMainEnemy();
+    Enemy* spawnEnemy(int id);
+    Engine::Sequence spawnEnemyMinionSequence(bool untilMainEnemyDead, float delay);
+    void outcome(bool isWin);
+    bool hasEnemySlot() const { return int(listEnemy.size()) < kMaxEnemies; }
+    bool isEnemyListFull() const { return !hasEnemySlot(); }
+    bool isMainEnemyDead() const;
+
+    GamePhase gamePhase_ = GamePhase::None;
+    Engine::Ref<Enemy> mainEnemy_;
+    int mainEnemyId_ = 0;
+    std::function<void()> callback_;
+    int enemyId_ = -1;
+    bool isBattleEvent_ = false;
+    std::vector<std::shared_ptr<RHero>> savedListHero_;
+    static inline std::optional<SavedEnemy> saveMainEnemy_;
 };
 
 } // namespace Keldo

@@ -45,8 +45,8 @@ void ProjectileModel::setData(Character* newOwner, int newProjectileIndex, Vec3 
     targetPosition = newTargetPosition;
     lifeLeft = getLifeTime();
     direction = getDirectionToTarget();
-    isCrit = Engine::Random::range(0.f, 1.f) < (newOwner ? newOwner->critRate : 0.f);
-    penetrationLeft = newOwner ? newOwner->penetration : 0;
+    isCrit = Engine::Random::range(0.f, 1.f) < (newOwner ? newOwner->critRate() : 0.f);
+    penetrationLeft = newOwner ? newOwner->penetration() : 0;
 }
 
 void ProjectileHero::onGameFrame() {

@@ -1,16 +1,75 @@
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "Game/Core/Character.h"
+#include "Game/Core/Enemys/EnemyBattleStat.h"
 
 namespace Keldo {
 
-// An enemy fighter; the fights fill it in.
-class Enemy : public Character {
+class HeroBattleToon;
+struct EnemyAsset;
+
+// An enemy fighter: stats from its asset, level and the run's enemy bonuses; walks left to the
+// heroes, strikes the in-range hero with the largest x, takes damage over time, and dies back
+// into its pool. Kept heroes are Refs: a hero freed with the battle scene reads as absent.
+class Enemy : public Character, public IEventListener<OnHeroDieEvent> {
 public:
     KELDO_CLONEABLE(Enemy)
     Enemy() = default;
 
+    Enemy* setLevel(int value) {
+        level_ = value;
+        return this;
+    }
+    void setData(const Player* player, const EnemyAsset* asset);
+    void updateHp(float delta);
+    void updateHpPercent(float fraction);
+    void setMaxHpForTileEvent(int value) { maxHp_ = float(value); }
+    float hpPercent() const { return maxHp_ > 0.f ? hp_ / maxHp_ : 0.f; }
+    int level() const { return level_; }
+    const EnemyBattleStat* enemyStatus() const { return enemyStatus_.get(); }
+    const EnemyAsset* enemyAsset() const { return enemyAsset_; }
+    HeroBattleToon* heroTarget() const;
+    virtual HeroBattleToon* findTargetNearestWithinAttackRange();
+
+    bool hasSkill() const override { return false; }
+    void onEnterAttackRange(Engine::Collider2D* collider) override;
+    void onExitAttackRange(Engine::Collider2D* collider) override;
+    Engine::Sequence moveToTargetSequence() override;
+    void updateAttackSpeed() override;
+    void stopAttack() override;
+    bool hasOpponent() const override;
+    void updateAttackRange() override;
+    void onGameFrame() override;
+    void updateMaxHp() override;
+    void startBattle() override;
+    void attackNormal(std::function<void()> onComplete) override;
+    void attackTarget() override;
+    bool canAttack() const override;
+    void updateDefense() override;
+    void updateAttackPower() override;
+    Engine::Vec3 getSkillTargetPosition() const override;
+    void die(std::function<void()> callback) override;
+    void resetState() override;
+    void takeDamage(Character* attacker, DamageCalc damageData) override;
+
+    void onEnable() override;
+    void onDisable() override;
+    void OnEvent(OnHeroDieEvent e) override;
+    using Character::OnEvent;
+
 protected:
-    Enemy(const Enemy&) = default;
+    Enemy(const Enemy& other) : Character(other) {}
+
+private:
+    void tickDamageOverTime(StatusEffectType kind, float& lastTick);
+
+    int level_ = 1;
+    std::unique_ptr<EnemyBattleStat> enemyStatus_;
+    const EnemyAsset* enemyAsset_ = nullptr;
+    Engine::Ref<HeroBattleToon> heroTarget_;
+    std::vector<Engine::Ref<HeroBattleToon>> listHeroInRange_;
 };
 
 } // namespace Keldo

@@ -6,6 +6,7 @@
 #include "Game/Core/GcBattle.h"
 #include "Game/Core/GcVanto.h"
 #include "Game/Core/PlayerMain.h"
+#include "Game/Core/RHero.h"
 #include "Game/Core/Round.h"
 #include "Game/Core/StageMap.h"
 #include "Game/Core/Tile.h"
@@ -124,6 +125,16 @@ protected:
         return true;
     }
     int closedPopups = 0;
+    // A full team of three-star heroes, strong enough for the elite and boss fights.
+    void fullTeam() {
+        const auto& heroes = PersistenceAsset::instance().listHero;
+        for (size_t i = 0; i < 6 && i < heroes.size(); ++i) {
+            auto h = std::make_shared<RHero>();
+            h->setData(player, &heroes[i], 3);
+            player->checkToAddToListHero(h, false);
+        }
+        while (closeQueuedPopup()) {}
+    }
     std::vector<std::string> closedNames;
 
     TestWorld world;
@@ -151,9 +162,21 @@ TEST_F(GameCoreBoardTurn, StageOneFirstRoundStopsOnTreasureRescueCoinAndMinion) 
     }
     EXPECT_EQ(player->currencyCoinInt(), 500 + 170) << "the coin tile of round 1";
     EXPECT_EQ(closedPopups, 2) << "the treasure and the rescue popups";
-    world.advance(4.0, kDt); // the faded switch into the fight scene and back
-    EXPECT_TRUE(world.logged("fight against 0 counted as won")) << "the minion wave went through the fight scene";
-    EXPECT_EQ(SceneManager::getSceneByName(SceneSwitcher::kSceneFight), nullptr) << "and the board took over again";
+    const size_t heroesBefore = player->listHero.size();
+    world.advance(2.0, kDt); // the faded switch into the fight scene
+    GcBattle* battle = GcBattle::instance();
+    ASSERT_NE(battle, nullptr) << "the fight scene is loaded over the board";
+    EXPECT_EQ(battle->lastEnemyId(), 0);
+    EXPECT_EQ(battle->listHero.size(), heroesBefore);
+    EXPECT_FALSE(battle->listEnemy.empty()) << "a minion wave";
+    int seconds = 0;
+    for (; seconds < 120 && SceneManager::getSceneByName(SceneSwitcher::kSceneFight); ++seconds) world.advance(1.0, kDt);
+    ASSERT_EQ(player->listHero.size(), heroesBefore) << "nobody fell";
+    const RHero& hero = *player->listHero.front();
+    EXPECT_GT(hero.hp(), 0.f);
+    EXPECT_LT(hero.hp(), hero.maxHp()) << "the hp the fight left is carried back to the board";
+    EXPECT_EQ(gc->gameResult(), GameResult::None) << "a won minion fight does not end the run";
+    EXPECT_EQ(SceneManager::getSceneByName(SceneSwitcher::kSceneFight), nullptr) << "the won fight hands back to the board";
 }
 
 // One roll of 2 stepped at 1/64 s, so every delay is a whole or known share of frames: the jump
@@ -246,6 +269,7 @@ TEST_F(GameCoreBoardTurn, EveryTileEventEndsItsTurnWithTheDieBack) {
         {TileEventType::TowerClimbing, "PopupTowerClimbing", 0, false},
         {TileEventType::Sacrifice, "PopupBattleBossWorld", 0, false},
     };
+    fullTeam();
     Tile* first = map->round()->tileAt(0);
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(enumName(row.kind)));
@@ -255,19 +279,28 @@ TEST_F(GameCoreBoardTurn, EveryTileEventEndsItsTurnWithTheDieBack) {
         closedNames.clear();
         world.clearLog();
         const int coins = player->currencyCoinInt();
-        ASSERT_TRUE(rollAndSettle(1));
+        ASSERT_TRUE(rollAndSettle(1, row.fight ? 150.0 : 20.0));
         world.advance(3.0, kDt);
+        const bool fought = row.fight;
+        for (int i = 0; i < 120 && SceneManager::getSceneByName(SceneSwitcher::kSceneFight); ++i) world.advance(1.0, kDt);
         while (closeQueuedPopup()) {}
+        if (fought) {
+            world.advance(3.0, kDt); // the victory's reward fly-ins, then the tile completes
+            while (closeQueuedPopup()) {}
+        }
         EXPECT_TRUE(dice->isRaycastActive());
         EXPECT_EQ(tokenIndex(), 1);
         EXPECT_EQ(player->currencyCoinInt() - coins, row.coins);
-        if (*row.popup) {
+        if (row.fight) {
+            ASSERT_FALSE(closedNames.empty());
+            EXPECT_NE(closedNames[0].find("PopupBattleVictory"), std::string::npos) << closedNames[0];
+        } else if (*row.popup) {
             ASSERT_EQ(closedNames.size(), 1u);
             EXPECT_NE(closedNames[0].find(row.popup), std::string::npos) << closedNames[0];
         } else {
             EXPECT_TRUE(closedNames.empty());
         }
-        EXPECT_EQ(world.logged("counted as won"), row.fight);
+        EXPECT_EQ(gc->gameResult(), GameResult::None) << "the fight was won";
     }
 }
 
@@ -328,6 +361,7 @@ protected:
 TEST_F(GameCoreBossRound, FifteenRollsThenTheBrokenBoardAndTheBossFightEndTheRun) {
     ASSERT_TRUE(map->round()->roundBoos());
     EXPECT_EQ(gc->roundForTest, -4) << "the test round acts once";
+    fullTeam();
     Testing::EventCounter<OnPreShowingTileEvent> shown;
     for (int roll = 1; roll <= 14; ++roll) {
         SCOPED_TRACE(roll);
@@ -345,8 +379,8 @@ TEST_F(GameCoreBossRound, FifteenRollsThenTheBrokenBoardAndTheBossFightEndTheRun
     EXPECT_EQ(shown.heard, 14) << "the fifteenth roll runs no tile event";
     EXPECT_EQ(tokenIndex(), 1) << "it still goes round the ring: 15, 0, 1";
     EXPECT_TRUE(map->round()->tileAt(0)->tileBroken->activeSelf()) << "the board broke";
-    EXPECT_TRUE(world.logged("fight against 1001 counted as won"));
-    EXPECT_EQ(gc->gameResult(), GameResult::Win) << "the last round's boss ends the run";
+    for (int i = 0; i < 150 && gc->gameResult() == GameResult::None; ++i) world.advance(1.0, kDt);
+    EXPECT_NE(gc->gameResult(), GameResult::None) << "the last round's boss fight ends the run with its result";
 }
 
 } // namespace

@@ -53,6 +53,7 @@ protected:
         clock = world.create("Run")->addComponent<Testing::TestRunClock>();
         enemy = world.create("Enemy")->addComponent<Enemy>();
         enemy->transform()->setPosition({3, 4, 0});
+        enemy->setIsAlive(true); // a fighter is alive once it is set up for a fight
     }
     TestSpell* spell(float chargeSeconds, int shots, float interval) {
         auto* s = world.create("Spell")->addComponent<TestSpell>();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Game/Core/Heroes/HeroBattleToon.h"
 #include "Game/Core/Character.h"
 #include "Game/Core/ItemModel.h"
 #include "Game/Core/JoystickMainPlayer.h"
@@ -30,6 +31,15 @@ public:
     float getLifeTime() const override { return 2.f; }
 };
 
+// A fighter whose crit rate and penetration a case sets.
+class OwnerFighter : public HeroBattleToon {
+public:
+    void set(float crit, int pierce) {
+        critRate_ = crit;
+        penetration_ = pierce;
+    }
+};
+
 class SpellKit : public ::testing::Test {
 protected:
     SpellKit() { clock = world.create("Run")->addComponent<Testing::TestRunClock>(); }
@@ -39,9 +49,8 @@ protected:
         return g->addComponent<T>();
     }
     Character* owner(float critRate, int penetration) {
-        auto* c = make<Character>("Owner");
-        c->critRate = critRate;
-        c->penetration = penetration;
+        auto* c = make<OwnerFighter>("Owner");
+        c->set(critRate, penetration);
         return c;
     }
 

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace Keldo {
+
+namespace Engine {
+class GameObject;
+class Transform;
+}
+
+// The pooled marker effects of status kinds, one object named after its kind. An inactive
+// pooled object is free for reuse; a destroyed one drops out of the pool.
+class MetaSkillVisualEffectPooler {
+public:
+    // An inactive pooled object of that name moved under `parent`, or a new one; returned
+    // inactive, so the caller decides when it shows.
+    static Engine::GameObject* get(const std::string& kindName, Engine::Transform* parent);
+    static void clear() { pool_.clear(); }
+
+private:
+    static inline std::vector<Engine::Ref<Engine::GameObject>> pool_;
+};
+
+} // namespace Keldo

@@ -1,0 +1,223 @@
+#include "Game/Core/Enemys/Enemy.h"
+
+#include "AssetData/EnemyAsset.h"
+#include "Game/Accessories/EffectBehaviourPassive.h"
+#include "Game/Core/CharacterSpineModel.h"
+#include "Game/Core/Enemys/EnemyManager.h"
+#include "Game/Core/FighterTags.h"
+#include "Game/Core/GcBattle.h"
+#include "Game/Core/Heroes/HeroBattleToon.h"
+#include "Game/Core/RHero.h"
+#include "Helper/AchievementProgress.h"
+#include "Helper/QuestProgress.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+
+namespace Keldo {
+
+namespace {
+HeroBattleToon* heroOf(Engine::Collider2D* collider) {
+    if (!collider || collider->gameObject()->tag() != FighterTags::kHero) return nullptr;
+    return collider->gameObject()->getComponentInParent<HeroBattleToon>();
+}
+} // namespace
+
+void Enemy::setData(const Player* player, const EnemyAsset* asset) {
+    player_ = player;
+    enemyAsset_ = asset;
+    characterAsset_ = asset;
+    elemental_ = asset ? asset->elemental : ElementType::None;
+    enemyStatus_ = std::make_unique<EnemyBattleStat>(asset, level_, player);
+    updateAllStat();
+    updateMovementSpeed();
+    initBattle();
+    resetState();
+    startBattle();
+}
+
+HeroBattleToon* Enemy::heroTarget() const { return heroTarget_.get(); }
+
+void Enemy::updateHp(float delta) { hp_ = std::clamp(hp_ + delta, 0.f, maxHp_); }
+void Enemy::updateHpPercent(float fraction) { hp_ = std::clamp(hp_ + maxHp_ * fraction, 0.f, maxHp_); }
+
+void Enemy::updateAttackSpeed() { attackSpeed_ = enemyStatus_ ? enemyStatus_->atkSpeed() : 0.f; }
+void Enemy::updateAttackRange() { attackRange_ = enemyStatus_ ? enemyStatus_->atkRange() : 0.f; }
+void Enemy::updateMaxHp() { maxHp_ = enemyStatus_ ? enemyStatus_->maxHp() : 0.f; }
+void Enemy::updateDefense() { defense_ = enemyStatus_ ? enemyStatus_->defense() : 0.f; }
+void Enemy::updateAttackPower() { attackPower_ = enemyStatus_ ? enemyStatus_->attack() : 0.f; }
+
+void Enemy::onEnable() {
+    Character::onEnable();
+    EventBus::AddListener<OnHeroDieEvent>(this);
+}
+
+void Enemy::onDisable() {
+    Character::onDisable();
+    EventBus::RemoveListener<OnHeroDieEvent>(this);
+}
+
+void Enemy::OnEvent(OnHeroDieEvent e) {
+    std::erase_if(listHeroInRange_, [&](const Engine::Ref<HeroBattleToon>& h) { return !h || h.get() == e.hero; });
+    if (heroTarget_.get() == e.hero) heroTarget_ = {};
+}
+
+void Enemy::onEnterAttackRange(Engine::Collider2D* collider) {
+    HeroBattleToon* hero = heroOf(collider);
+    if (!hero || !hero->isAlive()) return;
+    for (const auto& h : listHeroInRange_)
+        if (h.get() == hero) return;
+    listHeroInRange_.emplace_back(hero);
+}
+
+void Enemy::onExitAttackRange(Engine::Collider2D* collider) {
+    HeroBattleToon* hero = heroOf(collider);
+    if (!hero) return;
+    std::erase_if(listHeroInRange_, [&](const Engine::Ref<HeroBattleToon>& h) { return h.get() == hero; });
+}
+
+HeroBattleToon* Enemy::findTargetNearestWithinAttackRange() {
+    std::erase_if(listHeroInRange_, [](const Engine::Ref<HeroBattleToon>& h) { return !h; });
+    if (listHeroInRange_.empty()) return nullptr;
+    std::stable_sort(listHeroInRange_.begin(), listHeroInRange_.end(), [](const auto& a, const auto& b) {
+        return a->gameObject()->transform()->position().x < b->gameObject()->transform()->position().x;
+    });
+    return listHeroInRange_.back().get();
+}
+
+Engine::Sequence Enemy::moveToTargetSequence() {
+    heroTarget_ = Engine::Ref<HeroBattleToon>(findTargetNearestWithinAttackRange());
+    if (heroTarget_) {
+        isTargetInRange_ = true;
+        co_return;
+    }
+    GcBattle* battle = GcBattle::instance();
+    heroTarget_ = Engine::Ref<HeroBattleToon>(battle ? battle->findHeroAtMostRight() : nullptr);
+    if (!heroTarget_) co_return;
+    if (CharacterSpineModel* model = spineAnimation.get()) {
+        model->playAnimMove();
+        model->face(-1e9f);
+    }
+    while (isAlive_ && listHeroInRange_.empty() && heroTarget_ && !isRepelled()) {
+        Engine::Transform* t = gameObject()->transform();
+        Engine::Vec3 p = t->position();
+        p.x -= speed_ * getDeltaTime();
+        t->setPosition(p);
+        co_await Engine::nextFrame();
+    }
+    if (CharacterSpineModel* model = spineAnimation.get()) model->playAnimIdle();
+    heroTarget_ = Engine::Ref<HeroBattleToon>(findTargetNearestWithinAttackRange());
+    isTargetInRange_ = true;
+}
+
+void Enemy::stopAttack() {
+    Character::stopAttack();
+    heroTarget_ = {};
+}
+
+bool Enemy::hasOpponent() const {
+    GcBattle* battle = GcBattle::instance();
+    return battle && battle->doesHeroExist();
+}
+
+void Enemy::onGameFrame() {
+    Character::onGameFrame();
+    tickDamageOverTime(StatusEffectType::Poison, lastPoisonTickTime_);
+    tickDamageOverTime(StatusEffectType::Bleed, lastBleedTickTime_);
+    tickDamageOverTime(StatusEffectType::Burn, lastBurnTickTime_);
+}
+
+void Enemy::tickDamageOverTime(StatusEffectType kind, float& lastTick) {
+    EffectBehaviourPassive* fx = effectBehaviourPassive();
+    if (!fx || !fx->isEffectActivating(kind) || getBattleTime() - lastTick <= 1.f) return;
+    DamageCalc record = DamageCalc::make(fx->getEffectValue(kind), elemental_);
+    record.setIsPassiveDamage(true);
+    EffectTimer* timer = fx->getEffectSingle(kind);
+    Character* source = timer ? dynamic_cast<HeroBattleToon*>(timer->effectExtraValueObject()) : nullptr;
+    lastTick = getBattleTime();
+    takeDamage(source, record);
+}
+
+void Enemy::startBattle() {
+    Character::startBattle();
+    if (CharacterSpineModel* model = spineAnimation.get()) model->face(-1e9f);
+}
+
+void Enemy::attackNormal(std::function<void()> onComplete) {
+    Character::attackNormal(std::move(onComplete));
+    nextAttackTime_ = getBattleTime() + attackCooldown();
+}
+
+void Enemy::attackTarget() {
+    HeroBattleToon* target = heroTarget_.get();
+    if (!target) return;
+    if (!enemyAsset_ || enemyAsset_->id <= 1000) {
+        auto attackOver = [this] {
+            const CharacterSpineModel* m = spineAnimation.get();
+            return !m || !m->isCurrent(m->animAttack);
+        };
+        repelled(attackOver, 1.f, [this] {
+            if (CharacterSpineModel* m = spineAnimation.get()) m->playAnimIdle();
+        });
+    }
+    isCritHit_ = Engine::Random::range(0.f, 1.f) < critRate_;
+    const DamageCalc record = getDamageData(attackPower_, isCritHit_);
+    target->takeDamage(this, record);
+}
+
+bool Enemy::canAttack() const { return isAlive_ && isReady_ && isTargetInRange_ && heroTarget_ && !isRepelled(); }
+
+Engine::Vec3 Enemy::getSkillTargetPosition() const {
+    GcBattle* battle = GcBattle::instance();
+    if (!battle || battle->listHero.empty()) return {};
+    RHero* hero = battle->listHero[size_t(Engine::Random::range(0, int(battle->listHero.size())))].get();
+    HeroBattleToon* fighter = hero ? hero->heroBattleToon() : nullptr;
+    return fighter ? fighter->getSkillTargetPosition() : Engine::Vec3{};
+}
+
+void Enemy::resetState() {
+    Character::resetState();
+    hp_ = maxHp_;
+    listHeroInRange_.clear();
+    heroTarget_ = {};
+}
+
+void Enemy::takeDamage(Character*, DamageCalc damageData) {
+    if (!isAlive_ || hp_ <= 0.f || invincible_) return;
+    setHitTint(true);
+    if (damageData.isCrit() && isReady_) {
+        if (CharacterSpineModel* m = spineAnimation.get()) m->playAnimHit();
+        auto hitOver = [this] {
+            const CharacterSpineModel* m = spineAnimation.get();
+            return !m || !m->isCurrent(m->animHit);
+        };
+        repelled(hitOver, 0.f, [this] {
+            if (CharacterSpineModel* m = spineAnimation.get()) m->playAnimIdle();
+        });
+    }
+    if (enemyStatus_) damageData.updateDamageBuffMonster(enemyStatus_->getBuffValue(StatType::DmgTaken).percent);
+    hp_ = std::clamp(hp_ - float(damageData.damage()), 0.f, maxHp_);
+    OnEnemyTakeDamageEvent::trigger(this, &damageData);
+    if (hp_ <= 0.f) {
+        Engine::Ref<Enemy> self(this);
+        die([self] {
+            if (Enemy* e = self.get()) EnemyManager::returnEnemyToPool(e);
+        });
+    } else {
+        markHitTint();
+    }
+}
+
+void Enemy::die(std::function<void()> callback) {
+    HeroBattleToon* killer = heroTarget_.get();
+    Character::die(std::move(callback));
+    OnEnemyDieEvent::trigger(this, killer);
+    if (GcBattle* battle = GcBattle::instance()) battle->removeEnemyToList(this);
+    QuestProgress::countStepForQuest(TimedRewardId::QdDefeatEnemies, 1);
+    AchievementProgress::increasingValue(AchievementType::KillMonster, 1);
+}
+
+} // namespace Keldo

@@ -1,0 +1,232 @@
+#include "Game/Core/Heroes/HeroBattleToon.h"
+
+#include "AssetData/HeroAsset.h"
+#include "Game/Accessories/EffectBehaviourPassive.h"
+#include "Game/Core/CharacterSpineModel.h"
+#include "Game/Core/Enemys/Enemy.h"
+#include "Game/Core/FighterTags.h"
+#include "Game/Core/GcBattle.h"
+#include "Game/Core/Heroes/HeroBattleStat.h"
+#include "Game/Core/RHero.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Keldo {
+
+namespace {
+Enemy* enemyOf(Engine::Collider2D* collider) {
+    if (!collider || collider->gameObject()->tag() != FighterTags::kEnemy) return nullptr;
+    return collider->gameObject()->getComponentInParent<Enemy>();
+}
+float xOf(const Engine::Component* c) { return c->gameObject()->transform()->position().x; }
+} // namespace
+
+HeroBattleToon* HeroBattleToon::setData(RHero* hero) {
+    rHero_ = hero;
+    heroAsset_ = hero ? hero->heroAsset : nullptr;
+    battleStat_ = hero ? hero->battleStat() : nullptr;
+    elemental_ = heroAsset_ ? heroAsset_->elemental : ElementType::None;
+    characterAsset_ = heroAsset_;
+    updateAllStat();
+    initBattle();
+    resetState();
+    updateMovementSpeed();
+    startBattle();
+    return this;
+}
+
+Enemy* HeroBattleToon::enemyTarget() const { return enemyTarget_.get(); }
+
+void HeroBattleToon::updateAttackSpeed() {
+    EffectBehaviourPassive* fx = effectBehaviourPassive();
+    const float m = fx && fx->isEffectActivating(StatusEffectType::AtkSpeedBuff)
+                        ? 1.f + fx->getEffectValue(StatusEffectType::AtkSpeedBuff) : 1.f;
+    attackSpeed_ = m * (battleStat_ ? battleStat_->atkSpeed() : 0.f);
+}
+
+void HeroBattleToon::updateAttackPower() {
+    EffectBehaviourPassive* fx = effectBehaviourPassive();
+    const float m = fx && fx->isEffectActivating(StatusEffectType::AtkBuff)
+                        ? 1.f + fx->getEffectValue(StatusEffectType::AtkBuff) : 1.f;
+    attackPower_ = m * (battleStat_ ? battleStat_->atkDmg() : 0.f);
+}
+
+void HeroBattleToon::updateAttackRange() { attackRange_ = battleStat_ ? battleStat_->atkRange() : 0.f; }
+void HeroBattleToon::updateMaxHp() { maxHp_ = battleStat_ ? battleStat_->maxHp() : 0.f; }
+void HeroBattleToon::updateDefense() { defense_ = battleStat_ ? battleStat_->def() : 0.f; }
+void HeroBattleToon::updateCritRate() { critRate_ = battleStat_ ? battleStat_->critRate() : 0.f; }
+
+void HeroBattleToon::onEnable() {
+    Character::onEnable();
+    EventBus::AddListener<OnEnemyDieEvent>(this);
+}
+
+void HeroBattleToon::onDisable() {
+    Character::onDisable();
+    EventBus::RemoveListener<OnEnemyDieEvent>(this);
+}
+
+void HeroBattleToon::OnEvent(OnEnemyDieEvent e) {
+    std::erase_if(listEnemyInRange_, [&](const Engine::Ref<Enemy>& x) { return !x || x.get() == e.enemy; });
+    if (enemyTarget_.get() == e.enemy) enemyTarget_ = {};
+}
+
+void HeroBattleToon::onEnterAttackRange(Engine::Collider2D* collider) {
+    Enemy* enemy = enemyOf(collider);
+    if (!enemy || !enemy->isAlive()) return;
+    for (const auto& x : listEnemyInRange_)
+        if (x.get() == enemy) return;
+    listEnemyInRange_.emplace_back(enemy);
+}
+
+void HeroBattleToon::onExitAttackRange(Engine::Collider2D* collider) {
+    Enemy* enemy = enemyOf(collider);
+    if (!enemy) return;
+    std::erase_if(listEnemyInRange_, [&](const Engine::Ref<Enemy>& x) { return x.get() == enemy; });
+}
+
+Enemy* HeroBattleToon::findTargetNearestWithinAttackRange() {
+    std::erase_if(listEnemyInRange_, [](const Engine::Ref<Enemy>& x) { return !x || !x->isAlive(); });
+    if (listEnemyInRange_.empty()) return nullptr;
+    std::stable_sort(listEnemyInRange_.begin(), listEnemyInRange_.end(),
+                     [](const auto& a, const auto& b) { return xOf(a.get()) < xOf(b.get()); });
+    return listEnemyInRange_.back().get();
+}
+
+Engine::Sequence HeroBattleToon::moveToTargetSequence() {
+    enemyTarget_ = Engine::Ref<Enemy>(findTargetNearestWithinAttackRange());
+    if (skillTime_ > skillCooldown_) {
+        isTargetInRange_ = true;
+        co_return;
+    }
+    CharacterSpineModel* model = spineAnimation.get();
+    if (enemyTarget_) {
+        if (model) model->playAnimIdle();
+        isTargetInRange_ = true;
+        co_return;
+    }
+    GcBattle* battle = GcBattle::instance();
+    enemyTarget_ = Engine::Ref<Enemy>(battle ? battle->findEnemyAtMostLeft() : nullptr);
+    if (!enemyTarget_) co_return;
+    const float direction = xOf(enemyTarget_.get()) > xOf(this) ? 1.f : -1.f;
+    if (model) {
+        model->face(xOf(this) + direction);
+        model->playAnimMove();
+    }
+    co_await Engine::nextFrame();
+    while (isAlive_ && listEnemyInRange_.empty() && enemyTarget_ && !isRepelled()) {
+        Engine::Transform* t = gameObject()->transform();
+        Engine::Vec3 p = t->position();
+        p.x += direction * (speed_ / 1.5f) * getDeltaTime();
+        t->setPosition(p);
+        co_await Engine::nextFrame();
+    }
+    if ((model = spineAnimation.get())) model->playAnimIdle();
+    enemyTarget_ = Engine::Ref<Enemy>(findTargetNearestWithinAttackRange());
+    isTargetInRange_ = true;
+}
+
+void HeroBattleToon::stopAttack() {
+    Character::stopAttack();
+    enemyTarget_ = {};
+}
+
+bool HeroBattleToon::hasOpponent() const {
+    GcBattle* battle = GcBattle::instance();
+    return battle && battle->doesEnemyExist();
+}
+
+void HeroBattleToon::attackNormal(std::function<void()> onComplete) {
+    Character::attackNormal(std::move(onComplete));
+    nextAttackTime_ = getBattleTime() + attackCooldown();
+}
+
+void HeroBattleToon::onSkillUsed() {
+    const int n = heroAsset_ ? int(heroAsset_->listSkill.size()) : 0;
+    auto repeat = [n](int t) {
+        if (n <= 0) return 0;
+        const float fn = float(n);
+        return int(std::clamp(float(t) - std::floor(float(t) / fn) * fn, 0.f, fn));
+    };
+    currentSkillIndex_ = repeat(currentSkillIndex_ + 1);
+    comingSkillIndex_ = repeat(currentSkillIndex_ + 1);
+}
+
+void HeroBattleToon::attackTarget() {
+    Enemy* target = enemyTarget_.get();
+    if (!target) return;
+    auto attackOver = [this] {
+        const CharacterSpineModel* m = spineAnimation.get();
+        return !m || !m->isCurrent(m->animAttack);
+    };
+    repelled(attackOver, 1.f, [this] {
+        if (CharacterSpineModel* m = spineAnimation.get()) m->playAnimIdle();
+    });
+    isCritHit_ = Engine::Random::range(0.f, 1.f) < critRate_;
+    const DamageCalc record = getDamageData(attackPower_, isCritHit_);
+    target->takeDamage(this, record);
+}
+
+void HeroRanged::attackTarget() {
+    Enemy* target = enemyTarget_.get();
+    if (!target) return;
+    isCritHit_ = Engine::Random::range(0.f, 1.f) < critRate_;
+    const DamageCalc record = getDamageData(attackPower_, isCritHit_);
+    target->takeDamage(this, record);
+}
+
+bool HeroBattleToon::canAttack() const { return isAlive_ && isReady_ && isTargetInRange_ && !isRepelled(); }
+
+Engine::Vec3 HeroBattleToon::getSkillTargetPosition() const {
+    if (posSkillCenter) return Character::getSkillTargetPosition();
+    GcBattle* battle = GcBattle::instance();
+    if (!battle || battle->listEnemy.empty()) return {};
+    Enemy* e = battle->listEnemy[size_t(Engine::Random::range(0, int(battle->listEnemy.size())))].get();
+    if (!e) return {};
+    return e->centerPoint ? e->centerPoint->position() : e->gameObject()->transform()->position();
+}
+
+void HeroBattleToon::resetState() {
+    Character::resetState();
+    skillCooldown_ = heroAsset_ ? heroAsset_->skillCD : 0.f;
+    listEnemyInRange_.clear();
+    enemyTarget_ = {};
+}
+
+void HeroBattleToon::takeDamage(Character*, DamageCalc damageData) {
+    if (!isAlive_ || !rHero_ || rHero_->hp() <= 0.f || invincible_) return;
+    setHitTint(true);
+    if (damageData.isCrit() && !isRepelled() && isReady_) {
+        if (CharacterSpineModel* m = spineAnimation.get()) m->playAnimHit();
+        auto hitOver = [this] {
+            const CharacterSpineModel* m = spineAnimation.get();
+            return !m || !m->isCurrent(m->animHit);
+        };
+        repelled(hitOver, 0.f, [this] {
+            if (CharacterSpineModel* m = spineAnimation.get()) m->playAnimIdle();
+        });
+    }
+    rHero_->updateHp(-float(damageData.damage()));
+    OnHeroTakeDamageEvent::trigger(this, &damageData);
+    if (rHero_->hp() <= 0.f) {
+        Engine::Ref<Engine::GameObject> self(gameObject());
+        die([self] {
+            if (Engine::GameObject* go = self.get()) go->setActive(false);
+        });
+    } else {
+        markHitTint();
+    }
+}
+
+void HeroBattleToon::die(std::function<void()> callback) {
+    OnHeroDieEvent::trigger(this);
+    if (GcBattle* battle = GcBattle::instance()) battle->removeHeroToList(rHero_);
+    Character::die(std::move(callback));
+}
+
+} // namespace Keldo

@@ -1,0 +1,75 @@
+#pragma once
+#include <vector>
+
+#include "Game/Core/Character.h"
+
+namespace Keldo {
+
+class Enemy;
+class HeroBattleStat;
+class RHero;
+struct HeroAsset;
+
+// The fighter of one run hero: stats from its HeroBattleStat, hp in its RHero. Targets the
+// in-range enemy with the largest x, walks toward the leftmost enemy otherwise, strikes in melee
+// and charges and uses its skill. Kept enemies are Refs.
+class HeroBattleToon : public Character, public IEventListener<OnEnemyDieEvent> {
+public:
+    KELDO_CLONEABLE(HeroBattleToon)
+    HeroBattleToon() = default;
+
+    HeroBattleToon* setData(RHero* hero);
+    RHero* rHero() const { return rHero_; }
+    const HeroAsset* heroAsset() const { return heroAsset_; }
+    Enemy* enemyTarget() const;
+    Enemy* findTargetNearestWithinAttackRange();
+    bool posSkillCenter = false;
+
+    void onEnterAttackRange(Engine::Collider2D* collider) override;
+    void onExitAttackRange(Engine::Collider2D* collider) override;
+    Engine::Sequence moveToTargetSequence() override;
+    void updateAttackSpeed() override;
+    void stopAttack() override;
+    bool hasOpponent() const override;
+    void updateAttackRange() override;
+    void updateMaxHp() override;
+    void attackNormal(std::function<void()> onComplete) override;
+    void onSkillUsed() override;
+    void attackTarget() override;
+    bool canAttack() const override;
+    void updateDefense() override;
+    void updateAttackPower() override;
+    void updateCritRate() override;
+    Engine::Vec3 getSkillTargetPosition() const override;
+    void die(std::function<void()> callback) override;
+    void resetState() override;
+    void takeDamage(Character* attacker, DamageCalc damageData) override;
+
+    void onEnable() override;
+    void onDisable() override;
+    void OnEvent(OnEnemyDieEvent e) override;
+    using Character::OnEvent;
+
+protected:
+    HeroBattleToon(const HeroBattleToon& other) : Character(other), posSkillCenter(other.posSkillCenter) {}
+
+    RHero* rHero_ = nullptr;
+    const HeroAsset* heroAsset_ = nullptr;
+    const HeroBattleStat* battleStat_ = nullptr;
+    Engine::Ref<Enemy> enemyTarget_;
+    std::vector<Engine::Ref<Enemy>> listEnemyInRange_;
+};
+
+// A hero that shoots instead of striking; without a projectile pool its shot lands at once.
+class HeroRanged : public HeroBattleToon {
+public:
+    KELDO_CLONEABLE(HeroRanged)
+    HeroRanged() = default;
+    Engine::Ref<Engine::Transform> spawnPoint;
+    void attackTarget() override;
+
+protected:
+    HeroRanged(const HeroRanged& other) : HeroBattleToon(other), spawnPoint(other.spawnPoint) {}
+};
+
+} // namespace Keldo
