@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Game/Core/CameraController.h"
-#include "Game/Core/Character.h"
+#include "Game/Core/Heroes/HeroBattleToon.h"
 #include "Game/Core/GcVanto.h"
 #include "Game/Core/ProjectileModel.h"
 #include "Game/Core/RunClock.h"
@@ -137,7 +137,7 @@ TEST_F(GameCoreGcVanto, CameraMovesAndProjectilesRunOnTheRunClockAndHoldWhilePau
     auto* cameras = world.create("CameraController")->addComponent<CameraController>();
     cameras->minBounds = {-100, -100};
     cameras->maxBounds = {100, 100};
-    auto* owner = world.create("Owner")->addComponent<Character>();
+    auto* owner = world.create("Owner")->addComponent<HeroBattleToon>();
     auto* shot = world.create("Shot")->addComponent<ProjectileHero>();
     world.step(kDt);
     Engine::Camera* camera = cameras->mainCamera();
