@@ -4,6 +4,7 @@
 #include "Game/Accessories/EffectBehaviourPassive.h"
 #include "Game/Core/CharacterSpineModel.h"
 #include "Game/Core/Enemys/EnemyManager.h"
+#include "Game/Core/FightersInRange.h"
 #include "Game/Core/FighterTags.h"
 #include "Game/Core/GcBattle.h"
 #include "Game/Core/Heroes/HeroBattleToon.h"
@@ -61,31 +62,23 @@ void Enemy::onDisable() {
 }
 
 void Enemy::OnEvent(OnHeroDieEvent e) {
-    std::erase_if(listHeroInRange_, [&](const Engine::Ref<HeroBattleToon>& h) { return !h || h.get() == e.hero; });
+    FightersInRange::removeFallen(listHeroInRange_, e.hero);
     if (heroTarget_.get() == e.hero) heroTarget_ = {};
 }
 
 void Enemy::onEnterAttackRange(Engine::Collider2D* collider) {
     HeroBattleToon* hero = heroOf(collider);
     if (!hero || !hero->isAlive()) return;
-    for (const auto& h : listHeroInRange_)
-        if (h.get() == hero) return;
-    listHeroInRange_.emplace_back(hero);
+    FightersInRange::add(listHeroInRange_, hero);
 }
 
 void Enemy::onExitAttackRange(Engine::Collider2D* collider) {
     HeroBattleToon* hero = heroOf(collider);
-    if (!hero) return;
-    std::erase_if(listHeroInRange_, [&](const Engine::Ref<HeroBattleToon>& h) { return h.get() == hero; });
+    if (hero) FightersInRange::remove(listHeroInRange_, hero);
 }
 
 HeroBattleToon* Enemy::findTargetNearestWithinAttackRange() {
-    std::erase_if(listHeroInRange_, [](const Engine::Ref<HeroBattleToon>& h) { return !h; });
-    if (listHeroInRange_.empty()) return nullptr;
-    std::stable_sort(listHeroInRange_.begin(), listHeroInRange_.end(), [](const auto& a, const auto& b) {
-        return a->gameObject()->transform()->position().x < b->gameObject()->transform()->position().x;
-    });
-    return listHeroInRange_.back().get();
+    return FightersInRange::largestX(listHeroInRange_, [](const HeroBattleToon&) { return true; });
 }
 
 Engine::Sequence Enemy::moveToTargetSequence() {

@@ -4,6 +4,7 @@
 #include "Game/Accessories/EffectBehaviourPassive.h"
 #include "Game/Core/CharacterSpineModel.h"
 #include "Game/Core/Enemys/Enemy.h"
+#include "Game/Core/FightersInRange.h"
 #include "Game/Core/FighterTags.h"
 #include "Game/Core/GcBattle.h"
 #include "Game/Core/Heroes/HeroBattleStat.h"
@@ -72,30 +73,23 @@ void HeroBattleToon::onDisable() {
 }
 
 void HeroBattleToon::OnEvent(OnEnemyDieEvent e) {
-    std::erase_if(listEnemyInRange_, [&](const Engine::Ref<Enemy>& x) { return !x || x.get() == e.enemy; });
+    FightersInRange::removeFallen(listEnemyInRange_, e.enemy);
     if (enemyTarget_.get() == e.enemy) enemyTarget_ = {};
 }
 
 void HeroBattleToon::onEnterAttackRange(Engine::Collider2D* collider) {
     Enemy* enemy = enemyOf(collider);
     if (!enemy || !enemy->isAlive()) return;
-    for (const auto& x : listEnemyInRange_)
-        if (x.get() == enemy) return;
-    listEnemyInRange_.emplace_back(enemy);
+    FightersInRange::add(listEnemyInRange_, enemy);
 }
 
 void HeroBattleToon::onExitAttackRange(Engine::Collider2D* collider) {
     Enemy* enemy = enemyOf(collider);
-    if (!enemy) return;
-    std::erase_if(listEnemyInRange_, [&](const Engine::Ref<Enemy>& x) { return x.get() == enemy; });
+    if (enemy) FightersInRange::remove(listEnemyInRange_, enemy);
 }
 
 Enemy* HeroBattleToon::findTargetNearestWithinAttackRange() {
-    std::erase_if(listEnemyInRange_, [](const Engine::Ref<Enemy>& x) { return !x || !x->isAlive(); });
-    if (listEnemyInRange_.empty()) return nullptr;
-    std::stable_sort(listEnemyInRange_.begin(), listEnemyInRange_.end(),
-                     [](const auto& a, const auto& b) { return xOf(a.get()) < xOf(b.get()); });
-    return listEnemyInRange_.back().get();
+    return FightersInRange::largestX(listEnemyInRange_, [](const Enemy& e) { return e.isAlive(); });
 }
 
 Engine::Sequence HeroBattleToon::moveToTargetSequence() {
