@@ -7,6 +7,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core python3
+  xvfb xdotool x11-apps imagemagick
 )
 
 # `--fuzz`: also clang and its libFuzzer runtime, for the harnesses of tests/fuzz.
