@@ -46,6 +46,8 @@ std::unique_ptr<GameObject> buildFighter(const std::string& name, const std::str
     auto effects = GameObject::make("Effects");
     effects->transform()->setLocalPosition({0, 0.5f, 0});
     fighter->effectBehaviourContainer = Engine::Ref<Engine::Transform>(effects->transform());
+    const int layer = std::string(tag) == FighterTags::kHero ? FighterTags::heroLayer() : FighterTags::enemyLayer();
+    for (GameObject* part : {root.get(), sensorObject.get(), center.get(), effects.get()}) part->setLayer(layer);
     GameObject* r = root.get();
     GameObject::attach(std::move(sensorObject), r->transform());
     GameObject::attach(std::move(center), r->transform());
