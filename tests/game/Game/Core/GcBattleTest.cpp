@@ -8,6 +8,8 @@
 #include "Popup/PopupPowerWheel.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/Transform.h"
+#include "AssetData/StageAsset.h"
+#include "tests/game/EventCounter.h"
 #include "tests/game/Game/Core/FightOnBoard.h"
 
 #include <cmath>
@@ -190,10 +192,36 @@ TEST(GameCoreGcBattle, LostFightEndsTheRunAndLeavesTheBattleScene) {
     ASSERT_NE(battle, nullptr);
     run.killAllHeroes();
     ASSERT_TRUE(run.world.stepUntil([&] { return battle->isEnd(); }));
+    Keldo::Testing::EventCounter<SpawnEnemy> spawned;
     run.world.advance(1.1, kDt);
     EXPECT_EQ(run.gc->gameResult(), GameResult::Lose);
     EXPECT_NE(run.fightScene(), nullptr) << "the battle scene stays under the result";
     for (const auto& e : battle->listEnemy) EXPECT_EQ(e->spineAnimation->currentAnimation(), "win");
+    run.world.advance(15.0, kDt);
+    EXPECT_EQ(spawned.heard, 0) << "a decided fight spawns no more minions";
+}
+
+// A round that lists no minion: the elite fights alone, and the data check's warning is logged.
+TEST(GameCoreGcBattle, ARoundWithoutMinionsFightsItsMainEnemyAlone) {
+    FightOnBoard run;
+    ASSERT_TRUE(run.ready());
+    auto* round = const_cast<RoundAsset*>(run.gc->roundAsset());
+    ASSERT_NE(round, nullptr);
+    struct Restore {
+        RoundAsset* round;
+        std::vector<int> minions;
+        ~Restore() { round->listMinion = minions; }
+    } restore{round, round->listMinion};
+    round->listMinion.clear();
+    Keldo::Testing::EventCounter<SpawnEnemy> spawned;
+    GcBattle* battle = run.startFight(101);
+    ASSERT_NE(battle, nullptr);
+    ASSERT_EQ(battle->listEnemy.size(), 1u);
+    EXPECT_EQ(battle->listEnemy.front().get(), battle->mainEnemy());
+    EXPECT_TRUE(run.world.logged("lists no minion"));
+    for (int i = 0; i < 60 && run.fightScene(); ++i) run.world.advance(1.0, kDt);
+    EXPECT_EQ(run.fightScene(), nullptr) << "won against the elite alone";
+    EXPECT_EQ(spawned.heard, 1) << "nobody but the main enemy";
 }
 
 // The boss-world fight: a loss hands the boss back to its popup with the hp it has left, kept as

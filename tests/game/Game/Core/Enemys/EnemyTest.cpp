@@ -275,6 +275,17 @@ TEST_F(GameCoreEnemy, OnlyNonBossesRecoilWhenTheyStrike) {
     }
 }
 
+TEST_F(GameCoreEnemy, HpFractionOfNoMaximumIsZero) {
+    Enemy* e = enemy(1, 6.f);
+    e->setMaxHpForTileEvent(0);
+    EXPECT_EQ(e->hpPercent(), 0.f);
+    HeroAsset bare;
+    RHero none;
+    none.setData(player, &bare, 1);
+    ASSERT_EQ(none.maxHp(), 0.f);
+    EXPECT_EQ(none.hpPercent(), 0.f);
+}
+
 TEST(GameCoreEnemyAnimator, AttackCompletesThroughItsStateOrAtOnceWithoutOne) {
     TestWorld world;
     Engine::GameObject* go = world.create("Animated");
