@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Game/Core/CharacterSpineModel.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "tests/game/Game/Core/FightOnBoard.h"
@@ -59,6 +60,28 @@ TEST(GameCoreFightFromBoard, SameSeedSameFightSameResult) {
     EXPECT_TRUE(a.trace == b.trace) << "every fighter's hp and place, frame by frame";
     const FightRecord other = playElite(78);
     EXPECT_FALSE(other.trace == a.trace) << "the seed decides the draws (minions and their places)";
+}
+
+// Game speed 2 reaches every fighter in the frame it is set, and their game delta doubles with it.
+TEST(GameCoreFightFromBoard, AGameSpeedChangeReachesEveryFighterAtOnce) {
+    FightOnBoard run;
+    ASSERT_TRUE(run.ready());
+    GcBattle* battle = run.startFight(101);
+    ASSERT_NE(battle, nullptr);
+    run.world.advance(0.2, kDt);
+    std::vector<Character*> fighters;
+    for (HeroBattleToon* h : run.heroFighters()) fighters.push_back(h);
+    for (Enemy* e : EnemyManager::instance()->listEnemy()) fighters.push_back(e);
+    ASSERT_EQ(fighters.size(), 8u);
+    BattleSession::setTimeScale(2.f);
+    for (Character* f : fighters) {
+        EXPECT_FLOAT_EQ(f->spineAnimation->timeScale(), 2.f) << f->gameObject()->name();
+        EXPECT_FLOAT_EQ(f->speed(), Character::kWalkSpeed) << "the game delta carries the speed, not the walk";
+    }
+    run.world.step(kDt);
+    EXPECT_FLOAT_EQ(run.gc->deltaTime(), 2.f * kDt);
+    BattleSession::setTimeScale(1.f);
+    for (Character* f : fighters) EXPECT_FLOAT_EQ(f->spineAnimation->timeScale(), 1.f);
 }
 
 // Six three-star heroes meet the stage's final boss (level 4 on the last round: 7,000 hp, 103.5

@@ -14,6 +14,7 @@
 #include "Game/Core/RHero.h"
 #include "Helper/AchievementProgress.h"
 #include "Helper/BattleSession.h"
+#include "Helper/QuestProgress.h"
 #include "Templates/FighterTemplates.h"
 #include "ZorvFoundation/Utility/AssetLoader.h"
 #include "ZorvFoundation/Utility/InitScript.h"
@@ -187,11 +188,15 @@ TEST_F(GameCoreEnemy, DeathIsCountedAndTheEnemyReturnsToItsPool) {
     Enemy* e = enemy(1, 6.f);
     Testing::EventCounter<OnEnemyDieEvent> died;
     const float kills = AchievementProgress::getCurrentValue(AchievementType::KillMonster);
+    const int questLeft = QuestProgress::getRewardSnapshot(TimedRewardId::QdDefeatEnemies).availableCount;
+    ASSERT_GT(questLeft, 1);
     e->takeDamage(nullptr, hit(1e6));
     EXPECT_FALSE(e->isAlive());
     EXPECT_EQ(died.heard, 1);
     EXPECT_TRUE(battle->listEnemy.empty()) << "out of the fight's list at once";
     EXPECT_FLOAT_EQ(AchievementProgress::getCurrentValue(AchievementType::KillMonster), kills + 1.f);
+    EXPECT_EQ(QuestProgress::getRewardSnapshot(TimedRewardId::QdDefeatEnemies).availableCount, questLeft - 1)
+        << "a step of the defeat-enemies quest";
     e->takeDamage(nullptr, hit(1e6));
     EXPECT_EQ(died.heard, 1) << "a dead enemy takes no more damage";
     EXPECT_EQ(manager->listEnemy().size(), 1u) << "still in the manager's list while it dies";
