@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AssetData/EnemyAsset.h"
 #include "AssetData/PersistenceAsset.h"
 #include "Game/Accessories/EffectBehaviourPassive.h"
 #include "Game/Core/CharacterSpineModel.h"
@@ -23,6 +24,8 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/render/PlaceholderArt.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
@@ -159,6 +162,11 @@ TEST_F(GameCoreEnemy, FightersCarryTheirSidesTagAndLayer) {
     EXPECT_EQ(Engine::PhysicsLayers::layerToName(e->gameObject()->layer()), "enemy");
     EXPECT_EQ(Engine::PhysicsLayers::layerToName(h->gameObject()->layer()), "hero");
     EXPECT_EQ(h->attackRangeCollider->gameObject()->layer(), h->gameObject()->layer());
+    // Each figure names its fighter, in its element's colour.
+    const auto* label = e->gameObject()->findDescendant("Name")->getComponent<Engine::WorldText>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), e->enemyAsset()->displayName);
+    EXPECT_EQ(label->color(), Engine::PlaceholderArt::picture("earth").fill) << "Goblin Scout is of earth";
 }
 
 // Poison of 30 on an enemy whose damage-taken bonus is +50 %: 45 a tick, about once a game second.
