@@ -2,6 +2,7 @@
 
 #include "Game/Core/CharacterSpineModel.h"
 #include "Game/Core/IngameResourceHolder.h"
+#include "Game/Core/SkillRunner.h"
 #include "Popup/PopupBattleBossWorld.h"
 #include "Popup/PopupBattleVictory.h"
 #include "Popup/PopupMecenaryRevival.h"
@@ -252,12 +253,16 @@ TEST(GameCoreGcBattle, BossWorldLossHandsTheBossBackWithItsHp) {
     ASSERT_TRUE(popup->bossEnemy.has_value()) << "handed to the boss-world popup";
     EXPECT_FLOAT_EQ(popup->bossEnemy->hp, left);
 
-    // The battle scene goes; what was kept stays.
+    // The battle scene goes; what was kept as values stays, what was kept as Refs reads as gone.
+    ASSERT_NE(run.player->listHero.front()->heroBattleToon(), nullptr);
+    const SkillRunner runner(run.player->listHero.front()->heroBattleToon(), nullptr);
     Engine::SceneManager::unloadScene(SceneSwitcher::kSceneFight);
     run.world.advance(0.5, kDt);
     ASSERT_EQ(run.fightScene(), nullptr);
     EXPECT_FLOAT_EQ(popup->bossEnemy->hp, left);
     EXPECT_EQ(GcBattle::saveMainEnemy()->id, 1002);
+    for (const auto& h : run.player->listHero) EXPECT_EQ(h->heroBattleToon(), nullptr);
+    EXPECT_EQ(runner.fighter(), nullptr);
 
     // The heroes are back for the next try, which meets the boss with the hp it had left.
     for (const auto& h : run.player->listHero) h->setFullHp();
