@@ -7,6 +7,7 @@
 #include "Game/Core/ColliderTrigger2DListener.h"
 #include "Game/Core/Enemys/Enemy.h"
 #include "Game/Core/Enemys/EnemyAnimator.h"
+#include "Game/Core/Enemys/EnemyAttackRange.h"
 #include "Game/Core/Enemys/EnemyManager.h"
 #include "Game/Core/FighterTags.h"
 #include "Game/Core/GcBattle.h"
@@ -143,6 +144,16 @@ TEST_F(GameCoreEnemy, EachSideTargetsTheInRangeOpponentWithTheLargestX) {
     EXPECT_EQ(e->findTargetNearestWithinAttackRange(), near) << "a fallen hero leaves every enemy's list";
     e->onExitAttackRange(body(near));
     EXPECT_EQ(e->findTargetNearestWithinAttackRange(), nullptr);
+
+    // The stand-alone range sensor a template may carry lists heroes the same way.
+    auto* sensor = world.create("Sensor")->addComponent<EnemyAttackRange>();
+    sensor->onTriggerEnter2D(body(near));
+    sensor->onTriggerEnter2D(body(far));
+    sensor->onTriggerEnter2D(body(e)); // an enemy is no hero
+    EXPECT_EQ(sensor->listTarget.size(), 2u);
+    EXPECT_EQ(sensor->findHeroTargetNearestInRange(), far);
+    sensor->onTriggerExit2D(body(far));
+    EXPECT_EQ(sensor->findHeroTargetNearestInRange(), near);
 
     Enemy* at3 = enemy(2, 3.f);
     Enemy* at5 = enemy(3, 5.f);
