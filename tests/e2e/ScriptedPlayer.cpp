@@ -172,7 +172,9 @@ void ScriptedPlayer::swipe(Engine::Vec2 from, Engine::Vec2 to, double seconds) {
 void ScriptedPlayer::stepFrame() {
     const auto start = std::chrono::steady_clock::now();
     world_.step(dt_);
-    costliestFrame_ = std::max(costliestFrame_, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    costliestFrame_ = std::max(costliestFrame_, spent);
+    steppedWall_ += spent;
     playedSeconds_ += dt_;
     ++frames_;
 }

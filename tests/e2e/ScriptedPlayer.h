@@ -43,6 +43,8 @@ public:
     long frames() const { return frames_; }
     // The costliest frame stepped so far, in wall seconds.
     double costliestFrameSeconds() const { return costliestFrame_; }
+    // Wall seconds spent in the frames stepped so far.
+    double steppedWallSeconds() const { return steppedWall_; }
 
     // What is shown.
     std::string sceneName() const;
@@ -78,6 +80,7 @@ private:
     double playedSeconds_ = 0;
     long frames_ = 0;
     double costliestFrame_ = 0;
+    double steppedWall_ = 0;
 };
 
 // The player's answers to what a run shows: the die is rolled whenever it waits, and every popup
