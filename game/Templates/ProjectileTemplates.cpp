@@ -88,8 +88,11 @@ template <typename T> std::unique_ptr<GameObject> explosion(const std::string& n
                                                             const ExplosionSetup& s) {
     T* e = nullptr;
     const bool bullet = s.flyStraight;
-    Look look{bullet ? "orb " + element : "blast ring " + element, bullet ? 0.5f : 2.f * s.radius};
+    Look look{bullet ? "orb " + element : "burst orb " + element, bullet ? 0.5f : 2.f * s.radius};
     auto root = projectile<T>(name, bullet ? 0.3f : s.radius, look, &e);
+    if (!bullet)
+        // See-through, so the fighters inside still show.
+        e->scaler->gameObject()->template getComponent<Engine::SpriteRenderer>()->setColor(Engine::Color::white().withAlpha(0.45f));
     auto* body = root->template getComponent<Engine::CircleCollider2D>();
     // Closed until the explosion's window opens it; a visual-only one never opens.
     body->setEnabled(false);

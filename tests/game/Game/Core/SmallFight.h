@@ -72,8 +72,9 @@ public:
         return nullptr;
     }
 
-    // `asset` replaces the hero's data (a test's own skill values) on the template of `id`.
-    HeroBattleToon* hero(int id, Engine::Vec3 at, const HeroAsset* asset = nullptr) {
+    // `asset` replaces the hero's data (a test's own skill values) on the template of `id`;
+    // `fights`: its battle loop runs.
+    HeroBattleToon* hero(int id, Engine::Vec3 at, const HeroAsset* asset = nullptr, bool fights = false) {
         auto h = std::make_shared<RHero>();
         h->setData(player, asset ? asset : heroAsset(id), 1);
         Engine::GameObject* go = Engine::Templates::instantiate(AssetLoader::pathHeroPrefab(id));
@@ -81,7 +82,7 @@ public:
         auto* fighter = go->getComponent<HeroBattleToon>();
         fighter->setData(h.get());
         h->setDataBattle(fighter);
-        fighter->stopAllSequences();
+        if (!fights) fighter->stopAllSequences();
         battle->listHero.push_back(h);
         clock->fighters.emplace_back(fighter);
         return fighter;
