@@ -141,7 +141,7 @@ std::vector<std::pair<int, Builder>> heroSkillProjectiles(int heroId) {
                 {2, visual()}};
     case 10: return {{0, area<SkillExplosion>({.radius = 1.f})}, {1, area<SkillExplosion>({.effect = StatusEffectType::Stun})}};
     case 13: case 14: return {{1, visual()}};
-    case 15: return {{1, area<SkillKaizen>()}};
+    case 15: return {{1, area<SkillKaizen>({.effect = StatusEffectType::Bleed})}};
     case 16: return {{1, area<SkillMirko>()}};
     case 17: return {{1, area<SkillDmgInterval>({.radius = 1.5f, .delay = 0.1f})}};
     default: return {{1, area<SkillExplosion>({.radius = 1.5f})}};
