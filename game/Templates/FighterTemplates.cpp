@@ -1,5 +1,6 @@
 #include "Templates/FighterTemplates.h"
 
+#include <cctype>
 #include <type_traits>
 
 #include "AssetData/EnemyAsset.h"
@@ -16,6 +17,8 @@
 #include "ZorvFoundation/Utility/AssetLoader.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/PlaceholderArt.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
@@ -26,9 +29,22 @@ namespace {
 
 using Engine::GameObject;
 
+// The fighter's name under its figure, in its element's colour.
+std::unique_ptr<GameObject> nameLabel(const std::string& displayName, ElementType element) {
+    auto label = GameObject::make("Name");
+    label->transform()->setLocalPosition({0, -0.3f, 0});
+    auto* text = label->addComponent<Engine::WorldText>();
+    text->setText(displayName);
+    text->setFontSize(0.28f);
+    std::string word(enumName(element));
+    for (char& c : word) c = char(std::tolower(static_cast<unsigned char>(c)));
+    text->setColor(element == ElementType::None ? Engine::Color::white() : Engine::PlaceholderArt::picture(word).fill);
+    return label;
+}
+
 template <typename Fighter>
 std::unique_ptr<GameObject> buildFighter(const std::string& name, const std::string& skeletonName, const char* tag,
-                                         float bodyRadius) {
+                                         float bodyRadius, ElementType element, const std::string& displayName) {
     auto root = GameObject::make(name);
     root->setTag(tag);
     auto* body = root->addComponent<Engine::CircleCollider2D>();
@@ -53,7 +69,11 @@ std::unique_ptr<GameObject> buildFighter(const std::string& name, const std::str
     auto effects = GameObject::make("Effects");
     effects->transform()->setLocalPosition({0, 0.5f, 0});
     fighter->effectBehaviourContainer = Engine::Ref<Engine::Transform>(effects->transform());
+    const int layer = std::string(tag) == FighterTags::kHero ? FighterTags::heroLayer() : FighterTags::enemyLayer();
+    for (GameObject* part : {root.get(), sensorObject.get(), center.get(), effects.get()}) part->setLayer(layer);
+    auto label = nameLabel(displayName, element);
     GameObject* r = root.get();
+    GameObject::attach(std::move(label), r->transform());
     GameObject::attach(std::move(sensorObject), r->transform());
     GameObject::attach(std::move(center), r->transform());
     GameObject::attach(std::move(effects), r->transform());
@@ -69,15 +89,21 @@ template <typename Shooter> std::unique_ptr<GameObject> withMuzzle(std::unique_p
     return root;
 }
 
-template <typename Fighter> std::unique_ptr<GameObject> hero(const std::string& skeleton) {
-    auto root = buildFighter<Fighter>(skeleton, skeleton, FighterTags::kHero, 0.3f);
+struct HeroLook {
+    std::string skeleton;
+    ElementType element;
+    std::string title;
+};
+
+template <typename Fighter> std::unique_ptr<GameObject> hero(const HeroLook& l) {
+    auto root = buildFighter<Fighter>(l.skeleton, l.skeleton, FighterTags::kHero, 0.3f, l.element, l.title);
     if constexpr (std::is_base_of_v<HeroRanged, Fighter>) return withMuzzle<Fighter>(std::move(root), 0.4f);
     else return root;
 }
 
 // Heroes 1 to 14 carry their skill class; the others are plain fighters by range.
-std::unique_ptr<GameObject> buildHero(int id) {
-    const std::string skeleton = "Hero" + std::to_string(id);
+std::unique_ptr<GameObject> buildHero(int id, ElementType element, const std::string& title) {
+    const HeroLook skeleton{"Hero" + std::to_string(id), element, title};
     switch (id) {
     case 1: return hero<HeroKingmane>(skeleton);
     case 2: return hero<HeroShiori>(skeleton);
@@ -103,15 +129,21 @@ void registerFighterTemplates() {
     const PersistenceAsset& registry = PersistenceAsset::instance();
     for (const HeroAsset& h : registry.listHero) {
         const int id = h.id;
-        Engine::Templates::registerTemplate(AssetLoader::pathHeroPrefab(id), [id] { return buildHero(id); });
+        const ElementType element = h.elemental;
+        const std::string title = h.displayName;
+        Engine::Templates::registerTemplate(AssetLoader::pathHeroPrefab(id),
+                                            [id, element, title] { return buildHero(id, element, title); });
     }
     for (const EnemyAsset& enemy : registry.listEnemy) {
         const int id = enemy.id;
-        Engine::Templates::registerTemplate(AssetLoader::pathPrefabEnemy(id), [id] {
+        const ElementType element = enemy.elemental;
+        const std::string title = enemy.displayName;
+        Engine::Templates::registerTemplate(AssetLoader::pathPrefabEnemy(id), [id, element, title] {
             const std::string skeleton = "Enemy" + std::to_string(id);
             if (isRangedEnemy(id))
-                return withMuzzle<EnemyRanged>(buildFighter<EnemyRanged>(skeleton, skeleton, FighterTags::kEnemy, 0.3f), -0.4f);
-            return buildFighter<Enemy>(skeleton, skeleton, FighterTags::kEnemy, id > 1000 ? 0.6f : 0.3f);
+                return withMuzzle<EnemyRanged>(
+                    buildFighter<EnemyRanged>(skeleton, skeleton, FighterTags::kEnemy, 0.3f, element, title), -0.4f);
+            return buildFighter<Enemy>(skeleton, skeleton, FighterTags::kEnemy, id > 1000 ? 0.6f : 0.3f, element, title);
         });
     }
     registerProjectileTemplates();
