@@ -11,6 +11,7 @@
 #include "Game/Accessories/UiIngameCoin.h"
 #include "Game/Core/EventsPool.h"
 #include "Game/Core/GcBattle.h"
+#include "Game/Core/ProjectilePooler.h"
 #include "Game/Core/GcVanto.h"
 #include "Game/Core/IngameResourceHolder.h"
 #include "Game/Core/Inventory.h"
@@ -366,6 +367,7 @@ void registerBoardScene() {
         GameObject* enemies = scene.createRoot("EnemyContainer");
         enemies->transform()->setPosition({3.5f, -1.f, 0});
         scene.createRoot("EnemyManager")->addComponent<EnemyManager>();
+        scene.createRoot("ProjectilePooler")->addComponent<ProjectilePooler>();
         auto* battle = scene.createRoot("GcBattle")->addComponent<GcBattle>();
         battle->heroContainer = Ref<Transform>(heroes->transform());
         battle->enemyContainer = Ref<Transform>(enemies->transform());
