@@ -22,4 +22,10 @@ void UiIngameCoin::refresh() {
     text->setText(std::to_string(player ? player->currencyCoinInt() : 0));
 }
 
+void UiIngameCoin::showEffectGetCoinVisually(Engine::Vec3, const CurveTransitionOption*,
+                                             std::function<void()> onComplete) {
+    refresh();
+    if (onComplete) onComplete();
+}
+
 } // namespace Keldo

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+
+#include "engine/core/Math.h"
 #include "ZorvFoundation/Utility/IEventListener.h"
 #include "ZorvFoundation/Utility/InstanceStack.h"
 #include "ZorvFoundation/Utility/RunEvents.h"
@@ -9,6 +12,8 @@ class Text;
 }
 
 namespace Keldo {
+
+struct CurveTransitionOption;
 
 // The run's coin counter: shows the run player's coins, redrawn on UpdateUiIngameCoinEvent.
 class UiIngameCoin : public InstanceStack<UiIngameCoin>, public IEventListener<UpdateUiIngameCoinEvent> {
@@ -22,6 +27,10 @@ public:
     void onDisable() override;
     void refresh() override;
     void showEffectGetCoinVisually() { refresh(); }
+    // Coin icons fly from startPosition (world) into the counter, then it redraws and runs
+    // onComplete; it credits nothing. Until the flight is built it redraws at once.
+    void showEffectGetCoinVisually(Engine::Vec3 startPosition, const CurveTransitionOption* option,
+                                   std::function<void()> onComplete);
 
     void OnEvent(UpdateUiIngameCoinEvent) override { refresh(); }
 

@@ -9,6 +9,7 @@
 #include "Game/Core/GcBattle.h"
 #include "Game/Core/Heroes/HeroBattleStat.h"
 #include "Game/Core/RHero.h"
+#include "Meta/PoolerHit.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
@@ -207,6 +208,7 @@ void HeroBattleToon::takeDamage(Character*, DamageCalc damageData) {
     }
     rHero_->updateHp(-float(damageData.damage()));
     OnHeroTakeDamageEvent::trigger(this, &damageData);
+    PoolerHit::showHit(centerPoint ? centerPoint.get() : transform());
     if (rHero_->hp() <= 0.f) {
         Engine::Ref<Engine::GameObject> self(gameObject());
         die([self] {
