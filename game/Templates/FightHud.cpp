@@ -287,6 +287,7 @@ void registerFightTemplates() {
                                     buy->setTargetGraphic(&b.get<Image>("buy"));
                                     buy->m_Text = Ref<Text>(&b.get<Text>("buyLabel"));
                                     row->buttonText = Ref<ButtonText>(buy);
+                                    b.onClick("buy", row, &ILvHealth::onClickBuy);
                                 }});
 }
 
