@@ -41,8 +41,8 @@ namespace {
 using namespace Engine;
 
 constexpr const char* kHealthRowTemplate = "Battle/ILvHealth";
-constexpr float kCameraY = 0.8f;
-constexpr float kCameraSize = 6.f;
+constexpr float kCameraY = 1.2f;
+constexpr float kCameraSize = 7.f;
 constexpr float kBlockWidth = 10.f;
 constexpr float kViewportMargin = 4.5f;
 
@@ -71,7 +71,7 @@ struct Layer {
 // Three layers per battle map, far to near; the colours shift with the map id.
 std::vector<Layer> layersOf(int id) {
     const uint8_t shift = uint8_t((id * 37) % 80);
-    return {{"Sky", 2.6f, 9.f, -40, Color::rgba8(uint8_t(60 + shift), 96, uint8_t(150 - shift / 2))},
+    return {{"Sky", 3.6f, 12.f, -40, Color::rgba8(uint8_t(60 + shift), 96, uint8_t(150 - shift / 2))},
             {"Hills", -0.2f, 2.4f, -35, Color::rgba8(uint8_t(50 + shift / 2), uint8_t(110 - shift / 3), 70)},
             {"Ground", -3.4f, 5.f, -30, Color::rgba8(uint8_t(110 - shift / 2), uint8_t(84 + shift / 4), 52)}};
 }
