@@ -1,6 +1,5 @@
 #include "Meta/MetaVfxIngameCurrency.h"
 
-#include "Game/Accessories/UiInGameDiamond.h"
 #include "Game/Accessories/UiIngameCoin.h"
 #include "Game/Core/GcVanto.h"
 #include "Game/Core/PlayerMain.h"

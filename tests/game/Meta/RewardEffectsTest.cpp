@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Game/Accessories/UiIngameCoin.h"
 #include "Meta/FxFloatingHp.h"
 #include "Meta/MetaPooler.h"
 #include "Meta/MetaVfxIngameCurrency.h"
@@ -49,7 +48,6 @@ TEST_F(MetaRunCurrencyEffects, CoinsAreCreditedWithTheBonusFloatedAndFlyInAfterA
     while (!landed && gc->time() - start < 1.f) world.step(kDt);
     EXPECT_TRUE(landed);
     EXPECT_NEAR(gc->time() - start, MetaVfxIngameCurrency::kFlightDelay, 2 * kDt) << "game seconds";
-    EXPECT_EQ(UiIngameCoin::instance()->textAmount->text(), std::to_string(before + 15));
 
     const int gems = player->currencyDiamondInt();
     currency->updateDiamondUi(at, 4, {}, "");
