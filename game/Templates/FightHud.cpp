@@ -8,7 +8,6 @@
 #include "Game/Accessories/BattleCameraController.h"
 #include "Game/Accessories/BattlegroundDirector.h"
 #include "Game/Core/DamageNumberDirector.h"
-#include "Game/Core/ILvHealth.h"
 #include "Game/Core/ILvHeroCardBattle.h"
 #include "Game/Core/UiBattle.h"
 #include "Meta/FxFloatingHp.h"
@@ -16,7 +15,6 @@
 #include "Meta/MetaVfxIngameCurrency.h"
 #include "Meta/MetaWinEffect.h"
 #include "Meta/PoolerHit.h"
-#include "ZorvFoundation/Ui/ButtonText.h"
 #include "ZorvFoundation/Ui/CanvasLocalBattle.h"
 #include "ZorvFoundation/Utility/AssetLoader.h"
 #include "ZorvFoundation/Utility/ObjectPoolerInactive.h"
@@ -40,7 +38,6 @@ namespace {
 
 using namespace Engine;
 
-constexpr const char* kHealthRowTemplate = "Battle/ILvHealth";
 constexpr float kCameraY = 1.2f;
 constexpr float kCameraSize = 7.f;
 constexpr float kBlockWidth = 10.f;
@@ -264,31 +261,6 @@ void registerFightTemplates() {
         for (const RoundAsset& round : stage.listRoundAsset) ids.insert(round.idBattleMap);
     for (int id : ids)
         Templates::registerTemplate(AssetLoader::pathPrefabBattlegroundDirector(id), [id] { return buildBattleground(id); });
-    UiCatalogue::add(kHealthRowTemplate,
-                     UiTemplate{.spec =
-                                    [] {
-                                        return Ui::image({.id = "healthRow", .rect = UiRect::center({820, 140}),
-                                                          .color = Color::rgba8(36, 40, 56, 230),
-                                                          .children = {Ui::text({.id = "textHP",
-                                                                                 .rect = UiRect::at({0, 0.5f}, {24, 0}, {500, 110}),
-                                                                                 .style = "bodyLeft"}),
-                                                                       Ui::image({.id = "buy",
-                                                                                  .rect = UiRect::at({1, 0.5f}, {-24, 0}, {240, 100}),
-                                                                                  .color = Color::rgba8(67, 160, 71),
-                                                                                  .children = {Ui::text({.id = "buyLabel",
-                                                                                                         .rect = UiRect::fill(),
-                                                                                                         .text = "0",
-                                                                                                         .style = "button"})}})}});
-                                    },
-                                .bind = [](UiBindings& b) {
-                                    auto* row = b.root().addComponent<ILvHealth>();
-                                    row->textHP = Ref<Text>(&b.get<Text>("textHP"));
-                                    auto* buy = b.object("buy").addComponent<ButtonText>();
-                                    buy->setTargetGraphic(&b.get<Image>("buy"));
-                                    buy->m_Text = Ref<Text>(&b.get<Text>("buyLabel"));
-                                    row->buttonText = Ref<ButtonText>(buy);
-                                    b.onClick("buy", row, &ILvHealth::onClickBuy);
-                                }});
 }
 
 void addFightHud(Scene& scene) {

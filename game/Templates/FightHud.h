@@ -6,7 +6,7 @@ namespace Engine {
 class Scene;
 }
 
-// The battlegrounds by battle map id, and the health popup's heal row ("Battle/ILvHealth").
+// The battlegrounds by battle map id.
 void registerFightTemplates();
 
 // What the fight scene shows around the fighters: its camera with the centre tracking, the

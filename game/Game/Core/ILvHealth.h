@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -26,14 +25,9 @@ public:
 
     Engine::Ref<Engine::Text> textHP;
     Engine::Ref<ButtonText> buttonText;
-    // What the popup holding the row does when it is bought.
-    std::function<void()> onBuy;
 
     // `percent` is a fraction: 0.3 heals 30 %.
     void setData(float percent);
-    void onClickBuy() {
-        if (onBuy) onBuy();
-    }
     float percent() const { return percent_; }
     int coin() const { return coin_; }
 

@@ -3,7 +3,6 @@
 #include "Game/Core/ILvHealth.h"
 #include "ZorvFoundation/Ui/ButtonText.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSpec.h"
 #include "tests/game/Game/Core/FightFixture.h"
 
 namespace Keldo {
@@ -18,9 +17,13 @@ protected:
 
 // The price grows with the reached round; the player can buy with at least the price.
 TEST_F(GameCoreILvHealth, APriceByRoundBuyableWithExactlyThePrice) {
-    auto row = Engine::UiCatalogue::build("Battle/ILvHealth");
-    ILvHealth* cell = row->getComponent<ILvHealth>();
-    ASSERT_NE(cell, nullptr);
+    Engine::GameObject* row = world.create("Row");
+    auto* cell = row->addComponent<ILvHealth>();
+    cell->textHP = Engine::Ref<Engine::Text>(world.create("Text", row->transform())->addComponent<Engine::Text>());
+    Engine::GameObject* buy = world.create("Buy", row->transform());
+    auto* button = buy->addComponent<ButtonText>();
+    button->m_Text = Engine::Ref<Engine::Text>(world.create("Label", buy->transform())->addComponent<Engine::Text>());
+    cell->buttonText = Engine::Ref<ButtonText>(button);
     struct Case {
         float percent;
         int round;
