@@ -25,6 +25,7 @@
 #include "Popup/ILvHeroPreview.h"
 #include "Popup/ILvMagicCardInventory.h"
 #include "Popup/MetaShowVfxReward.h"
+#include "Templates/FightHud.h"
 #include "Templates/FighterTemplates.h"
 #include "Templates/PoolerTemplates.h"
 #include "Game/Core/Enemys/EnemyManager.h"
@@ -353,6 +354,7 @@ void buildBoardScene(Scene& scene) {
     manager->addComponent<GcVanto>();
 
     scene.addRoot(std::move(canvasTree));
+    addRunEffects(scene);
 }
 
 } // namespace
@@ -361,7 +363,9 @@ void registerBoardScene() {
     registerTemplates();
     SceneManager::registerScene(SceneSwitcher::kSceneBattle, buildBoardScene);
     registerFighterTemplates();
+    registerFightTemplates();
     SceneManager::registerScene(SceneSwitcher::kSceneFight, [](Scene& scene) {
+        addFightHud(scene);
         GameObject* heroes = scene.createRoot("HeroContainer");
         heroes->transform()->setPosition({-3.f, -1.f, 0});
         GameObject* enemies = scene.createRoot("EnemyContainer");
