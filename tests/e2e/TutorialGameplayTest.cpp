@@ -23,9 +23,9 @@ protected:
     void SetUp() override {
         RunBoard::SetUp();
         Engine::GameObject* canvas = UiIngameCoin::instance()->gameObject()->parent();
-        Engine::GameObject* copy = canvas ? canvas->findDescendant("TutorialGameplay") : nullptr;
+        TutorialGameplay* copy = canvas ? canvas->getComponentInChildren<TutorialGameplay>() : nullptr;
         ASSERT_NE(copy, nullptr) << "the first run shows its tutorial";
-        tutorial = Engine::Ref<TutorialGameplay>(copy->getComponent<TutorialGameplay>());
+        tutorial = Engine::Ref<TutorialGameplay>(copy);
         ASSERT_TRUE(tutorial);
     }
 
@@ -182,18 +182,29 @@ TEST_F(FirstRunTutorial, EventsAtOtherStepsAreIgnored) {
     EXPECT_EQ(MetaPopupQueueIngame::instance()->queuedCount(), 0);
 }
 
+TEST_F(FirstRunTutorial, ATutorialThatGoesAwayReleasesWhatItHolds) {
+    driveTo(4);
+    ASSERT_TRUE(tutorial->isHolding());
+    Engine::destroy(tutorial->gameObject());
+    world.advance(0.6, kDt);
+    EXPECT_TRUE(showing<PopupTreasure1>()) << "the held treasure popup opens";
+    ASSERT_TRUE(closeQueuedPopup());
+    ASSERT_TRUE(waitFor([&] { return dieFree(); }, 5.0));
+}
+
 // Skipping at any step leaves a run the player can go on with: nothing held, the die free.
 class FirstRunTutorialSkip : public FirstRunTutorial, public ::testing::WithParamInterface<int> {};
 
 TEST_P(FirstRunTutorialSkip, LeavesAPlayableRun) {
     const int at = GetParam();
     driveTo(at);
+    // Step 0 lies under the start popup: the player closes that first.
+    if (at == 0) closeStartPopup();
     const bool wasHolding = tutorial->isHolding();
     Engine::GameObject* skip = tutorial->tutorialItems[size_t(at)]->buttonSkip->gameObject();
     ASSERT_TRUE(tapOn(skip));
     EXPECT_FALSE(tutorial && tutorial->isHolding()) << "released at the skip";
     ASSERT_TRUE(waitFor([&] { return !tutorial; }, 2.0)) << "gone 0.5 s later";
-    if (at == 0) closeStartPopup();
     if (wasHolding && at == 12) {
         ASSERT_TRUE(waitFor([&] { return fightLoaded(); }, 5.0)) << "the held fight starts";
         ASSERT_TRUE(waitFor([&] { return !fightLoaded(); }, 150.0));
