@@ -37,6 +37,7 @@ protected:
         registerGameScenes();
         BattleSession::setStageId(1);
         BattleSession::setTimeScale(1.f);
+        arrange();
         Engine::SceneManager::loadScene(SceneSwitcher::kSceneBattle);
         world.step(kDt);
         for (int i = 0; i < 80 && !(GcVanto::instance() && GcVanto::instance()->time() > 0); ++i) world.step(kDt);
@@ -48,6 +49,8 @@ protected:
         world.advance(0.5, kDt);
     }
     void TearDown() override { BattleSession::setTimeScale(1.f); }
+    // What the profile holds before the board is placed.
+    virtual void arrange() {}
 
     Engine::GameObject* startPopup() const {
         return CanvasGlobal::instance()->cachedPopup(CanvasGlobal::popupKey<PopupClaimHeroAtStart>());
