@@ -160,9 +160,9 @@ void bindCardBase(UiBindings& ui, ILvCardBase& card) {
     node->itemPositive = Ref<GameObject>(&ui.object("front"));
     node->itemNegative = Ref<GameObject>(&ui.object("back"));
     card.nodeOpen = Ref<ItemNode>(node);
-    Transform* faces = ui.object("faces").transform();
-    auto* rock = ui.object("faces").addComponent<TweenAnimation>([faces](TweenAnimation&) {
-        return Tween::localRotate(faces, {0, 0, 6}, 0.6f).setEase(Ease::InOutQuad).setLoops(-1, LoopType::Yoyo);
+    // The builder runs on each copy: it rocks the copy's own faces.
+    auto* rock = ui.object("faces").addComponent<TweenAnimation>([](TweenAnimation& self) {
+        return Tween::localRotate(self.transform(), {0, 0, 6}, 0.6f).setEase(Ease::InOutQuad).setLoops(-1, LoopType::Yoyo);
     });
     card.tweenAnimationRotate = Ref<TweenAnimation>(rock);
 }
