@@ -12,6 +12,9 @@
 #include "ZorvFoundation/Utility/TaskQueue.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Component.h"
 
 namespace Keldo::Engine {
