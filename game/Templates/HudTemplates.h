@@ -4,6 +4,7 @@
 
 #include "ZorvFoundation/Ui/UiResourceVisual.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiSpec.h"
 
 namespace Keldo {
@@ -24,7 +25,8 @@ void bindRunHud(Engine::UiBindings& ui, Engine::GameObject& manager);
 
 // A counter node with an icon pool beside it: ids `id`, `id`Icon, `id`Value, `id`Pool.
 Engine::UiNode visualCounterSpec(const std::string& id, const std::string& iconSprite, Engine::UiRect rect);
-// Binds a node of visualCounterSpec to counter T, its icons flying from iconTemplate.
+// Binds a node of visualCounterSpec to counter T, its icons flying from iconTemplate; a tap on
+// the counter is its onClick.
 template <typename T>
 T* bindVisualCounter(Engine::UiBindings& ui, const std::string& id, const std::string& iconTemplate) {
     Engine::GameObject& node = ui.object(id);
@@ -34,6 +36,7 @@ T* bindVisualCounter(Engine::UiBindings& ui, const std::string& id, const std::s
     auto* pool = ui.object(id + "Pool").addComponent<ObjectPooler>();
     pool->prefab = Engine::Ref<Engine::GameObject>(Engine::Resources::load(iconTemplate));
     counter->itemPooler = Engine::Ref<ObjectPooler>(pool);
+    node.addComponent<Engine::Button>()->onClick.addListener(static_cast<UiResource<T>*>(counter), &UiResource<T>::onClick);
     return counter;
 }
 

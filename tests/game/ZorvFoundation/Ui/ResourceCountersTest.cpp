@@ -6,7 +6,10 @@
 #include "Helper/ResourceDiamond.h"
 #include "Helper/StaminaStore.h"
 #include "Templates/HudTemplates.h"
+#include "Game/Lobby/LobbyMainPanel.h"
+#include "ZorvFoundation/Ui/IconPopFlyAnimation.h"
 #include "ZorvFoundation/Ui/ItemCurveTransition.h"
+#include "engine/ui/RectTransform.h"
 #include "ZorvFoundation/Ui/ItemCurveTransitionHelper.h"
 #include "ZorvFoundation/Ui/UiResourceDiamond.h"
 #include "ZorvFoundation/Ui/UiResourceStamina.h"
@@ -211,6 +214,38 @@ TEST_F(LobbyCounters, SilentCountUpEndsOnTheStoredValue) {
     EXPECT_EQ(top->valueText, "200");
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(flying(top).empty()) << "no icons";
+}
+
+TEST_F(LobbyCounters, TappingADiamondCounterBringsTheLobbyToItsFirstPage) {
+    auto* panel = world.create("LobbyMainPanel")->addComponent<LobbyMainPanel>();
+    for (int i = 0; i < 3; ++i) panel->pageViews.push_back(Ref<GameObject>(world.create("page" + std::to_string(i))));
+    world.step(kDt);
+    panel->goToPage(2);
+    world.tap({540, 960});
+    EXPECT_EQ(panel->currentPageIndex(), 2) << "a tap elsewhere does nothing";
+    const Vec2 counter = dynamic_cast<RectTransform*>(top->transform())->worldRect().center();
+    world.tap(counter);
+    EXPECT_EQ(panel->currentPageIndex(), 0);
+}
+
+TEST(IconPopFly, PopsThenFliesInAnArcAndEndsAtTheTarget) {
+    TestWorld world;
+    GameObject* host = world.create("host");
+    GameObject* icon = world.create("icon");
+    int done = 0;
+    auto* runner = host->addComponent<ItemCurveTransition>();
+    runner->startSequence(IconPopFlyAnimation::IEStartAnimation(Ref<GameObject>(icon), {10, 0, 0}, {0, 0, 0}, [&] { ++done; }));
+    EXPECT_FLOAT_EQ(icon->transform()->localScale().x, 0.01f);
+    world.advance(0.65, 0.01f);
+    EXPECT_NEAR(icon->transform()->localScale().x, 1.f, 0.05f) << "popped";
+    world.advance(0.55, 0.01f);
+    const Vec3 mid = icon->transform()->position();
+    EXPECT_NEAR(mid.x, 5.f, 0.6f);
+    EXPECT_NEAR(mid.y, 5.f, 0.1f) << "the top of the arc";
+    world.advance(0.55, 0.01f);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(icon->transform()->position(), (Vec3{10, 0, 0}));
+    EXPECT_FLOAT_EQ(icon->transform()->localScale().x, 0.f);
 }
 
 // The burst half-way between the chest and the top bar; the picture is kept as a file.
