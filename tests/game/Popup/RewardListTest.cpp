@@ -9,6 +9,8 @@
 #include "Popup/ILvPackageReward.h"
 #include "Popup/PopupListPackageReward.h"
 #include "Popup/PopupOpenChest.h"
+#include "ZorvFoundation/Ui/UiResourceCoin.h"
+#include "ZorvFoundation/Ui/UiResourceDiamond.h"
 #include "tests/game/Popup/RewardPopupSupport.h"
 #include "engine/core/Random.h"
 #include "engine/core/DesignSize.h"
@@ -123,6 +125,22 @@ TEST_F(RewardList, AnEmptyListOpensNothingAndTheCallerGoesOn) {
     popup->close();
     world.advance(0.5);
     EXPECT_EQ(goOn, 2);
+}
+
+TEST_F(RewardList, ClosingTheListRedrawsTheTopBarCounters) {
+    auto* coins = world.create("CoinCounter")->addComponent<UiResourceCoin>();
+    auto* gems = world.create("DiamondCounter")->addComponent<UiResourceDiamond>();
+    world.step();
+    const std::string coinsBefore = coins->valueText, gemsBefore = gems->valueText;
+    Popup* list = scene.canvas->showPopupListPackageReward({PackageItem(RewardType::Gold, 700, 0), PackageItem(RewardType::Diamond, 90, 0)},
+                                                           "Quest", true);
+    world.advance(1.0);
+    EXPECT_EQ(coins->valueText, coinsBefore) << "crediting alone redraws nothing";
+    list->close();
+    world.advance(0.5);
+    EXPECT_EQ(coins->valueText, TextFormat::shortenAmountLong(ResourceCoin::value(), {}, coins->shorteningThreshold));
+    EXPECT_NE(coins->valueText, coinsBefore);
+    EXPECT_NE(gems->valueText, gemsBefore);
 }
 
 TEST_F(RewardList, AChestStillWaitingWhenThePlayerClosesTheListIsOpenedAndCredited) {
