@@ -63,6 +63,9 @@ ILvHeroPreview* ILvHeroPreview::setData(std::shared_ptr<RHero> hero) {
                 if (it != holder->mapGradeColor.end()) s->setColor(it->second);
             }
     }
+    shownStars_ = hero_ ? hero_->star() : 0;
+    for (size_t i = 0; i < listStar.size(); ++i)
+        if (Image* star = listStar[i].get()) star->gameObject()->setActive(int(i) < shownStars_);
     refresh();
     return this;
 }

@@ -66,6 +66,7 @@ std::vector<UiNode> starRow(const std::string& prefix, int count, float size) {
     std::vector<UiNode> stars;
     for (int i = 0; i < count; ++i)
         stars.push_back(Ui::image({.id = prefix + std::to_string(i),
+                                   .rect = UiRect::center({size, size}),
                                    .element = UiElement{.preferredWidth = size, .preferredHeight = size},
                                    .color = kGold,
                                    .sprite = "star",
@@ -221,6 +222,7 @@ void registerEvolution() {
     UiCatalogue::add(kHeroEvoluableTemplate,
                      {.spec = [] {
                           return Ui::image({.id = "frame",
+                                            .rect = UiRect::center({200, 260}),
                                             .element = UiElement{.preferredWidth = 200, .preferredHeight = 260},
                                             .color = kCell,
                                             .children = {Ui::image({.id = "preview", .rect = UiRect::center({150, 150}, {0, 30}), .raycastTarget = false}),
@@ -260,8 +262,12 @@ void registerEvolution() {
                                                     .rect = UiRect::at({0.5f, 0}, {0, 40}, {900, 320}),
                                                     .active = false,
                                                     .color = Color::rgba8(20, 22, 32, 240),
-                                                    .children = {Ui::hbox({.id = "evoluableContent", .rect = UiRect::fill(20), .spacing = 16,
-                                                                           .align = TextAnchor::MiddleCenter})}}));
+                                                    .children = {Ui::scroll({.id = "evoluableScroll",
+                                                                             .rect = UiRect::fill(20),
+                                                                             .color = Color::clear(),
+                                                                             .horizontal = true,
+                                                                             .vertical = false,
+                                                                             .content = UiLayout::horizontal(16, {}, TextAnchor::MiddleLeft)})}}));
                           body.push_back(UiPieces::closeButton());
                           return frame("Evolution", {960, 1640}, std::move(body));
                       },
@@ -273,7 +279,7 @@ void registerEvolution() {
                           popup->heroPreview = preview;
                           auto* panel = ui.object("panelEvoluable").addComponent<PanelShowHeroesEvoluable>();
                           panel->prefab = kHeroEvoluableTemplate;
-                          panel->content = ui.object("evoluableContent").transform();
+                          panel->content = ui.object("evoluableScroll").findDescendant("Content")->transform();
                           popup->panelShowHeroesEvoluable = panel;
                           for (int i = 0; i < 4; ++i) {
                               const std::string n = std::to_string(i);
@@ -320,12 +326,17 @@ void registerFairwellHero() {
                                           .children = {Ui::text({.id = "farewellText", .rect = UiRect::fill(20), .group = UiGroup{.alpha = 0},
                                                                  .text = "Farewell, friend!", .style = "heading"})}}),
                                Ui::text({.id = "textCompleteMove", .rect = UiRect::center({700, 90}, {0, -200}), .text = "Released", .style = "title"}),
-                               Ui::image({.id = "groupReward",
-                                          .rect = UiRect::center({300, 120}, {0, -350}),
-                                          .color = Color::rgba8(20, 22, 32, 230),
-                                          .children = {Ui::image({.id = "rewardIcon", .rect = UiRect::at({0, 0.5f}, {10, 0}, {100, 100}), .sprite = "icon_Diamond",
-                                                                  .raycastTarget = false}),
-                                                       Ui::text({.id = "textReward", .rect = UiRect::at({1, 0.5f}, {-10, 0}, {170, 100}), .text = "", .style = "value"})}})});
+                               // The reward slides 500 to the left and drops onto this anchor.
+                               Ui::panel({.id = "rewardAnchor",
+                                          .rect = UiRect::center({10, 10}, {300, -420}),
+                                          .children = {Ui::image(
+                                              {.id = "groupReward",
+                                               .rect = UiRect::center({300, 120}, {0, 250}),
+                                               .color = Color::rgba8(20, 22, 32, 230),
+                                               .children = {Ui::image({.id = "rewardIcon", .rect = UiRect::at({0, 0.5f}, {10, 0}, {100, 100}),
+                                                                       .sprite = "icon_Diamond", .raycastTarget = false}),
+                                                            Ui::text({.id = "textReward", .rect = UiRect::at({1, 0.5f}, {-10, 0}, {170, 100}), .text = "",
+                                                                      .style = "value"})}})}})});
                       },
                       .bind = [](UiBindings& ui) {
                           auto* popup = ui.root().addComponent<PopupFairwellHero>();
