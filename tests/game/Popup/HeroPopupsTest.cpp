@@ -19,6 +19,7 @@
 #include "tests/game/EventCounter.h"
 #include "tests/game/Popup/RewardPopupSupport.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -233,6 +234,18 @@ TEST_F(HeroPopups, AReusedHeroCellShowsTheHeroItWasGivenAndFollowsOnlyItsHp) {
     EXPECT_FLOAT_EQ(cell->hpBar->value(), 1.f) << "another hero's HP";
     second->updateHpPercent(-0.25f);
     EXPECT_FLOAT_EQ(cell->hpBar->value(), 0.75f);
+
+    player->onPurchasedHero(second);
+    ASSERT_EQ(second->star(), 2);
+    cell->fadeStar();
+    EXPECT_TRUE(cell->listStar[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(cell->listStar[2]->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(cell->listStar[1]->color().a, 0.f) << "the newest star fades in";
+    EXPECT_FLOAT_EQ(cell->listStar[0]->color().a, 1.f);
+    world.advance(0.15);
+    EXPECT_FLOAT_EQ(cell->listStar[1]->color().a, 0.f) << "after 0.2 s";
+    world.advance(1.2);
+    EXPECT_FLOAT_EQ(cell->listStar[1]->color().a, 1.f);
 }
 
 } // namespace
