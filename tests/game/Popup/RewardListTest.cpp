@@ -295,6 +295,28 @@ TEST_F(RewardList, ChestContentsArePackageItemsTimesCountPlusThreeCardsPerChestO
     EXPECT_EQ(heroCards(relic, nullptr), 0);
 }
 
+TEST_F(RewardList, TheRelicChestOpenedFromTheShopCreditsItsPackageAndOneRelic) {
+    const int64_t gold = ResourceCoin::value();
+    int closed = 0;
+    Popup* chest = scene.canvas->showPopupOpenChest(PackageType::Artifact, 2);
+    ASSERT_NE(chest, nullptr);
+    chest->setOnClosedListener([&closed] { ++closed; });
+    world.advance(2.1);
+    EXPECT_EQ(closed, 0);
+    world.advance(0.5);
+    EXPECT_EQ(closed, 1) << "it closes itself after the burst";
+    auto* list = scene.shown<PopupListPackageReward>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(ResourceCoin::value(), gold + 200);
+    int relicId = 0;
+    for (const PackageItem& item : list->listReward)
+        if (item.rewardType == RewardType::Artifact) relicId = item.itemId;
+    ASSERT_GT(relicId, 0);
+    EXPECT_EQ(RelicRoster::relicLevelStore().isOwned(relicId) || RelicRoster::reservedCards().getReservedCards(relicId) > 0, true);
+    world.advance(1.0);
+    EXPECT_EQ(cells().size(), 2u);
+}
+
 TEST_F(RewardList, ARevealedCellShowsTwiceItsAmountOnClaimOnceMoreHoweverOftenAndPops) {
     auto* cell = Engine::Templates::instantiate(ILvPackageReward::kTemplate, CanvasGlobal::instanceTransform())->getComponent<ILvPackageReward>();
     ASSERT_NE(cell, nullptr);
