@@ -1,5 +1,7 @@
 #include "Templates/PopupTemplates.h"
 
+#include "Templates/RunFlowPopupTemplates.h"
+
 #include <optional>
 #include <string>
 
@@ -155,10 +157,8 @@ void dialog(const std::string& templateId, bool twoButtons) {
 
 void registerPopupTemplates() {
     thin<PopupSetting>("Setting");
-    thin<PopupResult>("Result");
     thin<PopupSelectStageV2>("Select StageV2");
     thin<PopupAskMoreRoulette>("Ask More Roulette");
-    thin<PopupLoading>("Loading");
     thin<PopupListPackageReward>("List Package Reward");
     thin<PopupBuyIapPackage>("Starter Pack", "PopupBuyStarterPack");
     thin<PopupBuyIapPackage>("Remove Adverts", "PopupBuyRemoveAdPack");
@@ -166,7 +166,6 @@ void registerPopupTemplates() {
     thin<PopupDailyDeal>("Daily Deal");
     thin<PopupMythicSale>("Mythic Sale");
     thin<PopupBossAppear>("Boss Appear");
-    thin<PopupSettingInGame>("Setting In Game");
     thin<PopupBuyStamina>("Buy Stamina");
     thin<PopupGamePaused>("Game Paused");
     thin<PopupBlackMarket>("Black Market");
@@ -187,7 +186,6 @@ void registerPopupTemplates() {
     thin<PopupTowerClimbing>("Tower Climbing");
     thin<PopupClaimHeroAtStart>("Claim Hero At Start");
     thin<PopupFairwellHero>("Fairwell Hero");
-    thin<PopupIngameToast>("Ingame Toast");
     thin<PopupPatrolReward>("Patrol Reward");
     thin<PopupBuyEnergy>("Buy Energy");
     thin<PopupBonusCard>("Bonus Card");
@@ -200,8 +198,6 @@ void registerPopupTemplates() {
     thin<PopupOpenChest>("Open Chest");
     thin<PopupDepositGift>("Deposit Gift");
     thin<PopupMine>("Mine");
-    thin<PopupMecenaryRevival>("Mecenary Revival");
-    thin<PopupRoundWarning>("Round Warning");
     thin<PopupQuest>("Quest");
     thin<PopupFreeAdTicket>("Free Ad Ticket");
     thin<PopupRating>("Rating");
@@ -212,7 +208,6 @@ void registerPopupTemplates() {
     thin<PopupBattleBossWorld>("Battle Boss World");
     thin<PopupGeneralStore>("General Store");
     thin<PopupDailyReward>("Daily Reward");
-    thin<PopupLoadRound>("Load Round");
     thin<PopupPowerWheel>("Power Wheel");
     thin<PopupNickName>("Nick Name");
     thin<PopupNewCard>("New Card");
@@ -238,6 +233,7 @@ void registerPopupTemplates() {
     thin<Popup>("Loading", "PopupLoadingBlocker");
     thin<Popup>("Dungeon Tickets", "PopupGetDungeonTicket");
     thin<Popup>("Summon Heroes", "TutorialSummonHero");
+    registerRunFlowPopupTemplates();
     dialog("DialogOneButton", false);
     dialog("DialogTwoButton", true);
     dialog("DialogConfirmAdBooster", true);
