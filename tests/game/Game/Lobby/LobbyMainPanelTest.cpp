@@ -7,6 +7,7 @@
 #include "Game/Lobby/LobbyMainPanel.h"
 #include "Game/Lobby/LobbyPageScrollbarItem.h"
 #include "Game/Lobby/LobbyPageView.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Ui/NotificationNode.h"
 #include "ZorvFoundation/Ui/NotificationSource.h"
 #include "ZorvFoundation/Ui/ScrollRectBase.h"
@@ -244,4 +245,14 @@ TEST(LobbyMainPanelStartUp, DotsAreNotCountedBeforeTheStartUpEndsAndOnlyTheWorld
     EXPECT_TRUE(dots[1]->activeSelf()) << "the start-up's own count";
     EXPECT_EQ(panel->currentPageIndex(), LobbyMainPanel::PAGE_WORLD_INDEX);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(pages[size_t(i)]->activeSelf(), i == 2) << kPageIds[i];
+}
+
+TEST_F(LobbyPanel, TheLockedPageGuideShowsItsToastForOneAndAHalfSeconds) {
+    CanvasGlobal* canvas = CanvasGlobal::instance();
+    panel->showLockedPageGuide(LobbyMainPanel::PAGE_HERO_INDEX);
+    ASSERT_TRUE(canvas->lastToast());
+    EXPECT_EQ(canvas->lastToast()->message, "Clear stage 2 to open the heroes");
+    EXPECT_FLOAT_EQ(canvas->lastToast()->lifeTime, 1.5f);
+    panel->showLockedPageGuide(LobbyMainPanel::PAGE_RELIC_INDEX);
+    EXPECT_EQ(canvas->lastToast()->message, LobbyMainPanel::kLockedPageText);
 }
