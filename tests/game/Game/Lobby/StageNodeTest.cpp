@@ -2,6 +2,7 @@
 
 #include "Game/Lobby/ILvNodeStage.h"
 #include "Game/Lobby/SideDirectionTracker.h"
+#include "Game/Lobby/UiSlideBar.h"
 #include "Helper/StageProgress.h"
 #include "Popup/PopupListPackageReward.h"
 #include "Templates/PopupTemplates.h"
@@ -9,6 +10,7 @@
 #include "ZorvFoundation/Ui/ItemNode3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 using namespace Keldo;
@@ -147,4 +149,27 @@ TEST(SideDirectionTrackerTest, AFigureTurnsOnlyWhenItMovesMoreThanOneUnitInATick
     moveBy(1.5f);
     EXPECT_EQ(tracker->currentFacing(), FacingSide::Right);
     EXPECT_FLOAT_EQ(view->transform()->localScale().x, 1.f);
+}
+
+TEST(UiSlideBarTest, TheColumnSlidesUpByItsHeightAndBackInThreeTenthsOfASecond) {
+    Engine::Testing::TestWorld world;
+    auto object = GameObject::makeWith<RectTransform>("Column");
+    static_cast<RectTransform*>(object->transform())->setSizeDelta({200, 600});
+    GameObject* column = GameObject::attach(std::move(object));
+    auto* bar = column->addComponent<UiSlideBar>();
+    world.step();
+    auto y = [&] { return static_cast<RectTransform*>(column->transform())->anchoredPosition().y; };
+    bar->onClickButtonSlideBar();
+    world.advance(0.15);
+    EXPECT_LT(y(), 300.f) << "in-back starts slowly";
+    world.advance(0.2);
+    EXPECT_FLOAT_EQ(y(), 600.f);
+    EXPECT_TRUE(bar->isCollapsed());
+    bar->onClickButtonCollapse();
+    world.advance(0.4);
+    EXPECT_FLOAT_EQ(y(), 600.f) << "collapse always collapses";
+    bar->onClickButtonSlideBar();
+    world.advance(0.35);
+    EXPECT_FLOAT_EQ(y(), 0.f);
+    EXPECT_FALSE(bar->isCollapsed());
 }
