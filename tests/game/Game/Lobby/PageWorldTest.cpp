@@ -53,9 +53,11 @@ TEST_F(WorldPage, TheCardAndThePlayLabelShowTheSelectedStageAndFollowItsChanges)
 TEST_F(WorldPage, PlayWithEnoughStaminaSpendsFiveAndEntersTheBoardOfTheSelectedStage) {
     StageProgress::setReached(2);
     selectStage(1);
-    StaminaStore::setStamina(5);
+    StaminaStore::setStamina(7);
     tap("buttonPlay");
-    EXPECT_EQ(StaminaStore::stamina(), 0);
+    EXPECT_EQ(StaminaStore::stamina(), 2);
+    tap("buttonPlay");
+    EXPECT_EQ(StaminaStore::stamina(), 2) << "a second tap during the fade pays nothing";
     EXPECT_EQ(BattleSession::stageId(), 2);
     EXPECT_EQ(activeScene(), SceneSwitcher::kSceneLobby) << "behind the fade first";
     world.advance(1.5);
