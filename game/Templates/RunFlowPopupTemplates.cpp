@@ -101,7 +101,9 @@ void bindResult(UiBindings& ui) {
 
 UiNode loadRoundSpec() {
     return frame("Next round", {900, 700},
-                 {Ui::panel({.id = "heroContainer", .rect = UiRect::center({300, 300}, {0, -20})}),
+                 {// The figure's picture on the canvas; the skeletal figure itself goes in heroContainer.
+                  Ui::image({.id = "heroPicture", .rect = UiRect::center({280, 280}, {0, -20}), .sprite = "hero figure", .raycastTarget = false}),
+                  Ui::panel({.id = "heroContainer", .rect = UiRect::center({300, 300}, {0, -20})}),
                   Ui::text({.id = "hint", .rect = UiRect::bottom(80, 40), .text = "The next round is coming...", .style = "body"})});
 }
 

@@ -48,6 +48,7 @@ TEST_F(RunFlowPopups, TheNextRoundScreenClosesAfterTwoSecondsOfRunTimeAndThenLoa
     ASSERT_EQ(hero->childCount(), 1) << "hero 1 strikes on the screen";
     EXPECT_FLOAT_EQ(hero->child(0)->localScale().x, 1.25f);
 
+    Keldo::Testing::expectScreenshot(world, "next_round_screen");
     gc->resume();
     world.advance(1.9);
     EXPECT_FALSE(shown<PopupLoadRound>()->isClosing());
