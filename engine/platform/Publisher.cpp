@@ -30,6 +30,7 @@ struct AdSlot {
     std::function<void(AdReport, const std::string&)> listener;
     std::deque<bool> scriptedLoads;
     std::deque<AdShowOutcome> scriptedShows;
+    bool selfLoading = false;
 };
 
 struct State {
@@ -48,12 +49,17 @@ struct State {
     int64_t nextOrderId = 1000;
     std::deque<PaymentOutcome> scriptedPayments;
     std::deque<bool> scriptedRestores;
+    std::deque<double> scriptedPaymentDelays;
+    std::deque<bool> scriptedLogins;
 
-    std::array<AdSlot, 3> ads;
+    std::array<AdSlot, 4> ads;
+    bool bannerShown = false;
     std::optional<AdKind> showing;
     double showEnds = 0;
 
     std::optional<bool> consent;
+    bool attributionStarted = false;
+    bool personalisedAds = false;
     std::vector<std::string> calls;
 };
 
@@ -216,6 +222,7 @@ const char* adKindName(AdKind kind) {
     case AdKind::Interstitial: return "Interstitial";
     case AdKind::Rewarded: return "Rewarded";
     case AdKind::AppOpen: return "AppOpen";
+    case AdKind::Banner: return "Banner";
     }
     return "Unknown";
 }
@@ -267,6 +274,20 @@ void Publisher::loadCatalogue(const std::string& path) {
 }
 
 const std::vector<StoreProduct>& Publisher::catalogue() { return state().catalogue; }
+
+void Publisher::autoLogin(std::function<void(int64_t)> onSuccess, std::function<void(const PublisherFailure&)> onFailure) {
+    record("autoLogin");
+    const bool succeeds = takeScripted(state().scriptedLogins, true);
+    later(0, [succeeds, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
+        if (!succeeds) {
+            if (onFailure) onFailure({"login failed", false});
+        } else if (onSuccess) {
+            onSuccess(424242);
+        }
+    });
+}
+
+void Publisher::scriptNextLogin(bool succeeds) { state().scriptedLogins.push_back(succeeds); }
 
 void Publisher::setPurchaseListener(PurchaseListener* listener) { state().listener = listener; }
 
@@ -322,7 +343,8 @@ void Publisher::startPayment(const std::string& productId, const std::string& ga
     State& caller = state();
     std::optional<PaymentOutcome> scripted;
     if (!caller.scriptedPayments.empty()) scripted = takeScripted(caller.scriptedPayments, PaymentOutcome::Succeed);
-    later(0, [productId, scripted, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
+    const double delay = takeScripted(caller.scriptedPaymentDelays, 0.0);
+    later(delay, [productId, scripted, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
         State& s = raw();
         auto fail = [&](std::string message, bool cancelled) {
             Log::info("Publisher: payment for " + productId + " ended: " + message);
@@ -394,7 +416,16 @@ void Publisher::loadAd(AdKind kind) {
         loaded.loaded = succeeds;
         if (succeeds) report(kind, AdReport::LoadSucceeded);
         else report(kind, AdReport::LoadFailed, "no fill");
+        if (!succeeds && slot(kind).selfLoading) later(Publisher::kAdRetrySeconds, [kind] { Publisher::loadAd(kind); });
     });
+}
+
+void Publisher::registerAdListener(AdKind kind, std::function<void(AdReport, const std::string&)> listener) {
+    record(std::string("registerAdListener ") + adKindName(kind));
+    AdSlot& ad = slot(kind);
+    ad.listener = std::move(listener);
+    ad.selfLoading = kind != AdKind::Banner;
+    if (ad.selfLoading) loadAd(kind);
 }
 
 bool Publisher::isAdReady(AdKind kind) { return slot(kind).loaded; }
@@ -421,8 +452,36 @@ void Publisher::showAd(AdKind kind) {
         endShow();
         if (outcome == AdShowOutcome::Watched && kind == AdKind::Rewarded) report(kind, AdReport::Rewarded);
         report(kind, AdReport::Closed);
+        if (slot(kind).selfLoading) Publisher::loadAd(kind);
     });
 }
+
+void Publisher::showAppOpenAd(float timeoutSeconds) {
+    record("showAppOpenAd " + std::to_string(timeoutSeconds));
+    if (slot(AdKind::AppOpen).loaded && !state().showing) {
+        showAd(AdKind::AppOpen);
+        return;
+    }
+    later(timeoutSeconds, [] { report(AdKind::AppOpen, AdReport::TimedOut); });
+}
+
+void Publisher::showBanner() {
+    record("showBanner bottom");
+    const bool succeeds = takeScripted(slot(AdKind::Banner).scriptedLoads, true);
+    later(0, [succeeds] {
+        if (!succeeds) return report(AdKind::Banner, AdReport::LoadFailed, "no fill");
+        raw().bannerShown = true;
+        report(AdKind::Banner, AdReport::LoadSucceeded);
+        report(AdKind::Banner, AdReport::ShowSucceeded);
+    });
+}
+
+void Publisher::hideBanner() {
+    record("hideBanner");
+    state().bannerShown = false;
+}
+
+bool Publisher::isBannerShown() { return state().bannerShown; }
 
 void Publisher::setConsent(bool granted) {
     state().consent = granted;
@@ -431,9 +490,32 @@ void Publisher::setConsent(bool granted) {
 
 std::optional<bool> Publisher::consent() { return state().consent; }
 
-void Publisher::trackAttribution(const std::string& eventName) { record("attribution " + eventName); }
+void Publisher::startAttribution() {
+    State& s = state();
+    if (s.consent != true) return record("attribution refused: no consent");
+    s.attributionStarted = true;
+    record("attribution started");
+}
+
+bool Publisher::isAttributionStarted() { return state().attributionStarted; }
+
+void Publisher::setPersonalisedAds(bool personalised) {
+    State& s = state();
+    s.personalisedAds = personalised && s.consent == true;
+    if (personalised && !s.personalisedAds) record("personalised adverts refused: no consent");
+    record(s.personalisedAds ? "adverts personalised" : "adverts not personalised");
+}
+
+bool Publisher::arePersonalisedAds() { return state().personalisedAds; }
+
+void Publisher::trackAttribution(const std::string& eventName) {
+    if (!state().attributionStarted) return record("attribution " + eventName + " dropped: not started");
+    record("attribution " + eventName);
+}
 
 void Publisher::scriptNextPayment(PaymentOutcome outcome) { state().scriptedPayments.push_back(outcome); }
+
+void Publisher::scriptNextPaymentDelay(double seconds) { state().scriptedPaymentDelays.push_back(seconds); }
 
 void Publisher::scriptNextRestore(bool succeeds) { state().scriptedRestores.push_back(succeeds); }
 

@@ -184,6 +184,7 @@ protected:
         case AdReport::ShowFailed: return "showFailed";
         case AdReport::Closed: return "closed";
         case AdReport::Rewarded: return "rewarded";
+        case AdReport::TimedOut: return "timedOut";
         }
         return "?";
     }
@@ -266,7 +267,7 @@ TEST(PlatformPublisherState, ANewEngineStartsFromAnEmptyStore) {
     EXPECT_TRUE(Publisher::unconsumedPurchases().empty());
     EXPECT_FALSE(Publisher::consent());
     Publisher::trackAttribution("first_open");
-    EXPECT_TRUE(world.logged("Publisher: attribution first_open"));
+    EXPECT_TRUE(world.logged("Publisher: attribution first_open dropped: not started"));
 }
 
 class PlatformPublisherCatalogueFile : public ::testing::Test {
