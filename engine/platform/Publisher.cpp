@@ -11,6 +11,7 @@
 
 #include "engine/core/DesignSize.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Engine.h"
 
@@ -337,6 +338,145 @@ void Publisher::queryOwnedOneTimeItems(std::function<void(const std::vector<Owne
 
 void Publisher::setPaymentPrompt(PaymentPrompt prompt) { paymentPrompt() = std::move(prompt); }
 
+namespace {
+
+using PaymentSuccess = std::function<void(int64_t)>;
+using PaymentFailure = std::function<void(const PublisherFailure&)>;
+
+void finishPayment(const std::string& productId, PaymentOutcome outcome, const PaymentSuccess& onSuccess,
+                   const PaymentFailure& onFailure) {
+    State& s = raw();
+    auto fail = [&](std::string message, bool cancelled) {
+        Log::info("Publisher: payment for " + productId + " ended: " + message);
+        if (onFailure) onFailure({std::move(message), cancelled});
+    };
+    const StoreProduct* product = findProduct(productId);
+    if (!product) return fail("unknown product", false);
+    if (outcome == PaymentOutcome::Cancel) return fail("cancelled by the player", true);
+    if (outcome == PaymentOutcome::Fail) return fail("payment declined", false);
+    const bool alreadyOwned = std::any_of(s.owned.begin(), s.owned.end(),
+                                          [&](const OwnedOneTimeItem& i) { return i.productId == productId; });
+    if (product->kind == ProductKind::OneTime && alreadyOwned) return fail("already owned", false);
+
+    const int64_t orderId = s.nextOrderId++;
+    const ProductKind kind = product->kind;
+    switch (kind) {
+    case ProductKind::Consumable: s.unconsumed.push_back({productId, orderId}); break;
+    case ProductKind::OneTime: s.owned.push_back({productId}); break;
+    case ProductKind::Subscription: {
+        auto it = std::find_if(s.subscriptions.begin(), s.subscriptions.end(),
+                               [&](const SubscriptionItem& i) { return i.productId == productId; });
+        if (it == s.subscriptions.end()) s.subscriptions.push_back({productId, true});
+        else it->subscribed = true;
+        break;
+    }
+    }
+    Log::info("Publisher: paid " + productId + ", order " + std::to_string(orderId));
+    if (onSuccess) onSuccess(orderId);
+    reportOwnership(s, kind);
+}
+
+// The window's confirmation dialog: a modal panel drawn over the frame, answered by a click on
+// one of its buttons (Escape cancels). While it is open the game below gets no pointer input.
+struct PaymentDialog {
+    StoreProduct product;
+    PaymentSuccess onSuccess;
+    PaymentFailure onFailure;
+};
+
+std::optional<PaymentDialog>& openDialog() {
+    static std::optional<PaymentDialog> dialog;
+    return dialog;
+}
+
+bool& dialogEnabled() {
+    static bool enabled = false;
+    return enabled;
+}
+
+int& dialogSystems(size_t i) {
+    static int systems[2] = {0, 0};
+    return systems[i];
+}
+
+struct DialogButton {
+    const char* label;
+    PaymentOutcome outcome;
+    Rect rect;
+    Color color;
+};
+
+constexpr float kDialogWidth = 900, kDialogHeight = 560;
+constexpr float kDialogLeft = (kDesignWidth - kDialogWidth) * 0.5f;
+constexpr float kDialogBottom = (kDesignHeight - kDialogHeight) * 0.5f;
+
+const std::array<DialogButton, 3>& dialogButtons() {
+    static const std::array<DialogButton, 3> buttons{{
+        {"Pay", PaymentOutcome::Succeed, {kDialogLeft + 40, kDialogBottom + 40, 260, 130}, {0.25f, 0.62f, 0.3f, 1}},
+        {"Decline", PaymentOutcome::Fail, {kDialogLeft + 320, kDialogBottom + 40, 260, 130}, {0.62f, 0.45f, 0.2f, 1}},
+        {"Cancel", PaymentOutcome::Cancel, {kDialogLeft + 600, kDialogBottom + 40, 260, 130}, {0.4f, 0.4f, 0.45f, 1}},
+    }};
+    return buttons;
+}
+
+void closeDialog() {
+    openDialog().reset();
+    for (size_t i = 0; i < 2; ++i) {
+        if (dialogSystems(i) && Engine::exists()) Engine::instance().removeSystem(dialogSystems(i));
+        dialogSystems(i) = 0;
+    }
+}
+
+void answerDialog(PaymentOutcome outcome) {
+    PaymentDialog dialog = std::move(*openDialog());
+    closeDialog();
+    record(std::string("payment dialog answered ") +
+           (outcome == PaymentOutcome::Succeed ? "Pay" : outcome == PaymentOutcome::Fail ? "Decline" : "Cancel"));
+    finishPayment(dialog.product.productId, outcome, dialog.onSuccess, dialog.onFailure);
+}
+
+void dialogInput(float) {
+    if (!openDialog()) return;
+    std::optional<PaymentOutcome> answer;
+    for (const InputEvent& e : Input::frameEvents()) {
+        if (e.type == InputEvent::Type::BackKey) answer = PaymentOutcome::Cancel;
+        if (e.type != InputEvent::Type::PointerUp) continue;
+        for (const DialogButton& b : dialogButtons())
+            if (b.rect.contains(e.position)) answer = b.outcome;
+    }
+    // Modal: nothing of this frame's pointer or back key reaches the game.
+    std::vector<InputEvent> kept;
+    for (const InputEvent& e : Input::frameEvents())
+        if (e.type != InputEvent::Type::PointerDown && e.type != InputEvent::Type::PointerUp &&
+            e.type != InputEvent::Type::PointerMove && e.type != InputEvent::Type::BackKey)
+            kept.push_back(e);
+    Input::beginFrame(std::move(kept));
+    if (answer) answerDialog(*answer);
+}
+
+void drawDialog(float) {
+    if (!openDialog()) return;
+    DrawList& list = Engine::instance().drawList();
+    list.fillRect({0, 0, kDesignWidth, kDesignHeight}, {0, 0, 0, 0.6f});
+    list.fillRect({kDialogLeft, kDialogBottom, kDialogWidth, kDialogHeight}, {0.93f, 0.93f, 0.95f, 1});
+    list.text({kDialogLeft, kDialogBottom + kDialogHeight - 130, kDialogWidth, 90}, "Simulated store", {0.1f, 0.1f, 0.15f, 1}, 56);
+    const StoreProduct& p = openDialog()->product;
+    list.text({kDialogLeft, kDialogBottom + kDialogHeight - 260, kDialogWidth, 80}, "Buy " + p.productId,
+              {0.15f, 0.15f, 0.2f, 1}, 40);
+    list.text({kDialogLeft, kDialogBottom + kDialogHeight - 340, kDialogWidth, 80}, "for " + p.formattedPrice + "?",
+              {0.15f, 0.15f, 0.2f, 1}, 44);
+    for (const DialogButton& b : dialogButtons()) {
+        list.fillRect(b.rect, b.color);
+        list.text(b.rect, b.label, {1, 1, 1, 1}, 44);
+    }
+}
+
+} // namespace
+
+void Publisher::setPaymentDialog(bool enabled) { dialogEnabled() = enabled; }
+
+bool Publisher::isPaymentDialogOpen() { return openDialog().has_value(); }
+
 void Publisher::startPayment(const std::string& productId, const std::string& gameOrderId,
                              std::function<void(int64_t)> onSuccess, std::function<void(const PublisherFailure&)> onFailure) {
     record("startPayment " + productId);
@@ -345,37 +485,19 @@ void Publisher::startPayment(const std::string& productId, const std::string& ga
     if (!caller.scriptedPayments.empty()) scripted = takeScripted(caller.scriptedPayments, PaymentOutcome::Succeed);
     const double delay = takeScripted(caller.scriptedPaymentDelays, 0.0);
     later(delay, [productId, scripted, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
-        State& s = raw();
-        auto fail = [&](std::string message, bool cancelled) {
-            Log::info("Publisher: payment for " + productId + " ended: " + message);
-            if (onFailure) onFailure({std::move(message), cancelled});
-        };
         const StoreProduct* product = findProduct(productId);
-        if (!product) return fail("unknown product", false);
-        const PaymentOutcome outcome =
-            scripted ? *scripted : (paymentPrompt() ? paymentPrompt()(*product) : PaymentOutcome::Succeed);
-        if (outcome == PaymentOutcome::Cancel) return fail("cancelled by the player", true);
-        if (outcome == PaymentOutcome::Fail) return fail("payment declined", false);
-        const bool alreadyOwned = std::any_of(s.owned.begin(), s.owned.end(),
-                                              [&](const OwnedOneTimeItem& i) { return i.productId == productId; });
-        if (product->kind == ProductKind::OneTime && alreadyOwned) return fail("already owned", false);
-
-        const int64_t orderId = s.nextOrderId++;
-        const ProductKind kind = product->kind;
-        switch (kind) {
-        case ProductKind::Consumable: s.unconsumed.push_back({productId, orderId}); break;
-        case ProductKind::OneTime: s.owned.push_back({productId}); break;
-        case ProductKind::Subscription: {
-            auto it = std::find_if(s.subscriptions.begin(), s.subscriptions.end(),
-                                   [&](const SubscriptionItem& i) { return i.productId == productId; });
-            if (it == s.subscriptions.end()) s.subscriptions.push_back({productId, true});
-            else it->subscribed = true;
-            break;
+        if (!scripted && product && dialogEnabled() && Engine::exists()) {
+            if (openDialog()) return finishPayment(productId, PaymentOutcome::Fail, onSuccess, onFailure);
+            openDialog() = PaymentDialog{*product, onSuccess, onFailure};
+            Engine& engine = Engine::instance();
+            dialogSystems(0) = engine.addSystem(Engine::Phase::Input, Engine::Order::PlatformDialog, dialogInput);
+            dialogSystems(1) = engine.addSystem(Engine::Phase::Render, Engine::Order::Overlay, drawDialog);
+            return;
         }
-        }
-        Log::info("Publisher: paid " + productId + ", order " + std::to_string(orderId));
-        if (onSuccess) onSuccess(orderId);
-        reportOwnership(s, kind);
+        PaymentOutcome outcome = PaymentOutcome::Succeed;
+        if (scripted) outcome = *scripted;
+        else if (product && paymentPrompt()) outcome = paymentPrompt()(*product);
+        finishPayment(productId, outcome, onSuccess, onFailure);
     });
 }
 
@@ -535,6 +657,7 @@ void Publisher::reset() {
     carriedAccount().reset();
     State& s = state();
     endShow();
+    closeDialog();
     const uint64_t serial = s.engineSerial;
     const int system = s.inputSystem;
     s = State();

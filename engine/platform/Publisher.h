@@ -157,6 +157,12 @@ public:
     // dialog); empty: payments succeed. Kept for the process, across engines.
     using PaymentPrompt = std::function<PaymentOutcome(const StoreProduct&)>;
     static void setPaymentPrompt(PaymentPrompt prompt);
+    // The window's way: a payment with no scripted outcome opens a confirmation dialog drawn over
+    // the frame (Pay, Decline, Cancel; Escape cancels) and ends when the player clicks one. While
+    // it is open the game gets no pointer input, and a second payment is declined. Kept for the
+    // process.
+    static void setPaymentDialog(bool enabled);
+    static bool isPaymentDialogOpen();
     static void scriptNextRestore(bool succeeds);
     static void scriptNextAdLoad(AdKind kind, bool succeeds);
     static void scriptNextAdShow(AdKind kind, AdShowOutcome outcome);

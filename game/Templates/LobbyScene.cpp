@@ -4,6 +4,7 @@
 #include "Meta/PopupQueueMeta.h"
 #include "Meta/ShowingRatingMeta.h"
 #include "Meta/StartupPopupQueuingMeta.h"
+#include "Templates/ShopTemplates.h"
 #include "ZorvFoundation/Ui/CanvasLocal.h"
 #include "ZorvFoundation/Utility/SceneSwitcher.h"
 #include "engine/scene/Scene.h"
@@ -28,6 +29,7 @@ void buildLobbyScene(Scene& scene) {
     UiBindings ui(*canvas, "CanvasLocal");
     auto* local = canvas->addComponent<CanvasLocal>();
     local->raycastBlocker = &ui.object("raycastBlocker");
+    addShopOffers(*canvas);
     GameObject* queue = scene.createRoot("PopupQueueMeta");
     queue->addComponent<PopupQueueMeta>();
     // Feeders in the order their popups come when several are due at once.

@@ -82,7 +82,7 @@ public:
     KELDO_CLONEABLE(ItemPackageNonIapDailyLimit)
     ItemPackageNonIapDailyLimit() = default;
 
-    static constexpr const char* kLimitFormat = "{0}/{1}";
+    static constexpr const char* kLimitFormat = "{0}/{1} left";
     static constexpr const char* kLimitReachedText = "Purchase limit reached";
 
     TimedRewardId timedRewardId = TimedRewardId::None;

@@ -205,12 +205,12 @@ TEST_F(LobbyShopCells, ADailyLimitedCellSellsItsAllowanceEachDay) {
         limit = text("Limit", p.gameObject());
         p.textLimit = Engine::Ref<Engine::Text>(limit);
     });
-    EXPECT_EQ(limit->text(), "3/3");
+    EXPECT_EQ(limit->text(), "3/3 left");
     for (int i = 0; i < 3; ++i) {
         c->onClick();
         closeRewardList();
     }
-    EXPECT_EQ(limit->text(), "0/3");
+    EXPECT_EQ(limit->text(), "0/3 left");
     EXPECT_EQ(ResourceDiamond::value(), 850);
     c->onClick();
     EXPECT_EQ(toast(), ItemPackageNonIapDailyLimit::kLimitReachedText);
@@ -219,10 +219,10 @@ TEST_F(LobbyShopCells, ADailyLimitedCellSellsItsAllowanceEachDay) {
 
     world.setDeviceTime(world.deviceTime().date().addDays(1).addSeconds(-1));
     c->updateUi();
-    EXPECT_EQ(limit->text(), "0/3") << "one second before midnight";
+    EXPECT_EQ(limit->text(), "0/3 left") << "one second before midnight";
     world.advanceDeviceTime(2);
     c->updateUi();
-    EXPECT_EQ(limit->text(), "3/3");
+    EXPECT_EQ(limit->text(), "3/3 left");
     c->onClick();
     EXPECT_EQ(ResourceDiamond::value(), 800);
 }
