@@ -1,11 +1,11 @@
 #pragma once
 #include <functional>
+#include <optional>
 
+#include "Game/Core/Enemys/SavedEnemy.h"
 #include "ZorvFoundation/Ui/Popup.h"
 
 namespace Keldo {
-
-class Enemy;
 
 // The boss-world fight; the call-back runs once it has closed. Until its own screen is built it shows
 // a title and a close button.
@@ -16,9 +16,9 @@ public:
 
     void setData(int id_, std::function<void()> callBack_);
     void onPopupAction(PopupAction step) override;
-    // Keeps the boss of a lost boss-world fight.
-    void setBossEnemyStatus(Enemy* boss) { bossEnemy = boss; }
-    Enemy* bossEnemy = nullptr;
+    // Keeps the boss of a lost boss-world fight, as values: its battle scene may be gone.
+    void setBossEnemyStatus(const SavedEnemy& boss) { bossEnemy = boss; }
+    std::optional<SavedEnemy> bossEnemy;
 
     int id = 0;
     std::function<void()> callBack{};

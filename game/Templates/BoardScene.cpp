@@ -27,6 +27,8 @@
 #include "Templates/FighterTemplates.h"
 #include "Templates/PoolerTemplates.h"
 #include "Game/Core/Enemys/EnemyManager.h"
+#include "Game/Core/Enemys/EnemyTarget.h"
+#include "Game/Core/Enemys/EnvLinker.h"
 #include "ZorvFoundation/Utility/AssetLoader.h"
 #include "ZorvFoundation/Utility/SceneSwitcher.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -367,6 +369,9 @@ void registerBoardScene() {
         auto* battle = scene.createRoot("GcBattle")->addComponent<GcBattle>();
         battle->heroContainer = Ref<Transform>(heroes->transform());
         battle->enemyContainer = Ref<Transform>(enemies->transform());
+        GameObject* links = scene.createRoot("EnvLinker");
+        links->addComponent<EnvLinker>()->enemyContainer = Ref<Transform>(enemies->transform());
+        links->addComponent<EnemyTarget>();
     });
 }
 

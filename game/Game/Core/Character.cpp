@@ -130,6 +130,9 @@ void Character::resetState() {
     isBeingRepelled_ = false;
     invincible_ = false;
     isReady_ = true;
+    // A fighter killed by a hit died tinted; back from its pool it starts untinted.
+    isHitTinted_ = false;
+    setHitTint(false);
     setIsAlive(true);
     if (EffectBehaviourPassive* fx = effectBehaviourPassive_.get()) fx->resetAllSkillEffects();
     updateSkillTime();

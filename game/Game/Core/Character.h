@@ -157,7 +157,7 @@ protected:
     float damageBuffSkill_ = 0, damageBuffElemental_ = 0;
     ElementType elemental_ = ElementType::None;
     const IdAsset* characterAsset_ = nullptr;
-    const Player* player_ = nullptr;
+    Engine::Ref<const Player> player_;
     int comingSkillIndex_ = 0;
     int currentSkillIndex_ = -1;
     bool invincible_ = false;

@@ -15,6 +15,7 @@
 #include "Helper/AchievementProgress.h"
 #include "Helper/QuestProgress.h"
 #include "Meta/MetaPopupQueueIngame.h"
+#include "Popup/PopupBattleBossWorld.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/AssetLoader.h"
 #include "ZorvFoundation/Utility/InitScript.h"
@@ -245,7 +246,10 @@ void GcBattle::checkWinBattle() {
 
 void GcBattle::endBattle(bool isWin) {
     gamePhase_ = GamePhase::Ended;
-    if (GcVanto* gc = GcVanto::instance()) gc->wait(1.f, [this, isWin] { outcome(isWin); });
+    Engine::Ref<GcBattle> self(this);
+    if (GcVanto* gc = GcVanto::instance()) gc->wait(1.f, [self, isWin] {
+        if (GcBattle* battle = self.get()) battle->outcome(isWin);
+    });
     else outcome(isWin);
 }
 
@@ -259,6 +263,8 @@ void GcBattle::outcome(bool isWin) {
     if (!isWin) {
         if (isBattleEvent_) {
             if (Enemy* main = mainEnemy_.get()) saveMainEnemy_ = SavedEnemy{mainEnemyId_, main->hp(), main->maxHp()};
+            if (saveMainEnemy_)
+                if (PopupBattleBossWorld* popup = PopupBattleBossWorld::instance()) popup->setBossEnemyStatus(*saveMainEnemy_);
             return;
         }
         if (gc) gc->endGame(GameResult::Lose);

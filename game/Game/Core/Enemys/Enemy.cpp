@@ -8,6 +8,7 @@
 #include "Game/Core/FighterTags.h"
 #include "Game/Core/GcBattle.h"
 #include "Game/Core/Heroes/HeroBattleToon.h"
+#include "Game/Core/Player.h"
 #include "Game/Core/RHero.h"
 #include "Helper/AchievementProgress.h"
 #include "Helper/QuestProgress.h"
@@ -28,7 +29,7 @@ HeroBattleToon* heroOf(Engine::Collider2D* collider) {
 } // namespace
 
 void Enemy::setData(const Player* player, const EnemyAsset* asset) {
-    player_ = player;
+    player_ = Engine::Ref<const Player>(player);
     enemyAsset_ = asset;
     characterAsset_ = asset;
     elemental_ = asset ? asset->elemental : ElementType::None;
@@ -109,6 +110,10 @@ Engine::Sequence Enemy::moveToTargetSequence() {
 void Enemy::stopAttack() {
     Character::stopAttack();
     heroTarget_ = {};
+}
+
+void Enemy::setHitTint(bool on) {
+    if (CharacterSpineModel* m = spineAnimation.get()) m->setHitting(on);
 }
 
 bool Enemy::hasOpponent() const {

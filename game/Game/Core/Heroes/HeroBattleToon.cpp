@@ -130,6 +130,10 @@ void HeroBattleToon::stopAttack() {
     enemyTarget_ = {};
 }
 
+void HeroBattleToon::setHitTint(bool on) {
+    if (CharacterSpineModel* m = spineAnimation.get()) m->setHittingHero(on);
+}
+
 bool HeroBattleToon::hasOpponent() const {
     GcBattle* battle = GcBattle::instance();
     return battle && battle->doesEnemyExist();

@@ -31,6 +31,7 @@ public:
     void updateAttackSpeed() override;
     void stopAttack() override;
     bool hasOpponent() const override;
+    void setHitTint(bool on) override;
     void updateAttackRange() override;
     void updateMaxHp() override;
     void attackNormal(std::function<void()> onComplete) override;
