@@ -34,6 +34,14 @@ struct AdSlot {
     bool selfLoading = false;
 };
 
+// The window's confirmation dialog: a modal panel drawn over the frame, answered by a click on
+// one of its buttons (Escape cancels). While it is open the game below gets no pointer input.
+struct PaymentDialog {
+    StoreProduct product;
+    std::function<void(int64_t)> onSuccess;
+    std::function<void(const PublisherFailure&)> onFailure;
+};
+
 struct State {
     uint64_t engineSerial = 0;
     int inputSystem = 0;
@@ -57,6 +65,9 @@ struct State {
     bool bannerShown = false;
     std::optional<AdKind> showing;
     double showEnds = 0;
+
+    std::optional<PaymentDialog> dialog;
+    std::array<int, 2> dialogSystems{0, 0};
 
     std::optional<bool> consent;
     bool attributionStarted = false;
@@ -376,28 +387,14 @@ void finishPayment(const std::string& productId, PaymentOutcome outcome, const P
     reportOwnership(s, kind);
 }
 
-// The window's confirmation dialog: a modal panel drawn over the frame, answered by a click on
-// one of its buttons (Escape cancels). While it is open the game below gets no pointer input.
-struct PaymentDialog {
-    StoreProduct product;
-    PaymentSuccess onSuccess;
-    PaymentFailure onFailure;
-};
-
-std::optional<PaymentDialog>& openDialog() {
-    static std::optional<PaymentDialog> dialog;
-    return dialog;
-}
+std::optional<PaymentDialog>& openDialog() { return raw().dialog; }
 
 bool& dialogEnabled() {
     static bool enabled = false;
     return enabled;
 }
 
-int& dialogSystems(size_t i) {
-    static int systems[2] = {0, 0};
-    return systems[i];
-}
+int& dialogSystems(size_t i) { return raw().dialogSystems[i]; }
 
 struct DialogButton {
     const char* label;
@@ -475,7 +472,7 @@ void drawDialog(float) {
 
 void Publisher::setPaymentDialog(bool enabled) { dialogEnabled() = enabled; }
 
-bool Publisher::isPaymentDialogOpen() { return openDialog().has_value(); }
+bool Publisher::isPaymentDialogOpen() { return state().dialog.has_value(); }
 
 void Publisher::startPayment(const std::string& productId, const std::string& gameOrderId,
                              std::function<void(int64_t)> onSuccess, std::function<void(const PublisherFailure&)> onFailure) {

@@ -147,6 +147,22 @@ std::optional<Engine::ProductKind> YrkIap::kindOf(const std::string& pid) const 
     return std::nullopt;
 }
 
+bool YrkIap::isSubscribedTo(const std::string& pid) const {
+    if (!subscriptionItems || subscriptionItems->empty()) return StorePurchases::isSubscriptionProductPurchased(pid);
+    for (const Engine::SubscriptionItem& item : *subscriptionItems)
+        if (item.productId == pid) return item.subscribed;
+    return false;
+}
+
+void YrkIap::querySubscription(std::function<void()> onDone) {
+    Publisher::querySubscriptions(
+        [onDone = std::move(onDone)](const std::vector<Engine::SubscriptionItem>& items) {
+            subscriptionItems = items;
+            if (onDone) onDone();
+        },
+        [](const Engine::PublisherFailure& f) { Log::warning("YrkIap: subscriptions query failed: " + f.message); });
+}
+
 bool YrkIap::isOneTimeProduct(const std::string& pid) const { return kindOf(pid) == Engine::ProductKind::OneTime; }
 
 bool YrkIap::isConsumableProduct(const std::string& pid) const { return kindOf(pid) == Engine::ProductKind::Consumable; }

@@ -56,6 +56,11 @@ public:
     // False for an id neither the shop items nor the catalogue file knows.
     bool isConsumableProduct(const std::string& pid) const;
     bool isSubscriptionProduct(const std::string& pid) const { return false; }
+    // From the store's subscription list once delivered (false for an id it lacks), else the
+    // stored flag.
+    bool isSubscribedTo(const std::string& pid) const;
+    // Asks the store for the subscriptions; onDone (may be empty) runs once they are stored.
+    void querySubscription(std::function<void()> onDone);
     // nullptr when the shop items are none, empty or lack pid.
     const Engine::StoreProduct* getShopItem(const std::string& pid) const;
 

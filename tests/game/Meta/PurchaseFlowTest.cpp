@@ -581,4 +581,25 @@ TEST(MetaPurchaseFront, AFailedLoginIsRetriedEveryFiveSecondsOfRealTime) {
     EXPECT_EQ(logins(), 3);
 }
 
+TEST(MetaPurchaseFront, SubscriptionsAreReadFromTheStoresListOnceItIsDelivered) {
+    TestWorld world;
+    Publisher::setCatalogue({{"vip", Engine::ProductKind::Subscription, 999, ""}});
+    world.create("YrkIap")->addComponent<YrkIap>();
+    world.steps(2);
+    YrkIap* front = YrkIap::instance();
+    ASSERT_TRUE(YrkIap::subscriptionItems && YrkIap::subscriptionItems->empty());
+    StorePurchases::setPurchasedSubscription("vip", true);
+    EXPECT_TRUE(front->isSubscribedTo("vip")) << "an empty list: the stored flag answers";
+
+    Publisher::setPurchaseListener(nullptr);
+    Publisher::startPayment("vip", "", {}, {});
+    world.step();
+    bool done = false;
+    front->querySubscription([&] { done = true; });
+    world.step();
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(front->isSubscribedTo("vip"));
+    EXPECT_FALSE(front->isSubscribedTo("other")) << "a delivered list answers for what it lacks";
+}
+
 } // namespace
