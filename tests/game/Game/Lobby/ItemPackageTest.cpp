@@ -19,6 +19,8 @@
 #include "Meta/YrkIap.h"
 #include "Popup/PopupListPackageReward.h"
 #include "Templates/PopupTemplates.h"
+#include "Templates/WidgetTemplates.h"
+#include "ZorvFoundation/Ui/ItemResource.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Ui/ItemNode.h"
 #include "ZorvFoundation/Utility/EventBus.h"
@@ -49,6 +51,8 @@ std::unique_ptr<PersistenceAsset> shopRegistry() {
     list.push_back(product(PackageType::NormalChest, CurrencyType::Free, 0, "", {{RewardType::Gold, 10, 0}}));
     list.push_back(product(PackageType::HeartBundle, CurrencyType::Iap, 299, "heart", {{RewardType::Stamina, 20, 0}}));
     list.push_back(product(PackageType::GoldenKey1, CurrencyType::GoldenKey, 1, "", {{RewardType::Gold, 50, 0}}));
+    list.push_back(product(PackageType::SuperDeal, CurrencyType::Free, 0, "",
+                           {{RewardType::Gold, 1000, 0}, {RewardType::Diamond, 50, 0}, {RewardType::GoldenKey, 2, 0}}));
     return registry;
 }
 
@@ -389,6 +393,34 @@ TEST_F(LobbyShopCells, AStoreCellWithoutStoreIdStartsNoPayment) {
     c->onClickButtonPurchase();
     EXPECT_EQ(payments(), 0);
     EXPECT_FALSE(YrkIap::pendingProductId);
+}
+
+// Three items, icons made, amount texts for the first two only: each amount shows once, on its
+// text where there is one, else on its icon.
+TEST_F(LobbyShopCells, EachAmountShowsOnceOnItsTextOrElseOnItsIcon) {
+    registerWidgetTemplates();
+    std::vector<Engine::Text*> texts;
+    auto* c = cell<ItemPackageNonIap>(PackageType::SuperDeal, [&](ItemPackageNonIap& p) {
+        p.useItemResource = true;
+        p.amountPrefix = "x";
+        for (int i = 0; i < 3; ++i)
+            p.listIconContainer.emplace_back(world.create("Icon" + std::to_string(i), p.transform())->transform());
+        for (int i = 0; i < 2; ++i) {
+            texts.push_back(text("Amount" + std::to_string(i), p.gameObject()));
+            p.listTextAmount.emplace_back(texts.back());
+        }
+    });
+    ASSERT_EQ(c->listItemResource.size(), 3u);
+    EXPECT_EQ(texts[0]->text(), "x1000");
+    EXPECT_EQ(texts[1]->text(), "x50");
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ItemResource* icon = c->listItemResource[size_t(i)].get();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->transform()->parent(), c->listIconContainer[size_t(i)].get());
+        ASSERT_TRUE(icon->textAmount);
+        EXPECT_EQ(icon->textAmount->gameObject()->activeSelf(), i == 2) << "shown on the icon only without a text";
+    }
 }
 
 } // namespace
