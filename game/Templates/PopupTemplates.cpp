@@ -1,4 +1,5 @@
 #include "Templates/PopupTemplates.h"
+#include "Templates/RewardPopupTemplates.h"
 
 #include <optional>
 #include <string>
@@ -159,7 +160,6 @@ void registerPopupTemplates() {
     thin<PopupSelectStageV2>("Select StageV2");
     thin<PopupAskMoreRoulette>("Ask More Roulette");
     thin<PopupLoading>("Loading");
-    thin<PopupListPackageReward>("List Package Reward");
     thin<PopupBuyIapPackage>("Starter Pack", "PopupBuyStarterPack");
     thin<PopupBuyIapPackage>("Remove Adverts", "PopupBuyRemoveAdPack");
     thin<PopupReplacingFormationHero>("Replacing Formation Hero");
@@ -181,12 +181,10 @@ void registerPopupTemplates() {
     thin<PopupBossInfoIngame>("Boss Info Ingame");
     thin<PopupGoldenRoulette>("Golden Roulette");
     thin<PopupHeroInfoInGame>("Hero Info In Game");
-    thin<PopupEvolution>("Evolution");
     thin<PopupMagicCardInfo>("Magic Card Info");
     thin<PopupGetDiamond>("Get Diamond");
     thin<PopupTowerClimbing>("Tower Climbing");
     thin<PopupClaimHeroAtStart>("Claim Hero At Start");
-    thin<PopupFairwellHero>("Fairwell Hero");
     thin<PopupIngameToast>("Ingame Toast");
     thin<PopupPatrolReward>("Patrol Reward");
     thin<PopupBuyEnergy>("Buy Energy");
@@ -197,7 +195,6 @@ void registerPopupTemplates() {
     thin<PopupListEquipment>("List Equipment");
     thin<PopupRescue>("Rescue");
     thin<PopupHeroInfo>("Hero Info");
-    thin<PopupOpenChest>("Open Chest");
     thin<PopupDepositGift>("Deposit Gift");
     thin<PopupMine>("Mine");
     thin<PopupMecenaryRevival>("Mecenary Revival");
@@ -218,11 +215,9 @@ void registerPopupTemplates() {
     thin<PopupNewCard>("New Card");
     thin<PopupGameSpeedBoost>("Game Speed Boost");
     thin<PopupStageAchievement>("Stage Achievement");
-    thin<PopupPurchaseItem>("Purchase Item");
     thin<PopupClaimCardReward>("Claim Card Reward");
     thin<PopupStatueOfFortune>("Statue Of Fortune");
     thin<PopupMagicCardShop>("Magic Card Shop");
-    thin<PopupClaimReward>("Claim Reward");
     thin<PopupRaidTicket>("Raid Ticket");
     thin<PopupRaidDungeon>("Raid Dungeon");
     thin<PopupSelectHeroSkin>("Select Hero Skin");
@@ -238,6 +233,7 @@ void registerPopupTemplates() {
     thin<Popup>("Loading", "PopupLoadingBlocker");
     thin<Popup>("Dungeon Tickets", "PopupGetDungeonTicket");
     thin<Popup>("Summon Heroes", "TutorialSummonHero");
+    registerRewardPopupTemplates();
     dialog("DialogOneButton", false);
     dialog("DialogTwoButton", true);
     dialog("DialogConfirmAdBooster", true);
