@@ -5,15 +5,17 @@
 
 namespace Keldo {
 
-// Offers another roulette turn for an advert; declining (or closing) runs the decline answer. Until
-// its own screen is built it shows a title and a close button.
+// Offers one more golden-roulette spin for a rewarded advert. Each answer runs its action, then
+// the popup closes; the back key is ignored, so the player answers.
 class PopupAskMoreRoulette : public Popup {
 public:
     KELDO_POPUP_CLASS(PopupAskMoreRoulette)
     PopupAskMoreRoulette() = default;
 
     void setCallBack(std::function<void()> ads_, std::function<void()> decline_);
-    void onPopupAction(PopupAction step) override;
+    void onClickSpinAD();
+    void onClickDecline();
+    bool onBackPress() override { return false; }
 
     std::function<void()> ads{};
     std::function<void()> decline{};
