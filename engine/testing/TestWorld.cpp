@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/Application.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Random.h"
 #include "engine/store/PreferenceStore.h"
@@ -59,16 +60,23 @@ struct ErrorCapture {
     }
 };
 
-TestWorld::TestWorld(uint64_t seed, DateTime deviceTime)
-    : deviceTime_(std::make_shared<DateTime>(deviceTime)), log_(std::make_shared<ErrorCapture>()) {
+TestWorld::TestWorld(uint64_t seed, DateTime deviceTime, std::string profileFolder)
+    : deviceTime_(std::make_shared<DateTime>(deviceTime)), log_(std::make_shared<ErrorCapture>()),
+      profileStores_(!profileFolder.empty()) {
     auto capture = log_;
     previousSink_ = Log::setSink([capture](LogLevel level, const std::string& line) { capture->take(level, line); });
     Log::resetOnce();
     Random::seed(seed);
     auto clock = deviceTime_;
     DeviceClock::setSource([clock] { return *clock; });
-    PreferenceStore::openInMemory();
-    PlainSettings::openInMemory();
+    if (profileStores_) {
+        previousDataPath_ = Application::persistentDataPath();
+        Application::setPersistentDataPath(profileFolder);
+        openStores(profileFolder);
+    } else {
+        PreferenceStore::openInMemory();
+        PlainSettings::openInMemory();
+    }
     loop_ = std::make_unique<FrameLoop>(makeNullBackend());
     if (!SceneManager::hasScene("TestScene")) SceneManager::registerScene("TestScene", [](Scene&) {});
     SceneManager::loadSceneNow("TestScene");
@@ -76,8 +84,13 @@ TestWorld::TestWorld(uint64_t seed, DateTime deviceTime)
 
 TestWorld::~TestWorld() {
     loop_.reset();
-    PreferenceStore::close();
-    PlainSettings::close();
+    if (profileStores_) {
+        closeStores();
+        Application::setPersistentDataPath(previousDataPath_);
+    } else {
+        PreferenceStore::close();
+        PlainSettings::close();
+    }
     DeviceClock::setSource({});
     Log::setSink(previousSink_);
     for (auto& claim : worldClaims_) log_->close(claim, "before the world ended");

@@ -16,8 +16,9 @@ namespace Keldo::Engine::Testing {
 struct ErrorCapture;
 struct ErrorClaim;
 
-// A headless engine for one test: null backend, in-memory stores, a seeded generator, a fake
-// device clock, a loaded empty scene, and captured log lines.
+// A headless engine for one test: null backend, in-memory stores (or the stores of a profile
+// folder, opened and locked as the game opens them, and closed with the world), a seeded
+// generator, a fake device clock, a loaded empty scene, and captured log lines.
 //
 // Error lines are strict. The engine turns a call-in, tween or sequence that throws, and a failed
 // KELDO_ASSERT, into an error line and goes on; so every line logged at error level while the
@@ -34,7 +35,8 @@ struct ErrorClaim;
 // warning lines are only captured, for logged().
 class TestWorld {
 public:
-    explicit TestWorld(uint64_t seed = 1234, DateTime deviceTime = DateTime(2026, 6, 15, 10, 0, 0));
+    explicit TestWorld(uint64_t seed = 1234, DateTime deviceTime = DateTime(2026, 6, 15, 10, 0, 0),
+                       std::string profileFolder = {});
     ~TestWorld();
     TestWorld(const TestWorld&) = delete;
     TestWorld& operator=(const TestWorld&) = delete;
@@ -79,6 +81,8 @@ private:
     std::shared_ptr<ErrorCapture> log_;
     std::vector<std::shared_ptr<ErrorClaim>> worldClaims_;
     Log::Sink previousSink_;
+    bool profileStores_ = false;
+    std::string previousDataPath_;
 };
 
 // Claims the error lines containing `fragment` that come while it lives; see TestWorld.

@@ -12,6 +12,8 @@ LevelStore::LevelStore() : mPrefKey(PrefKeyFamily::LevelHelper) {}
 
 void LevelStore::init(const std::vector<int>& listDefaultId, int highestLevel, const std::vector<PrefKey>& childPrefKeys) {
     maxLevel = highestLevel;
+    // Built afresh, so that a store set up again (the game started again in one process) keeps its key.
+    mPrefKey = PrefKey(PrefKeyFamily::LevelHelper);
     mPrefKey.init(childPrefKeys);
     // Only the first default id tells whether the defaults were granted on an earlier run.
     if (listDefaultId.empty() || getLevel(listDefaultId.front(), 0) > 0) return;

@@ -97,6 +97,16 @@ TEST_F(HelperLevelStore, DefaultsAreGrantedOnTheFirstRunOnly) {
     EXPECT_FALSE(PreferenceStore::database().hasPendingWrites());
 }
 
+// A store set up again (the game started again without a new process) reads the same entries.
+TEST_F(HelperLevelStore, SetUpAgainKeepsItsKeyAndLevels) {
+    LevelStore heroes;
+    heroes.init({101}, 25, {PrefKey(PrefKeyFamily::HeroHelper)});
+    heroes.upgrade(101);
+    heroes.init({101}, 25, {PrefKey(PrefKeyFamily::HeroHelper)});
+    EXPECT_EQ(heroes.mPrefKey.key, "LevelHelper" + sep + "HeroHelper");
+    EXPECT_EQ(heroes.getLevel(101, 0), 2);
+}
+
 TEST_F(HelperLevelStore, LevelsOwnershipAndTheCap) {
     LevelStore relics;
     relics.init({}, 20, {PrefKey(PrefKeyFamily::RelicHelper)});

@@ -1,0 +1,238 @@
+#include "tests/e2e/ScriptedPlayer.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "Templates/GameScenes.h"
+#include "ZorvFoundation/Ui/Popup.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Keldo::E2e {
+
+using Engine::GameObject;
+using Engine::SceneManager;
+
+GameProcess::GameProcess(const std::filesystem::path& profile, uint64_t seed)
+    : world_(std::make_unique<Engine::Testing::TestWorld>(seed, Engine::DateTime(2026, 6, 15, 10, 0, 0), profile.string())) {
+    registerGameScenes();
+    SceneManager::loadSceneNow(kStartSceneName);
+}
+
+GameProcess::~GameProcess() { world_.reset(); }
+
+namespace {
+
+// Every root the player could be looking at: the persistent scene's, then each loaded scene's.
+std::vector<GameObject*> shownRoots() {
+    std::vector<GameObject*> roots = SceneManager::persistentScene().rootObjects();
+    for (Engine::Scene* scene : SceneManager::loadedScenes())
+        for (GameObject* root : scene->rootObjects()) roots.push_back(root);
+    return roots;
+}
+
+// Shown: active, and not faded out by a group it sits in.
+bool visible(const GameObject* object) {
+    if (!object->activeInHierarchy()) return false;
+    for (const GameObject* o = object; o; o = o->parent())
+        if (auto* group = o->getComponent<Engine::CanvasGroup>(); group && group->alpha() <= 0.01f) return false;
+    return true;
+}
+
+void collect(GameObject* object, const std::string& id, std::vector<GameObject*>& out) {
+    if (!object->activeInHierarchy()) return;
+    if (object->name() == id && visible(object)) out.push_back(object);
+    for (const auto& child : object->children()) collect(child.get(), id, out);
+}
+
+void collectPopups(GameObject* object, std::vector<GameObject*>& out) {
+    if (!object->activeInHierarchy()) return;
+    if (object->getComponent<Popup>() && visible(object)) out.push_back(object);
+    for (const auto& child : object->children()) collectPopups(child.get(), out);
+}
+
+bool within(const GameObject* object, const GameObject* ancestor) {
+    for (const GameObject* o = object; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+// The design-space point of the middle of a widget, or of a world object under its camera.
+std::optional<Engine::Vec2> middleOf(GameObject* object) {
+    auto* rect = dynamic_cast<Engine::RectTransform*>(object->transform());
+    if (!rect) return std::nullopt;
+    const Engine::Vec2 centre = rect->worldRect().center();
+    Engine::Canvas* canvas = object->getComponentInParent<Engine::Canvas>();
+    return canvas ? canvas->rootCanvas()->worldToCanvas({centre.x, centre.y, 0}) : centre;
+}
+
+} // namespace
+
+ScriptedPlayer::ScriptedPlayer(Engine::Testing::TestWorld& world, float dt) : world_(world), dt_(dt) {}
+
+std::string ScriptedPlayer::sceneName() const {
+    Engine::Scene* scene = SceneManager::activeScene();
+    return scene ? scene->name() : std::string();
+}
+
+GameObject* ScriptedPlayer::shown(const std::string& id) const {
+    std::vector<GameObject*> found;
+    for (GameObject* root : shownRoots()) collect(root, id, found);
+    return found.empty() ? nullptr : found.back();
+}
+
+std::vector<std::string> ScriptedPlayer::openPopups() const {
+    std::vector<GameObject*> popups;
+    for (GameObject* root : shownRoots()) collectPopups(root, popups);
+    std::vector<std::string> names;
+    for (GameObject* p : popups) names.push_back(p->name());
+    return names;
+}
+
+std::string ScriptedPlayer::topPopup() const {
+    // The popup whose middle takes a touch is the one in front; else the last drawn.
+    std::vector<GameObject*> popups;
+    for (GameObject* root : shownRoots()) collectPopups(root, popups);
+    for (auto it = popups.rbegin(); it != popups.rend(); ++it) {
+        auto at = middleOf(*it);
+        if (!at) continue;
+        Engine::PointerHit hit = Engine::PointerRouter::raycast(*at);
+        if (hit.object && within(hit.object, *it)) return (*it)->name();
+    }
+    return popups.empty() ? std::string() : popups.back()->name();
+}
+
+std::string ScriptedPlayer::textOf(const std::string& id) const {
+    GameObject* object = shown(id);
+    if (!object) return {};
+    if (auto* text = object->getComponent<Engine::Text>()) return text->text();
+    if (auto* text = object->getComponentInChildren<Engine::Text>()) return text->text();
+    return {};
+}
+
+bool ScriptedPlayer::tapObject(GameObject* target, const std::string& what) {
+    if (!target) {
+        lastProblem = what + " is not shown";
+        return false;
+    }
+    auto at = middleOf(target);
+    if (!at) {
+        lastProblem = what + " is not a widget";
+        return false;
+    }
+    Engine::PointerHit hit = Engine::PointerRouter::raycast(*at);
+    if (!hit.object || !within(hit.object, target)) {
+        lastProblem = what + " is covered by " + (hit.object ? hit.object->name() : std::string("nothing that takes a touch"));
+        return false;
+    }
+    world_.pointerDown(*at);
+    stepFrame();
+    world_.pointerUp(*at);
+    stepFrame();
+    lastProblem.clear();
+    return true;
+}
+
+bool ScriptedPlayer::tap(const std::string& id) { return tapObject(shown(id), id); }
+
+bool ScriptedPlayer::tapIn(const std::string& popup, const std::string& id) {
+    GameObject* owner = shown(popup);
+    if (!owner) {
+        lastProblem = popup + " is not shown";
+        return false;
+    }
+    std::vector<GameObject*> found;
+    collect(owner, id, found);
+    return tapObject(found.empty() ? nullptr : found.front(), popup + "/" + id);
+}
+
+void ScriptedPlayer::back() {
+    world_.pressBack();
+    stepFrame();
+}
+
+void ScriptedPlayer::swipe(Engine::Vec2 from, Engine::Vec2 to, double seconds) {
+    world_.pointerDown(from);
+    stepFrame();
+    const int steps = std::max(2, int(seconds / dt_));
+    for (int i = 1; i <= steps; ++i) {
+        const float t = float(i) / float(steps);
+        world_.pointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        stepFrame();
+    }
+    world_.pointerUp(to);
+    stepFrame();
+}
+
+void ScriptedPlayer::stepFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    world_.step(dt_);
+    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    costliestFrame_ = std::max(costliestFrame_, spent);
+    steppedWall_ += spent;
+    playedSeconds_ += dt_;
+    ++frames_;
+}
+
+void ScriptedPlayer::wait(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += dt_) stepFrame();
+}
+
+bool ScriptedPlayer::waitUntil(const std::function<bool()>& shownState, double seconds) {
+    for (double t = 0; t < seconds; t += dt_) {
+        if (shownState()) return true;
+        stepFrame();
+    }
+    return shownState();
+}
+
+RunOutcome playRun(ScriptedPlayer& player, const RunScript& script, const std::function<bool(const std::string&)>& isResult,
+                   double seconds, double stallSeconds) {
+    RunOutcome outcome;
+    double idle = 0;
+    const double end = player.playedSeconds() + seconds;
+    while (player.playedSeconds() < end) {
+        const std::string top = player.topPopup();
+        if (!top.empty() && isResult(top)) {
+            outcome.reachedResult = true;
+            outcome.resultPopup = top;
+            return outcome;
+        }
+        bool acted = false;
+        if (!top.empty()) {
+            auto it = script.answers.find(top);
+            const std::vector<std::string>& answers = it != script.answers.end() ? it->second : script.defaultAnswers;
+            for (const std::string& answer : answers)
+                if (player.tapIn(top, answer)) {
+                    outcome.answered.push_back(top);
+                    acted = true;
+                    break;
+                }
+        } else if (player.tap("diceImage")) {
+            ++outcome.rolls;
+            acted = true;
+        }
+        if (acted) {
+            idle = 0;
+            player.wait(0.5); // a person looks before the next touch; popups finish opening
+            continue;
+        }
+        player.wait(0.25);
+        idle += 0.25;
+        if (idle >= stallSeconds) {
+            outcome.stuckOn = "scene " + player.sceneName() + ", popups [";
+            for (const std::string& p : player.openPopups()) outcome.stuckOn += p + " ";
+            outcome.stuckOn += "], last problem: " + player.lastProblem;
+            return outcome;
+        }
+    }
+    outcome.stuckOn = "the time ran out in scene " + player.sceneName();
+    return outcome;
+}
+
+} // namespace Keldo::E2e
