@@ -23,4 +23,10 @@ void PopupAskMoreRoulette::onClickDecline() {
     close();
 }
 
+void PopupAskMoreRoulette::onPopupAction(PopupAction step) {
+    if (step != PopupAction::Closed) return;
+    ads = nullptr;
+    if (auto run = std::exchange(decline, nullptr)) run();
+}
+
 } // namespace Keldo

@@ -6,7 +6,7 @@
 namespace Keldo {
 
 // Offers one more golden-roulette spin for a rewarded advert. Each answer runs its action, then
-// the popup closes; the back key is ignored, so the player answers.
+// the popup closes; a close without an answer declines. The back key is ignored.
 class PopupAskMoreRoulette : public Popup {
 public:
     KELDO_POPUP_CLASS(PopupAskMoreRoulette)
@@ -16,6 +16,7 @@ public:
     void onClickSpinAD();
     void onClickDecline();
     bool onBackPress() override { return false; }
+    void onPopupAction(PopupAction step) override;
 
     std::function<void()> ads{};
     std::function<void()> decline{};

@@ -129,8 +129,13 @@ void PopupClaimHeroAtStart::onClickClaim() {
         c->gameObject()->setActive(false);
         if (player && c->rHero()) player->onPurchasedHero(c->rHero());
     }
-    close(std::exchange(callback_, nullptr));
+    close();
     EventBus::TriggerEvent(StartHeroesClaimedEvent{});
+}
+
+void PopupClaimHeroAtStart::onPopupAction(PopupAction step) {
+    if (step == PopupAction::Closed)
+        if (auto run = std::exchange(callback_, nullptr)) run();
 }
 
 void PopupClaimHeroAtStart::remapReferences(const Engine::CloneMap& map) {

@@ -20,7 +20,7 @@ class ILvHeroCard;
 // The run's first choice: three weighted random heroes face down, revealed one after the title
 // and the description have faded in. Claim takes all three into the run; swap draws a new offer,
 // the first time free, the second for a rewarded advert, never a third time. The back key is
-// ignored; the call-back runs once it has closed.
+// ignored; the call-back runs once it has closed, also after a close without a claim.
 class PopupClaimHeroAtStart : public Popup {
 public:
     KELDO_POPUP_CLASS(PopupClaimHeroAtStart)
@@ -43,6 +43,7 @@ public:
     void onClickSwap();
     void onClickClaim();
     bool onBackPress() override { return false; }
+    void onPopupAction(PopupAction step) override;
     int swapsLeft() const { return swapsLeft_; }
 
     void remapReferences(const Engine::CloneMap& map) override;

@@ -121,6 +121,12 @@ void PopupVillage::onClickButtonClose() {
     rabbitStarted_ = false;
 }
 
+void PopupVillage::onPopupAction(PopupAction step) {
+    // However the village closes, the next visit builds its camp afresh.
+    if (step == PopupAction::Closed)
+        if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->clearPopupCache(CanvasGlobal::popupKey<PopupMercenaryCamp>());
+}
+
 void PopupVillage::update(float dt) {
     elapsed_ += dt;
     if (elapsed_ <= 0.5f) return;

@@ -51,6 +51,7 @@ public:
     void onEnable() override;
     void onDisable() override;
     void update(float dt) override;
+    void onPopupAction(PopupAction step) override;
 
     int coinValue() const { return coinValue_; }
     const std::vector<std::shared_ptr<RHero>>& listHeroAvailable() const { return listHeroAvailable_; }

@@ -13,6 +13,8 @@
 #include "Popup/PopupBattleBossWorld.h"
 #include "Popup/PopupBattleVictory.h"
 #include "Popup/PopupBonusCard.h"
+#include "Popup/PopupClaimCardReward.h"
+#include "Popup/PopupFairwellMagicCard.h"
 #include "Popup/PopupClaimHeroAtStart.h"
 #include "Popup/PopupGeneralStore.h"
 #include "Popup/PopupGetIngameCoin.h"
@@ -537,6 +539,50 @@ void registerCardPopups() {
                 clickIndex(ui, "discard" + std::to_string(i), popup, &PopupOrganizeItems::onClickDiscard, i);
         }
         ui.onClick("close", popup, &PopupOrganizeItems::onClickDiscardReplace);
+    }});
+
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupFairwellMagicCard>(), {.spec = [] {
+        std::vector<UiNode> releases;
+        for (int i = 0; i < 6; ++i)
+            releases.push_back(Ui::panel({.id = "slot" + std::to_string(i),
+                                          .children = {button("release" + std::to_string(i), "Release",
+                                                              UiRect::at({0.5f, 0}, {0, -10}, {220, 80}), "danger")}}));
+        return frame("Too Many Cards", {1000, 1500},
+                     {label("hint", "Release one card to make room", UiRect::at({0.5f, 1}, {0, -140}, {900, 60}), "caption"),
+                      Ui::grid({.id = "listCurrent", .rect = UiRect::at({0.5f, 1}, {0, -200}, {900, 860}), .cellSize = {290, 430},
+                                .spacing = {15, 0}, .columns = 3}),
+                      Ui::grid({.id = "listRelease", .rect = UiRect::at({0.5f, 1}, {0, -200}, {900, 860}), .cellSize = {290, 430},
+                                .spacing = {15, 0}, .columns = 3, .children = std::move(releases)}),
+                      Ui::panel({.id = "purchasing", .rect = UiRect::at({0.5f, 0}, {-180, 130}, {270, 380})}),
+                      button("releaseNew", "Release new", UiRect::at({0.5f, 0}, {200, 160}, {320, 110}), "secondary"),
+                      UiPieces::closeButton()});
+    },
+    .bind = [](UiBindings& ui) {
+        auto* popup = ui.root().addComponent<PopupFairwellMagicCard>();
+        animate(ui);
+        popup->layoutSpawnListCurrentMagicCard = Ref<Transform>(ui.object("listCurrent").transform());
+        popup->layoutSpawnPurchasingMagicCard = Ref<Transform>(ui.object("purchasing").transform());
+        popup->cardTemplate = AssetLoader::pathMagicCardPrefab();
+        for (int i = 0; i < 6; ++i) {
+            popup->listButton.push_back(buttonRef(ui, "release" + std::to_string(i)));
+            clickIndex(ui, "release" + std::to_string(i), popup, &PopupFairwellMagicCard::onClickButtonRelease, i);
+        }
+        ui.onClick("releaseNew", popup, &PopupFairwellMagicCard::onClickButtonReleasePurchasingHero);
+        // Closing keeps the held cards: the new one is the card let go.
+        ui.onClick("close", popup, &PopupFairwellMagicCard::onClickButtonReleasePurchasingHero);
+    }});
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupClaimCardReward>(), {.spec = [] {
+        return frame("New Heroes", {1000, 900},
+                     {Ui::hbox({.id = "layout", .rect = UiRect::center({900, 400}, {0, 60}), .spacing = 20, .align = TextAnchor::MiddleCenter}),
+                      button("buttonClaim", "Claim", UiRect::at({0.5f, 0}, {0, 50}, {340, 130}))});
+    },
+    .bind = [](UiBindings& ui) {
+        auto* popup = ui.root().addComponent<PopupClaimCardReward>();
+        animate(ui);
+        popup->layout = Ref<RectTransform>(dynamic_cast<RectTransform*>(ui.object("layout").transform()));
+        popup->buttonClaim = Ref<GameObject>(&ui.object("buttonClaim"));
+        popup->cardTemplate = AssetLoader::pathHeroCardPrefab();
+        ui.onClick("buttonClaim", popup, &PopupClaimCardReward::onClickClaim);
     }});
 }
 

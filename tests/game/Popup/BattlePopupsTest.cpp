@@ -116,6 +116,31 @@ TEST_F(BattlePopups, AWonFightPays80And20TimesTheRoundAfterTheClose) {
     EXPECT_TRUE(dieBack()) << "the tile completes when the diamonds land";
 }
 
+class BattlePopupsRoundThree : public BattlePopups {
+protected:
+    void arrange(GcVanto& controller) override {
+        controller.testMap = true;
+        controller.mapForTest = 1;
+        controller.roundForTest = 3;
+    }
+};
+
+TEST_F(BattlePopupsRoundThree, TheVictoryGrowsWithTheReachedRound) {
+    ASSERT_EQ(map->reachedRound(), 2);
+    strongTeam();
+    const int coins = player->currencyCoinInt(), diamonds = player->currencyDiamondInt();
+    rollOnto(TileEventType::Minion);
+    fightThrough();
+    Engine::GameObject* ui = waitFor<PopupBattleVictory>(10.0);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->getComponent<PopupBattleVictory>()->coinReward(), 240);
+    EXPECT_EQ(ui->getComponent<PopupBattleVictory>()->diamondReward(), 60);
+    ASSERT_TRUE(tap(ui, "buttonClaim", 4.0));
+    EXPECT_EQ(player->currencyCoinInt(), coins + 240);
+    EXPECT_EQ(player->currencyDiamondInt(), diamonds + 60);
+    EXPECT_TRUE(dieBack());
+}
+
 // The first world-boss fight meets the boss of the tile's id from the data.
 TEST_F(BattlePopups, WorldBossFightsTheBossFromItsData) {
     GcBattle::clearSaveMainEnemy();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Popup/PopupBonusCard.h"
+#include "Popup/PopupFairwellMagicCard.h"
 #include "Popup/PopupOrganizeItems.h"
 #include "tests/game/Popup/RunPopupFixture.h"
 
@@ -101,6 +102,49 @@ TEST_F(CardPopups, FullSlotsSkipTheArrivingCardKeepsTheHeldOnes) {
     ASSERT_TRUE(tap(ui, "discard4", 1.0));
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(hole->listHoleItem[i]->bonusCardAsset(), card(held[i]));
     EXPECT_TRUE(dieBack());
+}
+
+class ReleaseCard : public CardPopups {
+protected:
+    // Six cards held, and a seventh, different one arriving.
+    std::shared_ptr<RMagicCard> fillAndOffer() {
+        const auto& cards = PersistenceAsset::instance().listMagicCardAsset;
+        for (size_t i = 0; i < 6; ++i) player->addMagicCard(std::make_shared<RMagicCard>(&cards[i], 1));
+        auto arriving = std::make_shared<RMagicCard>(&cards.back(), 1);
+        player->checkToAddMagicCard(arriving, false);
+        return arriving;
+    }
+    std::vector<const MagicCardAsset*> held() const {
+        std::vector<const MagicCardAsset*> out;
+        for (const auto& c : player->listCardStarHolder) out.push_back(c->magicCardAsset);
+        return out;
+    }
+};
+
+TEST_F(ReleaseCard, ReleasingAHeldCardMakesRoomAndPaysItsGrade) {
+    auto arriving = fillAndOffer();
+    Engine::GameObject* ui = waitFor<PopupFairwellMagicCard>();
+    ASSERT_NE(ui, nullptr);
+    const MagicCardAsset* released = player->listCardStarHolder[2]->magicCardAsset;
+    const int diamonds = player->currencyDiamondInt();
+    ASSERT_TRUE(tap(ui, "release2", 1.0));
+    EXPECT_EQ(player->findCard(released), nullptr);
+    EXPECT_NE(player->findCard(arriving->magicCardAsset), nullptr);
+    EXPECT_EQ(player->listCardStarHolder.size(), 6u);
+    EXPECT_EQ(player->currencyDiamondInt() - diamonds, PopupFairwellMagicCard::getPriceDiamond(released->grade));
+}
+
+TEST_F(ReleaseCard, ReleasingTheNewCardKeepsTheHandAndStillPays) {
+    auto arriving = fillAndOffer();
+    const std::vector<const MagicCardAsset*> before = held();
+    Engine::GameObject* ui = waitFor<PopupFairwellMagicCard>();
+    ASSERT_NE(ui, nullptr);
+    const int diamonds = player->currencyDiamondInt();
+    ASSERT_TRUE(tap(ui, "releaseNew", 1.0));
+    EXPECT_EQ(held(), before);
+    EXPECT_EQ(player->currencyDiamondInt() - diamonds, PopupFairwellMagicCard::getPriceDiamond(arriving->magicCardAsset->grade));
+    for (auto [grade, price] : {std::pair{Grade::Common, 10}, {Grade::Rare, 20}, {Grade::Epic, 40}, {Grade::Legendary, 80}, {Grade::None, 500}})
+        EXPECT_EQ(PopupFairwellMagicCard::getPriceDiamond(grade), price);
 }
 
 } // namespace
