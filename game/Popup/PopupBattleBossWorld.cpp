@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Game/Core/GcBattle.h"
 #include "ZorvFoundation/Utility/AssetLoader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"

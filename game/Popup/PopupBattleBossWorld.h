@@ -2,7 +2,7 @@
 #include <functional>
 #include <optional>
 
-#include "Game/Core/GcBattle.h"
+#include "Game/Core/Enemys/SavedEnemy.h"
 #include "ZorvFoundation/Ui/Popup.h"
 
 namespace Keldo::Engine {

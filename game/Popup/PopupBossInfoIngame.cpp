@@ -1,8 +1,10 @@
 #include "Popup/PopupBossInfoIngame.h"
 
+#include "Game/Core/Enemys/Enemy.h"
+
 namespace Keldo {
 
 void PopupBossInfoIngame::setData(Enemy* enemy_) {
-    enemy = enemy_;
+    enemy = Engine::Ref<Enemy>(enemy_);
 }
 } // namespace Keldo

@@ -1,5 +1,6 @@
 #pragma once
 #include "ZorvFoundation/Ui/Popup.h"
+#include "engine/core/Object.h"
 
 namespace Keldo {
 
@@ -13,7 +14,8 @@ public:
 
     void setData(Enemy* enemy_);
 
-    Enemy* enemy = nullptr;
+    // A Ref: the boss goes with its battle scene while the popup stays cached.
+    Engine::Ref<Enemy> enemy;
 
 protected:
     PopupBossInfoIngame(const PopupBossInfoIngame&) = default;

@@ -20,11 +20,12 @@ void PopupClaimCardReward::setData(std::vector<std::shared_ptr<RHero>> heroes, s
         if (ILvHeroCard* card = c.get()) destroy(card->gameObject());
     listCard.clear();
     if (GameObject* b = buttonClaim.get()) b->setActive(false);
+    heroes_ = std::move(heroes);
     if (Templates::has(cardTemplate))
-        for (auto& hero : heroes) {
+        for (const auto& hero : heroes_) {
             ILvHeroCard* card = Templates::instantiate(cardTemplate, layout.get())->getComponent<ILvHeroCard>();
             if (!card) continue;
-            card->setData(std::move(hero), false);
+            card->setData(hero, false);
             listCard.emplace_back(card);
         }
     if (RectTransform* l = layout.get()) {
@@ -59,13 +60,10 @@ void PopupClaimCardReward::onClickClaim() {
     if (claimed_ || isClosing()) return;
     claimed_ = true;
     if (GameObject* b = buttonClaim.get()) b->setActive(false);
-    PlayerMain* player = PlayerMain::instance();
-    for (const auto& c : listCard) {
-        ILvHeroCard* card = c.get();
-        if (!card) continue;
-        card->gameObject()->setActive(false);
-        if (player && card->rHero()) player->checkToAddToListHero(card->rHero(), false);
-    }
+    for (const auto& c : listCard)
+        if (ILvHeroCard* card = c.get()) card->gameObject()->setActive(false);
+    if (PlayerMain* player = PlayerMain::instance())
+        for (const auto& hero : heroes_) player->checkToAddToListHero(hero, false);
     close();
 }
 

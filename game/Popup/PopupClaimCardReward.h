@@ -43,6 +43,7 @@ protected:
 private:
     void onLastOpen();
     std::function<void()> callback_;
+    std::vector<std::shared_ptr<RHero>> heroes_;
     bool claimed_ = false;
 };
 

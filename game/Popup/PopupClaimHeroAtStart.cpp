@@ -40,17 +40,19 @@ void PopupClaimHeroAtStart::newOffer() {
     for (const auto& card : listCard)
         if (ILvHeroCard* c = card.get()) destroy(c->gameObject());
     listCard.clear();
+    offer_.clear();
     PlayerMain* player = PlayerMain::instance();
     if (!player) return;
+    offer_ = player->getListHeroStatusAvailable(3);
     if (!Templates::has(cardTemplate)) {
         Log::warning("PopupClaimHeroAtStart: no hero card template '" + cardTemplate + "'");
         return;
     }
-    for (auto& hero : player->getListHeroStatusAvailable(3)) {
+    for (const auto& hero : offer_) {
         GameObject* made = Templates::instantiate(cardTemplate, layout.get());
         ILvHeroCard* card = made ? made->getComponent<ILvHeroCard>() : nullptr;
         if (!card) continue;
-        card->setData(std::move(hero), false);
+        card->setData(hero, false);
         listCard.emplace_back(card);
     }
 }
@@ -122,13 +124,10 @@ void PopupClaimHeroAtStart::onClickClaim() {
     claimed_ = true;
     if (GameObject* b = buttonClaim.get()) b->setActive(false);
     if (GameObject* b = buttonSwap.get()) b->setActive(false);
-    PlayerMain* player = PlayerMain::instance();
-    for (const auto& card : listCard) {
-        ILvHeroCard* c = card.get();
-        if (!c) continue;
-        c->gameObject()->setActive(false);
-        if (player && c->rHero()) player->onPurchasedHero(c->rHero());
-    }
+    for (const auto& card : listCard)
+        if (ILvHeroCard* c = card.get()) c->gameObject()->setActive(false);
+    if (PlayerMain* player = PlayerMain::instance())
+        for (const auto& hero : offer_) player->onPurchasedHero(hero);
     close();
     EventBus::TriggerEvent(StartHeroesClaimedEvent{});
 }

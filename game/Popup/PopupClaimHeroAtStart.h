@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ class Text;
 namespace Keldo {
 
 class ILvHeroCard;
+class RHero;
 
 // The run's first choice: three weighted random heroes face down, revealed one after the title
 // and the description have faded in. Claim takes all three into the run; swap draws a new offer,
@@ -45,6 +47,7 @@ public:
     bool onBackPress() override { return false; }
     void onPopupAction(PopupAction step) override;
     int swapsLeft() const { return swapsLeft_; }
+    const std::vector<std::shared_ptr<RHero>>& offer() const { return offer_; }
 
     void remapReferences(const Engine::CloneMap& map) override;
 
@@ -58,6 +61,7 @@ private:
     void onLastCardOpen();
 
     std::function<void()> callback_;
+    std::vector<std::shared_ptr<RHero>> offer_;
     int swapsLeft_ = MAX_COUNT_SWAP;
     bool claimed_ = false;
 };

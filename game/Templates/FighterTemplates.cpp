@@ -1,5 +1,8 @@
 #include "Templates/FighterTemplates.h"
 
+#include <cctype>
+#include <type_traits>
+
 #include "AssetData/EnemyAsset.h"
 #include "AssetData/HeroAsset.h"
 #include "AssetData/PersistenceAsset.h"
@@ -7,10 +10,15 @@
 #include "Game/Core/ColliderTrigger2DListener.h"
 #include "Game/Core/Enemys/Enemy.h"
 #include "Game/Core/FighterTags.h"
+#include "Game/Core/Enemys/EnemyRanged.h"
 #include "Game/Core/Heroes/HeroBattleToon.h"
+#include "Game/Core/Heroes/HeroSkills.h"
+#include "Templates/ProjectileTemplates.h"
 #include "ZorvFoundation/Utility/AssetLoader.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/PlaceholderArt.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
@@ -21,14 +29,29 @@ namespace {
 
 using Engine::GameObject;
 
+// The fighter's name under its figure, in its element's colour.
+std::unique_ptr<GameObject> nameLabel(const std::string& displayName, ElementType element) {
+    auto label = GameObject::make("Name");
+    label->transform()->setLocalPosition({0, -0.3f, 0});
+    auto* text = label->addComponent<Engine::WorldText>();
+    text->setText(displayName);
+    text->setFontSize(0.28f);
+    std::string word(enumName(element));
+    for (char& c : word) c = char(std::tolower(static_cast<unsigned char>(c)));
+    text->setColor(element == ElementType::None ? Engine::Color::white() : Engine::PlaceholderArt::picture(word).fill);
+    return label;
+}
+
 template <typename Fighter>
 std::unique_ptr<GameObject> buildFighter(const std::string& name, const std::string& skeletonName, const char* tag,
-                                         float bodyRadius) {
+                                         float bodyRadius, ElementType element, const std::string& displayName) {
     auto root = GameObject::make(name);
     root->setTag(tag);
     auto* body = root->addComponent<Engine::CircleCollider2D>();
     body->setTrigger(true);
     body->setRadius(bodyRadius);
+    // Around the figure's middle, where bullets and skills aim (the centre point).
+    body->setOffset({0, 0.5f});
     auto* skeleton = root->addComponent<Engine::SkeletonAnimation>();
     skeleton->setSkeleton(skeletonName);
     auto* model = root->addComponent<CharacterSpineModel>();
@@ -46,38 +69,84 @@ std::unique_ptr<GameObject> buildFighter(const std::string& name, const std::str
     auto effects = GameObject::make("Effects");
     effects->transform()->setLocalPosition({0, 0.5f, 0});
     fighter->effectBehaviourContainer = Engine::Ref<Engine::Transform>(effects->transform());
+    const int layer = std::string(tag) == FighterTags::kHero ? FighterTags::heroLayer() : FighterTags::enemyLayer();
+    for (GameObject* part : {root.get(), sensorObject.get(), center.get(), effects.get()}) part->setLayer(layer);
+    auto label = nameLabel(displayName, element);
     GameObject* r = root.get();
+    GameObject::attach(std::move(label), r->transform());
     GameObject::attach(std::move(sensorObject), r->transform());
     GameObject::attach(std::move(center), r->transform());
     GameObject::attach(std::move(effects), r->transform());
     return root;
 }
 
-bool isRanged(const HeroAsset& hero) {
-    const BuffValue* range = hero.mapBaseStat.find(StatType::AtkRange);
-    return range && range->value >= 2.f;
+// The muzzle of a shooter, ahead of its centre.
+template <typename Shooter> std::unique_ptr<GameObject> withMuzzle(std::unique_ptr<GameObject> root, float ahead) {
+    auto muzzle = GameObject::make("SpawnPoint");
+    muzzle->transform()->setLocalPosition({ahead, 0.6f, 0});
+    root->getComponent<Shooter>()->spawnPoint = Engine::Ref<Engine::Transform>(muzzle->transform());
+    GameObject::attach(std::move(muzzle), root->transform());
+    return root;
+}
+
+struct HeroLook {
+    std::string skeleton;
+    ElementType element;
+    std::string title;
+};
+
+template <typename Fighter> std::unique_ptr<GameObject> hero(const HeroLook& l) {
+    auto root = buildFighter<Fighter>(l.skeleton, l.skeleton, FighterTags::kHero, 0.3f, l.element, l.title);
+    if constexpr (std::is_base_of_v<HeroRanged, Fighter>) return withMuzzle<Fighter>(std::move(root), 0.4f);
+    else return root;
+}
+
+// Heroes 1 to 14 carry their skill class; the others are plain fighters by range.
+std::unique_ptr<GameObject> buildHero(int id, ElementType element, const std::string& title) {
+    const HeroLook skeleton{"Hero" + std::to_string(id), element, title};
+    switch (id) {
+    case 1: return hero<HeroKingmane>(skeleton);
+    case 2: return hero<HeroShiori>(skeleton);
+    case 3: return hero<HeroRobin>(skeleton);
+    case 4: return hero<HeroLucia>(skeleton);
+    case 5: return hero<HeroHelevan>(skeleton);
+    case 6: return hero<HeroJorvik>(skeleton);
+    case 7: return hero<HeroChocota>(skeleton);
+    case 8: return hero<HeroFreka>(skeleton);
+    case 9: return hero<HeroZappy>(skeleton);
+    case 10: return hero<HeroMeowpid>(skeleton);
+    case 11: return hero<HeroFaye>(skeleton);
+    case 12: return hero<HeroValen>(skeleton);
+    case 13: return hero<HeroAmira>(skeleton);
+    case 14: return hero<HeroGrillbear>(skeleton);
+    default: return isRangedHero(id) ? hero<HeroRanged>(skeleton) : hero<HeroBattleToon>(skeleton);
+    }
 }
 
 } // namespace
 
 void registerFighterTemplates() {
     const PersistenceAsset& registry = PersistenceAsset::instance();
-    for (const HeroAsset& hero : registry.listHero) {
-        const int id = hero.id;
-        const bool ranged = isRanged(hero);
-        Engine::Templates::registerTemplate(AssetLoader::pathHeroPrefab(id), [id, ranged] {
-            const std::string skeleton = "Hero" + std::to_string(id);
-            return ranged ? buildFighter<HeroRanged>(skeleton, skeleton, FighterTags::kHero, 0.3f)
-                          : buildFighter<HeroBattleToon>(skeleton, skeleton, FighterTags::kHero, 0.3f);
-        });
+    for (const HeroAsset& h : registry.listHero) {
+        const int id = h.id;
+        const ElementType element = h.elemental;
+        const std::string title = h.displayName;
+        Engine::Templates::registerTemplate(AssetLoader::pathHeroPrefab(id),
+                                            [id, element, title] { return buildHero(id, element, title); });
     }
     for (const EnemyAsset& enemy : registry.listEnemy) {
         const int id = enemy.id;
-        Engine::Templates::registerTemplate(AssetLoader::pathPrefabEnemy(id), [id] {
+        const ElementType element = enemy.elemental;
+        const std::string title = enemy.displayName;
+        Engine::Templates::registerTemplate(AssetLoader::pathPrefabEnemy(id), [id, element, title] {
             const std::string skeleton = "Enemy" + std::to_string(id);
-            return buildFighter<Enemy>(skeleton, skeleton, FighterTags::kEnemy, id > 1000 ? 0.6f : 0.3f);
+            if (isRangedEnemy(id))
+                return withMuzzle<EnemyRanged>(
+                    buildFighter<EnemyRanged>(skeleton, skeleton, FighterTags::kEnemy, 0.3f, element, title), -0.4f);
+            return buildFighter<Enemy>(skeleton, skeleton, FighterTags::kEnemy, id > 1000 ? 0.6f : 0.3f, element, title);
         });
     }
+    registerProjectileTemplates();
 }
 
 } // namespace Keldo

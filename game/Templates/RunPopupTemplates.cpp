@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Game/Accessories/MetaDiscountCard.h"
+#include "Game/Accessories/VfxReward.h"
 #include "Game/Core/ILvHealth.h"
 #include "Game/Core/ILvHeroCard.h"
 #include "Popup/IlvBonusCard.h"
@@ -80,51 +81,6 @@ template <typename T> void clickIndex(UiBindings& ui, const std::string& id, T* 
     clickIndex(ui.get<Button>(id), target, method, i);
 }
 
-// A card that lies face down ("?") until opened: grade frame, name, grade line, three stars
-// and a NEW mark.
-UiNode cardSpec(bool hero) {
-    std::vector<UiNode> stars;
-    for (int i = 0; i < (hero ? 3 : 5); ++i)
-        stars.push_back(Ui::image({.id = "star" + std::to_string(i),
-                                   .rect = UiRect::at({0.5f, 0}, {(float(i) - (hero ? 1.f : 2.f)) * 48.f, 30}, {44, 44}),
-                                   .sprite = "star gold",
-                                   .raycastTarget = false}));
-    std::vector<UiNode> face{Ui::image({.id = "cardGrade", .rect = UiRect::fill(), .sprite = "card common", .raycastTarget = false}),
-                             Ui::image({.id = "icon", .rect = UiRect::at({0.5f, 0.5f}, {0, 40}, {150, 150}),
-                                        .sprite = hero ? "hero figure" : "magic card", .raycastTarget = false}),
-                             label("textName", "", UiRect::at({0.5f, 1}, {0, -20}, {250, 60}), "body", 32),
-                             label("textGrade", "", UiRect::at({0.5f, 0}, {0, 80}, {250, 44}), "caption", 26),
-                             Ui::image({.id = "groupNew", .rect = UiRect::at({1, 1}, {10, 10}, {96, 48}),
-                                        .color = Color::rgba8(220, 60, 60), .raycastTarget = false,
-                                        .children = {label("newText", "NEW", UiRect::fill(), "caption", 24)}})};
-    for (auto& s : stars) face.push_back(std::move(s));
-    return Ui::panel({.id = "card",
-                      .rect = UiRect::center({270, 380}),
-                      .children = {Ui::panel({.id = "face", .rect = UiRect::fill(), .children = std::move(face)}),
-                                   Ui::image({.id = "back", .rect = UiRect::fill(), .color = Color::rgba8(70, 60, 120),
-                                              .raycastTarget = false,
-                                              .children = {label("backText", "?", UiRect::fill(), "title", 120)}})}});
-}
-
-template <typename Card> void bindCard(UiBindings& ui, bool hero) {
-    auto* card = ui.root().addComponent<Card>();
-    auto* node = ui.object("face").addComponent<ItemNode>();
-    node->itemPositive = Ref<GameObject>(&ui.object("face"));
-    node->itemNegative = Ref<GameObject>(&ui.object("back"));
-    card->nodeOpen = Ref<ItemNode>(node);
-    card->cardGrade = Ref<Image>(&ui.get<Image>("cardGrade"));
-    card->groupNew = Ref<GameObject>(&ui.object("groupNew"));
-    for (int i = 0; i < (hero ? 3 : 5); ++i) card->listStar.emplace_back(&ui.get<Image>("star" + std::to_string(i)));
-    if constexpr (std::is_same_v<Card, ILvHeroCard>) {
-        card->textName = Ref<Text>(&ui.get<Text>("textName"));
-        card->textPower = Ref<Text>(&ui.get<Text>("textGrade"));
-    } else {
-        card->nameCard = Ref<Text>(&ui.get<Text>("textName"));
-        card->content = Ref<Text>(&ui.get<Text>("textGrade"));
-        card->icon = Ref<Image>(&ui.get<Image>("icon"));
-    }
-}
-
 UiNode bonusCell(const std::string& prefix, UiRect rect) {
     return Ui::image({.id = prefix,
                       .rect = rect,
@@ -143,10 +99,6 @@ void bindBonusCell(UiBindings& ui, const std::string& prefix, IlvBonusCard*& out
 }
 
 void registerCells() {
-    UiCatalogue::add(AssetLoader::pathHeroCardPrefab(), {.spec = [] { return cardSpec(true); },
-                                                         .bind = [](UiBindings& ui) { bindCard<ILvHeroCard>(ui, true); }});
-    UiCatalogue::add(AssetLoader::pathMagicCardPrefab(), {.spec = [] { return cardSpec(false); },
-                                                          .bind = [](UiBindings& ui) { bindCard<ILvMagicCard>(ui, false); }});
     UiCatalogue::add(kSymbolTemplate, {.spec = [] {
                                            return Ui::image({.id = "symbol", .rect = UiRect::center({150, 150}),
                                                              .sprite = "coin", .raycastTarget = false});
@@ -165,6 +117,10 @@ void registerCells() {
                                                        return Ui::image({.id = "discountCard", .rect = UiRect::center({420, 200}),
                                                                          .color = Color::rgba8(240, 190, 60), .raycastTarget = false,
                                                                          .children = {label("discountText", "Discount!", UiRect::fill(), "title")}});
+                                                   },
+                                                   .bind = [](UiBindings& ui) {
+                                                       auto* vfx = ui.root().addComponent<VfxBonusDiscountCard>();
+                                                       vfx->cardDiscount = Ref<GameObject>(&ui.root());
                                                    }});
 }
 

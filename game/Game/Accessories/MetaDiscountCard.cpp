@@ -1,5 +1,6 @@
 #include "Game/Accessories/MetaDiscountCard.h"
 
+#include "Game/Accessories/VfxReward.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
@@ -7,20 +8,18 @@
 namespace Keldo {
 
 void MetaDiscountCard::showDiscountCard(std::function<void()> onComplete) {
-    CanvasGlobal* canvas = CanvasGlobal::instance();
     Engine::Transform* parent = CanvasGlobal::instanceTransform();
-    if (!canvas || !parent || !Engine::Templates::has(kTemplate)) {
+    if (!parent || !Engine::Templates::has(kTemplate)) {
         if (onComplete) onComplete();
         return;
     }
     Engine::GameObject* effect = Engine::Templates::instantiate(kTemplate, parent);
-    Engine::Ref<Engine::GameObject> ref(effect);
-    canvas->invoke(
-        [ref, onComplete] {
-            if (Engine::GameObject* e = ref.get()) Engine::destroy(e);
-            if (onComplete) onComplete();
-        },
-        kSeconds);
+    if (auto* vfx = effect->getComponent<VfxBonusDiscountCard>()) {
+        vfx->startAnim(std::move(onComplete));
+        return;
+    }
+    Engine::destroy(effect);
+    if (onComplete) onComplete();
 }
 
 } // namespace Keldo

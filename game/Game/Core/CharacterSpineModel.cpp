@@ -73,6 +73,16 @@ float CharacterSpineModel::timeScale() const {
     return s ? s->timeScale : 0.f;
 }
 
+void CharacterSpineModel::setHitting(bool isHitting) {
+    if (Engine::SkeletonAnimation* s = skeleton())
+        s->setColorProperty(Engine::RenderComponent::kTintColor, isHitting ? colorHit : colorNormal);
+}
+
+void CharacterSpineModel::setHittingHero(bool isHitting) {
+    if (Engine::SkeletonAnimation* s = skeleton())
+        s->setColorProperty(Engine::RenderComponent::kTintBlack, isHitting ? colorHeroHit : colorHeroNormal);
+}
+
 void CharacterSpineModel::face(float targetX) {
     const Engine::Transform* t = gameObject()->transform();
     const FaceDirection d = targetX < t->position().x ? FaceDirection::Left : FaceDirection::Right;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace Keldo {
@@ -25,6 +26,12 @@ public:
     static constexpr const char* kEventAttackHit = "hit";
     static constexpr const char* kEventSkill = "skill";
     static constexpr const char* kEventSkillHit = "skill_hit";
+
+    // Hit tints: enemies multiply their colour (white is none), heroes add to it (black is none).
+    static constexpr Engine::Color colorNormal{1, 1, 1, 1};
+    static constexpr Engine::Color colorHeroNormal{0, 0, 0, 1};
+    static constexpr Engine::Color colorHit{1, 64.f / 255.f, 64.f / 255.f, 1};
+    static constexpr Engine::Color colorHeroHit{125.f / 255.f, 125.f / 255.f, 125.f / 255.f, 1};
 
     std::string animIdle = "idle";
     std::string animMove = "run";
@@ -50,6 +57,10 @@ public:
     std::string currentAnimation() const;
     void setTimeScale(float scale);
     float timeScale() const;
+    // The enemies' hit tint, on the skeleton's multiplying colour.
+    void setHitting(bool isHitting);
+    // The heroes' hit tint, on the skeleton's added colour.
+    void setHittingHero(bool isHitting);
     // Faces the given world x from the object's position.
     void face(float targetX);
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+
+#include "engine/physics/PhysicsLayers.h"
 
 namespace Keldo {
 
@@ -6,6 +9,19 @@ namespace Keldo {
 struct FighterTags {
     static constexpr const char* kHero = "hero";
     static constexpr const char* kEnemy = "enemy";
+    static constexpr int kHeroLayerSlot = 8;
+    static constexpr int kEnemyLayerSlot = 9;
+
+    // The layer named by the side's tag, named on first use; a slot already named so is kept.
+    static int heroLayer() { return layerNamed(kHero, kHeroLayerSlot); }
+    static int enemyLayer() { return layerNamed(kEnemy, kEnemyLayerSlot); }
+
+private:
+    static int layerNamed(const std::string& name, int slot) {
+        const int named = Engine::PhysicsLayers::nameToLayer(name);
+        if (named >= 0) return named;
+        return Engine::PhysicsLayers::defineLayer(slot, name) ? slot : Engine::PhysicsLayers::kDefault;
+    }
 };
 
 } // namespace Keldo

@@ -8,6 +8,7 @@
 #include "Game/Core/Enemys/EnemyManager.h"
 #include "Game/Core/GcVanto.h"
 #include "Game/Core/Heroes/HeroBattleToon.h"
+#include "Game/Core/ILvHeroCardBattle.h"
 #include "Game/Core/IngameResourceHolder.h"
 #include "Game/Core/PlayerMain.h"
 #include "Game/Core/RHero.h"
@@ -15,7 +16,9 @@
 #include "Helper/AchievementProgress.h"
 #include "Helper/QuestProgress.h"
 #include "Meta/MetaPopupQueueIngame.h"
+#include "Popup/PopupBattleBossWorld.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
+#include "ZorvFoundation/Ui/CanvasLocalBattle.h"
 #include "ZorvFoundation/Utility/AssetLoader.h"
 #include "ZorvFoundation/Utility/InitScript.h"
 #include "ZorvFoundation/Utility/SceneSwitcher.h"
@@ -88,6 +91,8 @@ void GcBattle::initBattleMap(int enemyId, std::function<void()> callback, bool i
     spawnMainEnemy();
     gamePhase_ = GamePhase::Defense;
     savedListHero_ = listHero;
+    if (CanvasLocalBattle* local = CanvasLocalBattle::instance())
+        if (UiBattleCard* cards = local->uiBattle.get()) cards->init();
     // A fight without heroes is decided at once instead of waiting for a death that never comes.
     checkWinBattle();
 }
@@ -245,7 +250,10 @@ void GcBattle::checkWinBattle() {
 
 void GcBattle::endBattle(bool isWin) {
     gamePhase_ = GamePhase::Ended;
-    if (GcVanto* gc = GcVanto::instance()) gc->wait(1.f, [this, isWin] { outcome(isWin); });
+    Engine::Ref<GcBattle> self(this);
+    if (GcVanto* gc = GcVanto::instance()) gc->wait(1.f, [self, isWin] {
+        if (GcBattle* battle = self.get()) battle->outcome(isWin);
+    });
     else outcome(isWin);
 }
 
@@ -259,6 +267,8 @@ void GcBattle::outcome(bool isWin) {
     if (!isWin) {
         if (isBattleEvent_) {
             if (Enemy* main = mainEnemy_.get()) saveMainEnemy_ = SavedEnemy{mainEnemyId_, main->hp(), main->maxHp()};
+            if (saveMainEnemy_)
+                if (PopupBattleBossWorld* popup = PopupBattleBossWorld::instance()) popup->setBossEnemyStatus(*saveMainEnemy_);
             return;
         }
         if (gc) gc->endGame(GameResult::Lose);

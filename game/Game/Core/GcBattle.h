@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "Game/Core/Enemys/SavedEnemy.h"
 #include "ZorvFoundation/Utility/SingletonBehaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -19,13 +20,6 @@ class Transform;
 }
 
 enum class GamePhase { None = 0, Defense = 1, Ended = 2 };
-
-// The boss of a lost boss-world fight, kept as values: the battle scene that held it may go.
-struct SavedEnemy {
-    int id = 0;
-    float hp = 0;
-    float maxHp = 0;
-};
 
 // The controller of one fight in the battle scene, loaded over the board for each fight. It
 // places the heroes by range and profession, spawns the main enemy and the minions, decides the

@@ -2,12 +2,20 @@
 
 #include <algorithm>
 
+#include "Game/Core/Heroes/HeroBattleToon.h"
 #include "Game/Core/Player.h"
 #include "ZorvFoundation/Utility/RunEvents.h"
 
 namespace Keldo {
 
 Player* RHero::player() const { return player_.get(); }
+
+HeroBattleToon* RHero::setDataBattle(HeroBattleToon* fighter) {
+    heroBattleToon_ = Engine::Ref<HeroBattleToon>(fighter);
+    return fighter;
+}
+
+HeroBattleToon* RHero::heroBattleToon() const { return heroBattleToon_.get(); }
 
 RHero* RHero::setData(Player* player, const HeroAsset* asset, int star) {
     player_ = Engine::Ref<Player>(player);

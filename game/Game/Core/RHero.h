@@ -27,13 +27,11 @@ public:
     // Clamped to [0, maxHp]; raises OnHeroUpdateHpEvent.
     void updateHp(float delta);
     void updateHpPercent(float percent);
-    HeroBattleToon* setDataBattle(HeroBattleToon* fighter) {
-        heroBattleToon_ = fighter;
-        return fighter;
-    }
+    // The fighter is kept as a Ref: it goes with its battle scene while the hero stays in the run.
+    HeroBattleToon* setDataBattle(HeroBattleToon* fighter);
 
     const HeroBattleStat* battleStat() const { return battleStat_.get(); }
-    HeroBattleToon* heroBattleToon() const { return heroBattleToon_; }
+    HeroBattleToon* heroBattleToon() const;
     Player* player() const;
     int star() const { return star_; }
     float hp() const { return hp_; }
@@ -43,7 +41,7 @@ public:
 
 private:
     std::unique_ptr<HeroBattleStat> battleStat_;
-    HeroBattleToon* heroBattleToon_ = nullptr;
+    Engine::Ref<HeroBattleToon> heroBattleToon_;
     Engine::Ref<Player> player_;
     int star_ = 0;
     float hp_ = 0.f;

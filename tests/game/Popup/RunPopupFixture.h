@@ -1,6 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "Meta/MetaTutorialGameplay.h"
+#include "engine/store/PreferenceStore.h"
+
 #include <memory>
 #include <string>
 
@@ -43,6 +46,7 @@ protected:
         registerGameScenes();
         BattleSession::setStageId(1);
         BattleSession::setTimeScale(1.f);
+        Engine::PlainSettings::setInt(MetaTutorialGameplay::kTutorialName, 1); // the first-run tutorial was seen
         Engine::SceneManager::loadScene(SceneSwitcher::kSceneBattle);
         world.step(kDt);
         if (GcVanto* controller = GcVanto::instance()) arrange(*controller);

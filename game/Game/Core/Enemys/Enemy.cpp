@@ -8,7 +8,9 @@
 #include "Game/Core/FighterTags.h"
 #include "Game/Core/GcBattle.h"
 #include "Game/Core/Heroes/HeroBattleToon.h"
+#include "Game/Core/Player.h"
 #include "Game/Core/RHero.h"
+#include "Meta/PoolerHit.h"
 #include "Helper/AchievementProgress.h"
 #include "Helper/QuestProgress.h"
 #include "engine/core/Random.h"
@@ -28,7 +30,7 @@ HeroBattleToon* heroOf(Engine::Collider2D* collider) {
 } // namespace
 
 void Enemy::setData(const Player* player, const EnemyAsset* asset) {
-    player_ = player;
+    player_ = Engine::Ref<const Player>(player);
     enemyAsset_ = asset;
     characterAsset_ = asset;
     elemental_ = asset ? asset->elemental : ElementType::None;
@@ -109,6 +111,10 @@ Engine::Sequence Enemy::moveToTargetSequence() {
 void Enemy::stopAttack() {
     Character::stopAttack();
     heroTarget_ = {};
+}
+
+void Enemy::setHitTint(bool on) {
+    if (CharacterSpineModel* m = spineAnimation.get()) m->setHitting(on);
 }
 
 bool Enemy::hasOpponent() const {
@@ -194,6 +200,7 @@ void Enemy::takeDamage(Character*, DamageCalc damageData) {
     if (enemyStatus_) damageData.updateDamageBuffMonster(enemyStatus_->getBuffValue(StatType::DmgTaken).percent);
     hp_ = std::clamp(hp_ - float(damageData.damage()), 0.f, maxHp_);
     OnEnemyTakeDamageEvent::trigger(this, &damageData);
+    PoolerHit::showHit(centerPoint ? centerPoint.get() : transform());
     if (hp_ <= 0.f) {
         Engine::Ref<Enemy> self(this);
         die([self] {

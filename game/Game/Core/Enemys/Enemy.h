@@ -34,12 +34,14 @@ public:
     virtual HeroBattleToon* findTargetNearestWithinAttackRange();
 
     bool hasSkill() const override { return false; }
+    void onTriggerSpineEventSkill() override {}
     void onEnterAttackRange(Engine::Collider2D* collider) override;
     void onExitAttackRange(Engine::Collider2D* collider) override;
     Engine::Sequence moveToTargetSequence() override;
     void updateAttackSpeed() override;
     void stopAttack() override;
     bool hasOpponent() const override;
+    void setHitTint(bool on) override;
     void updateAttackRange() override;
     void onGameFrame() override;
     void updateMaxHp() override;
@@ -70,6 +72,16 @@ private:
     const EnemyAsset* enemyAsset_ = nullptr;
     Engine::Ref<HeroBattleToon> heroTarget_;
     std::vector<Engine::Ref<HeroBattleToon>> listHeroInRange_;
+};
+
+// An enemy with nothing of its own; some templates carry it.
+class Enemy101 : public Enemy {
+public:
+    KELDO_CLONEABLE(Enemy101)
+    Enemy101() = default;
+
+protected:
+    Enemy101(const Enemy101& other) : Enemy(other) {}
 };
 
 } // namespace Keldo

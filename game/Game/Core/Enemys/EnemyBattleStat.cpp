@@ -8,13 +8,13 @@
 namespace Keldo {
 
 EnemyBattleStat::EnemyBattleStat(const EnemyAsset* asset, int level, const Player* player)
-    : asset_(asset), level_(level), player_(player) {
+    : asset_(asset), level_(level), player_(Engine::Ref<const Player>(player)) {
     buildStatus();
 }
 
 BuffValue EnemyBattleStat::getBuffValue(StatType stat) const {
     BuffValue sum = enemyBuff_.getBuffValue(BuffEntity::Enemy, stat);
-    if (player_) sum += player_->getBuffValue(BuffEntity::Enemy, stat);
+    if (const Player* p = player_.get()) sum += p->getBuffValue(BuffEntity::Enemy, stat);
     return sum;
 }
 

@@ -2,6 +2,7 @@
 #include "AssetData/BattleEnums.h"
 #include "Game/Core/Buff/BuffHolder.h"
 #include "Game/Core/Buff/BuffValue.h"
+#include "engine/core/Object.h"
 
 namespace Keldo {
 
@@ -29,7 +30,8 @@ public:
 private:
     const EnemyAsset* asset_;
     int level_;
-    const Player* player_;
+    // A Ref: a player gone before its enemies reads as absent.
+    Engine::Ref<const Player> player_;
     BuffHolder mapStat_;
     BuffHolder enemyBuff_;
     float attack_ = 0, maxHp_ = 0, defense_ = 0, atkRange_ = 0, atkSpeed_ = 0;

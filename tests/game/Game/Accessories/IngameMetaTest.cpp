@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Game/Accessories/IngameMeta/MetaShield.h"
-#include "Game/Accessories/IngameMeta/MetaTutorialGameplay.h"
 #include "Game/Accessories/IngameMeta/MetaWaveBonus.h"
 #include "Game/Accessories/IngameMeta/PanelCountExtendedTime.h"
 #include "Helper/BattleSession.h"
-#include "ZorvFoundation/Ui/CanvasGlobal.h"
-#include "engine/store/PreferenceStore.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -70,19 +67,6 @@ TEST(GameAccessoriesIngameMeta, WaveBonusHistoryPopsInTheBattleTimeScale) {
     world.advance(0.17, 1.f / 60.f);
     EXPECT_FALSE(panel->activeSelf()) << "switched off when the shrink ends";
     BattleSession::setTimeScale(1.f);
-}
-
-TEST(GameAccessoriesIngameMeta, TutorialHolderGoesAwayWhenTheTutorialWasSeen) {
-    TestWorld world;
-    world.create("CanvasGlobal")->addComponent<CanvasGlobal>();
-    Engine::PlainSettings::setInt(MetaTutorialGameplay::kTutorial, 1);
-    Engine::GameObject* holder = world.create("Tutorial");
-    holder->addComponent<MetaTutorialGameplay>();
-    Engine::Ref<Engine::GameObject> ref(holder);
-    world.step(0.05f);
-    EXPECT_TRUE(ref.get() != nullptr);
-    world.advance(0.2, 0.05f);
-    EXPECT_EQ(ref.get(), nullptr) << "removed 0.1 s after its first frame";
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Meta/MetaTutorialGameplay.h"
+#include "engine/store/PreferenceStore.h"
+
 #include "AssetData/PersistenceAsset.h"
 #include "Game/Accessories/HeroMapController.h"
 #include "Game/Accessories/UiInGameHole.h"
@@ -57,6 +60,7 @@ protected:
         registerGameScenes();
         BattleSession::setStageId(1);
         BattleSession::setTimeScale(1.f);
+        Engine::PlainSettings::setInt(MetaTutorialGameplay::kTutorialName, 1); // the first-run tutorial was seen
         SceneManager::loadScene(SceneSwitcher::kSceneBattle);
         world.step(kDt);
         if (GcVanto* controller = GcVanto::instance()) arrange(*controller);
