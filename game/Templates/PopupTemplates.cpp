@@ -2,6 +2,7 @@
 
 #include "Templates/RewardPopupTemplates.h"
 #include "Templates/RunFlowPopupTemplates.h"
+#include "Templates/RunPopupTemplates.h"
 
 #include <optional>
 #include <string>
@@ -233,6 +234,7 @@ void registerPopupTemplates() {
     dialog("DialogOneButton", false);
     dialog("DialogTwoButton", true);
     dialog("DialogConfirmAdBooster", true);
+    registerRunPopupTemplates();
 }
 
 } // namespace Keldo

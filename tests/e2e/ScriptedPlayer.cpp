@@ -213,6 +213,8 @@ RunOutcome playRun(ScriptedPlayer& player, const RunScript& script, const std::f
                     acted = true;
                     break;
                 }
+        } else if (player.isShown("touchCatcher") && player.tap("touchCatcher")) {
+            acted = true; // the first-run tutorial asks for a tap to go on
         } else if (player.tap("diceImage")) {
             ++outcome.rolls;
             acted = true;

@@ -83,7 +83,8 @@ private:
     double steppedWall_ = 0;
 };
 
-// The player's answers to what a run shows: the die is rolled whenever it waits, and every popup
+// The player's answers to what a run shows: the first-run tutorial is tapped on when it asks for
+// a tap, the die is rolled whenever it waits, and every popup
 // is answered by the first of its answer widgets that can be tapped. `answers` maps a popup's
 // name to its answers; the rest use `defaultAnswers`.
 struct RunScript {

@@ -20,6 +20,7 @@ namespace {
 // those two events after closing them.
 class FirstRunTutorial : public RunBoard {
 protected:
+    FirstRunTutorial() { withTutorial = true; }
     void SetUp() override {
         RunBoard::SetUp();
         Engine::GameObject* canvas = UiIngameCoin::instance()->gameObject()->parent();
@@ -51,7 +52,6 @@ protected:
         ASSERT_TRUE(waitForStep(0));
         if (target == 0) return;
         closeStartPopup();
-        EventBus::TriggerEvent(StartHeroesClaimedEvent{});
         ASSERT_TRUE(waitForStep(1));
         for (int s = 1; s < target; ++s) {
             SCOPED_TRACE("step " + std::to_string(s));
@@ -74,8 +74,7 @@ protected:
             case 13:
                 ASSERT_TRUE(waitFor([&] { return !fightLoaded(); }, 150.0)) << "the fight ends";
                 ASSERT_TRUE(waitFor([&] { return queuedPopup() != nullptr; }));
-                ASSERT_TRUE(closeQueuedPopup()) << "the victory popup";
-                EventBus::TriggerEvent(MiniBattleVictoryEvent{});
+                ASSERT_TRUE(closeQueuedPopup()) << "the victory popup, which raises the victory event";
                 break;
             default:
                 tapTutorial();
@@ -83,7 +82,7 @@ protected:
                     world.advance(0.6, kDt);
                     ASSERT_TRUE(s == 4 ? showing<PopupTreasure1>() : showing<PopupRescue>()) << "released at once";
                     if (s == 4) {
-                        ASSERT_TRUE(closeQueuedPopup());
+                        ASSERT_TRUE(waitFor([&] { return !showing<PopupTreasure1>(); }, 5.0)) << "the chest closes itself";
                     }
                 }
                 break;
@@ -97,10 +96,9 @@ protected:
 
 TEST_F(FirstRunTutorial, GuidesTheFirstRunFromTheStartHeroesToTheFirstFight) {
     ASSERT_TRUE(waitForStep(0));
-    closeStartPopup();
     world.advance(1.0, kDt);
     EXPECT_EQ(step(), 0) << "step 0 waits for the claim";
-    EventBus::TriggerEvent(StartHeroesClaimedEvent{});
+    closeStartPopup(); // the claim moves the tutorial on
     ASSERT_TRUE(waitForStep(1));
     EXPECT_FLOAT_EQ(player->getBuffValue(BuffEntity::Enemy, StatType::Hp).percent, TutorialGameplay::kEnemyHpPercent)
         << "every enemy of the run has half its hit points";
@@ -121,7 +119,7 @@ TEST_F(FirstRunTutorial, GuidesTheFirstRunFromTheStartHeroesToTheFirstFight) {
     world.advance(0.6, kDt);
     EXPECT_TRUE(showing<PopupTreasure1>());
     EXPECT_EQ(dice->manualResult(), 1);
-    ASSERT_TRUE(closeQueuedPopup());
+    ASSERT_TRUE(waitFor([&] { return !showing<PopupTreasure1>(); }, 5.0)) << "the chest opens and closes itself";
 
     ASSERT_TRUE(waitForStep(5));
     tapTutorial();
@@ -188,7 +186,6 @@ TEST_F(FirstRunTutorial, ATutorialThatGoesAwayReleasesWhatItHolds) {
     Engine::destroy(tutorial->gameObject());
     world.advance(0.6, kDt);
     EXPECT_TRUE(showing<PopupTreasure1>()) << "the held treasure popup opens";
-    ASSERT_TRUE(closeQueuedPopup());
     ASSERT_TRUE(waitFor([&] { return dieFree(); }, 5.0));
 }
 
@@ -198,10 +195,13 @@ class FirstRunTutorialSkip : public FirstRunTutorial, public ::testing::WithPara
 TEST_P(FirstRunTutorialSkip, LeavesAPlayableRun) {
     const int at = GetParam();
     driveTo(at);
-    // Step 0 lies under the start popup: the player closes that first.
-    if (at == 0) closeStartPopup();
+    // Step 0 lies under the start popup, and claiming it moves on: its skip is the next step's.
+    if (at == 0) {
+        closeStartPopup();
+        ASSERT_TRUE(waitForStep(1));
+    }
     const bool wasHolding = tutorial->isHolding();
-    Engine::GameObject* skip = tutorial->tutorialItems[size_t(at)]->buttonSkip->gameObject();
+    Engine::GameObject* skip = tutorial->tutorialItems[size_t(step())]->buttonSkip->gameObject();
     ASSERT_TRUE(tapOn(skip));
     EXPECT_FALSE(tutorial && tutorial->isHolding()) << "released at the skip";
     ASSERT_TRUE(waitFor([&] { return !tutorial; }, 2.0)) << "gone 0.5 s later";

@@ -1,4 +1,6 @@
 #pragma once
+#include "Meta/MetaTutorialGameplay.h"
+#include "engine/store/PreferenceStore.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,6 +39,8 @@ protected:
         registerGameScenes();
         BattleSession::setStageId(1);
         BattleSession::setTimeScale(1.f);
+        // Claiming the start heroes moves the first-run tutorial on; tests of other things skip it.
+        if (!withTutorial) Engine::PlainSettings::setInt(MetaTutorialGameplay::kTutorialName, 1);
         arrange();
         Engine::SceneManager::loadScene(SceneSwitcher::kSceneBattle);
         world.step(kDt);
@@ -51,6 +55,7 @@ protected:
     void TearDown() override { BattleSession::setTimeScale(1.f); }
     // What the profile holds before the board is placed.
     virtual void arrange() {}
+    bool withTutorial = false;
 
     Engine::GameObject* startPopup() const {
         return CanvasGlobal::instance()->cachedPopup(CanvasGlobal::popupKey<PopupClaimHeroAtStart>());
@@ -64,13 +69,14 @@ protected:
         world.tap(centreOf(object));
         return true;
     }
-    // Closes the start popup; the token is placed when it has closed.
+    // Claims the start offer once its heroes are revealed; the token is placed when it has closed.
     void closeStartPopup() {
         Engine::GameObject* start = startPopup();
         ASSERT_NE(start, nullptr) << "the start-heroes popup is open";
-        tapOn(start->findDescendant("close"));
+        world.advance(4.5, kDt);
+        tapOn(start->findDescendant("buttonClaim"));
         world.advance(1.0, kDt);
-        ASSERT_NE(map->heroInMap(), nullptr) << "closing the start popup placed the token";
+        ASSERT_NE(map->heroInMap(), nullptr) << "claiming the start heroes placed the token";
     }
     Popup* queuedPopup() const {
         MetaPopupQueueIngame* q = MetaPopupQueueIngame::instance();
@@ -84,7 +90,9 @@ protected:
         world.advance(0.4, kDt);
         p = queuedPopup();
         if (!p) return false;
-        if (!tapOn(p->gameObject()->findDescendant("close"))) return false;
+        Engine::GameObject* close = p->gameObject()->findDescendant("close");
+        if (!close) close = p->gameObject()->findDescendant("buttonClaim");
+        if (!tapOn(close)) return false;
         world.advance(0.6, kDt);
         return true;
     }

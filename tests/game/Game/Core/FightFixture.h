@@ -1,6 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "Meta/MetaTutorialGameplay.h"
+#include "engine/store/PreferenceStore.h"
+
 #include <memory>
 #include <vector>
 
@@ -39,16 +42,17 @@ protected:
         registerGameScenes();
         BattleSession::setStageId(1);
         BattleSession::setTimeScale(1.f);
+        Engine::PlainSettings::setInt(MetaTutorialGameplay::kTutorialName, 1); // the first-run tutorial was seen
         Engine::SceneManager::loadScene(SceneSwitcher::kSceneBattle);
         for (int i = 0; i < 80 && !(GcVanto::instance() && GcVanto::instance()->time() > 0); ++i) world.step(kDt);
         gc = GcVanto::instance();
         ASSERT_TRUE(gc && gc->stageMap());
         player = PlayerMain::instance();
-        world.advance(0.5, kDt);
+        world.advance(4.5, kDt); // the start offer reveals its heroes, then its claim button
         Engine::GameObject* start = CanvasGlobal::instance()->cachedPopup(CanvasGlobal::popupKey<PopupClaimHeroAtStart>());
         ASSERT_NE(start, nullptr);
-        auto* close = dynamic_cast<Engine::RectTransform*>(start->findDescendant("close")->transform());
-        world.tap(close->worldRect().center());
+        auto* claim = dynamic_cast<Engine::RectTransform*>(start->findDescendant("buttonClaim")->transform());
+        world.tap(claim->worldRect().center());
         world.advance(1.0, kDt);
     }
 
