@@ -40,8 +40,9 @@ std::vector<PackageItem> PopupListPackageReward::moveChestsLast(const std::vecto
 }
 
 void PopupListPackageReward::setData(std::vector<PackageItem> listReward_, const std::string& description,
-                                     bool alsoSaveReward) {
+                                     bool alsoSaveReward_) {
     listReward = std::move(listReward_);
+    alsoSaveReward = alsoSaveReward_;
     listPendingChest.clear();
     for (const PackageItem& r : listReward)
         if (isChest(r)) listPendingChest.push_back(r);

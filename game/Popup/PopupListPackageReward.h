@@ -41,8 +41,9 @@ public:
     std::vector<PackageItem> listReward;
     std::vector<PackageItem> listPendingChest;
     std::vector<Engine::Ref<ILvPackageReward>> listItemReward;
+    bool alsoSaveReward = false; // whether the last setData credited its list
 
-    void setData(std::vector<PackageItem> listReward_, const std::string& description, bool alsoSaveReward);
+    void setData(std::vector<PackageItem> listReward_, const std::string& description, bool alsoSaveReward_);
 
     static bool isChest(const PackageItem& reward);
     // Every reward that is not a chest, then the chests, each part in its own order.
