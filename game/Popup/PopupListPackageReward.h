@@ -40,10 +40,10 @@ public:
 
     std::vector<PackageItem> listReward;
     std::vector<PackageItem> listPendingChest;
+    bool alsoSaveReward = false; // whether the last setData credited its rewards
     std::vector<Engine::Ref<ILvPackageReward>> listItemReward;
-    bool alsoSaveReward = false; // whether the last setData credited its list
 
-    void setData(std::vector<PackageItem> listReward_, const std::string& description, bool alsoSaveReward_);
+    void setData(std::vector<PackageItem> listReward_, const std::string& description, bool alsoSaveReward);
 
     static bool isChest(const PackageItem& reward);
     // Every reward that is not a chest, then the chests, each part in its own order.
