@@ -10,6 +10,7 @@
 #include "Game/Core/Heroes/HeroBattleStat.h"
 #include "Game/Core/ProjectilePooler.h"
 #include "Game/Core/RHero.h"
+#include "Meta/PoolerHit.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
@@ -217,6 +218,7 @@ void HeroBattleToon::takeDamage(Character*, DamageCalc damageData) {
     }
     rHero_->updateHp(-float(damageData.damage()));
     OnHeroTakeDamageEvent::trigger(this, &damageData);
+    PoolerHit::showHit(centerPoint ? centerPoint.get() : transform());
     if (rHero_->hp() <= 0.f) {
         Engine::Ref<Engine::GameObject> self(gameObject());
         die([self] {
