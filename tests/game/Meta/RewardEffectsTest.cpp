@@ -44,10 +44,12 @@ TEST_F(MetaRunCurrencyEffects, CoinsAreCreditedWithTheBonusFloatedAndFlyInAfterA
     EXPECT_EQ(floating->getComponent<FxFloatingHp>()->textScore->text(), "+15");
     EXPECT_NEAR(floating->transform()->position().x, at.x, 1e-4f);
 
+    // The icons leave 0.3 game s later and land after their flight.
     const float start = gc->time();
-    while (!landed && gc->time() - start < 1.f) world.step(kDt);
+    while (gc->time() - start < MetaVfxIngameCurrency::kFlightDelay - kDt) world.step(kDt);
+    EXPECT_FALSE(landed) << "no flight before the delay";
+    world.advance(3.0, kDt);
     EXPECT_TRUE(landed);
-    EXPECT_NEAR(gc->time() - start, MetaVfxIngameCurrency::kFlightDelay, 2 * kDt) << "game seconds";
 
     const int gems = player->currencyDiamondInt();
     currency->updateDiamondUi(at, 4, {}, "");
@@ -61,7 +63,7 @@ TEST_F(MetaRunCurrencyEffects, ThePauseHoldsTheFlight) {
     world.advance(2.0, kDt);
     EXPECT_FALSE(landed);
     gc->resume();
-    world.advance(0.5, kDt);
+    world.advance(3.0, kDt);
     EXPECT_TRUE(landed);
 }
 
