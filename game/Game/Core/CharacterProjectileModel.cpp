@@ -12,6 +12,7 @@
 #include "Game/Core/ProjectilePooler.h"
 #include "Helper/EnemyLookup.h"
 #include "Helper/HeroRoster.h"
+#include "Meta/PoolerHit.h"
 #include "ZorvFoundation/Utility/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -120,6 +121,7 @@ void CharacterProjectileModel::spawnExplosion() {
 void CharacterProjectileModel::onHitTarget(Character* target, const DamageCalc& damageData) {
     Character* owner = character_.get();
     if (!owner || !target) return;
+    PoolerHit::showHit(target->centerPoint ? target->centerPoint.get() : target->transform());
     const bool heroOnEnemy = ownerIsHero_ && dynamic_cast<Enemy*>(target);
     const bool enemyOnHero = !ownerIsHero_ && dynamic_cast<Enemy*>(owner) && dynamic_cast<HeroBattleToon*>(target);
     if (heroOnEnemy || enemyOnHero) target->takeDamage(owner, damageData);
