@@ -166,14 +166,14 @@ TEST_F(LobbyShopCells, EachCurrencyIsChargedThroughTheOnePricePath) {
         const int heard = rewarded.heard;
         c->onClick();
         if (row.held) {
-            EXPECT_EQ(row.held(), before - (row.currency == CurrencyType::Ad ? 1 : price)) << "charged";
+            const int credited = row.currency == CurrencyType::Gold ? 600 : 0; // the package pays gold
+            EXPECT_EQ(row.held(), before - (row.currency == CurrencyType::Ad ? 1 : price) + credited) << "charged";
         }
         PopupListPackageReward* list = rewardList();
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->listReward.size(), 1u);
         EXPECT_EQ(list->listReward[0].amount, 600) << "stackCount 2 grants the package twice";
-        EXPECT_TRUE(list->alsoSaveReward) << "the popup credits a non-store buy";
-        EXPECT_EQ(ResourceCoin::value(), gold) << "the cell itself credits nothing";
+        EXPECT_EQ(ResourceCoin::value(), gold + 600) << "credited once, by the reward list";
         EXPECT_EQ(rewarded.heard, heard + 1);
         closeRewardList();
 
