@@ -1,5 +1,7 @@
 #include "Templates/PopupTemplates.h"
+
 #include "Templates/RewardPopupTemplates.h"
+#include "Templates/RunFlowPopupTemplates.h"
 
 #include <optional>
 #include <string>
@@ -156,17 +158,14 @@ void dialog(const std::string& templateId, bool twoButtons) {
 
 void registerPopupTemplates() {
     thin<PopupSetting>("Setting");
-    thin<PopupResult>("Result");
     thin<PopupSelectStageV2>("Select StageV2");
     thin<PopupAskMoreRoulette>("Ask More Roulette");
-    thin<PopupLoading>("Loading");
     thin<PopupBuyIapPackage>("Starter Pack", "PopupBuyStarterPack");
     thin<PopupBuyIapPackage>("Remove Adverts", "PopupBuyRemoveAdPack");
     thin<PopupReplacingFormationHero>("Replacing Formation Hero");
     thin<PopupDailyDeal>("Daily Deal");
     thin<PopupMythicSale>("Mythic Sale");
     thin<PopupBossAppear>("Boss Appear");
-    thin<PopupSettingInGame>("Setting In Game");
     thin<PopupBuyStamina>("Buy Stamina");
     thin<PopupGamePaused>("Game Paused");
     thin<PopupBlackMarket>("Black Market");
@@ -185,7 +184,6 @@ void registerPopupTemplates() {
     thin<PopupGetDiamond>("Get Diamond");
     thin<PopupTowerClimbing>("Tower Climbing");
     thin<PopupClaimHeroAtStart>("Claim Hero At Start");
-    thin<PopupIngameToast>("Ingame Toast");
     thin<PopupPatrolReward>("Patrol Reward");
     thin<PopupBuyEnergy>("Buy Energy");
     thin<PopupBonusCard>("Bonus Card");
@@ -197,8 +195,6 @@ void registerPopupTemplates() {
     thin<PopupHeroInfo>("Hero Info");
     thin<PopupDepositGift>("Deposit Gift");
     thin<PopupMine>("Mine");
-    thin<PopupMecenaryRevival>("Mecenary Revival");
-    thin<PopupRoundWarning>("Round Warning");
     thin<PopupQuest>("Quest");
     thin<PopupFreeAdTicket>("Free Ad Ticket");
     thin<PopupRating>("Rating");
@@ -209,7 +205,6 @@ void registerPopupTemplates() {
     thin<PopupBattleBossWorld>("Battle Boss World");
     thin<PopupGeneralStore>("General Store");
     thin<PopupDailyReward>("Daily Reward");
-    thin<PopupLoadRound>("Load Round");
     thin<PopupPowerWheel>("Power Wheel");
     thin<PopupNickName>("Nick Name");
     thin<PopupNewCard>("New Card");
@@ -234,6 +229,7 @@ void registerPopupTemplates() {
     thin<Popup>("Dungeon Tickets", "PopupGetDungeonTicket");
     thin<Popup>("Summon Heroes", "TutorialSummonHero");
     registerRewardPopupTemplates();
+    registerRunFlowPopupTemplates();
     dialog("DialogOneButton", false);
     dialog("DialogTwoButton", true);
     dialog("DialogConfirmAdBooster", true);
