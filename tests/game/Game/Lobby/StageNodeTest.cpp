@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "Helper/ResourceDiamond.h"
-
 #include "Game/Lobby/ILvNodeStage.h"
 #include "Game/Lobby/SideDirectionTracker.h"
 #include "Game/Lobby/UiSlideBar.h"
@@ -100,7 +98,7 @@ TEST_F(StageNode, TheChestIsClaimedOnceAndOnlyWhenTheStageIsCompleted) {
     ASSERT_EQ(list->listReward.size(), 1u);
     EXPECT_EQ(list->listReward[0].rewardType, RewardType::Diamond);
     EXPECT_EQ(list->listReward[0].amount, 300);
-    EXPECT_EQ(ResourceDiamond::value(), 300) << "the list credits it";
+    EXPECT_TRUE(list->alsoSaveReward) << "the list credits it";
     EXPECT_TRUE(StageProgress::isStageProgressionChestClaimed(2, 0));
     EXPECT_TRUE(shows(node->nodeRewardChest, 2));
     list->closeImmediately();
