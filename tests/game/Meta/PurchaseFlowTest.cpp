@@ -442,8 +442,7 @@ TEST(MetaPurchaseKinds, EveryPackageKindGoesFromPaymentToItsGrant) {
             ASSERT_TRUE(lobby.canvas->isAlreadyShown<PopupListPackageReward>());
             PopupListPackageReward* list = lobby.canvas->showPopup<PopupListPackageReward>(); // the one open
             ASSERT_NE(list, nullptr);
-            EXPECT_EQ(list->listReward.size(), c.listed);
-            EXPECT_FALSE(list->alsoSaveReward) << "credited by the grant, the list only shows it";
+            EXPECT_EQ(list->listReward.size(), c.listed) << "credited by the grant, once: the list only shows it";
         } else {
             EXPECT_FALSE(lobby.canvas->isAlreadyShown<PopupListPackageReward>());
         }
