@@ -13,6 +13,7 @@
 #include "Meta/PopupQueueMeta.h"
 #include "Meta/ShowingRatingMeta.h"
 #include "Meta/StartupPopupQueuingMeta.h"
+#include "Templates/ShopTemplates.h"
 #include "ZorvFoundation/Ui/CanvasLocal.h"
 #include "ZorvFoundation/Ui/NotificationNode.h"
 #include "ZorvFoundation/Ui/ScrollRectBase.h"
@@ -237,6 +238,7 @@ void buildLobbyScene(Scene& scene) {
     auto* local = canvas->addComponent<CanvasLocal>();
     local->raycastBlocker = &ui.object("raycastBlocker");
     bindLobbyPanel(scene, ui);
+    addShopOffers(*canvas);
     GameObject* queue = scene.createRoot("PopupQueueMeta");
     queue->addComponent<PopupQueueMeta>();
     // Feeders in the order their popups come when several are due at once.
