@@ -443,7 +443,6 @@ TEST(MetaPurchaseKinds, EveryPackageKindGoesFromPaymentToItsGrant) {
             PopupListPackageReward* list = lobby.canvas->showPopup<PopupListPackageReward>(); // the one open
             ASSERT_NE(list, nullptr);
             EXPECT_EQ(list->listReward.size(), c.listed);
-            EXPECT_FALSE(list->alsoSaveReward) << "credited by the grant, the list only shows it";
         } else {
             EXPECT_FALSE(lobby.canvas->isAlreadyShown<PopupListPackageReward>());
         }

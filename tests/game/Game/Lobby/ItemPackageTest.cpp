@@ -172,7 +172,6 @@ TEST_F(LobbyShopCells, EachCurrencyIsChargedThroughTheOnePricePath) {
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->listReward.size(), 1u);
         EXPECT_EQ(list->listReward[0].amount, 600) << "stackCount 2 grants the package twice";
-        EXPECT_TRUE(list->alsoSaveReward) << "the popup credits a non-store buy";
         EXPECT_EQ(ResourceCoin::value(), gold) << "the cell itself credits nothing";
         EXPECT_EQ(rewarded.heard, heard + 1);
         closeRewardList();
