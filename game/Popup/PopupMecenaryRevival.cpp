@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Popup/ILvHeroPreview.h"
+#include "Popup/ILvReviveHero.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Layout.h"
@@ -18,7 +18,7 @@ void PopupMecenaryRevival::setData(std::vector<std::shared_ptr<RHero>> listHero_
     if (!layout || !Templates::has(iLvReviveHero)) return;
     for (const auto& hero : listHero) {
         GameObject* row = Templates::instantiate(iLvReviveHero, layout);
-        if (auto* cell = row->getComponent<ILvHeroPreview>()) cell->setData(hero);
+        if (auto* cell = row->getComponent<ILvReviveHero>()) cell->setData(hero);
     }
     if (auto* rect = dynamic_cast<RectTransform*>(layout)) layoutNow(rect);
 }

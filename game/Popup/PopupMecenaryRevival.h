@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Popup/ILvReviveHero.h"
 #include "ZorvFoundation/Ui/Popup.h"
 
 namespace Keldo {
@@ -16,9 +17,8 @@ public:
     KELDO_POPUP_CLASS(PopupMecenaryRevival)
     PopupMecenaryRevival() = default;
 
-    static constexpr const char* kRowTemplate = "Battle/ILvHeroPreview";
-
-    std::string iLvReviveHero = kRowTemplate;
+    // The row template (an ILvReviveHero).
+    std::string iLvReviveHero = ILvReviveHero::kTemplate;
     Engine::Ref<Engine::Transform> layoutSpawn;
     std::vector<std::shared_ptr<RHero>> listHero{};
 

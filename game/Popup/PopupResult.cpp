@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "AssetData/StageAsset.h"
+#include "Game/Accessories/HeroSpinePreview.h"
 #include "Game/Core/GcBattle.h"
 #include "Game/Core/GcVanto.h"
 #include "Game/Core/RHero.h"
@@ -53,7 +54,15 @@ void PopupResult::showHeroes() {
         if (!layout || !Templates::has(heroPreviewTemplate)) continue;
         GameObject* cell = Templates::instantiate(heroPreviewTemplate, layout);
         cell->transform()->setLocalScale({kHeroPreviewScale, kHeroPreviewScale, 1.f});
-        if (auto* preview = cell->getComponent<ILvHeroPreview>()) preview->setData(hero);
+        if (auto* preview = cell->getComponent<ILvHeroPreview>()) {
+            preview->setData(hero)->activateGroupClass(false)->activateGroupStar(false)->activateHpBar(false)->activateShadow(false);
+            if (HeroSpinePreview* figure = preview->heroSpinePreview()) {
+                if (isWin)
+                    figure->showAnimWin();
+                else
+                    figure->showAnimDie();
+            }
+        }
     }
     if (auto* rect = dynamic_cast<RectTransform*>(layout)) layoutNow(rect);
 }

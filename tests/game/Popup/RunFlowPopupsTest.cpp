@@ -8,7 +8,7 @@
 #include "Game/Core/PlayerMain.h"
 #include "Game/Core/RHero.h"
 #include "Helper/SettingsStore.h"
-#include "Popup/ILvHeroPreview.h"
+#include "Popup/ILvReviveHero.h"
 #include "Popup/PopupGzBossBonus.h"
 #include "Popup/PopupIngameToast.h"
 #include "Popup/PopupLoadBattle.h"
@@ -177,8 +177,8 @@ TEST_F(RunFlowPopups, TheRevivalOfferHasOneRowPerFallenHeroInOrder) {
     canvas->showPopupMecenaryRevival(fallen);
     Transform* rows = part<PopupMecenaryRevival>("layoutSpawn")->transform();
     ASSERT_EQ(rows->childCount(), 2);
-    EXPECT_EQ(rows->child(0)->gameObject()->getComponent<ILvHeroPreview>()->hero(), fallen[0].get());
-    EXPECT_EQ(rows->child(1)->gameObject()->getComponent<ILvHeroPreview>()->hero(), fallen[1].get());
+    EXPECT_EQ(rows->child(0)->gameObject()->getComponent<ILvReviveHero>()->hero(), fallen[0]);
+    EXPECT_EQ(rows->child(1)->gameObject()->getComponent<ILvReviveHero>()->hero(), fallen[1]);
     tapOn<PopupMecenaryRevival>("close");
     world.advance(0.5);
     EXPECT_EQ(shown<PopupMecenaryRevival>(), nullptr);

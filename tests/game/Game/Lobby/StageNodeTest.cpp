@@ -3,6 +3,7 @@
 #include "Game/Lobby/ILvNodeStage.h"
 #include "Game/Lobby/SideDirectionTracker.h"
 #include "Game/Lobby/UiSlideBar.h"
+#include "Helper/ResourceDiamond.h"
 #include "Helper/StageProgress.h"
 #include "Popup/PopupListPackageReward.h"
 #include "Templates/PopupTemplates.h"
@@ -91,6 +92,7 @@ TEST_F(StageNode, ANodeShowsItsStageStateAndItsChestOfOneHundredDiamondsPerPlace
 
 TEST_F(StageNode, TheChestIsClaimedOnceAndOnlyWhenTheStageIsCompleted) {
     StageProgress::setReached(3);
+    const int64_t diamonds = ResourceDiamond::value();
     ILvNodeStage* node = makeNode(2);
     node->onClickToClaimReward();
     PopupListPackageReward* list = rewardList();
@@ -98,7 +100,7 @@ TEST_F(StageNode, TheChestIsClaimedOnceAndOnlyWhenTheStageIsCompleted) {
     ASSERT_EQ(list->listReward.size(), 1u);
     EXPECT_EQ(list->listReward[0].rewardType, RewardType::Diamond);
     EXPECT_EQ(list->listReward[0].amount, 300);
-    EXPECT_TRUE(list->alsoSaveReward) << "the list credits it";
+    EXPECT_EQ(ResourceDiamond::value(), diamonds + 300) << "the list credits it";
     EXPECT_TRUE(StageProgress::isStageProgressionChestClaimed(2, 0));
     EXPECT_TRUE(shows(node->nodeRewardChest, 2));
     list->closeImmediately();
@@ -110,6 +112,7 @@ TEST_F(StageNode, TheChestIsClaimedOnceAndOnlyWhenTheStageIsCompleted) {
     ahead->onClickToClaimReward();
     EXPECT_EQ(rewardList(), nullptr) << "nor does the chest of a stage not yet completed";
     EXPECT_FALSE(StageProgress::isStageProgressionChestClaimed(3, 0));
+    EXPECT_EQ(ResourceDiamond::value(), diamonds + 300);
 }
 
 TEST_F(StageNode, OneNodeIsSelectedAtATimeAndASecondTapUnselectsIt) {
