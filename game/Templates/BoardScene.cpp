@@ -11,6 +11,7 @@
 #include "Game/Accessories/UiIngameCoin.h"
 #include "Game/Core/EventsPool.h"
 #include "Game/Core/GcBattle.h"
+#include "Game/Core/ProjectilePooler.h"
 #include "Game/Core/GcVanto.h"
 #include "Game/Core/IngameResourceHolder.h"
 #include "Game/Core/Inventory.h"
@@ -24,6 +25,7 @@
 #include "Popup/ILvHeroPreview.h"
 #include "Popup/ILvMagicCardInventory.h"
 #include "Popup/MetaShowVfxReward.h"
+#include "Templates/FightHud.h"
 #include "Templates/FighterTemplates.h"
 #include "Templates/HudTemplates.h"
 #include "Templates/PoolerTemplates.h"
@@ -353,6 +355,7 @@ void buildBoardScene(Scene& scene) {
     manager->addComponent<GcVanto>();
 
     scene.addRoot(std::move(canvasTree));
+    addRunEffects(scene);
 }
 
 } // namespace
@@ -361,12 +364,15 @@ void registerBoardScene() {
     registerTemplates();
     SceneManager::registerScene(SceneSwitcher::kSceneBattle, buildBoardScene);
     registerFighterTemplates();
+    registerFightTemplates();
     SceneManager::registerScene(SceneSwitcher::kSceneFight, [](Scene& scene) {
+        addFightHud(scene);
         GameObject* heroes = scene.createRoot("HeroContainer");
         heroes->transform()->setPosition({-3.f, -1.f, 0});
         GameObject* enemies = scene.createRoot("EnemyContainer");
         enemies->transform()->setPosition({3.5f, -1.f, 0});
         scene.createRoot("EnemyManager")->addComponent<EnemyManager>();
+        scene.createRoot("ProjectilePooler")->addComponent<ProjectilePooler>();
         auto* battle = scene.createRoot("GcBattle")->addComponent<GcBattle>();
         battle->heroContainer = Ref<Transform>(heroes->transform());
         battle->enemyContainer = Ref<Transform>(enemies->transform());
