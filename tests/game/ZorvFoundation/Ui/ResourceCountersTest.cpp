@@ -7,6 +7,7 @@
 #include "Helper/StaminaStore.h"
 #include "Templates/HudTemplates.h"
 #include "Game/Lobby/LobbyMainPanel.h"
+#include "Game/Lobby/LobbyPageView.h"
 #include "ZorvFoundation/Ui/IconPopFlyAnimation.h"
 #include "ZorvFoundation/Ui/ItemCurveTransition.h"
 #include "engine/ui/RectTransform.h"
@@ -218,8 +219,9 @@ TEST_F(LobbyCounters, SilentCountUpEndsOnTheStoredValue) {
 
 TEST_F(LobbyCounters, TappingADiamondCounterBringsTheLobbyToItsFirstPage) {
     auto* panel = world.create("LobbyMainPanel")->addComponent<LobbyMainPanel>();
-    for (int i = 0; i < 3; ++i) panel->pageViews.push_back(Ref<GameObject>(world.create("page" + std::to_string(i))));
-    world.step(kDt);
+    for (int i = 0; i < 3; ++i)
+        panel->pageViews.push_back(Ref<LobbyPageView>(world.create("page" + std::to_string(i))->addComponent<LobbyPageView>()));
+    world.advance(0.2, kDt); // the panel's start-up ends on the world page
     panel->goToPage(2);
     world.tap({540, 960});
     EXPECT_EQ(panel->currentPageIndex(), 2) << "a tap elsewhere does nothing";
