@@ -40,13 +40,14 @@ std::vector<PackageItem> PopupListPackageReward::moveChestsLast(const std::vecto
 }
 
 void PopupListPackageReward::setData(std::vector<PackageItem> listReward_, const std::string& description,
-                                     bool alsoSaveReward) {
+                                     bool alsoSaveReward_) {
     listReward = std::move(listReward_);
     listPendingChest.clear();
     for (const PackageItem& r : listReward)
         if (isChest(r)) listPendingChest.push_back(r);
     if (!description.empty())
         if (Text* text = textDescription.get()) text->setText(description);
+    alsoSaveReward = alsoSaveReward_;
     if (alsoSaveReward) PackageRewards::saveReward(listReward);
     startSequence(reveal());
 }

@@ -40,6 +40,7 @@ public:
 
     std::vector<PackageItem> listReward;
     std::vector<PackageItem> listPendingChest;
+    bool alsoSaveReward = false; // whether the last setData credited its rewards
     std::vector<Engine::Ref<ILvPackageReward>> listItemReward;
 
     void setData(std::vector<PackageItem> listReward_, const std::string& description, bool alsoSaveReward);

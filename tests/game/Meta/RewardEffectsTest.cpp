@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Game/Accessories/UiIngameCoin.h"
 #include "Meta/FxFloatingHp.h"
 #include "Meta/MetaPooler.h"
 #include "Meta/MetaVfxIngameCurrency.h"
@@ -31,6 +32,16 @@ class MetaRunCurrencyEffects : public FightFixture {};
 TEST_F(MetaRunCurrencyEffects, CoinsAreCreditedWithTheBonusFloatedAndFlyInAfterAThirdOfASecond) {
     MetaVfxIngameCurrency* currency = MetaVfxIngameCurrency::instance();
     ASSERT_NE(currency, nullptr);
+    UiIngameCoin* counter = UiIngameCoin::instance();
+    ASSERT_NE(counter, nullptr);
+    auto flying = [counter] {
+        int n = 0;
+        if (ObjectPooler* icons = counter->poolerIct.get())
+            for (int i = 0; i < icons->transform()->childCount(); ++i)
+                n += icons->transform()->child(i)->gameObject()->activeSelf();
+        return n;
+    };
+    for (int i = 0; i < 100 && flying() > 0; ++i) world.step(kDt); // the start coins land first
     player->innerBuff.update(BuffTarget{BuffEntity::Coin, StatType::ResourceGain}, 0.5f, true);
     const int before = player->currencyCoinInt();
     bool landed = false;
@@ -44,12 +55,16 @@ TEST_F(MetaRunCurrencyEffects, CoinsAreCreditedWithTheBonusFloatedAndFlyInAfterA
     EXPECT_EQ(floating->getComponent<FxFloatingHp>()->textScore->text(), "+15");
     EXPECT_NEAR(floating->transform()->position().x, at.x, 1e-4f);
 
-    // The icons leave 0.3 game s later and land after their flight.
+    // The flight of coin icons into the counter starts 0.3 game seconds later.
     const float start = gc->time();
-    while (gc->time() - start < MetaVfxIngameCurrency::kFlightDelay - kDt) world.step(kDt);
-    EXPECT_FALSE(landed) << "no flight before the delay";
-    world.advance(3.0, kDt);
-    EXPECT_TRUE(landed);
+    while (flying() == 0 && gc->time() - start < 1.f) world.step(kDt);
+    EXPECT_GT(flying(), 0);
+    EXPECT_NEAR(gc->time() - start, MetaVfxIngameCurrency::kFlightDelay, 2 * kDt) << "game seconds";
+    EXPECT_FALSE(landed);
+    for (int i = 0; i < 100 && !landed; ++i) world.step(kDt);
+    EXPECT_TRUE(landed) << "the counter calls back when the icons land";
+    world.advance(0.2, kDt);
+    EXPECT_EQ(counter->textValue->text(), std::to_string(before + 15));
 
     const int gems = player->currencyDiamondInt();
     currency->updateDiamondUi(at, 4, {}, "");

@@ -165,15 +165,17 @@ TEST_F(LobbyShopCells, EachCurrencyIsChargedThroughTheOnePricePath) {
         const int before = row.held ? row.held() : 0;
         const int heard = rewarded.heard;
         c->onClick();
+        // The list credits the 600 coins; a gold price is taken from the same counter.
+        const int credited = row.currency == CurrencyType::Gold ? 600 : 0;
         if (row.held) {
-            EXPECT_EQ(row.held(), before - (row.currency == CurrencyType::Ad ? 1 : price)) << "charged";
+            EXPECT_EQ(row.held(), before - (row.currency == CurrencyType::Ad ? 1 : price) + credited) << "charged";
         }
         PopupListPackageReward* list = rewardList();
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->listReward.size(), 1u);
         EXPECT_EQ(list->listReward[0].amount, 600) << "stackCount 2 grants the package twice";
         EXPECT_TRUE(list->alsoSaveReward) << "the popup credits a non-store buy";
-        EXPECT_EQ(ResourceCoin::value(), gold) << "the cell itself credits nothing";
+        EXPECT_EQ(ResourceCoin::value(), gold + 600) << "credited once, by the list alone";
         EXPECT_EQ(rewarded.heard, heard + 1);
         closeRewardList();
 
