@@ -1,11 +1,11 @@
 #include "ZorvFoundation/Ui/ItemCurveTransitionHelper.h"
 
 #include <algorithm>
+#include <random>
 
 #include "ZorvFoundation/Ui/ItemCurveTransition.h"
 #include "ZorvFoundation/Utility/ObjectPooler.h"
 #include "ZorvFoundation/Utility/SoundManager.h"
-#include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
@@ -21,11 +21,18 @@ CurveTransitionOptionRef& sharedDefault() {
     return option;
 }
 
+// Icons are decoration: their turns and jump heights come from a generator of their own, so the
+// number of icons flying never shifts the run's shared draws (the die, the offers) for a seed.
+float decorationDraw(float lo, float hi) {
+    static std::mt19937 generator(20240611u);
+    return std::uniform_real_distribution<float>(lo, hi)(generator);
+}
+
 void jumpAndTurn(ItemCurveTransition& icon, const CurveTransitionOption& option, float minShare, Ease jumpEase) {
     if (option.jumpHeight == 0.f) return;
-    icon.transform()->setLocalEulerZ(Random::range(0.f, option.maxRotation));
+    icon.transform()->setLocalEulerZ(decorationDraw(0.f, option.maxRotation));
     if (Transform* jump = icon.jumpLayer.get())
-        Tween::localMoveY(jump, option.jumpHeight * Random::range(minShare, 1.f), option.flightDuration / 2.f)
+        Tween::localMoveY(jump, option.jumpHeight * decorationDraw(minShare, 1.f), option.flightDuration / 2.f)
             .setEase(jumpEase)
             .setLoops(2, LoopType::Yoyo)
             .setLink(icon.gameObject());

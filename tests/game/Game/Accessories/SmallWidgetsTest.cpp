@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "AssetData/PersistenceAsset.h"
 #include "Game/Accessories/FloatDamage.h"
 #include "Game/Accessories/RunHudWidgets.h"
 #include "Game/Accessories/UiIngameCoin.h"
@@ -125,6 +126,27 @@ TEST_F(SmallWidgets, SelectingAResearchNodeClearsTheLastOne) {
     EXPECT_TRUE(items[1]->markerSelected->activeSelf());
     EXPECT_EQ(ILvResearchAbility::selected(), items[1]);
     EXPECT_EQ(shown, 2);
+}
+
+TEST_F(SmallWidgets, TheUpgradedSkillListCountsEachSkill) {
+    const auto& bonuses = PersistenceAsset::instance().listWaveBonusAsset;
+    ASSERT_GE(bonuses.size(), 2u);
+    GameObject* layout = world.create("layout");
+    auto* preview = make<ILvUpgradedSkillPreview>("preview");
+    preview->textCount = Ref<Text>(preview->gameObject()->addComponent<Text>());
+    preview->gameObject()->setActive(false);
+    auto* list = make<UiListUpgradedSkill>("list");
+    list->previewTemplate = Ref<ILvUpgradedSkillPreview>(preview);
+    list->layout = Ref<Transform>(layout->transform());
+    ILvUpgradedSkillPreview* first = list->addNewSkillPreview(&bonuses[0]);
+    ILvUpgradedSkillPreview* second = list->addNewSkillPreview(&bonuses[1]);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->transform()->parent(), layout->transform());
+    list->updateCount(&bonuses[1], 3);
+    EXPECT_EQ(second->textCount->text(), "x3");
+    EXPECT_EQ(first->textCount->text(), "");
+    list->updateCount(nullptr, 5);
+    EXPECT_EQ(second->textCount->text(), "x3") << "an asset without a preview changes nothing";
 }
 
 TEST_F(SmallWidgets, RunLabelsShowTheRunsCurrencies) {
