@@ -9,9 +9,24 @@ void PopupAskMoreRoulette::setCallBack(std::function<void()> ads_, std::function
     decline = std::move(decline_);
 }
 
-void PopupAskMoreRoulette::onPopupAction(PopupAction step) {
-    // Taken out first: it may open this popup again with a new one.
-    if (step == PopupAction::Closed)
-        if (auto run = std::exchange(decline, nullptr)) run();
+void PopupAskMoreRoulette::onClickSpinAD() {
+    if (isClosing()) return;
+    decline = nullptr;
+    if (auto run = std::exchange(ads, nullptr)) run();
+    close();
 }
+
+void PopupAskMoreRoulette::onClickDecline() {
+    if (isClosing()) return;
+    ads = nullptr;
+    if (auto run = std::exchange(decline, nullptr)) run();
+    close();
+}
+
+void PopupAskMoreRoulette::onPopupAction(PopupAction step) {
+    if (step != PopupAction::Closed) return;
+    ads = nullptr;
+    if (auto run = std::exchange(decline, nullptr)) run();
+}
+
 } // namespace Keldo

@@ -5,14 +5,17 @@
 
 namespace Keldo {
 
-// Offers another roulette turn for an advert; declining (or closing) runs the decline answer. Until
-// its own screen is built it shows a title and a close button.
+// Offers one more golden-roulette spin for a rewarded advert. Each answer runs its action, then
+// the popup closes; a close without an answer declines. The back key is ignored.
 class PopupAskMoreRoulette : public Popup {
 public:
     KELDO_POPUP_CLASS(PopupAskMoreRoulette)
     PopupAskMoreRoulette() = default;
 
     void setCallBack(std::function<void()> ads_, std::function<void()> decline_);
+    void onClickSpinAD();
+    void onClickDecline();
+    bool onBackPress() override { return false; }
     void onPopupAction(PopupAction step) override;
 
     std::function<void()> ads{};

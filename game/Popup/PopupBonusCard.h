@@ -1,22 +1,46 @@
 #pragma once
 #include "ZorvFoundation/Ui/Popup.h"
+#include "engine/core/Object.h"
+
+namespace Keldo::Engine {
+class Image;
+class Text;
+} // namespace Keldo::Engine
 
 namespace Keldo {
 
+class ItemNode;
 struct BonusCardAsset;
 
-// Uses or discards a bonus card. Until its own screen is built it shows a title and a close button.
+// A held bonus card: its picture and effect, and a use button (the Discount card is used by the
+// shops on its own). Use closes the popup; when the close has completed the effect applies and
+// the card leaves its slot: Move1Tile..Move6Tile move the token, Healing heals every hero by its
+// value of max HP, Gold and Diamond pay run coins and diamonds, the others only leave.
 class PopupBonusCard : public Popup {
 public:
     KELDO_POPUP_CLASS(PopupBonusCard)
     PopupBonusCard() = default;
 
-    void setData(const BonusCardAsset* bonusCardAsset_);
+    Engine::Ref<Engine::Image> icon;
+    Engine::Ref<Engine::Text> textName;
+    Engine::Ref<Engine::Text> textDescription;
+    Engine::Ref<Engine::Text> textUseAuto;
+    Engine::Ref<ItemNode> nodeUse;
 
-    const BonusCardAsset* bonusCardAsset = nullptr;
+    void setData(const BonusCardAsset* bonusCardAsset_);
+    void onClickClose();
+    void onClickUse();
+    const BonusCardAsset* bonusCardAsset() const { return card_; }
+    // Applies the card's effect and empties its slot.
+    static void useCard(const BonusCardAsset* card);
+
+    void remapReferences(const Engine::CloneMap& map) override;
 
 protected:
     PopupBonusCard(const PopupBonusCard&) = default;
+
+private:
+    const BonusCardAsset* card_ = nullptr;
 };
 
 } // namespace Keldo

@@ -2,16 +2,83 @@
 
 #include <utility>
 
+#include "Game/Core/ILvHeroCard.h"
+#include "Game/Core/PlayerMain.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
+
 namespace Keldo {
 
-void PopupClaimCardReward::setData(std::vector<std::shared_ptr<RHero>> listHeroBattleHolder_, std::function<void()> action_) {
-    listHeroBattleHolder = std::move(listHeroBattleHolder_);
-    action = std::move(action_);
+using namespace Engine;
+
+void PopupClaimCardReward::setData(std::vector<std::shared_ptr<RHero>> heroes, std::function<void()> action) {
+    callback_ = std::move(action);
+    claimed_ = false;
+    for (const auto& c : listCard)
+        if (ILvHeroCard* card = c.get()) destroy(card->gameObject());
+    listCard.clear();
+    if (GameObject* b = buttonClaim.get()) b->setActive(false);
+    if (Templates::has(cardTemplate))
+        for (auto& hero : heroes) {
+            ILvHeroCard* card = Templates::instantiate(cardTemplate, layout.get())->getComponent<ILvHeroCard>();
+            if (!card) continue;
+            card->setData(std::move(hero), false);
+            listCard.emplace_back(card);
+        }
+    if (RectTransform* l = layout.get()) {
+        Ref<RectTransform> target(l);
+        const float from = 2000.f; // in from the right
+        l->setAnchoredPosition({from, l->anchoredPosition().y});
+        Tween::floatTo([from] { return from; },
+                       [target](float x) {
+                           if (RectTransform* r = target.get()) r->setAnchoredPosition({x, r->anchoredPosition().y});
+                       },
+                       0.f, 0.5f)
+            .setLink(this);
+    }
+    invoke(
+        [this] {
+            if (listCard.empty()) {
+                onLastOpen();
+                return;
+            }
+            for (size_t i = 0; i < listCard.size(); ++i)
+                if (ILvHeroCard* c = listCard[i].get())
+                    c->open(i + 1 == listCard.size() ? std::function<void()>([this] { onLastOpen(); }) : nullptr);
+        },
+        1.f);
+}
+
+void PopupClaimCardReward::onLastOpen() {
+    if (GameObject* b = buttonClaim.get()) b->setActive(true);
+}
+
+void PopupClaimCardReward::onClickClaim() {
+    if (claimed_ || isClosing()) return;
+    claimed_ = true;
+    if (GameObject* b = buttonClaim.get()) b->setActive(false);
+    PlayerMain* player = PlayerMain::instance();
+    for (const auto& c : listCard) {
+        ILvHeroCard* card = c.get();
+        if (!card) continue;
+        card->gameObject()->setActive(false);
+        if (player && card->rHero()) player->checkToAddToListHero(card->rHero(), false);
+    }
+    close();
 }
 
 void PopupClaimCardReward::onPopupAction(PopupAction step) {
-    // Taken out first: it may open this popup again with a new one.
     if (step == PopupAction::Closed)
-        if (auto run = std::exchange(action, nullptr)) run();
+        if (auto run = std::exchange(callback_, nullptr)) run();
 }
+
+void PopupClaimCardReward::remapReferences(const Engine::CloneMap& map) {
+    Popup::remapReferences(map);
+    layout = map.map(layout);
+    buttonClaim = map.map(buttonClaim);
+    for (auto& r : listCard) r = map.map(r);
+}
+
 } // namespace Keldo

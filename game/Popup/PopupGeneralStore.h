@@ -2,23 +2,41 @@
 #include <vector>
 
 #include "ZorvFoundation/Ui/Popup.h"
+#include "engine/core/Object.h"
+
+namespace Keldo::Engine {
+class Button;
+}
 
 namespace Keldo {
 
+class IlvBonusCard;
 struct BonusCardAsset;
 
-// The general store of bonus cards. Until its own screen is built it shows a title and a close button.
+// The village's general store: bonus cards for run coins at their fixed prices; a card is
+// buyable when the run coins are at least its price. A purchase closes the store; when the close
+// has completed the coins are paid and the card goes to the bonus-card slots (or to the organise
+// popup when they are full).
 class PopupGeneralStore : public Popup {
 public:
     KELDO_POPUP_CLASS(PopupGeneralStore)
     PopupGeneralStore() = default;
 
-    void setData(std::vector<const BonusCardAsset*> listBonusCardAsset_);
+    std::vector<Engine::Ref<Engine::Button>> listButtonBuy;
+    std::vector<Engine::Ref<IlvBonusCard>> listIlvBonusCard;
 
-    std::vector<const BonusCardAsset*> listBonusCardAsset{};
+    void setData(std::vector<const BonusCardAsset*> listBonusCardAsset_);
+    void onClickBuy(int index);
+    const std::vector<const BonusCardAsset*>& listBonusCardAsset() const { return list_; }
+
+    void remapReferences(const Engine::CloneMap& map) override;
 
 protected:
     PopupGeneralStore(const PopupGeneralStore&) = default;
+
+private:
+    std::vector<const BonusCardAsset*> list_;
+    bool bought_ = false;
 };
 
 } // namespace Keldo

@@ -2,16 +2,117 @@
 
 #include <utility>
 
+#include "Game/Core/ILvHeroCard.h"
+#include "Game/Core/Inventory.h"
+#include "Game/Core/PlayerMain.h"
+#include "Helper/AchievementProgress.h"
+#include "Helper/QuestProgress.h"
+#include "Popup/RunPopupSupport.h"
+#include "Popup/RunShopPricing.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+
 namespace Keldo {
 
-void PopupMagicCardShop::setData(std::vector<RMagicCard> listCardStarHolder_, std::function<void()> action_) {
-    listCardStarHolder = std::move(listCardStarHolder_);
-    action = std::move(action_);
+using namespace Engine;
+
+void PopupMagicCardShop::setData(std::vector<RMagicCard> listCardStarHolder, std::function<void()> action) {
+    onClosedCallback_ = std::move(action);
+    bought_ = false;
+    offersDrawnHere_ = listCardStarHolder.empty();
+    cardOffers_.clear();
+    for (const RMagicCard& c : listCardStarHolder) cardOffers_.push_back(std::make_shared<RMagicCard>(c));
+    if (offersDrawnHere_)
+        if (PlayerMain* player = PlayerMain::instance()) cardOffers_ = player->getListMagicCardAvailable(3);
+    for (const auto& cell : cardCells)
+        if (ILvMagicCard* c = cell.get()) destroy(c->gameObject());
+    cardCells.clear();
+    for (const auto& b : listButtonBuy)
+        if (Button* button = b.get()) {
+            button->gameObject()->setActive(false);
+            button->setInteractable(false);
+        }
+    if (CanvasGroup* g = buttonBuyContainer.get()) g->setAlpha(0.f);
+    if (Templates::has(cardTemplate))
+        for (const auto& card : cardOffers_) {
+            ILvMagicCard* cell = Templates::instantiate(cardTemplate, layoutCard.get())->getComponent<ILvMagicCard>();
+            if (!cell) continue;
+            cell->setData(card, false);
+            cardCells.emplace_back(cell);
+        }
+    else
+        Log::warning("PopupMagicCardShop: no magic card template '" + cardTemplate + "'");
+    invoke(
+        [this] {
+            if (cardCells.empty()) {
+                onCardsOpen();
+                return;
+            }
+            for (size_t i = 0; i < cardCells.size(); ++i)
+                if (ILvMagicCard* c = cardCells[i].get())
+                    c->open(i + 1 == cardCells.size() ? std::function<void()>([this] { onCardsOpen(); }) : nullptr);
+        },
+        1.f);
+}
+
+float PopupMagicCardShop::priceOf(int index) const {
+    if (index < 0 || index >= int(cardOffers_.size()) || !cardOffers_[size_t(index)]->magicCardAsset) return 0.f;
+    return RunShopPricing::discountedPrice(cardOffers_[size_t(index)]->magicCardAsset->grade);
+}
+
+void PopupMagicCardShop::onCardsOpen() {
+    const float coins = RunPopupSupport::coinsExact();
+    for (size_t i = 0; i < listButtonBuy.size(); ++i) {
+        Button* b = listButtonBuy[i].get();
+        if (!b) continue;
+        const bool offered = i < cardCells.size();
+        b->gameObject()->setActive(offered);
+        if (!offered) continue;
+        const float price = priceOf(int(i));
+        const bool affordable = price <= coins;
+        RunPopupSupport::setButtonLabel(b, std::string(affordable ? "Buy " : "Need ") + RunPopupSupport::formatPrice(price));
+        b->setInteractable(affordable);
+    }
+    if (CanvasGroup* g = buttonBuyContainer.get()) Tween::fade(g, 1.f, 0.3f).setLink(this);
+}
+
+void PopupMagicCardShop::onClickButtonBuy(int index) {
+    if (bought_ || isClosing() || index < 0 || index >= int(cardOffers_.size())) return;
+    PlayerMain* player = PlayerMain::instance();
+    if (!player) return;
+    std::shared_ptr<RMagicCard> card = cardOffers_[size_t(index)];
+    const bool discounted = RunShopPricing::discountHeld();
+    if (!player->updateCoin(-priceOf(index), true)) return;
+    bought_ = true;
+    if (discounted)
+        if (Inventory* inventory = Inventory::instance()) inventory->onDiscountedPurchase();
+    player->checkToAddMagicCard(card, offersDrawnHere_);
+    QuestProgress::countStepForQuest(TimedRewardId::QdBuyMagicCardShop, 1);
+    AchievementProgress::increasingValue(AchievementType::BuyMagicCard, 1);
+    onClickButtonClose();
+}
+
+void PopupMagicCardShop::onClickButtonClose() {
+    for (const auto& b : listButtonBuy)
+        if (Button* button = b.get()) button->setInteractable(false);
+    if (!isClosing()) close();
 }
 
 void PopupMagicCardShop::onPopupAction(PopupAction step) {
-    // Taken out first: it may open this popup again with a new one.
     if (step == PopupAction::Closed)
-        if (auto run = std::exchange(action, nullptr)) run();
+        if (auto run = std::exchange(onClosedCallback_, nullptr)) run();
 }
+
+void PopupMagicCardShop::remapReferences(const Engine::CloneMap& map) {
+    Popup::remapReferences(map);
+    layoutCard = map.map(layoutCard);
+    buttonBuyContainer = map.map(buttonBuyContainer);
+    for (auto& r : listButtonBuy) r = map.map(r);
+    for (auto& r : cardCells) r = map.map(r);
+}
+
 } // namespace Keldo

@@ -1,31 +1,61 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ZorvFoundation/Ui/Popup.h"
+#include "engine/core/Object.h"
+
+namespace Keldo::Engine {
+class Button;
+class CanvasGroup;
+} // namespace Keldo::Engine
 
 namespace Keldo {
 
+class ILvHeroCard;
 class RHero;
 
-// The mercenary camp (an empty list: heroes drawn from the offers); the call-back runs once it has
-// closed. Until its own screen is built it shows a title and a close button.
+// The mercenary camp: three hero offers for run coins at their grade price (lowered while a
+// Discount card is held, which the purchase then uses up). A hero is buyable when its price is
+// strictly below the coins held. Offers drawn here (from a barrack tile) fly to the board before
+// they join; the village's own offers join at once. One purchase, then the camp closes; the
+// call-back, if any, runs when it has closed. The back key is ignored.
 class PopupMercenaryCamp : public Popup {
 public:
     KELDO_POPUP_CLASS(PopupMercenaryCamp)
     PopupMercenaryCamp() = default;
 
+    Engine::Ref<Engine::Transform> layoutCard;
+    std::vector<Engine::Ref<Engine::Button>> listButtonBuy;
+    Engine::Ref<Engine::CanvasGroup> buttonBuyContainer;
+    std::string cardTemplate;
+    std::vector<Engine::Ref<ILvHeroCard>> heroCards;
+
     void setData(std::vector<std::shared_ptr<RHero>> listHero_, std::function<void()> callback_);
-    // The back key does nothing while it is on top.
+    void onClickButtonBuy(int index);
+    void closeExit();
+    void activeDiscountButton(bool) {}
     bool onBackPress() override { return false; }
     void onPopupAction(PopupAction step) override;
 
-    std::vector<std::shared_ptr<RHero>> listHero{};
-    std::function<void()> callback{};
+    const std::vector<std::shared_ptr<RHero>>& heroOffers() const { return heroOffers_; }
+    bool offersDrawnHere() const { return offersDrawnHere_; }
+    float priceOf(int index) const;
+
+    void remapReferences(const Engine::CloneMap& map) override;
 
 protected:
     PopupMercenaryCamp(const PopupMercenaryCamp&) = default;
+
+private:
+    void onCardsOpen();
+
+    std::vector<std::shared_ptr<RHero>> heroOffers_;
+    std::function<void()> onClosedCallback_;
+    bool offersDrawnHere_ = false;
+    bool bought_ = false;
 };
 
 } // namespace Keldo

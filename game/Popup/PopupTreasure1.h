@@ -2,24 +2,37 @@
 #include <functional>
 
 #include "ZorvFoundation/Ui/Popup.h"
+#include "engine/core/Object.h"
 
 namespace Keldo {
 
-// A treasure chest of coins; the action runs once it has closed. Until its own screen is built it
-// shows a title and a close button.
+// The first treasure: a chest of (reachedRound x 170 + 170) x multiplier run coins. The chest
+// rises, opens and the popup closes itself; the coins fly when it has closed and the action
+// runs when they land. However the popup closes (also by the back key before the chest opened)
+// the coins are paid once and the action runs once.
 class PopupTreasure1 : public Popup {
 public:
     KELDO_POPUP_CLASS(PopupTreasure1)
     PopupTreasure1() = default;
 
-    void setData(std::function<void()> action_, int multiplier_);
-    void onPopupAction(PopupAction step) override;
+    Engine::Ref<Engine::Transform> box;
+    Engine::Ref<Engine::GameObject> vfx;
 
-    std::function<void()> action{};
-    int multiplier = 0;
+    void setData(std::function<void()> action_, int multiplier_);
+    void activeEffect();
+    void openReward(std::function<void()> action_);
+    void onPopupAction(PopupAction step) override;
+    int multiplier() const { return multiplier_; }
+
+    void remapReferences(const Engine::CloneMap& map) override;
 
 protected:
     PopupTreasure1(const PopupTreasure1&) = default;
+
+private:
+    std::function<void()> onClosedCallback_;
+    int multiplier_ = 1;
+    bool paid_ = false;
 };
 
 } // namespace Keldo

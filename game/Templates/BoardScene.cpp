@@ -315,6 +315,9 @@ void buildBoardScene(Scene& scene) {
     UiBindings ui(*canvasTree, "CanvasRun");
     auto* coin = ui.object("coinCounter").addComponent<UiIngameCoin>();
     coin->textAmount = Ref<Text>(&ui.get<Text>("coinText"));
+    auto* coinButton = ui.object("coinCounter").addComponent<Button>();
+    coinButton->setTargetGraphic(&ui.get<Image>("coinCounter"));
+    coinButton->onClick.addListener(coin, &UiIngameCoin::onClick);
     auto* dice = ui.object("dice").addComponent<UiRollingDice>();
     dice->diceImage = Ref<Image>(&ui.get<Image>("diceImage"));
     dice->diceAnimation = Ref<GameObject>(&ui.object("diceRolling"));

@@ -1,5 +1,7 @@
 #include "Templates/PopupTemplates.h"
 
+#include "Templates/RunPopupTemplates.h"
+
 #include <optional>
 #include <string>
 
@@ -241,6 +243,7 @@ void registerPopupTemplates() {
     dialog("DialogOneButton", false);
     dialog("DialogTwoButton", true);
     dialog("DialogConfirmAdBooster", true);
+    registerRunPopupTemplates();
 }
 
 } // namespace Keldo

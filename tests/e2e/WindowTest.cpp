@@ -102,8 +102,8 @@ int distinctColours(const Engine::ImageFile& im) {
 
 } // namespace
 
-// The game in a real window under a virtual X server, played with the mouse: the start-heroes
-// popup closed, the die rolled, the popup of the tile it lands on closed. The window's picture is
+// The game in a real window under a virtual X server, played with the mouse: the start heroes
+// claimed, the die rolled, the popup of the tile it lands on closed (or let close itself). The window's picture is
 // then the same screen as the offscreen render of that state played headless.
 TEST(E2eWindow, ClicksThroughTheStartInARealWindowAndShowsTheSameScreenAsTheOffscreenRender) {
     if (!have("Xvfb") || !have("xdotool") || !have("xwd") || !have("convert"))
@@ -113,24 +113,31 @@ TEST(E2eWindow, ClicksThroughTheStartInARealWindowAndShowsTheSameScreenAsTheOffs
     fs::create_directories(shots);
 
     // The same play headless first: where the widgets are and what the screen then shows.
-    Engine::Vec2 startClose, die, tileClose;
+    Engine::Vec2 startClaim, die, tileClose;
+    bool tileHasClose = false;
     std::string tilePopup;
     const std::string offscreen = (shots / "window_state_offscreen.png").string();
     {
         GameProcess game(dir / "headless", 3);
         ScriptedPlayer player(game.world());
         ASSERT_TRUE(player.waitForShown("Popups/PopupClaimHeroAtStart", 20.0));
-        player.wait(1.0);
-        startClose = designMiddle(player, "Popups/PopupClaimHeroAtStart", "close");
-        ASSERT_TRUE(player.tapIn("Popups/PopupClaimHeroAtStart", "close")) << player.lastProblem;
+        player.wait(5.0); // the offer's cards are revealed, then its claim button shows
+        startClaim = designMiddle(player, "Popups/PopupClaimHeroAtStart", "buttonClaim");
+        ASSERT_TRUE(player.tapIn("Popups/PopupClaimHeroAtStart", "buttonClaim")) << player.lastProblem;
         player.wait(2.0);
         die = designMiddle(player, "", "diceImage");
         ASSERT_TRUE(player.tap("diceImage")) << player.lastProblem;
-        ASSERT_TRUE(player.waitUntil([&] { return !player.topPopup().empty(); }, 10.0));
+        // A tile without a popup (coins, an empty tile) ends the turn by itself.
+        player.waitUntil([&] { return !player.topPopup().empty(); }, 5.0);
         player.wait(1.0);
         tilePopup = player.topPopup();
-        tileClose = designMiddle(player, tilePopup, "close");
-        ASSERT_TRUE(player.tapIn(tilePopup, "close")) << player.lastProblem;
+        Engine::GameObject* shownTile = tilePopup.empty() ? nullptr : player.shown(tilePopup);
+        Engine::GameObject* closeWidget = shownTile ? shownTile->findDescendant("close") : nullptr;
+        tileHasClose = closeWidget && closeWidget->activeInHierarchy();
+        if (tileHasClose) {
+            tileClose = designMiddle(player, tilePopup, "close");
+            ASSERT_TRUE(player.tapIn(tilePopup, "close")) << player.lastProblem;
+        }
         player.wait(2.0);
         ASSERT_TRUE(Engine::renderToPng(game.world().engine().drawList(), offscreen, int(Engine::kDesignWidth),
                                         int(Engine::kDesignHeight)));
@@ -181,12 +188,12 @@ TEST(E2eWindow, ClicksThroughTheStartInARealWindowAndShowsTheSameScreenAsTheOffs
     };
     auto sleep = [](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); };
 
-    sleep(9.0); // the loading screen's 5 s, the board placed, the start popup opened
-    click(startClose);
+    sleep(13.0); // the loading screen's 5 s, the board placed, the start offer opened and revealed
+    click(startClaim);
     sleep(3.0);
     click(die);
     sleep(5.0);
-    click(tileClose);
+    if (tileHasClose) click(tileClose);
     sleep(3.0);
     ASSERT_TRUE(game.running()) << "the game quit; see " << (windowProfile / "run.log");
 

@@ -1,6 +1,8 @@
 #include "Game/Accessories/UiIngameCoin.h"
 
 #include "Game/Core/PlayerMain.h"
+#include "Game/Core/RunPopups.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "engine/ui/Text.h"
 
 namespace Keldo {
@@ -20,6 +22,13 @@ void UiIngameCoin::refresh() {
     if (!text) return;
     const PlayerMain* player = PlayerMain::instance();
     text->setText(std::to_string(player ? player->currencyCoinInt() : 0));
+}
+
+void UiIngameCoin::onClick() {
+    RunPopups::queue([]() -> Popup* {
+        CanvasGlobal* canvas = CanvasGlobal::instance();
+        return canvas ? canvas->showPopupGetIngameCoin() : nullptr;
+    });
 }
 
 } // namespace Keldo

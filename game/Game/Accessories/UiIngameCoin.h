@@ -22,6 +22,8 @@ public:
     void onDisable() override;
     void refresh() override;
     void showEffectGetCoinVisually() { refresh(); }
+    // A tap queues the run-coin purchase.
+    void onClick();
 
     void OnEvent(UpdateUiIngameCoinEvent) override { refresh(); }
 

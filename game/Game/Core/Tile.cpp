@@ -186,8 +186,8 @@ void Tile::goToTileEvents(std::function<void()> onComplete) {
     case TileEventType::Fortune:
     case TileEventType::Treasure1:
     case TileEventType::Treasure2:
-        queueTilePopup(tileEvent_, dieOn);
-        complete();
+        // The turn ends with the popup's flow: the token's completion would give the die back now.
+        queueTilePopup(tileEvent_, dieOnAndComplete);
         break;
     case TileEventType::GoldenRoulette:
         queueTilePopup(tileEvent_, dieOn);

@@ -66,15 +66,15 @@ protected:
         map = gc->stageMap();
         dice = UiRollingDice::instance();
         player = PlayerMain::instance();
-        // The start popup is the first thing on screen; closing it places the token.
-        world.advance(0.5, kDt);
+        // The start popup is the first thing on screen; claiming its heroes places the token.
+        world.advance(4.5, kDt);
         Engine::GameObject* start =
             CanvasGlobal::instance()->cachedPopup(CanvasGlobal::popupKey<PopupClaimHeroAtStart>());
         ASSERT_NE(start, nullptr) << "the start-heroes popup is open";
-        auto* close = dynamic_cast<Engine::RectTransform*>(start->findDescendant("close")->transform());
-        world.tap(close->worldRect().center());
+        auto* claim = dynamic_cast<Engine::RectTransform*>(start->findDescendant("buttonClaim")->transform());
+        world.tap(claim->worldRect().center());
         world.advance(1.0, kDt);
-        ASSERT_NE(map->heroInMap(), nullptr) << "closing the start popup placed the token";
+        ASSERT_NE(map->heroInMap(), nullptr) << "claiming the start heroes placed the token";
     }
 
     // Test switches, set before the board is placed.
@@ -117,6 +117,7 @@ protected:
         p = queuedPopup();
         if (!p) return false;
         Engine::GameObject* close = p->gameObject()->findDescendant("close");
+        if (!close) close = p->gameObject()->findDescendant("buttonClaim");
         if (!close) return false;
         world.tap(dynamic_cast<Engine::RectTransform*>(close->transform())->worldRect().center());
         world.advance(0.6, kDt);
@@ -160,8 +161,8 @@ TEST_F(GameCoreBoardTurn, StageOneFirstRoundStopsOnTreasureRescueCoinAndMinion) 
         EXPECT_EQ(map->round()->tileAt(s.index)->tileEvent(), s.kind);
         EXPECT_EQ(map->reachedTileInRoundCur(), s.index);
     }
-    EXPECT_EQ(player->currencyCoinInt(), 500 + 170) << "the coin tile of round 1";
-    EXPECT_EQ(closedPopups, 2) << "the treasure and the rescue popups";
+    EXPECT_EQ(player->currencyCoinInt(), 500 + 170 + 170) << "the treasure and the coin tile of round 1";
+    EXPECT_EQ(closedPopups, 1) << "the rescue popup; the treasure closes itself";
     const size_t heroesBefore = player->listHero.size();
     world.advance(2.0, kDt); // the faded switch into the fight scene
     GcBattle* battle = GcBattle::instance();
@@ -172,9 +173,12 @@ TEST_F(GameCoreBoardTurn, StageOneFirstRoundStopsOnTreasureRescueCoinAndMinion) 
     int seconds = 0;
     for (; seconds < 120 && SceneManager::getSceneByName(SceneSwitcher::kSceneFight); ++seconds) world.advance(1.0, kDt);
     ASSERT_EQ(player->listHero.size(), heroesBefore) << "nobody fell";
-    const RHero& hero = *player->listHero.front();
-    EXPECT_GT(hero.hp(), 0.f);
-    EXPECT_LT(hero.hp(), hero.maxHp()) << "the hp the fight left is carried back to the board";
+    bool hurt = false;
+    for (const auto& hero : player->listHero) {
+        EXPECT_GT(hero->hp(), 0.f);
+        hurt = hurt || hero->hp() < hero->maxHp();
+    }
+    EXPECT_TRUE(hurt) << "the hp the fight left is carried back to the board";
     EXPECT_EQ(gc->gameResult(), GameResult::None) << "a won minion fight does not end the run";
     EXPECT_EQ(SceneManager::getSceneByName(SceneSwitcher::kSceneFight), nullptr) << "the won fight hands back to the board";
 }
@@ -253,19 +257,19 @@ TEST_F(GameCoreBoardTurn, EveryTileEventEndsItsTurnWithTheDieBack) {
         {TileEventType::None, "", 0, false},
         {TileEventType::Coin, "", 170, false},
         {TileEventType::Coin2, "", 340, false},
-        {TileEventType::Village, "PopupVillage", 0, false},
+        {TileEventType::Village, "PopupVillage", 510, false},
         {TileEventType::Barrack, "PopupMercenaryCamp", 0, false},
         {TileEventType::MagicShop, "PopupMagicCardShop", 0, false},
-        {TileEventType::Treasure1, "PopupTreasure1", 0, false},
+        {TileEventType::Treasure1, "", 170, false},
         {TileEventType::Crock, "", 0, false},
         {TileEventType::Rescue, "PopupRescue", 0, false},
         {TileEventType::Health, "PopupHealth", 0, false},
-        {TileEventType::Minion, "", 0, true},
-        {TileEventType::Elite, "", 0, true},
+        {TileEventType::Minion, "", 80, true},
+        {TileEventType::Elite, "", 80, true},
         {TileEventType::Boss, "", 0, false},
         {TileEventType::Fortune, "PopupStatueOfFortune", 0, false},
         {TileEventType::GoldenRoulette, "PopupGoldenRoulette", 0, false},
-        {TileEventType::Treasure2, "PopupTreasure2", 0, false},
+        {TileEventType::Treasure2, "", -1, false},
         {TileEventType::TowerClimbing, "PopupTowerClimbing", 0, false},
         {TileEventType::Sacrifice, "PopupBattleBossWorld", 0, false},
     };
@@ -290,13 +294,17 @@ TEST_F(GameCoreBoardTurn, EveryTileEventEndsItsTurnWithTheDieBack) {
         }
         EXPECT_TRUE(dice->isRaycastActive());
         EXPECT_EQ(tokenIndex(), 1);
-        EXPECT_EQ(player->currencyCoinInt() - coins, row.coins);
+        if (row.coins >= 0)
+            EXPECT_EQ(player->currencyCoinInt() - coins, row.coins);
+        else
+            EXPECT_EQ((player->currencyCoinInt() - coins) % 170, 0) << "three draws of coins or diamonds";
         if (row.fight) {
             ASSERT_FALSE(closedNames.empty());
             EXPECT_NE(closedNames[0].find("PopupBattleVictory"), std::string::npos) << closedNames[0];
         } else if (*row.popup) {
-            ASSERT_EQ(closedNames.size(), 1u);
-            EXPECT_NE(closedNames[0].find(row.popup), std::string::npos) << closedNames[0];
+            // A popup that keeps taps off for a moment (the village's gift) may take a second tap.
+            ASSERT_FALSE(closedNames.empty());
+            for (const std::string& name : closedNames) EXPECT_NE(name.find(row.popup), std::string::npos) << name;
         } else {
             EXPECT_TRUE(closedNames.empty());
         }

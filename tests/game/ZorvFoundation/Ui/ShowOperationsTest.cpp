@@ -234,6 +234,7 @@ std::vector<ShowRow> showRows() {
 
 // The popups that ignore the back key while they are on top.
 const std::set<std::string> kBackKeyIgnored = {
+    "Keldo::PopupAskMoreRoulette", "Keldo::PopupBattleVictory",
     "Keldo::PopupBossAppear",     "Keldo::PopupClaimCardReward", "Keldo::PopupClaimHeroAtStart",
     "Keldo::PopupClaimReward",    "Keldo::PopupDig",             "Keldo::PopupFairwellHero",
     "Keldo::PopupFairwellMagicCard", "Keldo::PopupIngameToast",  "Keldo::PopupLoading",

@@ -1,0 +1,21 @@
+#include "Game/Accessories/IngameMeta/MetaIngameToast.h"
+
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
+
+namespace Keldo {
+
+void MetaIngameToast::onEnable() {
+    EventListenerExtensions::StartEventListener<OnNewRoundStart>(this);
+    EventListenerExtensions::StartEventListener<OnBossSpawnedEvent>(this);
+}
+
+void MetaIngameToast::onDisable() {
+    EventListenerExtensions::StopEventListener<OnNewRoundStart>(this);
+    EventListenerExtensions::StopEventListener<OnBossSpawnedEvent>(this);
+}
+
+void MetaIngameToast::OnEvent(OnBossSpawnedEvent) {
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupIngameToast(kBossWarning);
+}
+
+} // namespace Keldo

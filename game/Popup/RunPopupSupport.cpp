@@ -1,0 +1,62 @@
+#include "Popup/RunPopupSupport.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "Game/Core/GcVanto.h"
+#include "Game/Core/PlayerMain.h"
+#include "Game/Core/StageMap.h"
+#include "Game/Core/UiRollingDice.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Keldo::RunPopupSupport {
+
+int reachedRound() {
+    GcVanto* gc = GcVanto::instance();
+    StageMap* map = gc ? gc->stageMap() : nullptr;
+    return map ? map->reachedRound() : 0;
+}
+
+PlayerMain* mainPlayer() { return PlayerMain::instance(); }
+
+int coins() {
+    PlayerMain* p = mainPlayer();
+    return p ? p->currencyCoinInt() : 0;
+}
+
+float coinsExact() {
+    PlayerMain* p = mainPlayer();
+    return p ? p->currencyCoin() : 0.f;
+}
+
+namespace {
+Engine::Text* labelOf(const Engine::Button* button) {
+    if (!button) return nullptr;
+    Engine::GameObject* label = button->gameObject()->findChild("Label");
+    return label ? label->getComponent<Engine::Text>() : nullptr;
+}
+} // namespace
+
+void setButtonLabel(Engine::Button* button, const std::string& text) {
+    if (Engine::Text* label = labelOf(button)) label->setText(text);
+}
+
+std::string buttonLabel(const Engine::Button* button) {
+    Engine::Text* label = labelOf(button);
+    return label ? label->text() : std::string();
+}
+
+void dieOn() {
+    if (UiRollingDice* dice = UiRollingDice::instance()) dice->activeRaycatDice(true);
+}
+
+std::string formatPrice(float price) {
+    if (price == std::floor(price)) return std::to_string(static_cast<long long>(price));
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f", double(price));
+    return buffer;
+}
+
+} // namespace Keldo::RunPopupSupport

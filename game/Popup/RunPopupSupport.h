@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+namespace Keldo::Engine {
+class Button;
+class GameObject;
+class Text;
+} // namespace Keldo::Engine
+
+namespace Keldo {
+
+class PlayerMain;
+
+// Small shared reads and writes of the run's popups.
+namespace RunPopupSupport {
+// The stage map's index of the reached round; 0 outside a run.
+int reachedRound();
+// The run's human player, or null outside a run.
+PlayerMain* mainPlayer();
+// Whole run coins of the main player; 0 outside a run.
+int coins();
+float coinsExact();
+// The text of a button's "Label" child; nothing when it has none.
+void setButtonLabel(Engine::Button* button, const std::string& text);
+std::string buttonLabel(const Engine::Button* button);
+// Makes the die tappable again.
+void dieOn();
+// A whole number, or a float price with its fraction when it has one ("200", "175.5").
+std::string formatPrice(float price);
+} // namespace RunPopupSupport
+
+} // namespace Keldo

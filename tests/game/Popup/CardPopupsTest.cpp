@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "Popup/PopupBonusCard.h"
+#include "Popup/PopupFairwellMagicCard.h"
+#include "Popup/PopupOrganizeItems.h"
+#include "tests/game/Popup/RunPopupFixture.h"
+
+using namespace Keldo;
+using Keldo::Testing::RunPopupFixture;
+
+namespace {
+
+class CardPopups : public RunPopupFixture {
+protected:
+    const BonusCardAsset* card(BonusCardId id) const {
+        for (const BonusCardAsset& c : PersistenceAsset::instance().listBonusCardAsset)
+            if (c.cardId == id) return &c;
+        return nullptr;
+    }
+    Engine::GameObject* canvasRun() const {
+        return Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneBattle)->findRoot("CanvasRun");
+    }
+};
+
+// Each card through its slot and its popup's use button: what it does to the run, and that its
+// slot is empty afterwards.
+TEST_F(CardPopups, UsingACardAppliesItsEffectAndEmptiesItsSlot) {
+    struct Row {
+        BonusCardId id;
+        int tiles, coins, diamonds;
+        bool heals;
+    };
+    const Row rows[] = {{BonusCardId::Move3Tile, 3, 0, 0, false}, {BonusCardId::Move1Tile, 1, 0, 0, false},
+                        {BonusCardId::Healing, 0, 0, 0, true},    {BonusCardId::Gold, 0, 300, 0, false},
+                        {BonusCardId::Diamond, 0, 0, 10, false},  {BonusCardId::Revival, 0, 0, 0, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(enumName(row.id)));
+        Tile* first = map->round()->tileAt(0);
+        for (int i = 1; i <= 6; ++i) map->round()->tileAt(i)->setAndLoadEvent(TileEventType::None);
+        map->heroInMap()->setTargetTile(first);
+        map->heroInMap()->transform()->setPosition(first->transform()->position());
+        RHero& hero = *player->listHero.front();
+        hero.setFullHp();
+        hero.updateHpPercent(-0.5f);
+        const float hp = hero.hp();
+        const int coins = player->currencyCoinInt(), diamonds = player->currencyDiamondInt();
+        hole->listHoleItem[1]->setData(card(row.id));
+        ASSERT_TRUE(tap(canvasRun(), "hole1"));
+        Engine::GameObject* ui = waitFor<PopupBonusCard>();
+        ASSERT_NE(ui, nullptr);
+        ASSERT_TRUE(tap(ui, "buttonUse", 3.0));
+        EXPECT_EQ(shown<PopupBonusCard>(), nullptr);
+        EXPECT_TRUE(hole->listHoleItem[1]->isEmpty());
+        EXPECT_EQ(tokenIndex(), row.tiles);
+        EXPECT_EQ(player->currencyCoinInt() - coins, row.coins);
+        EXPECT_EQ(player->currencyDiamondInt() - diamonds, row.diamonds);
+        if (row.heals)
+            EXPECT_FLOAT_EQ(hero.hp(), std::min(hero.maxHp(), hp + 0.3f * hero.maxHp()));
+        else
+            EXPECT_FLOAT_EQ(hero.hp(), hp);
+        EXPECT_TRUE(dieBack());
+    }
+}
+
+TEST_F(CardPopups, DiscountCardHasNoUseButton) {
+    hole->listHoleItem[0]->setData(card(BonusCardId::Discount));
+    ASSERT_TRUE(tap(canvasRun(), "hole0"));
+    Engine::GameObject* ui = waitFor<PopupBonusCard>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_FALSE(find(ui, "buttonUse")->activeSelf());
+    EXPECT_TRUE(find(ui, "textUseAuto")->activeSelf());
+    ASSERT_TRUE(tap(ui, "close", 1.0));
+    EXPECT_TRUE(hole->hasBonusCard(BonusCardId::Discount));
+}
+
+// A crock while every slot is full: the organise popup lists the four held cards and the
+// arriving one last; discarding slot 2 puts the arriving card there.
+TEST_F(CardPopups, FullSlotsOrganiseByDiscardingAHeldCard) {
+    const BonusCardId held[] = {BonusCardId::Move1Tile, BonusCardId::Move2Tile, BonusCardId::Healing, BonusCardId::Gold};
+    for (size_t i = 0; i < 4; ++i) hole->listHoleItem[i]->setData(card(held[i]));
+    rollOnto(TileEventType::Crock);
+    Engine::GameObject* ui = waitFor<PopupOrganizeItems>();
+    ASSERT_NE(ui, nullptr);
+    auto* organise = ui->getComponent<PopupOrganizeItems>();
+    const BonusCardAsset* arriving = organise->bonusCardReplace();
+    ASSERT_NE(arriving, nullptr);
+    EXPECT_EQ(text(ui, "cell4Name"), arriving->cardName);
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(text(ui, "cell" + std::to_string(i) + "Name"), card(held[i])->cardName);
+    EXPECT_FALSE(dieBack()) << "the crock waits for the choice";
+    ASSERT_TRUE(tap(ui, "discard2", 3.0));
+    EXPECT_EQ(hole->listHoleItem[2]->bonusCardAsset(), arriving);
+    EXPECT_EQ(hole->listHoleItem[0]->bonusCardAsset(), card(held[0]));
+    EXPECT_TRUE(dieBack());
+}
+
+TEST_F(CardPopups, FullSlotsSkipTheArrivingCardKeepsTheHeldOnes) {
+    const BonusCardId held[] = {BonusCardId::Move1Tile, BonusCardId::Move2Tile, BonusCardId::Healing, BonusCardId::Gold};
+    for (size_t i = 0; i < 4; ++i) hole->listHoleItem[i]->setData(card(held[i]));
+    rollOnto(TileEventType::Crock);
+    Engine::GameObject* ui = waitFor<PopupOrganizeItems>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(tap(ui, "discard4", 1.0));
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(hole->listHoleItem[i]->bonusCardAsset(), card(held[i]));
+    EXPECT_TRUE(dieBack());
+}
+
+class ReleaseCard : public CardPopups {
+protected:
+    // Six cards held, and a seventh, different one arriving.
+    std::shared_ptr<RMagicCard> fillAndOffer() {
+        const auto& cards = PersistenceAsset::instance().listMagicCardAsset;
+        for (size_t i = 0; i < 6; ++i) player->addMagicCard(std::make_shared<RMagicCard>(&cards[i], 1));
+        auto arriving = std::make_shared<RMagicCard>(&cards.back(), 1);
+        player->checkToAddMagicCard(arriving, false);
+        return arriving;
+    }
+    std::vector<const MagicCardAsset*> held() const {
+        std::vector<const MagicCardAsset*> out;
+        for (const auto& c : player->listCardStarHolder) out.push_back(c->magicCardAsset);
+        return out;
+    }
+};
+
+TEST_F(ReleaseCard, ReleasingAHeldCardMakesRoomAndPaysItsGrade) {
+    auto arriving = fillAndOffer();
+    Engine::GameObject* ui = waitFor<PopupFairwellMagicCard>();
+    ASSERT_NE(ui, nullptr);
+    const MagicCardAsset* released = player->listCardStarHolder[2]->magicCardAsset;
+    const int diamonds = player->currencyDiamondInt();
+    ASSERT_TRUE(tap(ui, "release2", 1.0));
+    EXPECT_EQ(player->findCard(released), nullptr);
+    EXPECT_NE(player->findCard(arriving->magicCardAsset), nullptr);
+    EXPECT_EQ(player->listCardStarHolder.size(), 6u);
+    EXPECT_EQ(player->currencyDiamondInt() - diamonds, PopupFairwellMagicCard::getPriceDiamond(released->grade));
+}
+
+TEST_F(ReleaseCard, ReleasingTheNewCardKeepsTheHandAndStillPays) {
+    auto arriving = fillAndOffer();
+    const std::vector<const MagicCardAsset*> before = held();
+    Engine::GameObject* ui = waitFor<PopupFairwellMagicCard>();
+    ASSERT_NE(ui, nullptr);
+    const int diamonds = player->currencyDiamondInt();
+    ASSERT_TRUE(tap(ui, "releaseNew", 1.0));
+    EXPECT_EQ(held(), before);
+    EXPECT_EQ(player->currencyDiamondInt() - diamonds, PopupFairwellMagicCard::getPriceDiamond(arriving->magicCardAsset->grade));
+    for (auto [grade, price] : {std::pair{Grade::Common, 10}, {Grade::Rare, 20}, {Grade::Epic, 40}, {Grade::Legendary, 80}, {Grade::None, 500}})
+        EXPECT_EQ(PopupFairwellMagicCard::getPriceDiamond(grade), price);
+}
+
+} // namespace
