@@ -1,4 +1,5 @@
 #include "Templates/PopupTemplates.h"
+#include "Templates/RunPopupTemplatesII.h"
 
 #include "Templates/RunPopupTemplates.h"
 
@@ -244,6 +245,7 @@ void registerPopupTemplates() {
     dialog("DialogTwoButton", true);
     dialog("DialogConfirmAdBooster", true);
     registerRunPopupTemplates();
+    registerRunPopupTemplatesII();
 }
 
 } // namespace Keldo
