@@ -145,7 +145,7 @@ void PopupPowerWheel::placeHolder(float at) {
     const Vec3 a = tilePosition(listTile[size_t(((whole % n) + n) % n)]);
     const Vec3 b = tilePosition(listTile[size_t(((whole + 1) % n + n) % n)]);
     layoutHeroSpinePreview->setLocalPosition(a + (b - a) * frac);
-    if (heroFigureUi) heroFigureUi->setAnchoredPosition({0, heroJumpingCurve ? heroJumpingCurve(frac) : 0.f});
+    if (heroFigureUi) heroFigureUi->setAnchoredPosition({0, 70.f + (heroJumpingCurve ? heroJumpingCurve(frac) : 0.f)});
 }
 
 void PopupPowerWheel::onClickButtonAd() {
@@ -240,6 +240,7 @@ void PopupPowerWheel::claim(ILvWheel& tile) {
 void PopupPowerWheel::showRewards() {
     done_ = true;
     if (panelSpin) Tween::scale(panelSpin.get(), 0.f, 0.2f).setEase(Ease::OutSine);
+    if (textWon) textWon->setText("+" + std::to_string(wonGold) + " gold   +" + std::to_string(wonGems) + " gems");
     if (wonGold > 0) MetaShowVfxReward::showReward(VfxRewardType::Coin, wonGold, {}, {}, {});
     if (wonGems > 0) MetaShowVfxReward::showReward(VfxRewardType::Diamond, wonGems, {}, {}, {});
     if (panelReward) {
@@ -284,6 +285,7 @@ void PopupPowerWheel::remapReferences(const Engine::CloneMap& map) {
     touchToContinue = map.map(touchToContinue);
     heroFigure = map.map(heroFigure);
     heroFigureUi = map.map(heroFigureUi);
+    textWon = map.map(textWon);
     for (auto& r : listTile) r = map.map(r);
     for (auto& r : claimedTiles) r = map.map(r);
 }

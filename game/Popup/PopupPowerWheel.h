@@ -45,6 +45,7 @@ public:
     int wonGold = 0, wonGems = 0, energy = 0, position = 0;
     Engine::Ref<HeroSpinePreview> heroFigure;
     Engine::Ref<Engine::RectTransform> heroFigureUi; // the figure's picture inside the holder
+    Engine::Ref<Engine::Text> textWon;               // the coins and gems won, once shown
 
     void setData();
     void setDataListTile();

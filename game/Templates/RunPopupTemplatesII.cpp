@@ -93,7 +93,7 @@ void registerRescue() {
                                                .children = {label("cageText", "Prisoner", UiRect::fill(10), "heading", 40)}})}}),
             Ui::image({.id = "axe", .rect = UiRect::center({150, 70}, {115, 470}), .color = Color::rgba8(170, 180, 200),
                        .raycastTarget = false, .children = {label("axeText", "AXE", UiRect::fill(), "heading", 34)}}),
-            Ui::image({.id = "talk", .rect = UiRect::center({300, 110}, {-190, -40}), .color = Color::white(), .raycastTarget = false,
+            Ui::image({.id = "talk", .rect = UiRect::center({300, 110}, {-190, -40}), .color = Color::rgba8(70, 80, 110), .raycastTarget = false,
                        .children = {Ui::text({.id = "talkText", .rect = UiRect::fill(8), .text = "Help! Cut the chain!",
                                               .style = "caption", .fontSize = 28.f})}}),
             Ui::panel({.id = "heroPreviewContainer", .rect = UiRect::center({200, 140}, {0, -300})}),
@@ -159,10 +159,13 @@ void registerPowerWheel() {
                                          .raycastTarget = false}),
                               Ui::image({.id = "gem", .rect = UiRect::center({80, 80}, {0, 14}), .active = false, .sprite = "diamond",
                                          .raycastTarget = false}),
-                              Ui::panel({.id = "professionContainer", .rect = UiRect::at({0, 1}, {24, -24}, {40, 40}), .active = false,
-                                         .children = {Ui::image({.id = "iconProfession", .rect = UiRect::fill(), .raycastTarget = false})}}),
-                              Ui::image({.id = "iconElemental", .rect = UiRect::at({1, 1}, {-24, -24}, {40, 40}), .raycastTarget = false}),
-                              label("caption", "", UiRect::bottom(40, 4), "caption", 22),
+                              // Only heroes show their profession and element.
+                              Ui::panel({.id = "professionContainer", .rect = UiRect::fill(), .active = false,
+                                         .children = {Ui::image({.id = "iconProfession", .rect = UiRect::at({0, 1}, {24, -24}, {40, 40}),
+                                                                 .raycastTarget = false}),
+                                                      Ui::image({.id = "iconElemental", .rect = UiRect::at({1, 1}, {-24, -24}, {40, 40}),
+                                                                 .raycastTarget = false})}}),
+                              label("caption", "", UiRect::at({0.5f, 0}, {0, -16}, {180, 34}), "caption", 22),
                               Ui::image({.id = "markerEnergy", .rect = UiRect::at({1, 0}, {-22, 48}, {40, 40}), .active = false,
                                          .color = Color::rgba8(90, 200, 255), .raycastTarget = false,
                                          .children = {label("energyMark", "+1", UiRect::fill(), "caption", 22)}}),
@@ -188,14 +191,15 @@ void registerPowerWheel() {
         t->markerHighlight->setAlpha(0.f);
     }});
     UiCatalogue::add(AssetLoader::getPathPopup<PopupPowerWheel>(), {.spec = [] {
-        return frame("Power Wheel", {1000, 1600},
-                     {Ui::panel({.id = "ring", .rect = UiRect::center({800, 800}, {0, 180})}),
-                      Ui::panel({.id = "panelSpin", .rect = UiRect::at({0.5f, 0}, {0, 260}, {900, 300}),
+        return frame("Power Wheel", {1000, 1800},
+                     {Ui::panel({.id = "ring", .rect = UiRect::center({800, 800}, {0, 250})}),
+                      Ui::panel({.id = "panelSpin", .rect = UiRect::at({0.5f, 0}, {0, 230}, {900, 300}),
                                  .children = {label("textEnergy", "Energy: 0", UiRect::top(70), "heading", 44),
                                               button("buttonSpin", "Spin", UiRect::at({0.5f, 0}, {-200, 40}, {360, 140})),
                                               button("buttonAd", "+1 Energy (ad)", UiRect::at({0.5f, 0}, {200, 40}, {360, 140}), "secondary")}}),
-                      Ui::hbox({.id = "panelReward", .rect = UiRect::at({0.5f, 0}, {0, 200}, {940, 400}), .active = false, .spacing = 10,
+                      Ui::hbox({.id = "panelReward", .rect = UiRect::at({0.5f, 0}, {0, 330}, {940, 400}), .active = false, .spacing = 10,
                                 .align = TextAnchor::MiddleCenter}),
+                      label("textWon", "", UiRect::at({0.5f, 0}, {0, 240}, {900, 60}), "heading", 40),
                       button("touchToContinue", "", UiRect::fill(), "secondary"),
                       label("textTouchToContinue", "Touch to continue", UiRect::bottom(80, 60), "heading", 40)});
     },
@@ -215,13 +219,13 @@ void registerPowerWheel() {
         auto* holderRect = RectTransform::of(holder->transform());
         holderRect->setSizeDelta({120, 120});
         GameObject* figure = GameObject::attach(GameObject::makeWith<RectTransform>("heroFigure"), holder->transform());
-        RectTransform::of(figure->transform())->setSizeDelta({110, 110});
+        RectTransform::of(figure->transform())->setSizeDelta({90, 90});
         auto* body = figure->addComponent<Image>();
         body->setSprite("hero figure");
         body->setRaycastTarget(false);
         GameObject* name = GameObject::attach(GameObject::makeWith<RectTransform>("heroName"), figure->transform());
         RectTransform::of(name->transform())->setSizeDelta({220, 40});
-        RectTransform::of(name->transform())->setAnchoredPosition({0, -70});
+        RectTransform::of(name->transform())->setAnchoredPosition({0, 62});
         auto* nameText = name->addComponent<Text>();
         nameText->setFontSize(26.f);
         nameText->setAlignment(TextAnchor::MiddleCenter);
@@ -229,6 +233,7 @@ void registerPowerWheel() {
         p->heroFigureUi = Ref<RectTransform>(RectTransform::of(figure->transform()));
         p->textEnergy = ref<Text>(ui, "textEnergy");
         p->textTouchToContinue = ref<Text>(ui, "textTouchToContinue");
+        p->textWon = ref<Text>(ui, "textWon");
         p->panelReward = rectOf(ui, "panelReward");
         p->panelSpin = rectOf(ui, "panelSpin");
         p->buttonSpin = ref<Button>(ui, "buttonSpin");
@@ -248,7 +253,7 @@ void registerDig() {
                                  .raycastTarget = false,
                                  .children = {label("holeText", "?", UiRect::fill(), "title", 80)}}),
                       Ui::image({.id = "reward", .rect = UiRect::center({200, 200}, {0, -40}), .sprite = "coin", .raycastTarget = false}),
-                      Ui::image({.id = "talk", .rect = UiRect::center({560, 100}, {0, 230}), .color = Color::white(), .raycastTarget = false,
+                      Ui::image({.id = "talk", .rect = UiRect::center({560, 100}, {0, 230}), .color = Color::rgba8(70, 80, 110), .raycastTarget = false,
                                  .children = {Ui::text({.id = "talkText", .rect = UiRect::fill(8), .text = "Something is buried here...",
                                                         .style = "caption", .fontSize = 30.f})}}),
                       label("textDescription", "", UiRect::at({0.5f, 0}, {0, 300}, {800, 90}), "heading", 40),

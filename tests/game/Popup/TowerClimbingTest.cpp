@@ -111,21 +111,23 @@ TEST_P(TowerRewards, TheCampCountDecidesTheRewardsAtTheClose) {
     EXPECT_EQ(text(ui, "textAmountCharArrivedCamp"), "At the camp: " + std::to_string(arrived) + "/5");
     EXPECT_EQ(find(ui, "rewardHero")->activeSelf(), arrived > 4);
 
-    ASSERT_TRUE(tap(ui, "buttonClose", 1.0));
+    ASSERT_TRUE(tap(ui, "buttonClose", 0.05));
     Engine::GameObject* claim = waitFor<PopupClaimCardReward>(1.0);
     EXPECT_EQ(claim != nullptr, arrived >= 5) << "five or more earn a hero";
     if (claim) {
         const int heroes = int(player->listHero.size());
         world.advance(3.0, kDt);
-        ASSERT_TRUE(tap(claim, "buttonClaim", 2.0));
+        ASSERT_TRUE(tap(claim, "buttonClaim", 0.05));
         EXPECT_GE(int(player->listHero.size()), heroes) << "the claimed hero joins";
     }
     const int multiplier = arrived >= 5 ? arrived - 5 : arrived;
-    Engine::GameObject* treasure = waitFor<PopupTreasure2>(1.0);
-    EXPECT_EQ(treasure != nullptr, multiplier > 0);
-    if (treasure) {
-        EXPECT_EQ(treasure->getComponent<PopupTreasure2>()->multiplier(), multiplier);
+    // The second treasure plays by itself: its multiplier is read as soon as it shows.
+    int shownMultiplier = 0;
+    for (int i = 0; i < 60 && shownMultiplier == 0; ++i) {
+        if (PopupTreasure2* t = shownPopup<PopupTreasure2>()) shownMultiplier = t->multiplier();
+        world.step(kDt);
     }
+    EXPECT_EQ(shownMultiplier, multiplier);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrived, TowerRewards, ::testing::Values(0, 3, 5, 7));
