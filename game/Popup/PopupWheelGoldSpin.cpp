@@ -90,7 +90,8 @@ void PopupWheelGoldSpin::init() {
         }
         const float a = (360.f / float(n) * float(i) - 90.f) * 3.14159265f / 180.f;
         holder->setLocalPosition({std::cos(a) * float(radius), -std::sin(a) * float(radius), 0});
-        holder->setLocalEulerZ(-(360.f / float(n) * float(i)));
+        // Kept upright while the wheel turns: the placeholder texts are not drawn rotated.
+        holder->setLocalEulerZ(-angle_);
     }
     show(buttonAds, false);
 }
@@ -105,6 +106,8 @@ void PopupWheelGoldSpin::setAngle(float a) {
     angle_ = a;
     if (spinBack) spinBack->setLocalEulerZ(a);
     if (spinContent) spinContent->setLocalEulerZ(a);
+    for (auto& holder : listItem)
+        if (holder) holder->setLocalEulerZ(-a);
     const float s = 360.f / float(std::max<size_t>(1, listItem.size()));
     const float nearest = std::nearbyint(a / s) * s;
     if (std::fabs(nearest - lastSlotAngle) > 0.1f && !isWobbling) {

@@ -296,7 +296,7 @@ void registerGoldSpinItems() {
                 Ui::image({.id = "frame", .rect = UiRect::fill(), .color = kCell, .raycastTarget = false}),
                 Ui::image({.id = "preview", .rect = UiRect::center({80, 80}, {0, 14}), .sprite = hero ? "hero figure" : "magic card",
                            .raycastTarget = false}),
-                label("kind", hero ? "Hero" : "Card", UiRect::top(30), "caption", 22)};
+                label("kind", hero ? "Hero" : "Card", UiRect::top(30, 4), "caption", 22)};
             for (int i = 0; i < (hero ? 3 : 5); ++i)
                 children.push_back(Ui::image({.id = "star" + std::to_string(i),
                                               .rect = UiRect::at({0.5f, 0}, {(float(i) - (hero ? 1.f : 2.f)) * 22.f, 14}, {20, 20}),
@@ -588,8 +588,14 @@ void registerInfoPopups() {
                                  .children = std::move(top)}),
                       stat("textPower", "Power", -470), stat("textAtk", "Attack", -530), stat("textDef", "Defense", -590),
                       stat("textHp", "HP", -650),
-                      button("tab0", "Talents", UiRect::at({0.5f, 1}, {-200, -740}, {360, 90}), "secondary"),
-                      button("tab1", "Attributes", UiRect::at({0.5f, 1}, {200, -740}, {360, 90}), "secondary"),
+                      Ui::button({.id = "tab0", .rect = UiRect::at({0.5f, 1}, {-200, -740}, {360, 90}), .label = "Talents", .skin = "secondary",
+                                  .children = {Ui::image({.id = "tab0On", .rect = UiRect::bottom(8), .color = Color::rgba8(255, 214, 64),
+                                                          .raycastTarget = false}),
+                                               Ui::panel({.id = "tab0Off", .rect = UiRect::bottom(8)})}}),
+                      Ui::button({.id = "tab1", .rect = UiRect::at({0.5f, 1}, {200, -740}, {360, 90}), .label = "Attributes", .skin = "secondary",
+                                  .children = {Ui::image({.id = "tab1On", .rect = UiRect::bottom(8), .color = Color::rgba8(255, 214, 64),
+                                                          .raycastTarget = false}),
+                                               Ui::panel({.id = "tab1Off", .rect = UiRect::bottom(8)})}}),
                       Ui::panel({.id = "panelTalents", .rect = UiRect::at({0.5f, 1}, {0, -1000}, {800, 380}),
                                  .children = {label("textTalents", "", UiRect::fill(), "body", 30)}}),
                       Ui::panel({.id = "panelAttribute", .rect = UiRect::at({0.5f, 1}, {0, -1000}, {800, 380}),
@@ -601,7 +607,11 @@ void registerInfoPopups() {
         animate(ui);
         auto* tab = ui.root().addComponent<UiButtonTab>();
         for (int i = 0; i < 2; ++i) {
-            auto* node = ui.object("tab" + std::to_string(i)).addComponent<ItemNode>();
+            // The selected tab shows its highlight.
+            GameObject& tabObject = ui.object("tab" + std::to_string(i));
+            auto* node = tabObject.addComponent<ItemNode>();
+            node->itemPositive = Ref<GameObject>(&ui.object("tab" + std::to_string(i) + "On"));
+            node->itemNegative = Ref<GameObject>(&ui.object("tab" + std::to_string(i) + "Off"));
             tab->listButtonTab.emplace_back(node);
             const int index = i;
             ui.get<Button>("tab" + std::to_string(i))

@@ -156,6 +156,7 @@ TEST(GameCoreGcBattle, WonFightFadesBackDropsTheFallenAndQueuesItsPopups) {
             ASSERT_EQ(revived.size(), 1u);
             EXPECT_EQ(revived[0], fallen) << "the revival offers the fallen";
         }
+        run.world.advance(3.0, kDt); // the victory's coins and diamonds land
         EXPECT_EQ(callbacks, 1) << "the victory popup runs the fight's callback";
         EXPECT_EQ(run.gc->gameResult(), GameResult::None);
     }
