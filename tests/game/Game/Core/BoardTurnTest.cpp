@@ -128,7 +128,11 @@ protected:
             if (!tapId("buttonClose")) return false;
         } else if (tapId("buttonInvistigate")) {
             world.advance(2.5, kDt);
-        } else if (!tapId("close") && !tapId("buttonClaim")) {
+        } else if (tapId("buttonSpin")) {
+            // The power wheel spins its energy away, then a touch leaves it.
+            world.advance(15.0, kDt);
+            if (!tapId("touchToContinue")) return false;
+        } else if (!tapId("close") && !tapId("buttonClaim") && !tapId("buttonClose")) {
             return false;
         }
         world.advance(0.6, kDt);
