@@ -11,6 +11,7 @@
 
 #include "engine/core/DesignSize.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Engine.h"
 
@@ -30,6 +31,15 @@ struct AdSlot {
     std::function<void(AdReport, const std::string&)> listener;
     std::deque<bool> scriptedLoads;
     std::deque<AdShowOutcome> scriptedShows;
+    bool selfLoading = false;
+};
+
+// The window's confirmation dialog: a modal panel drawn over the frame, answered by a click on
+// one of its buttons (Escape cancels). While it is open the game below gets no pointer input.
+struct PaymentDialog {
+    StoreProduct product;
+    std::function<void(int64_t)> onSuccess;
+    std::function<void(const PublisherFailure&)> onFailure;
 };
 
 struct State {
@@ -48,12 +58,20 @@ struct State {
     int64_t nextOrderId = 1000;
     std::deque<PaymentOutcome> scriptedPayments;
     std::deque<bool> scriptedRestores;
+    std::deque<double> scriptedPaymentDelays;
+    std::deque<bool> scriptedLogins;
 
-    std::array<AdSlot, 3> ads;
+    std::array<AdSlot, 4> ads;
+    bool bannerShown = false;
     std::optional<AdKind> showing;
     double showEnds = 0;
 
+    std::optional<PaymentDialog> dialog;
+    std::array<int, 2> dialogSystems{0, 0};
+
     std::optional<bool> consent;
+    bool attributionStarted = false;
+    bool personalisedAds = false;
     std::vector<std::string> calls;
 };
 
@@ -216,6 +234,7 @@ const char* adKindName(AdKind kind) {
     case AdKind::Interstitial: return "Interstitial";
     case AdKind::Rewarded: return "Rewarded";
     case AdKind::AppOpen: return "AppOpen";
+    case AdKind::Banner: return "Banner";
     }
     return "Unknown";
 }
@@ -268,6 +287,20 @@ void Publisher::loadCatalogue(const std::string& path) {
 
 const std::vector<StoreProduct>& Publisher::catalogue() { return state().catalogue; }
 
+void Publisher::autoLogin(std::function<void(int64_t)> onSuccess, std::function<void(const PublisherFailure&)> onFailure) {
+    record("autoLogin");
+    const bool succeeds = takeScripted(state().scriptedLogins, true);
+    later(0, [succeeds, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
+        if (!succeeds) {
+            if (onFailure) onFailure({"login failed", false});
+        } else if (onSuccess) {
+            onSuccess(424242);
+        }
+    });
+}
+
+void Publisher::scriptNextLogin(bool succeeds) { state().scriptedLogins.push_back(succeeds); }
+
 void Publisher::setPurchaseListener(PurchaseListener* listener) { state().listener = listener; }
 
 PurchaseListener* Publisher::purchaseListener() { return state().listener; }
@@ -316,44 +349,152 @@ void Publisher::queryOwnedOneTimeItems(std::function<void(const std::vector<Owne
 
 void Publisher::setPaymentPrompt(PaymentPrompt prompt) { paymentPrompt() = std::move(prompt); }
 
+namespace {
+
+using PaymentSuccess = std::function<void(int64_t)>;
+using PaymentFailure = std::function<void(const PublisherFailure&)>;
+
+void finishPayment(const std::string& productId, PaymentOutcome outcome, const PaymentSuccess& onSuccess,
+                   const PaymentFailure& onFailure) {
+    State& s = raw();
+    auto fail = [&](std::string message, bool cancelled) {
+        Log::info("Publisher: payment for " + productId + " ended: " + message);
+        if (onFailure) onFailure({std::move(message), cancelled});
+    };
+    const StoreProduct* product = findProduct(productId);
+    if (!product) return fail("unknown product", false);
+    if (outcome == PaymentOutcome::Cancel) return fail("cancelled by the player", true);
+    if (outcome == PaymentOutcome::Fail) return fail("payment declined", false);
+    const bool alreadyOwned = std::any_of(s.owned.begin(), s.owned.end(),
+                                          [&](const OwnedOneTimeItem& i) { return i.productId == productId; });
+    if (product->kind == ProductKind::OneTime && alreadyOwned) return fail("already owned", false);
+
+    const int64_t orderId = s.nextOrderId++;
+    const ProductKind kind = product->kind;
+    switch (kind) {
+    case ProductKind::Consumable: s.unconsumed.push_back({productId, orderId}); break;
+    case ProductKind::OneTime: s.owned.push_back({productId}); break;
+    case ProductKind::Subscription: {
+        auto it = std::find_if(s.subscriptions.begin(), s.subscriptions.end(),
+                               [&](const SubscriptionItem& i) { return i.productId == productId; });
+        if (it == s.subscriptions.end()) s.subscriptions.push_back({productId, true});
+        else it->subscribed = true;
+        break;
+    }
+    }
+    Log::info("Publisher: paid " + productId + ", order " + std::to_string(orderId));
+    if (onSuccess) onSuccess(orderId);
+    reportOwnership(s, kind);
+}
+
+std::optional<PaymentDialog>& openDialog() { return raw().dialog; }
+
+bool& dialogEnabled() {
+    static bool enabled = false;
+    return enabled;
+}
+
+int& dialogSystems(size_t i) { return raw().dialogSystems[i]; }
+
+struct DialogButton {
+    const char* label;
+    PaymentOutcome outcome;
+    Rect rect;
+    Color color;
+};
+
+constexpr float kDialogWidth = 900, kDialogHeight = 560;
+constexpr float kDialogLeft = (kDesignWidth - kDialogWidth) * 0.5f;
+constexpr float kDialogBottom = (kDesignHeight - kDialogHeight) * 0.5f;
+
+const std::array<DialogButton, 3>& dialogButtons() {
+    static const std::array<DialogButton, 3> buttons{{
+        {"Pay", PaymentOutcome::Succeed, {kDialogLeft + 40, kDialogBottom + 40, 260, 130}, {0.25f, 0.62f, 0.3f, 1}},
+        {"Decline", PaymentOutcome::Fail, {kDialogLeft + 320, kDialogBottom + 40, 260, 130}, {0.62f, 0.45f, 0.2f, 1}},
+        {"Cancel", PaymentOutcome::Cancel, {kDialogLeft + 600, kDialogBottom + 40, 260, 130}, {0.4f, 0.4f, 0.45f, 1}},
+    }};
+    return buttons;
+}
+
+void closeDialog() {
+    openDialog().reset();
+    for (size_t i = 0; i < 2; ++i) {
+        if (dialogSystems(i) && Engine::exists()) Engine::instance().removeSystem(dialogSystems(i));
+        dialogSystems(i) = 0;
+    }
+}
+
+void answerDialog(PaymentOutcome outcome) {
+    PaymentDialog dialog = std::move(*openDialog());
+    closeDialog();
+    record(std::string("payment dialog answered ") +
+           (outcome == PaymentOutcome::Succeed ? "Pay" : outcome == PaymentOutcome::Fail ? "Decline" : "Cancel"));
+    finishPayment(dialog.product.productId, outcome, dialog.onSuccess, dialog.onFailure);
+}
+
+void dialogInput(float) {
+    if (!openDialog()) return;
+    std::optional<PaymentOutcome> answer;
+    for (const InputEvent& e : Input::frameEvents()) {
+        if (e.type == InputEvent::Type::BackKey) answer = PaymentOutcome::Cancel;
+        if (e.type != InputEvent::Type::PointerUp) continue;
+        for (const DialogButton& b : dialogButtons())
+            if (b.rect.contains(e.position)) answer = b.outcome;
+    }
+    // Modal: nothing of this frame's pointer or back key reaches the game.
+    std::vector<InputEvent> kept;
+    for (const InputEvent& e : Input::frameEvents())
+        if (e.type != InputEvent::Type::PointerDown && e.type != InputEvent::Type::PointerUp &&
+            e.type != InputEvent::Type::PointerMove && e.type != InputEvent::Type::BackKey)
+            kept.push_back(e);
+    Input::beginFrame(std::move(kept));
+    if (answer) answerDialog(*answer);
+}
+
+void drawDialog(float) {
+    if (!openDialog()) return;
+    DrawList& list = Engine::instance().drawList();
+    list.fillRect({0, 0, kDesignWidth, kDesignHeight}, {0, 0, 0, 0.6f});
+    list.fillRect({kDialogLeft, kDialogBottom, kDialogWidth, kDialogHeight}, {0.93f, 0.93f, 0.95f, 1});
+    list.text({kDialogLeft, kDialogBottom + kDialogHeight - 130, kDialogWidth, 90}, "Simulated store", {0.1f, 0.1f, 0.15f, 1}, 56);
+    const StoreProduct& p = openDialog()->product;
+    list.text({kDialogLeft, kDialogBottom + kDialogHeight - 260, kDialogWidth, 80}, "Buy " + p.productId,
+              {0.15f, 0.15f, 0.2f, 1}, 40);
+    list.text({kDialogLeft, kDialogBottom + kDialogHeight - 340, kDialogWidth, 80}, "for " + p.formattedPrice + "?",
+              {0.15f, 0.15f, 0.2f, 1}, 44);
+    for (const DialogButton& b : dialogButtons()) {
+        list.fillRect(b.rect, b.color);
+        list.text(b.rect, b.label, {1, 1, 1, 1}, 44);
+    }
+}
+
+} // namespace
+
+void Publisher::setPaymentDialog(bool enabled) { dialogEnabled() = enabled; }
+
+bool Publisher::isPaymentDialogOpen() { return state().dialog.has_value(); }
+
 void Publisher::startPayment(const std::string& productId, const std::string& gameOrderId,
                              std::function<void(int64_t)> onSuccess, std::function<void(const PublisherFailure&)> onFailure) {
     record("startPayment " + productId);
     State& caller = state();
     std::optional<PaymentOutcome> scripted;
     if (!caller.scriptedPayments.empty()) scripted = takeScripted(caller.scriptedPayments, PaymentOutcome::Succeed);
-    later(0, [productId, scripted, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
-        State& s = raw();
-        auto fail = [&](std::string message, bool cancelled) {
-            Log::info("Publisher: payment for " + productId + " ended: " + message);
-            if (onFailure) onFailure({std::move(message), cancelled});
-        };
+    const double delay = takeScripted(caller.scriptedPaymentDelays, 0.0);
+    later(delay, [productId, scripted, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
         const StoreProduct* product = findProduct(productId);
-        if (!product) return fail("unknown product", false);
-        const PaymentOutcome outcome =
-            scripted ? *scripted : (paymentPrompt() ? paymentPrompt()(*product) : PaymentOutcome::Succeed);
-        if (outcome == PaymentOutcome::Cancel) return fail("cancelled by the player", true);
-        if (outcome == PaymentOutcome::Fail) return fail("payment declined", false);
-        const bool alreadyOwned = std::any_of(s.owned.begin(), s.owned.end(),
-                                              [&](const OwnedOneTimeItem& i) { return i.productId == productId; });
-        if (product->kind == ProductKind::OneTime && alreadyOwned) return fail("already owned", false);
-
-        const int64_t orderId = s.nextOrderId++;
-        const ProductKind kind = product->kind;
-        switch (kind) {
-        case ProductKind::Consumable: s.unconsumed.push_back({productId, orderId}); break;
-        case ProductKind::OneTime: s.owned.push_back({productId}); break;
-        case ProductKind::Subscription: {
-            auto it = std::find_if(s.subscriptions.begin(), s.subscriptions.end(),
-                                   [&](const SubscriptionItem& i) { return i.productId == productId; });
-            if (it == s.subscriptions.end()) s.subscriptions.push_back({productId, true});
-            else it->subscribed = true;
-            break;
+        if (!scripted && product && dialogEnabled() && Engine::exists()) {
+            if (openDialog()) return finishPayment(productId, PaymentOutcome::Fail, onSuccess, onFailure);
+            openDialog() = PaymentDialog{*product, onSuccess, onFailure};
+            Engine& engine = Engine::instance();
+            dialogSystems(0) = engine.addSystem(Engine::Phase::Input, Engine::Order::PlatformDialog, dialogInput);
+            dialogSystems(1) = engine.addSystem(Engine::Phase::Render, Engine::Order::Overlay, drawDialog);
+            return;
         }
-        }
-        Log::info("Publisher: paid " + productId + ", order " + std::to_string(orderId));
-        if (onSuccess) onSuccess(orderId);
-        reportOwnership(s, kind);
+        PaymentOutcome outcome = PaymentOutcome::Succeed;
+        if (scripted) outcome = *scripted;
+        else if (product && paymentPrompt()) outcome = paymentPrompt()(*product);
+        finishPayment(productId, outcome, onSuccess, onFailure);
     });
 }
 
@@ -394,7 +535,16 @@ void Publisher::loadAd(AdKind kind) {
         loaded.loaded = succeeds;
         if (succeeds) report(kind, AdReport::LoadSucceeded);
         else report(kind, AdReport::LoadFailed, "no fill");
+        if (!succeeds && slot(kind).selfLoading) later(Publisher::kAdRetrySeconds, [kind] { Publisher::loadAd(kind); });
     });
+}
+
+void Publisher::registerAdListener(AdKind kind, std::function<void(AdReport, const std::string&)> listener) {
+    record(std::string("registerAdListener ") + adKindName(kind));
+    AdSlot& ad = slot(kind);
+    ad.listener = std::move(listener);
+    ad.selfLoading = kind != AdKind::Banner;
+    if (ad.selfLoading) loadAd(kind);
 }
 
 bool Publisher::isAdReady(AdKind kind) { return slot(kind).loaded; }
@@ -421,8 +571,36 @@ void Publisher::showAd(AdKind kind) {
         endShow();
         if (outcome == AdShowOutcome::Watched && kind == AdKind::Rewarded) report(kind, AdReport::Rewarded);
         report(kind, AdReport::Closed);
+        if (slot(kind).selfLoading) Publisher::loadAd(kind);
     });
 }
+
+void Publisher::showAppOpenAd(float timeoutSeconds) {
+    record("showAppOpenAd " + std::to_string(timeoutSeconds));
+    if (slot(AdKind::AppOpen).loaded && !state().showing) {
+        showAd(AdKind::AppOpen);
+        return;
+    }
+    later(timeoutSeconds, [] { report(AdKind::AppOpen, AdReport::TimedOut); });
+}
+
+void Publisher::showBanner() {
+    record("showBanner bottom");
+    const bool succeeds = takeScripted(slot(AdKind::Banner).scriptedLoads, true);
+    later(0, [succeeds] {
+        if (!succeeds) return report(AdKind::Banner, AdReport::LoadFailed, "no fill");
+        raw().bannerShown = true;
+        report(AdKind::Banner, AdReport::LoadSucceeded);
+        report(AdKind::Banner, AdReport::ShowSucceeded);
+    });
+}
+
+void Publisher::hideBanner() {
+    record("hideBanner");
+    state().bannerShown = false;
+}
+
+bool Publisher::isBannerShown() { return state().bannerShown; }
 
 void Publisher::setConsent(bool granted) {
     state().consent = granted;
@@ -431,9 +609,32 @@ void Publisher::setConsent(bool granted) {
 
 std::optional<bool> Publisher::consent() { return state().consent; }
 
-void Publisher::trackAttribution(const std::string& eventName) { record("attribution " + eventName); }
+void Publisher::startAttribution() {
+    State& s = state();
+    if (s.consent != true) return record("attribution refused: no consent");
+    s.attributionStarted = true;
+    record("attribution started");
+}
+
+bool Publisher::isAttributionStarted() { return state().attributionStarted; }
+
+void Publisher::setPersonalisedAds(bool personalised) {
+    State& s = state();
+    s.personalisedAds = personalised && s.consent == true;
+    if (personalised && !s.personalisedAds) record("personalised adverts refused: no consent");
+    record(s.personalisedAds ? "adverts personalised" : "adverts not personalised");
+}
+
+bool Publisher::arePersonalisedAds() { return state().personalisedAds; }
+
+void Publisher::trackAttribution(const std::string& eventName) {
+    if (!state().attributionStarted) return record("attribution " + eventName + " dropped: not started");
+    record("attribution " + eventName);
+}
 
 void Publisher::scriptNextPayment(PaymentOutcome outcome) { state().scriptedPayments.push_back(outcome); }
+
+void Publisher::scriptNextPaymentDelay(double seconds) { state().scriptedPaymentDelays.push_back(seconds); }
 
 void Publisher::scriptNextRestore(bool succeeds) { state().scriptedRestores.push_back(succeeds); }
 
@@ -453,6 +654,7 @@ void Publisher::reset() {
     carriedAccount().reset();
     State& s = state();
     endShow();
+    closeDialog();
     const uint64_t serial = s.engineSerial;
     const int system = s.inputSystem;
     s = State();

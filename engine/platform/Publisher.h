@@ -57,8 +57,9 @@ public:
 };
 
 enum class PaymentOutcome { Succeed, Fail, Cancel };
-enum class AdKind { Interstitial, Rewarded, AppOpen };
-enum class AdReport { LoadSucceeded, LoadFailed, ShowSucceeded, ShowFailed, Closed, Rewarded };
+enum class AdKind { Interstitial, Rewarded, AppOpen, Banner };
+// TimedOut: an app-open advert shown with a time-out had nothing to show in time.
+enum class AdReport { LoadSucceeded, LoadFailed, ShowSucceeded, ShowFailed, Closed, Rewarded, TimedOut };
 // Watched (rewarded adverts report the reward just before the close), closed early, or not shown.
 enum class AdShowOutcome { Watched, ClosedEarly, ShowFailed };
 const char* adKindName(AdKind kind);
@@ -79,12 +80,19 @@ class Publisher {
 public:
     static constexpr double kAdLoadSeconds = 1.0;
     static constexpr double kAdShowSeconds = 3.0;
+    // The mediation's own retry after a failed load, for kinds it loads by itself.
+    static constexpr double kAdRetrySeconds = 5.0;
 
     static void setCatalogue(std::vector<StoreProduct> products);
     // Reads a JSON list of {productId, kind, priceCents, formattedPrice}. Throws
     // std::runtime_error naming the file, the record and the field; the catalogue is then unchanged.
     static void loadCatalogue(const std::string& path);
     static const std::vector<StoreProduct>& catalogue();
+
+    // The player's platform account; fails when a failed login was scripted.
+    static void autoLogin(std::function<void(int64_t accountId)> onSuccess,
+                          std::function<void(const PublisherFailure&)> onFailure);
+    static void scriptNextLogin(bool succeeds);
 
     static void setPurchaseListener(PurchaseListener* listener);
     static PurchaseListener* purchaseListener();
@@ -112,6 +120,9 @@ public:
     static void restorePurchases(std::function<void(bool succeeded)> onComplete = {});
 
     static void setAdListener(AdKind kind, std::function<void(AdReport, const std::string& error)> listener);
+    // The mediation's own listener registration: sets the listener and from then on the platform
+    // loads that kind by itself, again after each show and kAdRetrySeconds after a failed load.
+    static void registerAdListener(AdKind kind, std::function<void(AdReport, const std::string& error)> listener);
     // Nothing while one is loading or loaded.
     static void loadAd(AdKind kind);
     static bool isAdReady(AdKind kind);
@@ -119,16 +130,39 @@ public:
     // Uses up the loaded advert. Not ready, another advert on screen, or a scripted failure (which
     // leaves the advert loaded): ShowFailed next frame.
     static void showAd(AdKind kind);
+    // An app-open advert when one is loaded; otherwise TimedOut after timeoutSeconds.
+    static void showAppOpenAd(float timeoutSeconds);
+    // Shows (or shows again) the banner at the bottom: LoadSucceeded and ShowSucceeded next frame,
+    // or LoadFailed when a failed banner load was scripted.
+    static void showBanner();
+    static void hideBanner();
+    static bool isBannerShown();
 
     static void setConsent(bool granted);
     static std::optional<bool> consent();
+    // Attribution and personalised adverts need the consent granted first: without it the call is
+    // refused, and the call log says which happened ("attribution started", "attribution refused:
+    // no consent", "adverts personalised", "adverts not personalised").
+    static void startAttribution();
+    static bool isAttributionStarted();
+    static void setPersonalisedAds(bool personalised);
+    static bool arePersonalisedAds();
+    // Dropped (and logged so) until attribution has started.
     static void trackAttribution(const std::string& eventName);
 
     static void scriptNextPayment(PaymentOutcome outcome);
+    // The next payment's result arrives this many seconds (real time) late.
+    static void scriptNextPaymentDelay(double seconds);
     // Asks the player how a payment ends when no outcome is scripted (the window's confirmation
     // dialog); empty: payments succeed. Kept for the process, across engines.
     using PaymentPrompt = std::function<PaymentOutcome(const StoreProduct&)>;
     static void setPaymentPrompt(PaymentPrompt prompt);
+    // The window's way: a payment with no scripted outcome opens a confirmation dialog drawn over
+    // the frame (Pay, Decline, Cancel; Escape cancels) and ends when the player clicks one. While
+    // it is open the game gets no pointer input, and a second payment is declined. Kept for the
+    // process.
+    static void setPaymentDialog(bool enabled);
+    static bool isPaymentDialogOpen();
     static void scriptNextRestore(bool succeeds);
     static void scriptNextAdLoad(AdKind kind, bool succeeds);
     static void scriptNextAdShow(AdKind kind, AdShowOutcome outcome);

@@ -25,7 +25,9 @@ public:
     // added. Every engine subsystem has its place here, so the order inside a frame never
     // depends on which subsystem happened to be used first.
     enum class Order : int {
-        // Input. Taps are routed first, onto the screen the player saw, before call-backs change it.
+        // Input. A platform dialog on screen takes the frame's pointer first (it is modal), then
+        // taps are routed onto the screen the player saw, before call-backs change it.
+        PlatformDialog = 50,
         PointerRouter = 100,
         Http = 200,              // finished downloads handed over
         PlatformCallbacks = 300, // publisher call-backs queued on earlier frames

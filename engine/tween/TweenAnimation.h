@@ -12,6 +12,7 @@ namespace Keldo::Engine {
 // killed builds a new one.
 class TweenAnimation : public Component {
 public:
+    KELDO_CLONEABLE(TweenAnimation)
     using Builder = std::function<Tween(TweenAnimation&)>;
 
     TweenAnimation() = default;
@@ -29,6 +30,10 @@ public:
 
     void onEnable() override;
     void onDisable() override { tween_.pause(); }
+
+protected:
+    // A copy builds its own tween from the same builder.
+    TweenAnimation(const TweenAnimation& other) : Component(other), builder_(other.builder_), autoPlay_(other.autoPlay_) {}
 
 private:
     Builder builder_;

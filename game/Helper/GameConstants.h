@@ -35,6 +35,11 @@ public:
     // The shared one-second pause of the timed sequences, in seconds of scaled engine time.
     static constexpr float waitOneSecond = 1.0f;
     static constexpr int lockedPageToastValue = 2;
+    // The reached stage index from which each lobby page opens.
+    static constexpr int stageToUnlockShop = 0;
+    static constexpr int stageToUnlockHero = 0;
+    static constexpr int stageToUnlockRelic = 0;
+    static constexpr int stageToUnlockResearch = 0;
 
     static constexpr float endlessEffectTime = 10000000.f;
     static constexpr int adFreeDiamonds = 3500;

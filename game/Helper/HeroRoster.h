@@ -60,6 +60,11 @@ public:
     static inline HeroSorting sorting = HeroSorting::Grade;
     static inline WeightedRandomizer<Grade> patrolFragmentGradeWeights{std::vector<WeightedObject<Grade>>{
         {Grade::Common, 50.f}, {Grade::Rare, 20.f}, {Grade::Epic, 5.f}}};
+    // Grades of the hero cards in a chest.
+    static inline const WeightedRandomizer<Grade> normalChestGradeRate{std::vector<WeightedObject<Grade>>{
+        {Grade::Common, 18.f}, {Grade::Rare, 2.f}}};
+    static inline const WeightedRandomizer<Grade> specialChestGradeRate{std::vector<WeightedObject<Grade>>{
+        {Grade::Rare, 18.f}, {Grade::Epic, 6.f}, {Grade::Legendary, 1.6f}}};
 
     // nullptr for an unknown id.
     static HeroAsset* getHeroAsset(int id);

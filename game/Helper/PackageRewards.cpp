@@ -239,7 +239,8 @@ void PackageRewards::saveRewardByAmount(const PackageItem& reward, int factor) {
     credit<ResourceCoin>(int64_t(factor) * reward.amount);
 }
 
-void PackageRewards::checkToBuyWithPricingNonIap(const PackagePricing& pricing, std::function<void()> onSuccess) {
+void PackageRewards::checkToBuyWithPricingNonIap(const PackagePricing& pricing, std::function<void()> onSuccess,
+                                                 const std::string& adItemId) {
     const int price = pricing.price;
     bool paid = false;
     switch (pricing.priceCurrency) {
@@ -253,7 +254,7 @@ void PackageRewards::checkToBuyWithPricingNonIap(const PackagePricing& pricing, 
     case CurrencyType::TimeDungeonTicket: paid = pay<ResourceTimeDungeonTicket>(price); break;
     case CurrencyType::Ad:
         AdHelper::showRewardedVideoValidated(
-            kAdPlacementId,
+            adItemId,
             [onSuccess = std::move(onSuccess)] {
                 if (onSuccess) onSuccess();
                 if (PopupQueueMeta* queue = PopupQueueMeta::instance())

@@ -65,7 +65,8 @@ public:
     // the currency: the counter's shortage toast, nothing spent, onSuccess not called. Ad: a
     // rewarded advert through AdHelper; on its success onSuccess, then the remove-adverts offer
     // check is queued on the lobby popup queue.
-    static void checkToBuyWithPricingNonIap(const PackagePricing& pricing, std::function<void()> onSuccess);
+    static void checkToBuyWithPricingNonIap(const PackagePricing& pricing, std::function<void()> onSuccess,
+                                            const std::string& adItemId = kAdPlacementId);
 
     static const std::vector<RewardType>& mergeByTypeList();
 };

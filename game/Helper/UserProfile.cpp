@@ -39,6 +39,13 @@ void UserProfile::initMainUser() {
     mainUser_ = std::make_unique<UserProfile>(loadStored());
 }
 
+void UserProfile::loadMainUser() {
+    if (mainUser_)
+        *mainUser_ = loadStored();
+    else
+        initMainUser();
+}
+
 void UserProfile::saveUsername(const std::string& text) {
     initMainUser();
     mainUser_->userName = text;

@@ -41,6 +41,9 @@ public:
     // Creates and loads the main user once (after SettingsStore::init, whose install id the default
     // name uses); later calls do nothing.
     static void initMainUser();
+    // At each start: the main user read again from the store, into the same object when one
+    // exists (a start in the same process, as a restart is in the tests, keeps no stale values).
+    static void loadMainUser();
     // Nullptr before initMainUser.
     static UserProfile* mainUser() { return mainUser_.get(); }
     // The stored record with the defaults for absent keys; an account of the earlier version with no

@@ -22,16 +22,27 @@ using Engine::str;
 
 namespace {
 
-// The reward list popup is not built yet; its crediting is what the grant relies on.
+// Credited here rather than by the popup: the payment is consumed once this returns, so the grant
+// must not hang on a popup being able to open (no canvas, a missing template, a scene change).
 void showRewardPopup(const std::vector<PackageItem>& rewards) {
-    PackageRewards::saveReward(PackageRewards::validateListPackageItem(rewards, 1.f));
+    const std::vector<PackageItem> resolved = PackageRewards::validateListPackageItem(rewards, 1.f);
+    PackageRewards::saveReward(resolved);
+    if (CanvasGlobal* canvas = CanvasGlobal::instance())
+        canvas->showPopupListPackageReward(resolved, IapMeta::kRewardDescription, false);
 }
 
 } // namespace
 
-void IapMeta::onEnable() { EventBus::AddListener<PurchaseSuccessEvent>(this); }
+// Granting must not depend on a screen being shown, so the listening spans the whole life.
+void IapMeta::onCreate() {
+    EventBus::AddListener<PurchaseSuccessEvent>(this);
+    listening_ = true;
+}
 
-void IapMeta::onDisable() { EventBus::RemoveListener<PurchaseSuccessEvent>(this); }
+void IapMeta::onDestroy() {
+    if (listening_) EventBus::RemoveListener<PurchaseSuccessEvent>(this);
+    listening_ = false;
+}
 
 void IapMeta::onStart() {
     instance_ = Engine::Ref<IapMeta>(this);
@@ -43,6 +54,9 @@ void IapMeta::OnEvent(PurchaseSuccessEvent e) {
     if (e.packageType == PackageType::None) return;
     const ProductPackageAsset* product = PackageRewards::getPackageAsset(e.packageType);
     if (!product) return;
+    // One grant per purchase even if a second copy of this component exists.
+    if (IapMeta* live = instance(); live && live != this) return;
+    ++grantCount_;
 
     QuestProgress::countStepForQuest(TimedRewardId::QdMakeIap, 1);
     AchievementProgress::increasingValue(AchievementType::MakeInAppPurchase, 1);

@@ -3,15 +3,22 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "AssetData/PersistenceAsset.h"
+#include "Meta/IapMeta.h"
 #include "Helper/StorePurchases.h"
 #include "ZorvFoundation/Utility/EventBus.h"
 #include "ZorvFoundation/Utility/MetaEvents.h"
 #include "engine/core/Log.h"
+#include "engine/store/PreferenceStore.h"
 
 namespace Keldo {
 
 using Engine::Log;
+using Engine::PreferenceStore;
 using Engine::Publisher;
 using Engine::str;
 
@@ -23,6 +30,51 @@ void YrkIap::onCreate() {
     ownedOneTimeItems.reset();
     subscriptionItems.reset();
     pendingProductId.reset();
+    if (PreferenceStore::hasKey(kPendingKey)) pendingProductId = PreferenceStore::getString(kPendingKey, "");
+    if (pendingProductId && pendingProductId->empty()) pendingProductId.reset();
+}
+
+void YrkIap::setPending(std::optional<std::string> pid) {
+    pendingProductId = std::move(pid);
+    if (pendingProductId) PreferenceStore::setString(kPendingKey, *pendingProductId);
+    else PreferenceStore::deleteKey(kPendingKey);
+    PreferenceStore::save();
+}
+
+void YrkIap::loadCatalogueKinds() {
+    catalogueKinds_.clear();
+    const std::string path = PersistenceAsset::defaultFolder() + "/" + kCatalogueFile;
+    std::ifstream in(path);
+    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    if (!json.is_array()) return;
+    for (const nlohmann::json& entry : json) {
+        if (!entry.is_object() || !entry.contains("productId") || !entry.contains("kind")) continue;
+        if (!entry["productId"].is_string() || !entry["kind"].is_string()) continue;
+        if (const auto kind = Engine::productKindFromName(entry["kind"].get<std::string>()))
+            catalogueKinds_.emplace_back(entry["productId"].get<std::string>(), *kind);
+    }
+}
+
+void YrkIap::tryLogin() {
+    Engine::Ref<YrkIap> self(this);
+    Publisher::autoLogin([](int64_t account) { Log::info(str("YrkIap: logged in, account ", account)); },
+                         [self](const Engine::PublisherFailure& f) {
+                             Log::info("YrkIap: login failed: " + f.message);
+                             if (YrkIap* front = self.get())
+                                 front->invoke([self] { if (YrkIap* again = self.get()) again->tryLogin(); },
+                                               kLoginRetrySeconds, Engine::TimeMode::Unscaled);
+                         });
+}
+
+void YrkIap::startPaymentTimeout(const std::string& pid) {
+    const uint64_t payment = ++payment_;
+    invoke(
+        [this, pid, payment] {
+            if (payment != payment_ || pendingProductId != pid) return;
+            Log::warning("YrkIap: no result for the payment of " + pid + " in time; reported as failed");
+            raiseFailure();
+        },
+        kPaymentTimeoutSeconds, Engine::TimeMode::Unscaled);
 }
 
 void YrkIap::onStart() {
@@ -34,7 +86,10 @@ void YrkIap::onStart() {
             Log::error(str("YrkIap: the store catalogue could not be read: ", e.what()));
         }
     }
+    loadCatalogueKinds();
     Publisher::setPurchaseListener(this);
+    tryLogin();
+    if (pendingProductId) startPaymentTimeout(*pendingProductId);
     Publisher::queryShopItems(
         [](const std::vector<Engine::StoreProduct>& items) { shopItems = items; },
         [](const Engine::PublisherFailure& f) { Log::warning("YrkIap: shop items query failed: " + f.message); });
@@ -61,7 +116,8 @@ void YrkIap::onDestroy() {
 }
 
 void YrkIap::buyProduct(const std::string& pid) {
-    pendingProductId = pid;
+    setPending(pid);
+    startPaymentTimeout(pid);
     Log::info("YrkIap: buying " + pid);
     Publisher::startPayment(
         pid, "", [](int64_t orderId) { Log::info(str("YrkIap: payment started, order ", orderId)); },
@@ -80,31 +136,52 @@ const Engine::StoreProduct* YrkIap::getShopItem(const std::string& pid) const {
     return nullptr;
 }
 
-bool YrkIap::isOneTimeProduct(const std::string& pid) const {
-    if (pid.empty()) return false;
-    const Engine::StoreProduct* item = getShopItem(pid);
-    return item && item->kind == Engine::ProductKind::OneTime;
+std::optional<Engine::ProductKind> YrkIap::kindOf(const std::string& pid) const {
+    if (pid.empty()) return std::nullopt;
+    if (shopItems && !shopItems->empty()) {
+        if (const Engine::StoreProduct* item = getShopItem(pid)) return item->kind;
+        return std::nullopt;
+    }
+    for (const auto& [id, kind] : catalogueKinds_)
+        if (id == pid) return kind;
+    return std::nullopt;
 }
 
-bool YrkIap::isConsumableProduct(const std::string& pid) const {
-    if (pid.empty()) return false;
-    if (!shopItems || shopItems->empty()) return true;
-    const Engine::StoreProduct* item = getShopItem(pid);
-    return item && item->kind == Engine::ProductKind::Consumable;
+bool YrkIap::isSubscribedTo(const std::string& pid) const {
+    if (!subscriptionItems || subscriptionItems->empty()) return StorePurchases::isSubscriptionProductPurchased(pid);
+    for (const Engine::SubscriptionItem& item : *subscriptionItems)
+        if (item.productId == pid) return item.subscribed;
+    return false;
 }
 
-bool YrkIap::raiseSuccess(const std::string& pid) {
+void YrkIap::querySubscription(std::function<void()> onDone) {
+    Publisher::querySubscriptions(
+        [onDone = std::move(onDone)](const std::vector<Engine::SubscriptionItem>& items) {
+            subscriptionItems = items;
+            if (onDone) onDone();
+        },
+        [](const Engine::PublisherFailure& f) { Log::warning("YrkIap: subscriptions query failed: " + f.message); });
+}
+
+bool YrkIap::isOneTimeProduct(const std::string& pid) const { return kindOf(pid) == Engine::ProductKind::OneTime; }
+
+bool YrkIap::isConsumableProduct(const std::string& pid) const { return kindOf(pid) == Engine::ProductKind::Consumable; }
+
+YrkIap::Grant YrkIap::raiseSuccess(const std::string& pid) {
     // Only this product's payment is over: another one may still be open.
-    if (pendingProductId && *pendingProductId == pid) pendingProductId.reset();
-    if (!StorePurchases::acceptPaidProduct(pid)) return false;
+    if (pendingProductId && *pendingProductId == pid) setPending(std::nullopt);
+    if (!StorePurchases::acceptPaidProduct(pid)) return Grant::NoProduct;
+    const int grantsBefore = IapMeta::grantCount();
     PurchaseSuccessEvent::trigger();
-    return true;
+    if (IapMeta::grantCount() != grantsBefore) return Grant::Granted;
+    Log::warning("YrkIap: nothing granted the payment of " + pid + "; it is kept for the next report");
+    return Grant::NotGranted;
 }
 
 void YrkIap::raiseFailure() {
     if (!pendingProductId) return;
     const std::string pid = *pendingProductId;
-    pendingProductId.reset();
+    setPending(std::nullopt);
     EventBus::TriggerEvent(PurchaseFailedEvent{pid});
 }
 
@@ -116,11 +193,24 @@ void YrkIap::getPurchaseItems(const std::vector<Engine::UnconsumedPurchase>& pur
     // Consuming changes the store's own list, which may be the one handed in.
     const std::vector<Engine::UnconsumedPurchase> reported = purchases;
     for (const Engine::UnconsumedPurchase& purchase : reported) {
-        if (raiseSuccess(purchase.productId)) {
+        const std::string grantedKey = str(kGrantedOrderPrefix, purchase.orderId);
+        // Granted before and not consumed (the game stopped in between): consumed only.
+        if (PreferenceStore::getBool(grantedKey, false)) {
+            if (pendingProductId == purchase.productId) setPending(std::nullopt);
             Publisher::consumePurchase(purchase.orderId);
-        } else {
+            continue;
+        }
+        switch (raiseSuccess(purchase.productId)) {
+        case Grant::Granted:
+            PreferenceStore::setBool(grantedKey, true);
+            PreferenceStore::save();
+            Publisher::consumePurchase(purchase.orderId);
+            break;
+        case Grant::NoProduct:
             Log::warning(str("YrkIap: ", purchase.productId, " (order ", purchase.orderId,
                              ") was paid but no product has that store id; it is left unconsumed"));
+            break;
+        case Grant::NotGranted: break;
         }
     }
 }
@@ -131,10 +221,10 @@ void YrkIap::getOneTimeItems(const std::vector<Engine::OwnedOneTimeItem>& items)
     ownedOneTimeItems = items;
     for (const Engine::OwnedOneTimeItem& item : items) {
         if (StorePurchases::isOneTimeProductPurchased(item.productId)) {
-            if (pendingProductId && *pendingProductId == item.productId) pendingProductId.reset();
+            if (pendingProductId && *pendingProductId == item.productId) setPending(std::nullopt);
             continue;
         }
-        if (!raiseSuccess(item.productId)) StorePurchases::setPurchasedOneTimeProduct(item.productId);
+        if (raiseSuccess(item.productId) == Grant::NoProduct) StorePurchases::setPurchasedOneTimeProduct(item.productId);
     }
 }
 

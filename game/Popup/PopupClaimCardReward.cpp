@@ -64,7 +64,7 @@ void PopupClaimCardReward::onClickClaim() {
         ILvHeroCard* card = c.get();
         if (!card) continue;
         card->gameObject()->setActive(false);
-        if (player && card->rHero()) player->checkToAddToListHero(card->rHero(), false);
+        if (player && card->rHero()) player->checkToAddToListHero(card->sharedHero(), false);
     }
     close();
 }

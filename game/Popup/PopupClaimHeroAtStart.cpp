@@ -127,7 +127,7 @@ void PopupClaimHeroAtStart::onClickClaim() {
         ILvHeroCard* c = card.get();
         if (!c) continue;
         c->gameObject()->setActive(false);
-        if (player && c->rHero()) player->onPurchasedHero(c->rHero());
+        if (player && c->rHero()) player->onPurchasedHero(c->sharedHero());
     }
     close();
     EventBus::TriggerEvent(StartHeroesClaimedEvent{});

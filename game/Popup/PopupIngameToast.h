@@ -3,19 +3,25 @@
 
 #include "ZorvFoundation/Ui/Popup.h"
 
+namespace Keldo::Engine {
+class Text;
+}
+
 namespace Keldo {
 
-// A message of the run. Until its own screen is built it shows a title and a close button.
+// A message of the run. The back key does nothing.
 class PopupIngameToast : public Popup {
 public:
     KELDO_POPUP_CLASS(PopupIngameToast)
     PopupIngameToast() = default;
 
     void setData(std::string message_);
-    // The back key does nothing while it is on top.
     bool onBackPress() override { return false; }
 
     std::string message{};
+    Engine::Ref<Engine::Text> textContent;
+
+    void remapReferences(const Engine::CloneMap& map) override;
 
 protected:
     PopupIngameToast(const PopupIngameToast&) = default;

@@ -5,18 +5,26 @@
 
 namespace Keldo {
 
-// The round transition: closes itself 2 s after it starts; the call-back runs once it has closed.
-// Until its own screen is built it shows a title and a close button.
+// The next-round screen: hero 1 strikes once, and 2 s of run time later the screen closes. The
+// call-back (which loads the round) runs once the close has completed, however the popup was
+// closed: a back press before the 2 s still loads the round. Without a run controller the wait
+// is on engine time.
 class PopupLoadRound : public Popup {
 public:
     KELDO_POPUP_CLASS(PopupLoadRound)
     PopupLoadRound() = default;
 
-    void setData(std::function<void()> callback_);
-    void onPopupAction(PopupAction step) override;
     static constexpr float kSelfCloseSeconds = 2.f;
+    static constexpr int kPreviewHeroId = 1;
+    static constexpr float kPreviewScale = 1.25f;
 
+    Engine::Ref<Engine::Transform> heroContainer;
     std::function<void()> callback{};
+
+    void setData(std::function<void()> callback_);
+    void onStart() override;
+    void onPopupAction(PopupAction step) override;
+    void remapReferences(const Engine::CloneMap& map) override;
 
 protected:
     PopupLoadRound(const PopupLoadRound&) = default;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ZorvFoundation/Ui/Popup.h"
@@ -8,15 +9,21 @@ namespace Keldo {
 
 class RHero;
 
-// Revives fallen heroes. Until its own screen is built it shows a title and a close button.
+// The revival offer after a won fight in which heroes fell: one row per fallen hero, in list
+// order, under layoutSpawn, made from the row template. It closes by the base behaviour.
 class PopupMecenaryRevival : public Popup {
 public:
     KELDO_POPUP_CLASS(PopupMecenaryRevival)
     PopupMecenaryRevival() = default;
 
-    void setData(std::vector<std::shared_ptr<RHero>> listHero_);
+    static constexpr const char* kRowTemplate = "Battle/ILvHeroPreview";
 
+    std::string iLvReviveHero = kRowTemplate;
+    Engine::Ref<Engine::Transform> layoutSpawn;
     std::vector<std::shared_ptr<RHero>> listHero{};
+
+    void setData(std::vector<std::shared_ptr<RHero>> listHero_);
+    void remapReferences(const Engine::CloneMap& map) override { layoutSpawn = map.map(layoutSpawn); }
 
 protected:
     PopupMecenaryRevival(const PopupMecenaryRevival&) = default;

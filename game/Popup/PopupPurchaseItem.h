@@ -2,21 +2,40 @@
 #include "AssetData/PackageItem.h"
 #include "ZorvFoundation/Ui/Popup.h"
 
+namespace Keldo::Engine {
+class Transform;
+}
+
 namespace Keldo {
 
-// Buys one item. Until its own screen is built it shows a title and a close button.
+class ButtonPrice;
+class ItemResource;
+
+// Sells one reward for a price in a game currency (or an advert). The purchase button pays
+// through PackageRewards, then credits the reward and closes; short of the currency the
+// currency's own toast shows, nothing is spent and the popup stays open.
 class PopupPurchaseItem : public Popup {
 public:
     KELDO_POPUP_CLASS(PopupPurchaseItem)
     PopupPurchaseItem() = default;
 
-    void setData(PackageItem packageItem_, PackagePricing pricing_);
+    Engine::Ref<Engine::Transform> itemResourceContainer;
+    Engine::Ref<Engine::Transform> iconCurrencyContainer;
+    Engine::Ref<ButtonPrice> buttonPrice;
 
     PackageItem packageItem{};
     PackagePricing pricing{};
 
+    void setData(PackageItem packageItem_, PackagePricing pricing_);
+    void onClickButtonPurchase();
+
+    void remapReferences(const Engine::CloneMap& map) override;
+
 protected:
     PopupPurchaseItem(const PopupPurchaseItem&) = default;
+
+private:
+    Engine::Ref<ItemResource> icon_;
 };
 
 } // namespace Keldo

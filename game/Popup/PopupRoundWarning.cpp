@@ -1,4 +1,10 @@
 #include "Popup/PopupRoundWarning.h"
 
 namespace Keldo {
+
+void PopupRoundWarning::onStart() {
+    Popup::onStart();
+    invoke([this] { close(); }, kShowSeconds);
+}
+
 } // namespace Keldo

@@ -11,6 +11,7 @@
 #include "Game/Accessories/UiIngameCoin.h"
 #include "Game/Core/EventsPool.h"
 #include "Game/Core/GcBattle.h"
+#include "Game/Core/ProjectilePooler.h"
 #include "Game/Core/GcVanto.h"
 #include "Game/Core/IngameResourceHolder.h"
 #include "Game/Core/Inventory.h"
@@ -24,7 +25,9 @@
 #include "Popup/ILvHeroPreview.h"
 #include "Popup/ILvMagicCardInventory.h"
 #include "Popup/MetaShowVfxReward.h"
+#include "Templates/FightHud.h"
 #include "Templates/FighterTemplates.h"
+#include "Templates/HudTemplates.h"
 #include "Templates/PoolerTemplates.h"
 #include "Game/Core/Enemys/EnemyManager.h"
 #include "Game/Core/Enemys/EnemyTarget.h"
@@ -191,6 +194,7 @@ std::unique_ptr<GameObject> buildHeroPreview(const HeroAsset& hero) {
 
 void registerTemplates() {
     registerPoolerTemplates();
+    registerHudTemplates();
     const PersistenceAsset& registry = PersistenceAsset::instance();
     for (const auto& [stageId, stage] : registry.stageAssets.entries) {
         const int id = stageId;
@@ -290,6 +294,7 @@ UiNode runCanvasSpec() {
                   }};
     for (auto& s : slots) canvas.children.push_back(std::move(s));
     for (auto& h : holes) canvas.children.push_back(std::move(h));
+    for (auto& n : runHudNodes()) canvas.children.push_back(std::move(n));
     return canvas;
 }
 
@@ -313,11 +318,6 @@ void buildBoardScene(Scene& scene) {
 
     std::unique_ptr<GameObject> canvasTree = buildUi(runCanvasSpec());
     UiBindings ui(*canvasTree, "CanvasRun");
-    auto* coin = ui.object("coinCounter").addComponent<UiIngameCoin>();
-    coin->textAmount = Ref<Text>(&ui.get<Text>("coinText"));
-    auto* coinButton = ui.object("coinCounter").addComponent<Button>();
-    coinButton->setTargetGraphic(&ui.get<Image>("coinCounter"));
-    coinButton->onClick.addListener(coin, &UiIngameCoin::onClick);
     auto* dice = ui.object("dice").addComponent<UiRollingDice>();
     dice->diceImage = Ref<Image>(&ui.get<Image>("diceImage"));
     dice->diceAnimation = Ref<GameObject>(&ui.object("diceRolling"));
@@ -350,11 +350,12 @@ void buildBoardScene(Scene& scene) {
     inventory->layoutContainerHeroesPreview = Ref<Transform>(heroRow);
     inventory->listMagicCardInventory = slots;
     manager->addComponent<MetaMapDragging>();
-    manager->addComponent<MetaShowVfxReward>();
+    bindRunHud(ui, *manager);
     manager->addComponent<MetaPopupQueueIngame>();
     manager->addComponent<GcVanto>();
 
     scene.addRoot(std::move(canvasTree));
+    addRunEffects(scene);
 }
 
 } // namespace
@@ -363,12 +364,15 @@ void registerBoardScene() {
     registerTemplates();
     SceneManager::registerScene(SceneSwitcher::kSceneBattle, buildBoardScene);
     registerFighterTemplates();
+    registerFightTemplates();
     SceneManager::registerScene(SceneSwitcher::kSceneFight, [](Scene& scene) {
+        addFightHud(scene);
         GameObject* heroes = scene.createRoot("HeroContainer");
         heroes->transform()->setPosition({-3.f, -1.f, 0});
         GameObject* enemies = scene.createRoot("EnemyContainer");
         enemies->transform()->setPosition({3.5f, -1.f, 0});
         scene.createRoot("EnemyManager")->addComponent<EnemyManager>();
+        scene.createRoot("ProjectilePooler")->addComponent<ProjectilePooler>();
         auto* battle = scene.createRoot("GcBattle")->addComponent<GcBattle>();
         battle->heroContainer = Ref<Transform>(heroes->transform());
         battle->enemyContainer = Ref<Transform>(enemies->transform());

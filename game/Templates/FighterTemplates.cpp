@@ -1,6 +1,7 @@
 #include "Templates/FighterTemplates.h"
 
 #include <cctype>
+#include <type_traits>
 
 #include "AssetData/EnemyAsset.h"
 #include "AssetData/HeroAsset.h"
@@ -9,7 +10,10 @@
 #include "Game/Core/ColliderTrigger2DListener.h"
 #include "Game/Core/Enemys/Enemy.h"
 #include "Game/Core/FighterTags.h"
+#include "Game/Core/Enemys/EnemyRanged.h"
 #include "Game/Core/Heroes/HeroBattleToon.h"
+#include "Game/Core/Heroes/HeroSkills.h"
+#include "Templates/ProjectileTemplates.h"
 #include "ZorvFoundation/Utility/AssetLoader.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -46,6 +50,8 @@ std::unique_ptr<GameObject> buildFighter(const std::string& name, const std::str
     auto* body = root->addComponent<Engine::CircleCollider2D>();
     body->setTrigger(true);
     body->setRadius(bodyRadius);
+    // Around the figure's middle, where bullets and skills aim (the centre point).
+    body->setOffset({0, 0.5f});
     auto* skeleton = root->addComponent<Engine::SkeletonAnimation>();
     skeleton->setSkeleton(skeletonName);
     auto* model = root->addComponent<CharacterSpineModel>();
@@ -74,25 +80,59 @@ std::unique_ptr<GameObject> buildFighter(const std::string& name, const std::str
     return root;
 }
 
-bool isRanged(const HeroAsset& hero) {
-    const BuffValue* range = hero.mapBaseStat.find(StatType::AtkRange);
-    return range && range->value >= 2.f;
+// The muzzle of a shooter, ahead of its centre.
+template <typename Shooter> std::unique_ptr<GameObject> withMuzzle(std::unique_ptr<GameObject> root, float ahead) {
+    auto muzzle = GameObject::make("SpawnPoint");
+    muzzle->transform()->setLocalPosition({ahead, 0.6f, 0});
+    root->getComponent<Shooter>()->spawnPoint = Engine::Ref<Engine::Transform>(muzzle->transform());
+    GameObject::attach(std::move(muzzle), root->transform());
+    return root;
+}
+
+struct HeroLook {
+    std::string skeleton;
+    ElementType element;
+    std::string title;
+};
+
+template <typename Fighter> std::unique_ptr<GameObject> hero(const HeroLook& l) {
+    auto root = buildFighter<Fighter>(l.skeleton, l.skeleton, FighterTags::kHero, 0.3f, l.element, l.title);
+    if constexpr (std::is_base_of_v<HeroRanged, Fighter>) return withMuzzle<Fighter>(std::move(root), 0.4f);
+    else return root;
+}
+
+// Heroes 1 to 14 carry their skill class; the others are plain fighters by range.
+std::unique_ptr<GameObject> buildHero(int id, ElementType element, const std::string& title) {
+    const HeroLook skeleton{"Hero" + std::to_string(id), element, title};
+    switch (id) {
+    case 1: return hero<HeroKingmane>(skeleton);
+    case 2: return hero<HeroShiori>(skeleton);
+    case 3: return hero<HeroRobin>(skeleton);
+    case 4: return hero<HeroLucia>(skeleton);
+    case 5: return hero<HeroHelevan>(skeleton);
+    case 6: return hero<HeroJorvik>(skeleton);
+    case 7: return hero<HeroChocota>(skeleton);
+    case 8: return hero<HeroFreka>(skeleton);
+    case 9: return hero<HeroZappy>(skeleton);
+    case 10: return hero<HeroMeowpid>(skeleton);
+    case 11: return hero<HeroFaye>(skeleton);
+    case 12: return hero<HeroValen>(skeleton);
+    case 13: return hero<HeroAmira>(skeleton);
+    case 14: return hero<HeroGrillbear>(skeleton);
+    default: return isRangedHero(id) ? hero<HeroRanged>(skeleton) : hero<HeroBattleToon>(skeleton);
+    }
 }
 
 } // namespace
 
 void registerFighterTemplates() {
     const PersistenceAsset& registry = PersistenceAsset::instance();
-    for (const HeroAsset& hero : registry.listHero) {
-        const int id = hero.id;
-        const bool ranged = isRanged(hero);
-        const ElementType element = hero.elemental;
-        const std::string title = hero.displayName;
-        Engine::Templates::registerTemplate(AssetLoader::pathHeroPrefab(id), [id, ranged, element, title] {
-            const std::string skeleton = "Hero" + std::to_string(id);
-            return ranged ? buildFighter<HeroRanged>(skeleton, skeleton, FighterTags::kHero, 0.3f, element, title)
-                          : buildFighter<HeroBattleToon>(skeleton, skeleton, FighterTags::kHero, 0.3f, element, title);
-        });
+    for (const HeroAsset& h : registry.listHero) {
+        const int id = h.id;
+        const ElementType element = h.elemental;
+        const std::string title = h.displayName;
+        Engine::Templates::registerTemplate(AssetLoader::pathHeroPrefab(id),
+                                            [id, element, title] { return buildHero(id, element, title); });
     }
     for (const EnemyAsset& enemy : registry.listEnemy) {
         const int id = enemy.id;
@@ -100,9 +140,13 @@ void registerFighterTemplates() {
         const std::string title = enemy.displayName;
         Engine::Templates::registerTemplate(AssetLoader::pathPrefabEnemy(id), [id, element, title] {
             const std::string skeleton = "Enemy" + std::to_string(id);
+            if (isRangedEnemy(id))
+                return withMuzzle<EnemyRanged>(
+                    buildFighter<EnemyRanged>(skeleton, skeleton, FighterTags::kEnemy, 0.3f, element, title), -0.4f);
             return buildFighter<Enemy>(skeleton, skeleton, FighterTags::kEnemy, id > 1000 ? 0.6f : 0.3f, element, title);
         });
     }
+    registerProjectileTemplates();
 }
 
 } // namespace Keldo

@@ -1,6 +1,7 @@
 #include "Templates/GameScenes.h"
 
 #include "Meta/IapMeta.h"
+#include "Meta/IngamePausingTracker.h"
 #include "Meta/YrkIap.h"
 #include "Templates/BoardScene.h"
 #include "Templates/LobbyScene.h"
@@ -69,6 +70,7 @@ void registerGameScenes() {
         GameObject* store = scene.createRoot("YrkIap");
         store->addComponent<YrkIap>();
         store->addComponent<IapMeta>();
+        store->addComponent<IngamePausingTracker>();
         scene.createRoot("CanvasGlobal")->addComponent<CanvasGlobal>();
         GameObject* recorder = scene.createRoot("SessionRecorder");
         recorder->addComponent<SessionRecorder>();

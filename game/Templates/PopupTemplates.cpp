@@ -3,6 +3,9 @@
 
 #include "Templates/RunPopupTemplates.h"
 
+#include "Templates/RewardPopupTemplates.h"
+#include "Templates/RunFlowPopupTemplates.h"
+
 #include <optional>
 #include <string>
 
@@ -158,18 +161,14 @@ void dialog(const std::string& templateId, bool twoButtons) {
 
 void registerPopupTemplates() {
     thin<PopupSetting>("Setting");
-    thin<PopupResult>("Result");
     thin<PopupSelectStageV2>("Select StageV2");
     thin<PopupAskMoreRoulette>("Ask More Roulette");
-    thin<PopupLoading>("Loading");
-    thin<PopupListPackageReward>("List Package Reward");
     thin<PopupBuyIapPackage>("Starter Pack", "PopupBuyStarterPack");
     thin<PopupBuyIapPackage>("Remove Adverts", "PopupBuyRemoveAdPack");
     thin<PopupReplacingFormationHero>("Replacing Formation Hero");
     thin<PopupDailyDeal>("Daily Deal");
     thin<PopupMythicSale>("Mythic Sale");
     thin<PopupBossAppear>("Boss Appear");
-    thin<PopupSettingInGame>("Setting In Game");
     thin<PopupBuyStamina>("Buy Stamina");
     thin<PopupGamePaused>("Game Paused");
     thin<PopupBlackMarket>("Black Market");
@@ -184,13 +183,10 @@ void registerPopupTemplates() {
     thin<PopupBossInfoIngame>("Boss Info Ingame");
     thin<PopupGoldenRoulette>("Golden Roulette");
     thin<PopupHeroInfoInGame>("Hero Info In Game");
-    thin<PopupEvolution>("Evolution");
     thin<PopupMagicCardInfo>("Magic Card Info");
     thin<PopupGetDiamond>("Get Diamond");
     thin<PopupTowerClimbing>("Tower Climbing");
     thin<PopupClaimHeroAtStart>("Claim Hero At Start");
-    thin<PopupFairwellHero>("Fairwell Hero");
-    thin<PopupIngameToast>("Ingame Toast");
     thin<PopupPatrolReward>("Patrol Reward");
     thin<PopupBuyEnergy>("Buy Energy");
     thin<PopupBonusCard>("Bonus Card");
@@ -200,11 +196,8 @@ void registerPopupTemplates() {
     thin<PopupListEquipment>("List Equipment");
     thin<PopupRescue>("Rescue");
     thin<PopupHeroInfo>("Hero Info");
-    thin<PopupOpenChest>("Open Chest");
     thin<PopupDepositGift>("Deposit Gift");
     thin<PopupMine>("Mine");
-    thin<PopupMecenaryRevival>("Mecenary Revival");
-    thin<PopupRoundWarning>("Round Warning");
     thin<PopupQuest>("Quest");
     thin<PopupFreeAdTicket>("Free Ad Ticket");
     thin<PopupRating>("Rating");
@@ -215,17 +208,14 @@ void registerPopupTemplates() {
     thin<PopupBattleBossWorld>("Battle Boss World");
     thin<PopupGeneralStore>("General Store");
     thin<PopupDailyReward>("Daily Reward");
-    thin<PopupLoadRound>("Load Round");
     thin<PopupPowerWheel>("Power Wheel");
     thin<PopupNickName>("Nick Name");
     thin<PopupNewCard>("New Card");
     thin<PopupGameSpeedBoost>("Game Speed Boost");
     thin<PopupStageAchievement>("Stage Achievement");
-    thin<PopupPurchaseItem>("Purchase Item");
     thin<PopupClaimCardReward>("Claim Card Reward");
     thin<PopupStatueOfFortune>("Statue Of Fortune");
     thin<PopupMagicCardShop>("Magic Card Shop");
-    thin<PopupClaimReward>("Claim Reward");
     thin<PopupRaidTicket>("Raid Ticket");
     thin<PopupRaidDungeon>("Raid Dungeon");
     thin<PopupSelectHeroSkin>("Select Hero Skin");
@@ -241,6 +231,8 @@ void registerPopupTemplates() {
     thin<Popup>("Loading", "PopupLoadingBlocker");
     thin<Popup>("Dungeon Tickets", "PopupGetDungeonTicket");
     thin<Popup>("Summon Heroes", "TutorialSummonHero");
+    registerRewardPopupTemplates();
+    registerRunFlowPopupTemplates();
     dialog("DialogOneButton", false);
     dialog("DialogTwoButton", true);
     dialog("DialogConfirmAdBooster", true);

@@ -46,7 +46,7 @@ public:
     }
 
     ~SdlBackend() override {
-        Publisher::setPaymentPrompt({});
+        Publisher::setPaymentDialog(false);
         closeFonts();
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -129,27 +129,11 @@ private:
 
 } // namespace
 
-// The simulated store's payment confirmation: the player decides how each payment ends.
-static PaymentOutcome askPayment(SDL_Window* window, const StoreProduct& product) {
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, "Pay"},
-        {0, 1, "Decline"},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 2, "Cancel"},
-    };
-    const std::string text = "Buy " + product.productId + " for " + product.formattedPrice + "?";
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window, "Simulated store", text.c_str(),
-                                 SDL_arraysize(buttons), buttons, nullptr};
-    int pressed = 2;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) return PaymentOutcome::Cancel;
-    return pressed == 0 ? PaymentOutcome::Succeed : pressed == 1 ? PaymentOutcome::Fail : PaymentOutcome::Cancel;
-}
-
 std::unique_ptr<Backend> makeSdlBackend(bool window) {
     if (!window) return makeNullBackend();
     auto b = std::make_unique<SdlBackend>();
     if (!b->open()) return nullptr;
-    SDL_Window* w = b->window();
-    Publisher::setPaymentPrompt([w](const StoreProduct& product) { return askPayment(w, product); });
+    Publisher::setPaymentDialog(true);
     return b;
 }
 

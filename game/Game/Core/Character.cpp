@@ -2,10 +2,13 @@
 
 #include "AssetData/IdAsset.h"
 #include "Game/Accessories/EffectBehaviourPassive.h"
+#include "Game/Core/CharacterProjectileModel.h"
 #include "Game/Core/CharacterSpineModel.h"
 #include "Game/Core/ColliderTrigger2DListener.h"
 #include "Game/Core/GcBattle.h"
 #include "Game/Core/GcVanto.h"
+#include "Game/Core/ProjectilePooler.h"
+#include "Game/Core/VisualEffectSimulator.h"
 #include "Helper/BattleSession.h"
 #include "ZorvFoundation/Utility/BehaviourExtensions.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -188,6 +191,32 @@ DamageCalc& Character::getDamageData(double dmg, bool critHit) const {
     d.updateDamageBuffSkill(damageBuffSkill_);
     d.updateDamageBuffElemental(damageBuffElemental_);
     return d;
+}
+
+namespace {
+CharacterProjectileModel* launched(CharacterProjectileModel* projectile, float lifeTime) {
+    if (!projectile) return nullptr;
+    projectile->setLifetime(lifeTime);
+    if (auto* simulator = projectile->getComponent<VisualEffectSimulator>()) simulator->play();
+    return projectile;
+}
+} // namespace
+
+CharacterProjectileModel* Character::getExplosion(int skillIndex, float lifeTime, Engine::Vec3 targetPos) {
+    ProjectilePooler* pooler = ProjectilePooler::instance();
+    if (!hasOpponent() || !pooler) return nullptr;
+    return launched(pooler->pullExplosion(this, skillIndex, targetPos), lifeTime);
+}
+
+CharacterProjectileModel* Character::getProjectileExplosion(int skillIndex, float lifeTime, Engine::Vec3 initPos,
+                                                            Engine::Vec3 targetPos) {
+    ProjectilePooler* pooler = ProjectilePooler::instance();
+    if (!hasOpponent() || !pooler) return nullptr;
+    return launched(pooler->pullBulletSkill(this, skillIndex, initPos, targetPos), lifeTime);
+}
+
+void Character::onTriggerSpineEventSkill() {
+    getExplosion(currentSkillIndex_ + 1, getSkillDuration(currentSkillIndex_), getSkillTargetPosition());
 }
 
 Engine::Vec3 Character::getCenterPoint() const {

@@ -14,6 +14,7 @@
 
 namespace Keldo {
 
+class CharacterProjectileModel;
 class CharacterSpineModel;
 class ColliderTrigger2DListener;
 class EffectBehaviourPassive;
@@ -92,6 +93,12 @@ public:
     // The shared record, filled for this fighter's strike; read it before the next strike.
     DamageCalc& getDamageData(double dmg, bool critHit) const;
     bool isAttackReady() const;
+    // A skill explosion (a skill bullet) of this fighter living `lifeTime` game seconds, its
+    // effect simulator playing; none when the other side has no fighter left or no pool exists.
+    CharacterProjectileModel* getExplosion(int skillIndex, float lifeTime, Engine::Vec3 targetPos);
+    CharacterProjectileModel* getProjectileExplosion(int skillIndex, float lifeTime, Engine::Vec3 initPos,
+                                                     Engine::Vec3 targetPos);
+    virtual float getSkillDuration(int) const { return 0.f; }
 
     virtual void onInitBattle() {}
     virtual void useSkill(std::function<void()> onComplete);
@@ -108,7 +115,8 @@ public:
     virtual void initBattle();
     virtual Engine::Sequence attackSequence();
     virtual void startBattle();
-    virtual void onTriggerSpineEventSkill() {}
+    // The base skill: the explosion of the next skill index at the skill target point.
+    virtual void onTriggerSpineEventSkill();
     virtual void createEffectBehaviour();
     virtual void attackNormal(std::function<void()> onComplete);
     virtual void onSkillUsed() {}

@@ -8,6 +8,7 @@
 #include "Game/Core/Enemys/EnemyManager.h"
 #include "Game/Core/GcVanto.h"
 #include "Game/Core/Heroes/HeroBattleToon.h"
+#include "Game/Core/ILvHeroCardBattle.h"
 #include "Game/Core/IngameResourceHolder.h"
 #include "Game/Core/PlayerMain.h"
 #include "Game/Core/RHero.h"
@@ -17,6 +18,7 @@
 #include "Meta/MetaPopupQueueIngame.h"
 #include "Popup/PopupBattleBossWorld.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
+#include "ZorvFoundation/Ui/CanvasLocalBattle.h"
 #include "ZorvFoundation/Utility/AssetLoader.h"
 #include "ZorvFoundation/Utility/InitScript.h"
 #include "ZorvFoundation/Utility/SceneSwitcher.h"
@@ -89,6 +91,8 @@ void GcBattle::initBattleMap(int enemyId, std::function<void()> callback, bool i
     spawnMainEnemy();
     gamePhase_ = GamePhase::Defense;
     savedListHero_ = listHero;
+    if (CanvasLocalBattle* local = CanvasLocalBattle::instance())
+        if (UiBattleCard* cards = local->uiBattle.get()) cards->init();
     // A fight without heroes is decided at once instead of waiting for a death that never comes.
     checkWinBattle();
 }

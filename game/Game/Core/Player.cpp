@@ -83,7 +83,7 @@ void Player::checkToAddToListHero(std::shared_ptr<RHero> hero, bool checkRunVfx)
     const bool held = main->findHero(hero->heroAsset->id) != nullptr;
     if (!held && int(main->listHero.size()) >= kMaxHeroes) {
         RunPopups::queueTask(std::make_shared<QueuedTask>([hero](std::function<void()> goOn) {
-            if (Popup* popup = RunPopups::showFairwellHero(hero.get()))
+            if (Popup* popup = RunPopups::showFairwellHero(hero))
                 popup->setOnClosedListener(std::move(goOn));
             else
                 goOn();

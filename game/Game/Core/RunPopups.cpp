@@ -70,9 +70,9 @@ Popup* RunPopups::showTilePopup(TileEventType kind, std::function<void()> onDone
     }
 }
 
-Popup* RunPopups::showFairwellHero(RHero* hero) {
+Popup* RunPopups::showFairwellHero(std::shared_ptr<RHero> hero) {
     CanvasGlobal* c = canvas();
-    return c ? c->showPopupFairwellHero(hero) : nullptr;
+    return c ? c->showPopupFairwellHero(std::move(hero)) : nullptr;
 }
 
 Popup* RunPopups::showFairwellMagicCard(RMagicCard* card) {

@@ -34,7 +34,7 @@ public:
     // The popup of a tile event kind; `onDone` is the callback the kind hands to its popup.
     static Popup* showTilePopup(TileEventType kind, std::function<void()> onDone);
     // Release-a-hero and release-a-card popups for a new hero or card while the caps are full.
-    static Popup* showFairwellHero(RHero* hero);
+    static Popup* showFairwellHero(std::shared_ptr<RHero> hero);
     static Popup* showFairwellMagicCard(RMagicCard* card);
     static Popup* showOrganizeItems(const BonusCardAsset* card, std::function<void()> onComplete);
     static Popup* showBonusCard(const BonusCardAsset* card);

@@ -96,7 +96,10 @@ public:
     Popup* showPopupLoadingBlocker();
     Popup* showPopupAskMoreRoulette(std::function<void()> ads, std::function<void()> decline);
     Popup* showPopupLoading(const std::string& loadingText);
-    Popup* showPopupListPackageReward(std::vector<PackageItem> listReward, const std::string& description, bool alsoSaveReward);
+    // An empty list opens nothing and gives null; onClosed (optional) then runs at once, else
+    // once after the list has closed.
+    Popup* showPopupListPackageReward(std::vector<PackageItem> listReward, const std::string& description, bool alsoSaveReward,
+                                      std::function<void()> onClosed = {});
     Popup* showPopupListPackageReward(const PackageItem& reward, const std::string& description, bool alsoSaveReward);
     Popup* showPopupListPackageReward(RewardType reward, int amount, const std::string& description, bool alsoSaveReward);
     Popup* showPopupBuyStarterPack();
@@ -126,7 +129,7 @@ public:
     void showPopupGetDiamond();
     Popup* showPopupTowerClimbing();
     Popup* showPopupGetHeroesAtStart(std::function<void()> callback);
-    Popup* showPopupFairwellHero(RHero* hero);
+    Popup* showPopupFairwellHero(std::shared_ptr<RHero> hero);
     void showPopupIngameToast(const std::string& message);
     Popup* showPopupPatrolReward();
     Popup* showPopupBuyEnergy();

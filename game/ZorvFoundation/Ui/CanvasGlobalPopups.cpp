@@ -137,9 +137,19 @@ Popup* CanvasGlobal::showPopupLoading(const std::string& loadingText) {
     return popup;
 }
 
-Popup* CanvasGlobal::showPopupListPackageReward(std::vector<PackageItem> listReward, const std::string& description, bool alsoSaveReward) {
+Popup* CanvasGlobal::showPopupListPackageReward(std::vector<PackageItem> listReward, const std::string& description, bool alsoSaveReward,
+                                                std::function<void()> onClosed) {
+    if (listReward.empty()) {
+        if (onClosed) onClosed();
+        return nullptr;
+    }
     auto* popup = openPopupInternal<PopupListPackageReward>(std::nullopt, nullptr);
-    if (popup) popup->setData(std::move(listReward), description, alsoSaveReward);
+    if (!popup) {
+        if (onClosed) onClosed();
+        return nullptr;
+    }
+    popup->setData(std::move(listReward), description, alsoSaveReward);
+    if (onClosed) popup->setOnClosedListener(std::move(onClosed));
     return popup;
 }
 
@@ -296,9 +306,9 @@ Popup* CanvasGlobal::showPopupGetHeroesAtStart(std::function<void()> callback) {
     return popup;
 }
 
-Popup* CanvasGlobal::showPopupFairwellHero(RHero* hero) {
+Popup* CanvasGlobal::showPopupFairwellHero(std::shared_ptr<RHero> hero) {
     auto* popup = openPopupInternal<PopupFairwellHero>(std::nullopt, nullptr);
-    if (popup) popup->setData(hero);
+    if (popup) popup->setData(std::move(hero));
     return popup;
 }
 

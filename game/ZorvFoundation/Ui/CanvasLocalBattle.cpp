@@ -1,5 +1,6 @@
 #include "ZorvFoundation/Ui/CanvasLocalBattle.h"
 
+#include "Game/Core/ILvHeroCardBattle.h"
 #include "Meta/MetaPopupQueueIngame.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 

@@ -5,6 +5,8 @@
 
 namespace Keldo {
 
+class UiBattleCard;
+
 // The battle scene's own canvas: the battle card bar and the in-run menu button.
 class CanvasLocalBattle : public SingletonBehaviour<CanvasLocalBattle> {
 public:
@@ -12,7 +14,7 @@ public:
     CanvasLocalBattle() = default;
 
     Engine::Ref<Engine::Canvas> canvas;       // default: the canvas on the same object
-    Engine::Ref<Engine::Component> uiBattle;  // the battle card bar (UiBattleCard), set in the scene
+    Engine::Ref<UiBattleCard> uiBattle;       // the battle card bar, set in the scene
 
     void onCreate() override;
     // Queues the in-run settings behind the popups already waiting; the run is paused while it is open.

@@ -1,11 +1,10 @@
 #pragma once
+#include "Helper/StageInfo.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
 namespace Keldo {
-
-enum class TriState { State1, State2, State3 };
 
 // A three-state switch: one of three objects is shown. Unset items are wired when the component
 // first comes alive: its own object, then the next two siblings.

@@ -8,6 +8,7 @@
 #include "ZorvFoundation/Utility/InitScript.h"
 #include "ZorvFoundation/Utility/SceneSwitcher.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Publisher.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
@@ -30,6 +31,7 @@ void LoadingScene::onEnable() { EventBus::AddListener<IapItemLoadedEvent>(this);
 void LoadingScene::onDisable() { EventBus::RemoveListener<IapItemLoadedEvent>(this); }
 
 void LoadingScene::onStart() {
+    applyConsent();
     setBar(0.f);
     startSequence(loadObjects());
 }
@@ -111,11 +113,25 @@ void LoadingScene::onDestroy() {
 void LoadingScene::consentAgreed() {
     Engine::PlainSettings::setInt(kConsentKey, 1);
     Engine::PlainSettings::save();
+    applyConsent();
 }
 
 void LoadingScene::consentDenied() {
     Engine::PlainSettings::setInt(kConsentKey, 0);
     Engine::PlainSettings::save();
+    applyConsent();
+}
+
+void LoadingScene::applyConsent() {
+    const int answer = Engine::PlainSettings::getInt(kConsentKey, -1);
+    if (answer < 0) {
+        Engine::Publisher::setPersonalisedAds(false);
+        return;
+    }
+    const bool agreed = answer == 1;
+    Engine::Publisher::setConsent(agreed);
+    if (agreed && !Engine::Publisher::isAttributionStarted()) Engine::Publisher::startAttribution();
+    Engine::Publisher::setPersonalisedAds(agreed);
 }
 
 } // namespace Keldo

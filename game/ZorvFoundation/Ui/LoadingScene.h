@@ -53,6 +53,10 @@ public:
     // The consent controls of the scene are bound to these; 1 agreed, 0 denied, saved at once.
     void consentAgreed();
     static void consentDenied();
+    // Hands the stored answer to the publisher platform: attribution and personalised adverts
+    // start only once consent was agreed; denied or not yet answered, adverts are not personalised.
+    // Run when the scene starts and after each answer.
+    static void applyConsent();
     void onClickButtonAgreePrivacy() {}
 
     void OnEvent(IapItemLoadedEvent) override { isIapLoaded = true; }

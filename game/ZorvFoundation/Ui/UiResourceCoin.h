@@ -1,14 +1,16 @@
 #pragma once
-#include "ZorvFoundation/Ui/UiResource.h"
+#include "ZorvFoundation/Ui/UiResourceVisual.h"
 
 namespace Keldo {
 
-class UiResourceCoin : public UiResource<UiResourceCoin> {
+// A tap brings the lobby to its first page.
+class UiResourceCoin : public UiResourceVisual<UiResourceCoin> {
 public:
     KELDO_CLONEABLE(UiResourceCoin)
     UiResourceCoin() = default;
 
     int64_t getValue() const override;
+    void onClick() override;
 };
 
 } // namespace Keldo

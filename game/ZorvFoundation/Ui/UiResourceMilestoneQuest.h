@@ -1,10 +1,10 @@
 #pragma once
-#include "ZorvFoundation/Ui/UiResource.h"
+#include "ZorvFoundation/Ui/UiResourceVisual.h"
 
 namespace Keldo {
 
 // Shows the claimed daily quest stars, not the milestone quest counter.
-class UiResourceMilestoneQuest : public UiResource<UiResourceMilestoneQuest> {
+class UiResourceMilestoneQuest : public UiResourceVisual<UiResourceMilestoneQuest> {
 public:
     KELDO_CLONEABLE(UiResourceMilestoneQuest)
     UiResourceMilestoneQuest() = default;

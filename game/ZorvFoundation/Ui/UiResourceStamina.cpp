@@ -1,14 +1,19 @@
 #include "ZorvFoundation/Ui/UiResourceStamina.h"
 
 #include "Helper/StaminaStore.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/StringUtils.h"
 
 namespace Keldo {
 
 int64_t UiResourceStamina::getValue() const { return StaminaStore::stamina(); }
 
+void UiResourceStamina::onClick() {
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupBuyStamina();
+}
+
 void UiResourceStamina::setValueText(int64_t value) {
-    valueText = StringUtils::FormatString(kValueFormat, value, StaminaStore::hudLimit());
+    showText(StringUtils::FormatString(kValueFormat, value, StaminaStore::hudLimit()));
 }
 
 } // namespace Keldo

@@ -13,6 +13,7 @@ public:
 
     int64_t getValue() const override;
     void setValueText(int64_t value) override;
+    void onClick() override;
 };
 
 } // namespace Keldo

@@ -20,7 +20,10 @@ public:
         UiResource<T>::refresh();
         if (UiCountdownTimedReward* countdown = uiCountDownTimed.get()) countdown->updateCountdownStatus();
     }
-    void remapReferences(const Engine::CloneMap& map) override { uiCountDownTimed = map.map(uiCountDownTimed); }
+    void remapReferences(const Engine::CloneMap& map) override {
+        UiResource<T>::remapReferences(map);
+        uiCountDownTimed = map.map(uiCountDownTimed);
+    }
 };
 
 } // namespace Keldo

@@ -48,7 +48,7 @@ std::vector<StartupStep> standardStoreStartup() {
         {"BattlePassProgress", [] { BattlePassProgress::init(); }},
         {"SurvivalPassTracker", [] { SurvivalPassTracker::init(); }},
         {"RatingHelper", [] { RatingHelper::init(); }},
-        {"UserProfile main user", [] { UserProfile::initMainUser(); }},
+        {"UserProfile main user", [] { UserProfile::loadMainUser(); }},
     };
 }
 

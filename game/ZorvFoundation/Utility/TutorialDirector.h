@@ -54,7 +54,7 @@ public:
     void showTut(int index, float delay, float duration, std::function<void()> onComplete);
     void hideTut(int index);
     void showNextTut();
-    void skipTut();
+    virtual void skipTut();
     Engine::Sequence endTut();
 
 protected:

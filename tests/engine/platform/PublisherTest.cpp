@@ -7,6 +7,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engine/core/DesignSize.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Publisher.h"
 #include "engine/testing/TestWorld.h"
 
@@ -117,6 +119,44 @@ TEST_F(PlatformPublisher, ThePromptDecidesUnscriptedPaymentsOnly) {
     EXPECT_EQ(pay("gems"), "paid");
 }
 
+// The window's confirmation dialog, answered by a click on its buttons (design coordinates of
+// their centres); it holds the pointer while it is open.
+TEST_F(PlatformPublisher, TheWindowsDialogIsAnsweredByAClickAndHoldsThePointer) {
+    struct Case {
+        Vec2 click;
+        bool back;
+        const char* outcome;
+    };
+    const float centreY = (kDesignHeight - 560) * 0.5f + 40 + 65;
+    const float left = (kDesignWidth - 900) * 0.5f;
+    const Case cases[] = {
+        {{left + 40 + 130, centreY}, false, "paid"},
+        {{left + 320 + 130, centreY}, false, "failed: payment declined"},
+        {{left + 600 + 130, centreY}, false, "cancelled: cancelled by the player"},
+        {{}, true, "cancelled: cancelled by the player"},
+    };
+    Publisher::setPaymentDialog(true);
+    for (const Case& c : cases) {
+        std::string outcome = "none";
+        Publisher::startPayment(
+            "gems", "", [&](int64_t) { outcome = "paid"; },
+            [&](const PublisherFailure& f) { outcome = (f.cancelled ? "cancelled: " : "failed: ") + f.message; });
+        world.steps(3);
+        ASSERT_TRUE(Publisher::isPaymentDialogOpen());
+        EXPECT_EQ(outcome, "none") << "waits for the player";
+        world.tap({10, 10}); // outside the buttons
+        EXPECT_FALSE(Input::pointerReleasedThisFrame()) << "the game below does not see the click";
+        world.step();
+        EXPECT_TRUE(Publisher::isPaymentDialogOpen());
+        if (c.back) world.pressBack();
+        else world.tap(c.click);
+        world.step();
+        EXPECT_FALSE(Publisher::isPaymentDialogOpen());
+        EXPECT_EQ(outcome, c.outcome);
+    }
+    Publisher::setPaymentDialog(false);
+}
+
 TEST_F(PlatformPublisher, CallBacksQueuedByACallBackWaitForTheFrameAfter) {
     std::vector<std::string> order;
     Publisher::startPayment(
@@ -184,6 +224,7 @@ protected:
         case AdReport::ShowFailed: return "showFailed";
         case AdReport::Closed: return "closed";
         case AdReport::Rewarded: return "rewarded";
+        case AdReport::TimedOut: return "timedOut";
         }
         return "?";
     }
@@ -266,7 +307,7 @@ TEST(PlatformPublisherState, ANewEngineStartsFromAnEmptyStore) {
     EXPECT_TRUE(Publisher::unconsumedPurchases().empty());
     EXPECT_FALSE(Publisher::consent());
     Publisher::trackAttribution("first_open");
-    EXPECT_TRUE(world.logged("Publisher: attribution first_open"));
+    EXPECT_TRUE(world.logged("Publisher: attribution first_open dropped: not started"));
 }
 
 class PlatformPublisherCatalogueFile : public ::testing::Test {

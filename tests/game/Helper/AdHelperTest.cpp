@@ -8,6 +8,7 @@
 #include "Helper/AchievementProgress.h"
 #include "Helper/AdHelper.h"
 #include "Helper/PackageRewards.h"
+#include "Meta/IngamePausingTracker.h"
 #include "Meta/PopupQueueMeta.h"
 #include "tests/game/Meta/PurchaseTestSupport.h"
 #include "ZorvFoundation/Ad/AdManager.h"
@@ -49,12 +50,11 @@ protected:
         ResourceFreeAdTicket::instance().init();
         StorePurchases::init();
         canvas = world.create("CanvasGlobal")->addComponent<CanvasGlobal>();
-        AdManager::setRunPauseHook([this](bool paused) { pauses.push_back(paused); });
+        tracker = world.create("Pausing")->addComponent<IngamePausingTracker>();
         AdManager::instance().initAds();
-        world.advance(Publisher::kAdLoadSeconds + 0.05);
+        world.advance(AdManager::kInitDelaySeconds + Publisher::kAdLoadSeconds + 0.05);
         ASSERT_TRUE(AdManager::isRewardedAdReady());
     }
-    void TearDown() override { AdManager::setRunPauseHook({}); }
 
     void watch(const char* itemId = "test") {
         AdHelper::showRewardedVideoValidated(
@@ -65,7 +65,7 @@ protected:
     TestWorld world;
     CanvasGlobal* canvas = nullptr;
     AdEvents events;
-    std::vector<bool> pauses;
+    IngamePausingTracker* tracker = nullptr;
     std::vector<std::string> results;
 };
 
@@ -73,12 +73,11 @@ TEST_F(HelperAdHelper, AWatchedAdvertPaysOnALaterFrameAndCountsTheWatch) {
     watch();
     EXPECT_TRUE(results.empty()) << "answered inside the call";
     EXPECT_EQ(events.heard, std::vector<std::string>{"show rewarded"});
-    EXPECT_EQ(pauses, std::vector<bool>{true});
+    EXPECT_EQ(tracker->pausingSource, IngamePausingSource::Ad);
 
     world.advance(Publisher::kAdShowSeconds + 0.1);
     EXPECT_EQ(results, std::vector<std::string>{"success"});
     EXPECT_EQ(events.heard, (std::vector<std::string>{"show rewarded", "hide rewarded"}));
-    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
     EXPECT_EQ(questAvailable(TimedRewardId::QdWatchAds), 3);
     EXPECT_EQ(AchievementProgress::getCurrentValue(AchievementType::WatchAds), 1.f);
 
@@ -91,7 +90,6 @@ TEST_F(HelperAdHelper, AnAdvertThatDidNotPayCallsOnFailedOnly) {
     for (AdShowOutcome outcome : {AdShowOutcome::ClosedEarly, AdShowOutcome::ShowFailed}) {
         results.clear();
         events.heard.clear();
-        pauses.clear();
         world.advance(Publisher::kAdLoadSeconds + 0.05);
         ASSERT_TRUE(AdManager::isRewardedAdReady());
         Publisher::scriptNextAdShow(AdKind::Rewarded, outcome);
@@ -99,7 +97,6 @@ TEST_F(HelperAdHelper, AnAdvertThatDidNotPayCallsOnFailedOnly) {
         world.advance(Publisher::kAdShowSeconds + AdManager::kRewardGraceSeconds);
         EXPECT_EQ(results, std::vector<std::string>{"failed"});
         EXPECT_EQ(events.heard, (std::vector<std::string>{"show rewarded", "hide rewarded"}));
-        EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
     }
     EXPECT_EQ(questAvailable(TimedRewardId::QdWatchAds), 4);
     EXPECT_EQ(AchievementProgress::getCurrentValue(AchievementType::WatchAds), 0.f);
@@ -178,12 +175,12 @@ TEST_F(HelperAdHelper, InterstitialsRespectAdFreeAndAreLoadedWhenMissing) {
     EXPECT_EQ(loads(), 0) << "ad-free never asks for a load";
 }
 
-TEST_F(HelperAdHelper, AnInterstitialNotReadyFinishesAtOnceAndIsLoaded) {
+TEST_F(HelperAdHelper, AnInterstitialNotReadyFinishesAtOnceAndIsAskedFor) {
     Publisher::reset();
     int finished = 0;
     AdHelper::showInterstitialAdValidated([&] { ++finished; });
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(std::count(Publisher::calls().begin(), Publisher::calls().end(), "loadAd Interstitial"), 1);
+    EXPECT_TRUE(AdManager::instance().isInterstitialLoading);
 }
 
 TEST_F(HelperAdHelper, PayingByAdvertCallsOnSuccessThenQueuesTheRemoveAdsOffer) {
@@ -219,7 +216,7 @@ TEST(HelperAdManagerStart, TheAdvertStartWaitsItsDelayThenLoadsBothKinds) {
     world.advance(AdManager::kStartDelaySeconds * 0.5);
     EXPECT_EQ(loads("loadAd Rewarded"), 0) << "started before its delay";
 
-    world.advance(AdManager::kStartDelaySeconds);
+    world.advance(AdManager::kStartDelaySeconds + AdManager::kInitDelaySeconds);
     EXPECT_EQ(loads("loadAd Rewarded"), 1);
     EXPECT_EQ(loads("loadAd Interstitial"), 1);
     world.advance(Publisher::kAdLoadSeconds + 0.05);

@@ -15,6 +15,8 @@
 #include "Meta/IapMeta.h"
 #include "Meta/YrkIap.h"
 #include "tests/game/Meta/PurchaseTestSupport.h"
+#include "Popup/PopupListPackageReward.h"
+#include "Templates/PopupTemplates.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/EventBus.h"
 #include "engine/store/PreferenceStore.h"
@@ -53,6 +55,7 @@ bool storeCalled(const std::string& call) {
 class MetaPurchaseFlow : public ::testing::Test {
 protected:
     void SetUp() override {
+        registerPopupTemplates();
         PersistenceAsset::install(purchaseRegistry());
         addQuestRows();
         ResourceDiamond::instance().init();
@@ -165,6 +168,7 @@ TEST_F(MetaPurchaseFlow, EveryReportedPaymentIsGrantedOnceForThePaidProduct) {
 // and `play` on the started world; at the end the device keeps its store account.
 void runGame(const std::filesystem::path& profile, const std::function<void(TestWorld&)>& play) {
     TestWorld world;
+    registerPopupTemplates();
     Engine::openStores(profile.string());
     PersistenceAsset::install(purchaseRegistry());
     addQuestRows();
@@ -328,6 +332,274 @@ TEST(MetaPurchaseFront, AProductWithoutStoreIdIsNotBought) {
     EXPECT_EQ(PreferenceStore::getInt(StorePurchases::kPendingKey), 30409);
     EXPECT_EQ(YrkIap::pendingProductId, "d2");
     PersistenceAsset::install(nullptr);
+}
+
+
+// ---- Every package kind from payment to grant ----
+
+std::unique_ptr<PersistenceAsset> kindsRegistry() {
+    auto registry = purchaseRegistry();
+    registry->listProductPackage.push_back(
+        product(PackageType::MembershipStandard, CurrencyType::Iap, 499, "standard", {{RewardType::Diamond, 3000, 0}}));
+    registry->listProductPackage.push_back(
+        product(PackageType::HeroMiner, CurrencyType::Iap, 299, "miner", {{RewardType::Gold, 2000, 0}}));
+    return registry;
+}
+
+std::vector<Engine::StoreProduct> kindsCatalogue() {
+    auto catalogue = purchaseCatalogue();
+    catalogue.push_back({"standard", Engine::ProductKind::Consumable, 499, ""});
+    catalogue.push_back({"miner", Engine::ProductKind::Consumable, 299, ""});
+    return catalogue;
+}
+
+// A fresh lobby per case: canvas with its popups, purchase front and grant, store catalogue loaded.
+struct Lobby {
+    TestWorld world;
+    CanvasGlobal* canvas = nullptr;
+    IapMeta* grant = nullptr;
+    std::unique_ptr<PurchaseEvents> events;
+
+    Lobby() {
+        registerPopupTemplates();
+        PersistenceAsset::install(kindsRegistry());
+        addQuestRows();
+        ResourceDiamond::instance().init();
+        ResourceCoin::instance().init();
+        StaminaStore::init();
+        canvas = world.create("CanvasGlobal")->addComponent<CanvasGlobal>();
+        Publisher::setCatalogue(kindsCatalogue());
+        Engine::GameObject* store = world.create("YrkIap");
+        store->addComponent<YrkIap>();
+        grant = store->addComponent<IapMeta>();
+        world.steps(2);
+        events = std::make_unique<PurchaseEvents>();
+    }
+    ~Lobby() {
+        events.reset();
+        PersistenceAsset::install(nullptr);
+    }
+    void buy(PackageType type) {
+        StorePurchases::buyProduct(type);
+        world.step();
+    }
+};
+
+TEST(MetaPurchaseKinds, EveryPackageKindGoesFromPaymentToItsGrant) {
+    struct Case {
+        const char* name;
+        std::vector<PackageType> buys;
+        int diamonds, gold, stamina, deposit;
+        size_t listed; // rewards (equal ones merged) in the last reward list shown; 0: no list
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"first diamond pack, doubled", {PackageType::Diamond1}, 200, 0, 30, 99, 1,
+         [] { EXPECT_EQ(StorePurchases::getPurchasedCount(PackageType::Diamond1), 1); }},
+        {"second diamond pack, single", {PackageType::Diamond1, PackageType::Diamond1}, 300, 0, 30, 198, 1,
+         [] { EXPECT_EQ(StorePurchases::getPurchasedCount(PackageType::Diamond1), 2); }},
+        {"starter pack uses its weekly step", {PackageType::StarterPack}, 300, 1000, 30, 199, 2,
+         [] { EXPECT_EQ(TimedRewardSchedule::getRewardSnapshot(TimedRewardId::StarterPack, false).availableCount, 0); }},
+        {"one-time ad-free product", {PackageType::AdFree}, 0, 0, 30, 499, 1,
+         [] {
+             EXPECT_TRUE(StorePurchases::isOneTimeProductPurchased("noads"));
+             EXPECT_TRUE(StorePurchases::isAdsFree());
+             EXPECT_EQ(StorePurchases::getPurchasedCount(PackageType::AdFree), 0) << "one-time products are not counted";
+         }},
+        {"premium membership starts, today's reward paid", {PackageType::MembershipPremium}, 5200, 0, 50, 999, 2,
+         [] {
+             EXPECT_EQ(MembershipTracker::getDaysRemainActiveMembership(MembershipType::Premium), 30);
+             EXPECT_TRUE(MembershipTracker::isClaimedRewardMembershipToday(MembershipType::Premium));
+             EXPECT_TRUE(StorePurchases::isAdsFree());
+         }},
+        {"standard membership starts", {PackageType::MembershipStandard}, 3200, 0, 40, 499, 2,
+         [] {
+             EXPECT_TRUE(MembershipTracker::isPurchasedMembership(MembershipType::Standard));
+             EXPECT_TRUE(MembershipTracker::isClaimedRewardMembershipToday(MembershipType::Standard));
+             EXPECT_FALSE(StorePurchases::isAdsFree());
+         }},
+        {"daily-login pass opens its track", {PackageType::DailyLoginPass}, 300, 0, 30, 499, 1,
+         [] { EXPECT_TRUE(PassDailyRewards::isPassPurchased("DailyLoginPass")); }},
+        {"any other package", {PackageType::HeroMiner}, 0, 2000, 30, 299, 1,
+         [] { EXPECT_EQ(StorePurchases::getLastDayPurchasedPackage(PackageType::HeroMiner), 20260615); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lobby lobby;
+        for (PackageType type : c.buys) lobby.buy(type);
+        std::vector<std::string> heard;
+        for (PackageType type : c.buys) heard.push_back("success " + std::string(enumName(type)));
+        EXPECT_EQ(lobby.events->heard, heard);
+        EXPECT_EQ(ResourceDiamond::value(), c.diamonds);
+        EXPECT_EQ(ResourceCoin::value(), c.gold);
+        EXPECT_EQ(StaminaStore::stamina(), c.stamina);
+        EXPECT_EQ(DepositGiftHelper::getPriceDeposited(), c.deposit);
+        EXPECT_EQ(AchievementProgress::getCurrentValue(AchievementType::MakeInAppPurchase), float(c.buys.size()));
+        EXPECT_EQ(questAvailable(TimedRewardId::QdMakeIap), 1) << "the purchase quest is ready to claim";
+        EXPECT_TRUE(Publisher::unconsumedPurchases().empty());
+        EXPECT_FALSE(YrkIap::pendingProductId);
+        if (c.listed > 0) {
+            ASSERT_TRUE(lobby.canvas->isAlreadyShown<PopupListPackageReward>());
+            PopupListPackageReward* list = lobby.canvas->showPopup<PopupListPackageReward>(); // the one open
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->listReward.size(), c.listed);
+            EXPECT_FALSE(list->alsoSaveReward) << "credited by the grant, the list only shows it";
+        } else {
+            EXPECT_FALSE(lobby.canvas->isAlreadyShown<PopupListPackageReward>());
+        }
+        c.check();
+    }
+}
+
+TEST(MetaPurchaseKinds, TheFirstDiamondPackShowsItsRewardsTwiceInTheListAndAToast) {
+    Lobby lobby;
+    lobby.buy(PackageType::Diamond1);
+    ASSERT_TRUE(lobby.canvas->isAlreadyShown<PopupListPackageReward>());
+    ASSERT_TRUE(lobby.canvas->lastToast());
+    EXPECT_EQ(lobby.canvas->lastToast()->message, IapMeta::kFirstPurchaseToast);
+}
+
+// ---- The purchase front's mends ----
+
+// The store's answer comes after the time-out: the player is told the payment failed, and the
+// late payment is still granted, once.
+TEST(MetaPurchaseTimeOut, APaymentWithoutResultFailsAfterTheTimeOutAndALateResultIsStillGranted) {
+    Lobby lobby;
+    Publisher::scriptNextPaymentDelay(YrkIap::kPaymentTimeoutSeconds + 30);
+    StorePurchases::buyProduct(PackageType::Diamond1);
+    EXPECT_EQ(PreferenceStore::getString(YrkIap::kPendingKey), "d1") << "the open payment is stored";
+    lobby.world.advance(YrkIap::kPaymentTimeoutSeconds - 1);
+    EXPECT_TRUE(lobby.events->heard.empty());
+    lobby.world.advance(1.1);
+    EXPECT_EQ(lobby.events->heard, std::vector<std::string>{"failed d1"});
+    EXPECT_FALSE(YrkIap::pendingProductId);
+    EXPECT_FALSE(PreferenceStore::hasKey(YrkIap::kPendingKey));
+    EXPECT_EQ(ResourceDiamond::value(), 0);
+
+    lobby.world.advance(30);
+    EXPECT_EQ(lobby.events->heard, (std::vector<std::string>{"failed d1", "success Diamond1"}));
+    EXPECT_EQ(ResourceDiamond::value(), 200);
+    EXPECT_TRUE(Publisher::unconsumedPurchases().empty());
+    lobby.world.advance(YrkIap::kPaymentTimeoutSeconds);
+    EXPECT_EQ(lobby.events->heard.size(), 2u);
+}
+
+TEST(MetaPurchaseTimeOut, APaymentOpenAtAStopStillTimesOutAfterTheRestart) {
+    const std::filesystem::path profile =
+        std::filesystem::temp_directory_path() / Engine::str("keldo-purchase-timeout-", getpid());
+    std::filesystem::remove_all(profile);
+    runGame(profile, [](TestWorld& world) {
+        Publisher::scriptNextPaymentDelay(1000);
+        StorePurchases::buyProduct(PackageType::Diamond2);
+        world.step();
+    });
+    runGame(profile, [](TestWorld& world) {
+        PurchaseEvents events;
+        EXPECT_EQ(YrkIap::pendingProductId, "d2") << "the pending product outlives the process";
+        world.advance(YrkIap::kPaymentTimeoutSeconds + 0.1);
+        EXPECT_EQ(events.heard, std::vector<std::string>{"failed d2"});
+    });
+    Publisher::reset();
+    std::filesystem::remove_all(profile);
+}
+
+TEST(MetaPurchaseGrant, ASwitchedOffGrantStillGrants) {
+    Lobby lobby;
+    lobby.grant->setEnabled(false);
+    lobby.buy(PackageType::Diamond1);
+    EXPECT_EQ(ResourceDiamond::value(), 200);
+    EXPECT_EQ(DepositGiftHelper::getPriceDeposited(), 99);
+}
+
+// With no grant listening, the payment stays with the store; the next report grants it once.
+TEST(MetaPurchaseGrant, APaymentNothingGrantedIsNotConsumedAndIsGrantedByTheNextReport) {
+    Lobby lobby;
+    Engine::GameObject* store = lobby.grant->gameObject();
+    Engine::destroy(lobby.grant);
+    lobby.world.step();
+    lobby.buy(PackageType::Diamond1);
+    EXPECT_EQ(ResourceDiamond::value(), 0);
+    ASSERT_EQ(Publisher::unconsumedPurchases().size(), 1u) << "not consumed without its grant";
+    EXPECT_TRUE(lobby.world.logged("nothing granted the payment of d1"));
+
+    store->addComponent<IapMeta>();
+    lobby.world.step();
+    StorePurchases::restorePurchases({});
+    lobby.world.step();
+    EXPECT_EQ(ResourceDiamond::value(), 200);
+    EXPECT_TRUE(Publisher::unconsumedPurchases().empty());
+    StorePurchases::restorePurchases({});
+    lobby.world.steps(2);
+    EXPECT_EQ(ResourceDiamond::value(), 200) << "granted once";
+}
+
+// The game stopped between the grant and the consume: the order is recorded as granted, so the
+// next report only consumes it.
+TEST(MetaPurchaseGrant, AnOrderRecordedAsGrantedIsOnlyConsumed) {
+    Lobby lobby;
+    Publisher::setPurchaseListener(nullptr);
+    Publisher::startPayment("d1", "", {}, {});
+    lobby.world.step();
+    ASSERT_EQ(Publisher::unconsumedPurchases().size(), 1u);
+    const int64_t order = Publisher::unconsumedPurchases()[0].orderId;
+    PreferenceStore::setBool(Engine::str(YrkIap::kGrantedOrderPrefix, order), true);
+    Publisher::setPurchaseListener(YrkIap::instance());
+    StorePurchases::restorePurchases({});
+    lobby.world.step();
+    EXPECT_EQ(ResourceDiamond::value(), 0);
+    EXPECT_TRUE(Publisher::unconsumedPurchases().empty());
+}
+
+TEST(MetaPurchaseFront, ProductKindsComeFromTheCatalogueBeforeTheShopItemsArrive) {
+    TestWorld world;
+    world.create("YrkIap")->addComponent<YrkIap>();
+    world.step();
+    ASSERT_FALSE(YrkIap::shopItems) << "the store has not answered yet";
+    YrkIap* front = YrkIap::instance();
+    EXPECT_TRUE(front->isConsumableProduct("com.keldo.diamond1"));
+    EXPECT_FALSE(front->isOneTimeProduct("com.keldo.diamond1"));
+    EXPECT_FALSE(front->isConsumableProduct("unknown")) << "an unknown product is not taken for a consumable";
+    world.step();
+    ASSERT_TRUE(YrkIap::shopItems);
+    EXPECT_TRUE(front->isConsumableProduct("com.keldo.diamond1"));
+}
+
+TEST(MetaPurchaseFront, AFailedLoginIsRetriedEveryFiveSecondsOfRealTime) {
+    TestWorld world;
+    Publisher::scriptNextLogin(false);
+    Publisher::scriptNextLogin(false);
+    world.create("YrkIap")->addComponent<YrkIap>();
+    const auto logins = [] { return std::count(Publisher::calls().begin(), Publisher::calls().end(), "autoLogin"); };
+    world.steps(2);
+    EXPECT_EQ(logins(), 1);
+    world.advance(YrkIap::kLoginRetrySeconds + 0.05);
+    EXPECT_EQ(logins(), 2);
+    world.advance(YrkIap::kLoginRetrySeconds + 0.05);
+    EXPECT_EQ(logins(), 3);
+    EXPECT_TRUE(world.logged("logged in"));
+    world.advance(YrkIap::kLoginRetrySeconds * 2);
+    EXPECT_EQ(logins(), 3);
+}
+
+TEST(MetaPurchaseFront, SubscriptionsAreReadFromTheStoresListOnceItIsDelivered) {
+    TestWorld world;
+    Publisher::setCatalogue({{"vip", Engine::ProductKind::Subscription, 999, ""}});
+    world.create("YrkIap")->addComponent<YrkIap>();
+    world.steps(2);
+    YrkIap* front = YrkIap::instance();
+    ASSERT_TRUE(YrkIap::subscriptionItems && YrkIap::subscriptionItems->empty());
+    StorePurchases::setPurchasedSubscription("vip", true);
+    EXPECT_TRUE(front->isSubscribedTo("vip")) << "an empty list: the stored flag answers";
+
+    Publisher::setPurchaseListener(nullptr);
+    Publisher::startPayment("vip", "", {}, {});
+    world.step();
+    bool done = false;
+    front->querySubscription([&] { done = true; });
+    world.step();
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(front->isSubscribedTo("vip"));
+    EXPECT_FALSE(front->isSubscribedTo("other")) << "a delivered list answers for what it lacks";
 }
 
 } // namespace

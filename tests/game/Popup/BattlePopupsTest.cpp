@@ -2,6 +2,7 @@
 
 #include "Game/Core/GcBattle.h"
 #include "Game/Core/ILvHeroCard.h"
+#include "ZorvFoundation/Ui/ItemNode.h"
 #include "Helper/ResourceFreeAdTicket.h"
 #include "Popup/PopupBattleBossWorld.h"
 #include "Popup/PopupBattleVictory.h"
@@ -29,11 +30,11 @@ TEST_F(StartingHeroOffer, RevealsThreeHeroesAndClaimTakesExactlyThose) {
     auto* popup = ui->getComponent<PopupClaimHeroAtStart>();
     ASSERT_EQ(popup->listCard.size(), 3u);
     EXPECT_FALSE(find(ui, "buttonClaim")->activeSelf()) << "no claim before the cards are open";
-    for (const auto& card : popup->listCard) EXPECT_FALSE(card->isOpen());
+    for (const auto& card : popup->listCard) EXPECT_FALSE(card->nodeOpen->isPositive());
     world.pressBack();
     world.advance(4.0, kDt);
     EXPECT_NE(shown<PopupClaimHeroAtStart>(), nullptr) << "the back key is ignored";
-    for (const auto& card : popup->listCard) EXPECT_TRUE(card->isOpen());
+    for (const auto& card : popup->listCard) EXPECT_TRUE(card->nodeOpen->isPositive());
     const std::vector<int> ids = offered(popup);
     ASSERT_TRUE(tap(ui, "buttonClaim", 2.0));
     std::vector<int> held;

@@ -10,6 +10,7 @@
 #include "Game/Core/Heroes/HeroBattleToon.h"
 #include "Game/Core/Player.h"
 #include "Game/Core/RHero.h"
+#include "Meta/PoolerHit.h"
 #include "Helper/AchievementProgress.h"
 #include "Helper/QuestProgress.h"
 #include "engine/core/Random.h"
@@ -199,6 +200,7 @@ void Enemy::takeDamage(Character*, DamageCalc damageData) {
     if (enemyStatus_) damageData.updateDamageBuffMonster(enemyStatus_->getBuffValue(StatType::DmgTaken).percent);
     hp_ = std::clamp(hp_ - float(damageData.damage()), 0.f, maxHp_);
     OnEnemyTakeDamageEvent::trigger(this, &damageData);
+    PoolerHit::showHit(centerPoint ? centerPoint.get() : transform());
     if (hp_ <= 0.f) {
         Engine::Ref<Enemy> self(this);
         die([self] {

@@ -34,6 +34,7 @@ public:
     virtual HeroBattleToon* findTargetNearestWithinAttackRange();
 
     bool hasSkill() const override { return false; }
+    void onTriggerSpineEventSkill() override {}
     void onEnterAttackRange(Engine::Collider2D* collider) override;
     void onExitAttackRange(Engine::Collider2D* collider) override;
     Engine::Sequence moveToTargetSequence() override;

@@ -8,7 +8,9 @@
 #include "Game/Core/FighterTags.h"
 #include "Game/Core/GcBattle.h"
 #include "Game/Core/Heroes/HeroBattleStat.h"
+#include "Game/Core/ProjectilePooler.h"
 #include "Game/Core/RHero.h"
+#include "Meta/PoolerHit.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
@@ -172,10 +174,15 @@ void HeroBattleToon::attackTarget() {
 
 void HeroRanged::attackTarget() {
     Enemy* target = enemyTarget_.get();
-    if (!target) return;
-    isCritHit_ = Engine::Random::range(0.f, 1.f) < critRate_;
-    const DamageCalc record = getDamageData(attackPower_, isCritHit_);
-    target->takeDamage(this, record);
+    const Engine::Vec3 to = target ? target->getCenterPoint() : Engine::Vec3{};
+    if (to.x * to.x + to.y * to.y + to.z * to.z <= 1e-10f) return;
+    const Engine::Vec3 from = spawnPoint ? spawnPoint->position() : to;
+    if (ProjectilePooler* pooler = ProjectilePooler::instance()) pooler->pullBulletBasic(this, from, to);
+}
+
+float HeroBattleToon::getSkillDuration(int index) const {
+    if (!heroAsset_ || index < 0 || size_t(index) >= heroAsset_->listSkill.size()) return 0.f;
+    return heroAsset_->listSkill[size_t(index)].duration;
 }
 
 bool HeroBattleToon::canAttack() const { return isAlive_ && isReady_ && isTargetInRange_ && !isRepelled(); }
@@ -211,6 +218,7 @@ void HeroBattleToon::takeDamage(Character*, DamageCalc damageData) {
     }
     rHero_->updateHp(-float(damageData.damage()));
     OnHeroTakeDamageEvent::trigger(this, &damageData);
+    PoolerHit::showHit(centerPoint ? centerPoint.get() : transform());
     if (rHero_->hp() <= 0.f) {
         Engine::Ref<Engine::GameObject> self(gameObject());
         die([self] {

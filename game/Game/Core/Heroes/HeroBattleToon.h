@@ -42,6 +42,7 @@ public:
     void updateAttackPower() override;
     void updateCritRate() override;
     Engine::Vec3 getSkillTargetPosition() const override;
+    float getSkillDuration(int index) const override;
     void die(std::function<void()> callback) override;
     void resetState() override;
     void takeDamage(Character* attacker, DamageCalc damageData) override;
@@ -61,13 +62,18 @@ protected:
     std::vector<Engine::Ref<Enemy>> listEnemyInRange_;
 };
 
-// A hero that shoots instead of striking; without a projectile pool its shot lands at once.
+// A hero that shoots a basic bullet from its spawn point (or, without one, from the target
+// itself) at the target's centre; the bullet rolls the crit and deals the damage when it hits.
 class HeroRanged : public HeroBattleToon {
 public:
     KELDO_CLONEABLE(HeroRanged)
     HeroRanged() = default;
     Engine::Ref<Engine::Transform> spawnPoint;
     void attackTarget() override;
+    void remapReferences(const Engine::CloneMap& map) override {
+        HeroBattleToon::remapReferences(map);
+        spawnPoint = map.map(spawnPoint);
+    }
 
 protected:
     HeroRanged(const HeroRanged& other) : HeroBattleToon(other), spawnPoint(other.spawnPoint) {}

@@ -7,6 +7,7 @@
 #include "ZorvFoundation/Utility/EventBus.h"
 #include "ZorvFoundation/Utility/MetaEvents.h"
 #include "ZorvFoundation/Utility/SceneSwitcher.h"
+#include "engine/platform/Publisher.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/testing/TestWorld.h"
@@ -102,4 +103,31 @@ TEST_F(ZorvFoundationLoadingScene, ConsentAnswersAreStoredAtOnce) {
     EXPECT_EQ(Engine::PlainSettings::getInt(LoadingScene::kConsentKey, -1), 1);
     LoadingScene::consentDenied();
     EXPECT_EQ(Engine::PlainSettings::getInt(LoadingScene::kConsentKey, -1), 0);
+}
+
+// Attribution and personalised adverts wait for an agreed consent; the platform's log says which
+// it did at each answer.
+TEST_F(ZorvFoundationLoadingScene, AttributionAndPersonalisedAdvertsStartOnlyOnceConsentIsAgreed) {
+    using Engine::Publisher;
+    const auto calls = []() -> const std::vector<std::string>& { return Publisher::calls(); };
+    start();
+    EXPECT_FALSE(Publisher::isAttributionStarted()) << "nothing answered yet";
+    EXPECT_FALSE(Publisher::arePersonalisedAds());
+    Publisher::trackAttribution("first_open");
+    EXPECT_EQ(calls().back(), "attribution first_open dropped: not started");
+
+    LoadingScene::consentDenied();
+    EXPECT_FALSE(Publisher::isAttributionStarted());
+    EXPECT_FALSE(Publisher::arePersonalisedAds());
+    EXPECT_EQ(calls().back(), "adverts not personalised");
+    Publisher::startAttribution();
+    EXPECT_EQ(calls().back(), "attribution refused: no consent") << "the platform itself refuses without consent";
+
+    screen->consentAgreed();
+    EXPECT_TRUE(Publisher::isAttributionStarted());
+    EXPECT_TRUE(Publisher::arePersonalisedAds());
+    const std::vector<std::string> tail(calls().end() - 3, calls().end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"consent granted", "attribution started", "adverts personalised"}));
+    Publisher::trackAttribution("first_open");
+    EXPECT_EQ(calls().back(), "attribution first_open");
 }

@@ -338,7 +338,7 @@ TEST(CanvasGlobalShowOperations, TypedDataIsHandedOverBeforeTheFirstFrame) {
     ASSERT_EQ(list->listReward.size(), 1u);
     EXPECT_EQ(list->listReward[0].rewardType, RewardType::Diamond);
     EXPECT_EQ(list->listReward[0].amount, 40);
-    EXPECT_TRUE(list->alsoSaveReward);
+    EXPECT_EQ(list->textDescription->text(), "Gift");
     EXPECT_FALSE(boss->hasStarted()) << "no frame has run yet";
 }
 

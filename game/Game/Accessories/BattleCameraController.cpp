@@ -1,0 +1,50 @@
+#include "Game/Accessories/BattleCameraController.h"
+
+#include <cmath>
+
+#include "Game/Core/GcBattle.h"
+#include "Game/Core/GcVanto.h"
+#include "Helper/BattleSession.h"
+#include "engine/scene/Transform.h"
+
+namespace Keldo {
+
+void BattleCameraController::onStart() { startSequence(centerTracking()); }
+
+void BattleCameraController::resetCenterTracking() {
+    stopAllSequences();
+    startSequence(centerTracking());
+}
+
+Engine::Sequence BattleCameraController::centerTracking() {
+    co_await Engine::waitSeconds(1.0);
+    while (true) {
+        co_await moveToCenter();
+        GcVanto* gc = GcVanto::instance();
+        if (gc) co_await gc->wait(kTrackingPause);
+        else co_await Engine::waitSeconds(kTrackingPause);
+    }
+}
+
+Engine::Sequence BattleCameraController::moveToCenter() {
+    const GcBattle* battle = GcBattle::instance();
+    const float target = battle ? battle->findCenterBattlePosX() : 999.f;
+    if (target == 999.f) co_return;
+    const float d = target - transform()->position().x;
+    float budget = std::abs(d) / kSpeed;
+    const float side = d >= 0 ? 1.f : -1.f;
+    const auto& tickDelta = BattleSession::deltaTimeGetter();
+    const float dt = tickDelta ? tickDelta() : 0.f;
+    // Before the clock's first tick there is no step to take.
+    if (dt <= 0.f) co_return;
+    while (budget > 0) {
+        Engine::Vec3 p = transform()->position();
+        p.x += side * kSpeed * dt;
+        transform()->setPosition(p);
+        budget -= dt;
+        if (GcVanto* gc = GcVanto::instance()) co_await gc->waitWhileBusy();
+        else co_await Engine::nextFrame();
+    }
+}
+
+} // namespace Keldo

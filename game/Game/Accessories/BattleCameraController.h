@@ -1,0 +1,33 @@
+#pragma once
+#include "ZorvFoundation/Utility/SingletonBehaviour.h"
+#include "engine/time/Sequence.h"
+
+namespace Keldo {
+
+// Slides the battle camera along x toward the middle between the front hero and the front
+// enemy. From 1 s of engine time after it starts: a move to the centre, then a pause of 0.5 game
+// seconds, again and again. A move covers the distance at 0.6 units per game second in one step
+// a frame, with the game clock's tick delta taken once when the move starts (so it may overshoot
+// by less than one step); it waits while the run is paused, and a fight with no hero or no enemy
+// leaves the camera where it is.
+class BattleCameraController : public SingletonBehaviour<BattleCameraController> {
+public:
+    KELDO_CLONEABLE(BattleCameraController)
+    BattleCameraController() = default;
+
+    static constexpr float kSpeed = 0.6f;
+    static constexpr float kTrackingPause = 0.5f;
+
+    void onStart() override;
+    // Stops its sequences and starts the tracking anew.
+    void resetCenterTracking();
+
+protected:
+    BattleCameraController(const BattleCameraController&) = default;
+
+private:
+    Engine::Sequence centerTracking();
+    Engine::Sequence moveToCenter();
+};
+
+} // namespace Keldo

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Game/Core/CharacterProjectileModel.h"
+#include "engine/platform/Backend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageFile.h"
+#include "engine/scene/Engine.h"
+#include "tests/game/Game/Core/SmallFight.h"
+
+using namespace Keldo;
+
+namespace {
+
+// A fight with bullets and bursts in flight, drawn offscreen: the picture holds the fighters and
+// the projectiles in their elements' colours, not only the background.
+TEST(GameCoreFightRender, BulletsInFlightAreDrawn) {
+    Testing::SmallFight f;
+    auto* cam = f.world.create("Main Camera")->addComponent<Engine::Camera>();
+    cam->transform()->setPosition({0, 0, -10});
+    cam->setOrthographicSize(8.f);
+    std::vector<HeroBattleToon*> heroes;
+    const int ids[] = {3, 4, 8, 9, 13, 1};
+    for (int i = 0; i < 6; ++i) heroes.push_back(f.hero(ids[i], {-4.f + 0.6f * float(i), -1.f + 0.35f * float(i % 3), 0}, nullptr, true));
+    for (Enemy* e : {f.enemy(1001, {3.f, -0.6f, 0}, true), f.enemy(6, {2.5f, 0.2f, 0}, true), f.enemy(10, {3.5f, 0.6f, 0}, true)})
+        e->setInvincible(true);
+    f.run(1.2f);
+    heroes[1]->onSkillUsed();
+    heroes[1]->onTriggerSpineEventSkill();
+    heroes[3]->onSkillUsed();
+    heroes[3]->onTriggerSpineEventSkill();
+    f.run(0.25f);
+    int flying = 0;
+    for (auto* p : f.pooler->gameObject()->getComponentsInChildren<CharacterProjectileModel>(false)) flying += p != nullptr;
+    EXPECT_GT(flying, 0);
+
+    const std::string path = std::string(KELDO_BUILD_DIR) + "/fight_projectiles.png";
+    std::filesystem::remove(path);
+    ASSERT_TRUE(Engine::renderToPng(f.world.engine().drawList(), path, 1080, 1920));
+    Engine::ImageFile image;
+    ASSERT_TRUE(Engine::readImageFile(path, image));
+    const uint32_t background = image.pixel(5, 5);
+    int drawn = 0;
+    for (int y = 0; y < image.height; y += 8)
+        for (int x = 0; x < image.width; x += 8) drawn += image.pixel(x, y) != background;
+    EXPECT_GT(drawn, 200) << "fighters and projectiles on the picture";
+}
+
+} // namespace
