@@ -271,6 +271,7 @@ void registerDig() {
         p->textDescription = ref<Text>(ui, "textDescription");
         sizeNow(ui, "reward", 0.f);
         ui.onClick("buttonInvistigate", p, &PopupDig::onClick);
+        ui.onClick("buttonRelease", static_cast<Popup*>(p), &Popup::close);
     }});
 }
 
@@ -444,6 +445,8 @@ void registerTowerClimbing() {
     },
     .bind = [](UiBindings& ui) {
         auto* t = ui.root().addComponent<ILvTrampoline>();
+        // The tower binds each trampoline's tap to its index when it places it.
+        ui.onClick("trampoline", [] {});
         t->markerGlow = Ref<GameObject>(&ui.object("markerGlow"));
     }});
     UiCatalogue::add(AssetLoader::getPathPopup<PopupTowerClimbing>(), {.spec = [] {
@@ -568,7 +571,7 @@ void registerInfoPopups() {
     UiCatalogue::add(AssetLoader::getPathPopup<PopupHeroInfoInGame>(), {.spec = [] {
         std::vector<UiNode> top{Ui::image({.id = "previewHolder", .rect = UiRect::at({0, 1}, {170, -170}, {220, 220}), .sprite = "hero figure",
                                            .raycastTarget = false}),
-                                label("textName", "", UiRect::at({0, 1}, {560, -70}, {560, 60}), "title", 46),
+                                label("textName", "", UiRect::at({0, 1}, {560, -80}, {420, 60}), "title", 40),
                                 Ui::image({.id = "iconProfession", .rect = UiRect::at({0, 1}, {330, -140}, {50, 50}), .raycastTarget = false}),
                                 label("textProfession", "", UiRect::at({0, 1}, {480, -140}, {240, 50}), "caption", 28),
                                 Ui::image({.id = "iconElemental", .rect = UiRect::at({0, 1}, {630, -140}, {50, 50}), .raycastTarget = false}),
