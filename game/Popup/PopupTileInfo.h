@@ -1,21 +1,32 @@
 #pragma once
 #include "ZorvFoundation/Ui/Popup.h"
+#include "engine/core/Object.h"
+
+namespace Keldo::Engine {
+class Text;
+class Transform;
+} // namespace Keldo::Engine
 
 namespace Keldo {
 
 class Tile;
 
-// The event of a board tile. Until its own screen is built it shows a title and a close button.
+// What a board tile will do: its picture, name and description. Changes nothing in the run.
 class PopupTileInfo : public Popup {
 public:
     KELDO_POPUP_CLASS(PopupTileInfo)
     PopupTileInfo() = default;
+
+    Engine::Ref<Engine::Text> textName, textDesc;
+    Engine::Ref<Engine::Transform> container;
 
     void setData(Tile* tile_);
     // The back key does nothing while it is on top.
     bool onBackPress() override { return false; }
 
     Tile* tile = nullptr;
+
+    void remapReferences(const Engine::CloneMap& map) override;
 
 protected:
     PopupTileInfo(const PopupTileInfo&) = default;

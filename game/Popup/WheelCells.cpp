@@ -126,6 +126,16 @@ void ItemMagic::setData(int v, RewardTypeInGame r) {
     showStars(listStar, starHolder->starCount, this);
 }
 
+std::string TrampolineData::getDescription() const {
+    switch (type) {
+    case TrampolineType::NormalJump: return "Jump up " + std::to_string(jumpingRange) + " floor" + (jumpingRange < 2 ? "" : "s");
+    case TrampolineType::JumpToCamp: return "Jump straight to the camp";
+    case TrampolineType::Sacrifice: return "Sacrifice: one climber becomes two at the foot";
+    case TrampolineType::JumpNBonus: return "Jump and win 10 climbing points";
+    }
+    return {};
+}
+
 void ILvTrampoline::setData(int index) {
     stage_ = index / 3 + 1;
     stagesCanJump_ = actionData.jumpingRange + stage_;

@@ -128,9 +128,16 @@ protected:
     ItemMagic(const ItemMagic&) = default;
 };
 
+#define KELDO_TRAMPOLINE_TYPE_LIST(X) X(NormalJump, 0) X(JumpToCamp, 1) X(Sacrifice, 2) X(JumpNBonus, 3)
+KELDO_DATA_ENUM(TrampolineType, KELDO_TRAMPOLINE_TYPE_LIST)
+
+// The action of one trampoline of the tower climb.
 struct TrampolineData {
+    TrampolineType type = TrampolineType::NormalJump;
     int jumpingRange = 0;
     float successRate = 0.f;
+
+    std::string getDescription() const;
 };
 
 // A trampoline of the tower climb: three per stage.

@@ -3,6 +3,7 @@
 #include "Templates/RewardPopupTemplates.h"
 #include "Templates/RunFlowPopupTemplates.h"
 #include "Templates/RunPopupTemplates.h"
+#include "Templates/RunPopupTemplatesII.h"
 
 #include <optional>
 #include <string>
@@ -235,6 +236,7 @@ void registerPopupTemplates() {
     dialog("DialogTwoButton", true);
     dialog("DialogConfirmAdBooster", true);
     registerRunPopupTemplates();
+    registerRunPopupTemplatesII();
 }
 
 } // namespace Keldo

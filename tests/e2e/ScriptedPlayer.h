@@ -89,7 +89,8 @@ private:
 // name to its answers; the rest use `defaultAnswers`.
 struct RunScript {
     std::map<std::string, std::vector<std::string>> answers;
-    std::vector<std::string> defaultAnswers{"claim", "buttonClaim", "ok", "buttonOk", "close", "buttonClose"};
+    std::vector<std::string> defaultAnswers{"claim", "buttonClaim", "ok", "buttonOk", "close", "buttonClose",
+                                            "buttonCut", "buttonInvistigate", "buttonSpin", "touchToContinue"};
 };
 
 struct RunOutcome {

@@ -73,6 +73,8 @@ public:
     Engine::Ref<Engine::Transform> heroPreviewContainer;
 
     const RHero* rHero() const { return rHero_.get(); }
+    // The record itself, for the run player to take.
+    const std::shared_ptr<RHero>& sharedHero() const { return rHero_; }
     void setData(std::shared_ptr<RHero> hero, bool isInstantlyOpen);
     void updateUi() override;
     void remapReferences(const Engine::CloneMap& map) override;

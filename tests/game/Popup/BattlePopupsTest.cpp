@@ -2,6 +2,7 @@
 
 #include "Game/Core/GcBattle.h"
 #include "Game/Core/ILvHeroCard.h"
+#include "ZorvFoundation/Ui/ItemNode.h"
 #include "Helper/ResourceFreeAdTicket.h"
 #include "ZorvFoundation/Ui/ItemNode.h"
 #include "Popup/PopupBattleBossWorld.h"

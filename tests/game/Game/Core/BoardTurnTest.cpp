@@ -120,10 +120,25 @@ protected:
         world.advance(0.4, kDt);
         p = queuedPopup();
         if (!p) return false;
-        Engine::GameObject* close = p->gameObject()->findDescendant("close");
-        if (!close) close = p->gameObject()->findDescendant("buttonClaim");
-        if (!close) return false;
-        world.tap(dynamic_cast<Engine::RectTransform*>(close->transform())->worldRect().center());
+        auto tapId = [&](const char* id) {
+            Engine::GameObject* g = p->gameObject()->findDescendant(id);
+            if (!g || !g->activeInHierarchy()) return false;
+            world.tap(dynamic_cast<Engine::RectTransform*>(g->transform())->worldRect().center());
+            return true;
+        };
+        // The rescue is left after its cut, the dig closes after its dig.
+        if (tapId("buttonCut")) {
+            world.advance(5.0, kDt);
+            if (!tapId("buttonClose")) return false;
+        } else if (tapId("buttonInvistigate")) {
+            world.advance(2.5, kDt);
+        } else if (tapId("buttonSpin")) {
+            // The power wheel spins its energy away, then a touch leaves it.
+            world.advance(15.0, kDt);
+            if (!tapId("touchToContinue")) return false;
+        } else if (!tapId("close") && !tapId("buttonClaim") && !tapId("buttonClose")) {
+            return false;
+        }
         world.advance(0.6, kDt);
         ++closedPopups;
         closedNames.push_back(name);
