@@ -160,7 +160,6 @@ void PopupSummonMercenary::OnClickSummon() {
             if (PlayerMain* player = PlayerMain::instance()) player->updateGem(float(gemsSpent_), true);
         gemsSpent_ = 0;
         if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showToast(kNoHeroText, 1.5f);
-        runCallbackOnClose_ = true;
         close();
         return;
     }
@@ -177,12 +176,12 @@ void PopupSummonMercenary::OnClickSummon() {
 void PopupSummonMercenary::OnClickButtonClose() {
     // A paid try leaves only the summon.
     if (gemsSpent_ > 0 || summoned_) return;
-    runCallbackOnClose_ = true;
     close();
 }
 
 void PopupSummonMercenary::onPopupAction(PopupAction step) {
-    if (step != PopupAction::Closed || !runCallbackOnClose_) return;
+    // Any close gives the run back once, unless the summon handed the call-back on to the choice.
+    if (step != PopupAction::Closed) return;
     if (auto run = std::exchange(callback, nullptr)) run();
 }
 

@@ -70,7 +70,6 @@ private:
     bool ready_ = false;
     bool summoned_ = false;
     int gemsSpent_ = 0;
-    bool runCallbackOnClose_ = false;
 };
 
 } // namespace Keldo

@@ -90,6 +90,14 @@ protected:
         world.advance(0.4, kDt);
         p = queuedPopup();
         if (!p) return false;
+        // The rescue is left by its close button once its cut is played out.
+        if (Engine::GameObject* cut = p->gameObject()->findDescendant("buttonCut"); cut && cut->activeInHierarchy()) {
+            if (!tapOn(cut)) return false;
+            world.advance(5.0, kDt);
+            if (!tapOn(p->gameObject()->findDescendant("buttonClose"))) return false;
+            world.advance(0.6, kDt);
+            return true;
+        }
         Engine::GameObject* close = p->gameObject()->findDescendant("close");
         if (!close) close = p->gameObject()->findDescendant("buttonClaim");
         if (!tapOn(close)) return false;

@@ -284,7 +284,7 @@ TEST_F(GameCoreBoardTurn, EveryTileEventEndsItsTurnWithTheDieBack) {
         {TileEventType::Rescue, "PopupRescue", 0, false},
         {TileEventType::Health, "PopupHealth", 0, false},
         {TileEventType::Minion, "", 80, true},
-        {TileEventType::Elite, "", 80, true},
+        {TileEventType::Elite, "", -2, true}, // the victory's 80, then the power wheel's gold
         {TileEventType::Boss, "", 0, false},
         {TileEventType::Fortune, "PopupStatueOfFortune", 0, false},
         {TileEventType::GoldenRoulette, "PopupGoldenRoulette", 0, false},
@@ -313,7 +313,10 @@ TEST_F(GameCoreBoardTurn, EveryTileEventEndsItsTurnWithTheDieBack) {
         }
         EXPECT_TRUE(dice->isRaycastActive());
         EXPECT_EQ(tokenIndex(), 1);
-        if (row.coins >= 0)
+        if (row.coins == -2) {
+            EXPECT_GE(player->currencyCoinInt() - coins, 80 + 200);
+            EXPECT_LE(player->currencyCoinInt() - coins, 80 + 500);
+        } else if (row.coins >= 0)
             EXPECT_EQ(player->currencyCoinInt() - coins, row.coins);
         else
             EXPECT_EQ((player->currencyCoinInt() - coins) % 170, 0) << "three draws of coins or diamonds";

@@ -241,8 +241,8 @@ const std::set<std::string> kBackKeyIgnored = {
     "Keldo::PopupMagicCardInfo",  "Keldo::PopupMagicCardShop",   "Keldo::PopupMercenaryCamp",
     "Keldo::PopupNewCard",        "Keldo::PopupOpenChest",       "Keldo::PopupPowerWheel",
     "Keldo::PopupRescue",         "Keldo::PopupResult",          "Keldo::PopupRoundWarning",
-    "Keldo::PopupStory",          "Keldo::PopupTowerClimbing",   "Keldo::PopupUpgradeSkill",
-    "Keldo::PopupVillage"};
+    "Keldo::PopupStory",          "Keldo::PopupTowerClimbing",   "Keldo::PopupVillage",
+    "Keldo::PopupSelectSummonMercenary", "Keldo::PopupSummonMercenary", "Keldo::PopupWheelGoldSpin"};
 
 TEST(CanvasGlobalShowOperations, EachOpensItsPopupAnswersTheBackKeyAndClosesLeavingNothingOpen) {
     const std::vector<ShowRow> rows = showRows();
