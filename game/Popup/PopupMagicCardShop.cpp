@@ -65,18 +65,7 @@ float PopupMagicCardShop::priceOf(int index) const {
 }
 
 void PopupMagicCardShop::onCardsOpen() {
-    const float coins = RunPopupSupport::coinsExact();
-    for (size_t i = 0; i < listButtonBuy.size(); ++i) {
-        Button* b = listButtonBuy[i].get();
-        if (!b) continue;
-        const bool offered = i < cardCells.size();
-        b->gameObject()->setActive(offered);
-        if (!offered) continue;
-        const float price = priceOf(int(i));
-        const bool affordable = price <= coins;
-        RunPopupSupport::setButtonLabel(b, std::string(affordable ? "Buy " : "Need ") + RunPopupSupport::formatPrice(price));
-        b->setInteractable(affordable);
-    }
+    RunPopupSupport::showBuyButtons(listButtonBuy, cardCells.size(), [this](int i) { return priceOf(i); }, true);
     if (CanvasGroup* g = buttonBuyContainer.get()) Tween::fade(g, 1.f, 0.3f).setLink(this);
 }
 

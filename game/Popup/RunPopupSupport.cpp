@@ -39,6 +39,22 @@ Engine::Text* labelOf(const Engine::Button* button) {
 }
 } // namespace
 
+void showBuyButtons(const std::vector<Engine::Ref<Engine::Button>>& buttons, size_t offered,
+                    const std::function<float(int)>& priceOf, bool equalCoinsBuy) {
+    const float held = coinsExact();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        Engine::Button* b = buttons[i].get();
+        if (!b) continue;
+        const bool shown = i < offered;
+        b->gameObject()->setActive(shown);
+        if (!shown) continue;
+        const float price = priceOf(int(i));
+        const bool affordable = equalCoinsBuy ? price <= held : price < held;
+        setButtonLabel(b, std::string(affordable ? "Buy " : "Need ") + formatPrice(price));
+        b->setInteractable(affordable);
+    }
+}
+
 void setButtonLabel(Engine::Button* button, const std::string& text) {
     if (Engine::Text* label = labelOf(button)) label->setText(text);
 }

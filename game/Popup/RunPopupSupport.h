@@ -1,5 +1,9 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
 
 namespace Keldo::Engine {
 class Button;
@@ -27,6 +31,10 @@ std::string buttonLabel(const Engine::Button* button);
 void dieOn();
 // A whole number, or a float price with its fraction when it has one ("200", "175.5").
 std::string formatPrice(float price);
+// The buy buttons of a shop once its cards have opened: one per offered card, showing its price,
+// tappable when the player's coins cover it (`equalCoinsBuy`: coins equal to the price are enough).
+void showBuyButtons(const std::vector<Engine::Ref<Engine::Button>>& buttons, size_t offered,
+                    const std::function<float(int)>& priceOf, bool equalCoinsBuy);
 } // namespace RunPopupSupport
 
 } // namespace Keldo
