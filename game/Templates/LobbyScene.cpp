@@ -238,7 +238,8 @@ void buildLobbyScene(Scene& scene) {
     auto* local = canvas->addComponent<CanvasLocal>();
     local->raycastBlocker = &ui.object("raycastBlocker");
     bindLobbyPanel(scene, ui);
-    addShopOffers(*canvas);
+    // The offers belong to the shop page, not over the world page's Play.
+    addShopOffers(ui.object("PageShop"));
     GameObject* queue = scene.createRoot("PopupQueueMeta");
     queue->addComponent<PopupQueueMeta>();
     // Feeders in the order their popups come when several are due at once.
