@@ -31,12 +31,7 @@ void PopupMagicCardShop::setData(std::vector<RMagicCard> listCardStarHolder, std
     for (const auto& cell : cardCells)
         if (ILvMagicCard* c = cell.get()) destroy(c->gameObject());
     cardCells.clear();
-    for (const auto& b : listButtonBuy)
-        if (Button* button = b.get()) {
-            button->gameObject()->setActive(false);
-            button->setInteractable(false);
-        }
-    if (CanvasGroup* g = buttonBuyContainer.get()) g->setAlpha(0.f);
+    RunPopupSupport::hideBuyButtons(listButtonBuy, buttonBuyContainer.get());
     if (Templates::has(cardTemplate))
         for (const auto& card : cardOffers_) {
             ILvMagicCard* cell = Templates::instantiate(cardTemplate, layoutCard.get())->getComponent<ILvMagicCard>();
@@ -46,17 +41,7 @@ void PopupMagicCardShop::setData(std::vector<RMagicCard> listCardStarHolder, std
         }
     else
         Log::warning("PopupMagicCardShop: no magic card template '" + cardTemplate + "'");
-    invoke(
-        [this] {
-            if (cardCells.empty()) {
-                onCardsOpen();
-                return;
-            }
-            for (size_t i = 0; i < cardCells.size(); ++i)
-                if (ILvMagicCard* c = cardCells[i].get())
-                    c->open(i + 1 == cardCells.size() ? std::function<void()>([this] { onCardsOpen(); }) : nullptr);
-        },
-        1.f);
+    invoke([this] { RunPopupSupport::openCards(cardCells, [this] { onCardsOpen(); }); }, 1.f);
 }
 
 float PopupMagicCardShop::priceOf(int index) const {

@@ -33,12 +33,7 @@ void PopupMercenaryCamp::setData(std::vector<std::shared_ptr<RHero>> listHero, s
     for (const auto& card : heroCards)
         if (ILvHeroCard* c = card.get()) destroy(c->gameObject());
     heroCards.clear();
-    for (const auto& b : listButtonBuy)
-        if (Button* button = b.get()) {
-            button->gameObject()->setActive(false);
-            button->setInteractable(false);
-        }
-    if (CanvasGroup* g = buttonBuyContainer.get()) g->setAlpha(0.f);
+    RunPopupSupport::hideBuyButtons(listButtonBuy, buttonBuyContainer.get());
     if (Templates::has(cardTemplate))
         for (const auto& hero : heroOffers_) {
             ILvHeroCard* card = Templates::instantiate(cardTemplate, layoutCard.get())->getComponent<ILvHeroCard>();
@@ -49,17 +44,7 @@ void PopupMercenaryCamp::setData(std::vector<std::shared_ptr<RHero>> listHero, s
     else
         Log::warning("PopupMercenaryCamp: no hero card template '" + cardTemplate + "'");
     if (RunShopPricing::discountHeld()) MetaDiscountCard::showDiscountCard({});
-    invoke(
-        [this] {
-            if (heroCards.empty()) {
-                onCardsOpen();
-                return;
-            }
-            for (size_t i = 0; i < heroCards.size(); ++i)
-                if (ILvHeroCard* c = heroCards[i].get())
-                    c->open(i + 1 == heroCards.size() ? std::function<void()>([this] { onCardsOpen(); }) : nullptr);
-        },
-        1.f);
+    invoke([this] { RunPopupSupport::openCards(heroCards, [this] { onCardsOpen(); }); }, 1.f);
 }
 
 float PopupMercenaryCamp::priceOf(int index) const {

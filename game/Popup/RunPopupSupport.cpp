@@ -9,6 +9,7 @@
 #include "Game/Core/UiRollingDice.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
 namespace Keldo::RunPopupSupport {
@@ -38,6 +39,15 @@ Engine::Text* labelOf(const Engine::Button* button) {
     return label ? label->getComponent<Engine::Text>() : nullptr;
 }
 } // namespace
+
+void hideBuyButtons(const std::vector<Engine::Ref<Engine::Button>>& buttons, Engine::CanvasGroup* group) {
+    for (const auto& b : buttons)
+        if (Engine::Button* button = b.get()) {
+            button->gameObject()->setActive(false);
+            button->setInteractable(false);
+        }
+    if (group) group->setAlpha(0.f);
+}
 
 void showBuyButtons(const std::vector<Engine::Ref<Engine::Button>>& buttons, size_t offered,
                     const std::function<float(int)>& priceOf, bool equalCoinsBuy) {

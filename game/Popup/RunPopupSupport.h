@@ -7,6 +7,7 @@
 
 namespace Keldo::Engine {
 class Button;
+class CanvasGroup;
 class GameObject;
 class Text;
 } // namespace Keldo::Engine
@@ -31,6 +32,18 @@ std::string buttonLabel(const Engine::Button* button);
 void dieOn();
 // A whole number, or a float price with its fraction when it has one ("200", "175.5").
 std::string formatPrice(float price);
+// A shop's buy buttons switched off and its button group hidden, until its cards have opened.
+void hideBuyButtons(const std::vector<Engine::Ref<Engine::Button>>& buttons, Engine::CanvasGroup* group);
+// Opens every card cell together; the last one's opening ends with onAllOpen (at once without cells).
+template <typename Cell>
+void openCards(const std::vector<Engine::Ref<Cell>>& cells, const std::function<void()>& onAllOpen) {
+    if (cells.empty()) {
+        onAllOpen();
+        return;
+    }
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (Cell* c = cells[i].get()) c->open(i + 1 == cells.size() ? onAllOpen : std::function<void()>());
+}
 // The buy buttons of a shop once its cards have opened: one per offered card, showing its price,
 // tappable when the player's coins cover it (`equalCoinsBuy`: coins equal to the price are enough).
 void showBuyButtons(const std::vector<Engine::Ref<Engine::Button>>& buttons, size_t offered,
