@@ -16,26 +16,7 @@ using Keldo::Testing::RunPopupFixture;
 
 namespace {
 
-class RunPopupScreens : public RunPopupFixture {
-protected:
-    // Renders the frame to build/screenshots/<name>.png and reads it back.
-    Engine::ImageFile shoot(const std::string& name) {
-        world.step(kDt);
-        const std::filesystem::path dir = std::filesystem::path(KELDO_BUILD_DIR) / "screenshots";
-        std::filesystem::create_directories(dir);
-        const std::string path = (dir / (name + ".png")).string();
-        EXPECT_TRUE(Engine::renderToPng(world.engine().drawList(), path, int(Engine::kDesignWidth), int(Engine::kDesignHeight)));
-        Engine::ImageFile image;
-        EXPECT_TRUE(Engine::readImageFile(path, image));
-        return image;
-    }
-    static size_t colours(const Engine::ImageFile& image) {
-        std::set<uint32_t> seen;
-        for (int y = 0; y < image.height; y += 8)
-            for (int x = 0; x < image.width; x += 8) seen.insert(image.pixel(x, y));
-        return seen.size();
-    }
-};
+using RunPopupScreens = RunPopupFixture;
 
 TEST_F(RunPopupScreens, VillageWithItsFourShops) {
     rollOnto(TileEventType::Village);
