@@ -21,6 +21,7 @@
 #include "engine/input/PointerRouter.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestWorld.h"
+#include "tests/game/Game/StageOneRun.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -33,19 +34,12 @@ protected:
     static constexpr float kDt = 0.05f;
 
     void SetUp() override {
-        world.create("Startup")->addComponent<InitScript>();
-        world.step(kDt);
-        world.create("CanvasGlobal")->addComponent<CanvasGlobal>();
-        registerGameScenes();
-        BattleSession::setStageId(1);
-        BattleSession::setTimeScale(1.f);
         // Claiming the start heroes moves the first-run tutorial on; tests of other things skip it.
-        if (!withTutorial) Engine::PlainSettings::setInt(MetaTutorialGameplay::kTutorialName, 1);
+        prepareStageOneRun(world, kDt, !withTutorial);
         arrange();
         Engine::SceneManager::loadScene(SceneSwitcher::kSceneBattle);
         world.step(kDt);
-        for (int i = 0; i < 80 && !(GcVanto::instance() && GcVanto::instance()->time() > 0); ++i) world.step(kDt);
-        gc = GcVanto::instance();
+        gc = waitForRunClock(world, kDt);
         ASSERT_TRUE(gc && gc->stageMap());
         map = gc->stageMap();
         dice = UiRollingDice::instance();

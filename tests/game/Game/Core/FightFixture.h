@@ -25,6 +25,7 @@
 #include "ZorvFoundation/Utility/SceneSwitcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestWorld.h"
+#include "tests/game/Game/StageOneRun.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Keldo::Testing {
@@ -36,16 +37,9 @@ protected:
     static constexpr float kDt = 0.05f;
 
     void SetUp() override {
-        world.create("Startup")->addComponent<InitScript>();
-        world.step(kDt);
-        world.create("CanvasGlobal")->addComponent<CanvasGlobal>();
-        registerGameScenes();
-        BattleSession::setStageId(1);
-        BattleSession::setTimeScale(1.f);
-        Engine::PlainSettings::setInt(MetaTutorialGameplay::kTutorialName, 1); // the first-run tutorial was seen
+        prepareStageOneRun(world, kDt, true);
         Engine::SceneManager::loadScene(SceneSwitcher::kSceneBattle);
-        for (int i = 0; i < 80 && !(GcVanto::instance() && GcVanto::instance()->time() > 0); ++i) world.step(kDt);
-        gc = GcVanto::instance();
+        gc = waitForRunClock(world, kDt);
         ASSERT_TRUE(gc && gc->stageMap());
         player = PlayerMain::instance();
         world.advance(4.5, kDt); // the start offer reveals its heroes, then its claim button
