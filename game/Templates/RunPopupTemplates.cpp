@@ -51,6 +51,16 @@ const Color kCell = Color::rgba8(48, 54, 74);
 const Color kGold = Color::rgba8(255, 214, 64);
 constexpr const char* kSymbolTemplate = "Ui/GoldenRouletteSymbol";
 
+// A row of three cards at their own size, drawn at three quarters so that it fits its popup.
+constexpr float kCardRowScale = 0.75f;
+UiNode cardRow(std::string id, Vec2 offset) {
+    return Ui::hbox({.id = std::move(id), .rect = UiRect::center({3 * 380 + 2 * 20, 560}, offset), .spacing = 20,
+                     .align = TextAnchor::MiddleCenter});
+}
+void fitCardRow(UiBindings& ui, const std::string& id) {
+    ui.object(id).transform()->setLocalScale({kCardRowScale, kCardRowScale, 1});
+}
+
 UiNode frame(const std::string& title, Vec2 size, std::vector<UiNode> body) {
     body.insert(body.begin(), UiPieces::title("title", title));
     return Ui::image({.id = "panel", .rect = UiRect::center(size), .color = kPanel, .children = std::move(body)});
@@ -298,8 +308,7 @@ void registerBattle() {
         return Ui::image({.id = "panel", .rect = UiRect::center({1000, 1300}), .color = kPanel,
                           .children = {label("textTitle", "Choose your heroes", UiRect::top(120, 30), "title"),
                                        label("textDescription", "Three heroes join your run", UiRect::top(80, 150), "body"),
-                                       Ui::hbox({.id = "layout", .rect = UiRect::center({900, 400}, {0, 60}), .spacing = 20,
-                                                 .align = TextAnchor::MiddleCenter}),
+                                       cardRow("layout", {0, 60}),
                                        button("buttonClaim", "Claim", UiRect::at({0.5f, 0}, {-200, 80}, {340, 130})),
                                        Ui::panel({.id = "buttonSwap", .rect = UiRect::at({0.5f, 0}, {200, 80}, {340, 130}),
                                                   .children = {button("swap", "Swap", UiRect::fill(), "secondary"),
@@ -313,6 +322,7 @@ void registerBattle() {
         popup->textTitle = Ref<Text>(&ui.get<Text>("textTitle"));
         popup->textDescription = Ref<Text>(&ui.get<Text>("textDescription"));
         popup->textRemainingSwapFree = Ref<Text>(&ui.get<Text>("textRemainingSwapFree"));
+        fitCardRow(ui, "layout");
         popup->layout = Ref<RectTransform>(dynamic_cast<RectTransform*>(ui.object("layout").transform()));
         popup->buttonClaim = Ref<GameObject>(&ui.object("buttonClaim"));
         popup->buttonSwap = Ref<GameObject>(&ui.object("buttonSwap"));
@@ -378,8 +388,7 @@ void registerVillage() {
         std::vector<UiNode> buys;
         for (int i = 0; i < 3; ++i)
             buys.push_back(button("buy" + std::to_string(i), "", UiRect::center({270, 110}, {(float(i) - 1.f) * 290.f, 0})));
-        std::vector<UiNode> body{Ui::hbox({.id = "layoutCard", .rect = UiRect::center({900, 400}, {0, 100}), .spacing = 20,
-                                           .align = TextAnchor::MiddleCenter}),
+        std::vector<UiNode> body{cardRow("layoutCard", {0, 100}),
                                  Ui::panel({.id = "buttonBuyContainer", .rect = UiRect::center({900, 120}, {0, -200}),
                                             .children = std::move(buys)})};
         if (closeButton) body.push_back(UiPieces::closeButton());
@@ -389,6 +398,7 @@ void registerVillage() {
         .bind = [](UiBindings& ui) {
             auto* popup = ui.root().addComponent<PopupMercenaryCamp>();
             animate(ui);
+            fitCardRow(ui, "layoutCard");
             popup->layoutCard = Ref<Transform>(ui.object("layoutCard").transform());
             popup->buttonBuyContainer = Ref<CanvasGroup>(ui.object("buttonBuyContainer").addComponent<CanvasGroup>());
             popup->cardTemplate = AssetLoader::pathHeroCardPrefab();
@@ -402,6 +412,7 @@ void registerVillage() {
         .bind = [](UiBindings& ui) {
             auto* popup = ui.root().addComponent<PopupMagicCardShop>();
             animate(ui);
+            fitCardRow(ui, "layoutCard");
             popup->layoutCard = Ref<Transform>(ui.object("layoutCard").transform());
             popup->buttonBuyContainer = Ref<CanvasGroup>(ui.object("buttonBuyContainer").addComponent<CanvasGroup>());
             popup->cardTemplate = AssetLoader::pathMagicCardPrefab();
@@ -529,12 +540,13 @@ void registerCardPopups() {
     }});
     UiCatalogue::add(AssetLoader::getPathPopup<PopupClaimCardReward>(), {.spec = [] {
         return frame("New Heroes", {1000, 900},
-                     {Ui::hbox({.id = "layout", .rect = UiRect::center({900, 400}, {0, 60}), .spacing = 20, .align = TextAnchor::MiddleCenter}),
+                     {cardRow("layout", {0, 60}),
                       button("buttonClaim", "Claim", UiRect::at({0.5f, 0}, {0, 50}, {340, 130}))});
     },
     .bind = [](UiBindings& ui) {
         auto* popup = ui.root().addComponent<PopupClaimCardReward>();
         animate(ui);
+        fitCardRow(ui, "layout");
         popup->layout = Ref<RectTransform>(dynamic_cast<RectTransform*>(ui.object("layout").transform()));
         popup->buttonClaim = Ref<GameObject>(&ui.object("buttonClaim"));
         popup->cardTemplate = AssetLoader::pathHeroCardPrefab();
