@@ -288,7 +288,7 @@ void UiBindings::fail(std::string_view id, const char* what) const {
 }
 
 void UiCatalogue::add(const std::string& name, UiTemplate t) {
-    catalogue()[name] = t;
+    if (!catalogue().emplace(name, t).second) throw UiSpecError("ui template '" + name + "' is registered twice");
     Templates::registerTemplate(name, [name] { return UiCatalogue::build(name); });
 }
 

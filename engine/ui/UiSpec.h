@@ -187,6 +187,8 @@ struct UiTemplate {
     std::function<void(UiBindings&)> bind{}; // optional
 };
 
+// A name is registered once: a second add of a name throws UiSpecError (the look a name gets
+// must not depend on the order of registration calls); remove it first to replace it.
 class UiCatalogue {
 public:
     static void add(const std::string& name, UiTemplate t);

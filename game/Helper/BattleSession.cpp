@@ -20,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/store/PreferenceStore.h"
+#include "Popup/PopupBuyStamina.h"
 
 namespace Keldo {
 
@@ -28,7 +29,7 @@ using Engine::PreferenceStore;
 bool BattleSession::checkToEnterGameStage(int stageIndex) {
     setStageId(stageIndex + 1);
     if (!StaminaStore::tryToConsume(StaminaStore::getStaminaCostForStage(stageId_), false)) {
-        if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupBuyStamina();
+        if (CanvasGlobal* canvas = CanvasGlobal::instance()) showPopupBuyStamina(*canvas);
         return false;
     }
     enterGame();

@@ -6,6 +6,7 @@
 #include "ZorvFoundation/Utility/EventBus.h"
 #include "ZorvFoundation/Utility/LobbyEvents.h"
 #include "engine/store/PreferenceStore.h"
+#include "Popup/PopupNickName.h"
 
 namespace Keldo {
 
@@ -19,7 +20,7 @@ Engine::Sequence PickNameMeta::prompt() {
     }
     CanvasGlobal* canvas = CanvasGlobal::instance();
     if (!canvas) co_return;
-    if (Popup* popup = canvas->showPopupNickName())
+    if (Popup* popup = showPopupNickName(*canvas))
         popup->setOnClosedListener([] { EventBus::TriggerEvent(OnUserDataUpdated{}); });
 }
 

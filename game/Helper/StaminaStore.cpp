@@ -8,6 +8,7 @@
 #include "ZorvFoundation/Utility/EventBus.h"
 #include "ZorvFoundation/Utility/LobbyEvents.h"
 #include "engine/store/PreferenceStore.h"
+#include "Popup/PopupBuyStamina.h"
 
 namespace Keldo {
 
@@ -38,7 +39,7 @@ bool StaminaStore::tryToConsume(int amount, bool buyOnInsufficient) {
     if (stamina_ < amount) {
         showInsufficientToast();
         if (buyOnInsufficient)
-            if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupBuyStamina();
+            if (CanvasGlobal* canvas = CanvasGlobal::instance()) showPopupBuyStamina(*canvas);
         return false;
     }
     update(-amount);

@@ -14,6 +14,7 @@
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/EventBus.h"
 #include "engine/core/Log.h"
+#include "Popup/PopupListPackageReward.h"
 
 namespace Keldo {
 
@@ -28,7 +29,7 @@ void showRewardPopup(const std::vector<PackageItem>& rewards) {
     const std::vector<PackageItem> resolved = PackageRewards::validateListPackageItem(rewards, 1.f);
     PackageRewards::saveReward(resolved);
     if (CanvasGlobal* canvas = CanvasGlobal::instance())
-        canvas->showPopupListPackageReward(resolved, IapMeta::kRewardDescription, false);
+        showPopupListPackageReward(*canvas, resolved, IapMeta::kRewardDescription, false);
 }
 
 } // namespace

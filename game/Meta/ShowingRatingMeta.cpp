@@ -5,6 +5,7 @@
 #include "Meta/PopupQueueMeta.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/SessionRecorder.h"
+#include "Popup/PopupRating.h"
 
 namespace Keldo {
 
@@ -17,7 +18,7 @@ Engine::Sequence ShowingRatingMeta::queueRating() {
     if (PopupQueueMeta* queue = PopupQueueMeta::instance())
         queue->addToQueue(makeLobbyPopupRunner([] {
             CanvasGlobal* canvas = CanvasGlobal::instance();
-            return canvas ? canvas->showPopupRating() : nullptr;
+            return canvas ? showPopupRating(*canvas) : nullptr;
         }));
 }
 

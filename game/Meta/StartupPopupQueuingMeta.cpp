@@ -5,6 +5,8 @@
 #include "Meta/LobbyPopupRunner.h"
 #include "Meta/PopupQueueMeta.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
+#include "Popup/PopupDailyDeal.h"
+#include "Popup/PopupDailyReward.h"
 
 namespace Keldo {
 
@@ -20,12 +22,12 @@ Engine::Sequence StartupPopupQueuingMeta::queueStartupPopups() {
     if (TimedRewardSchedule::getRewardSnapshot(TimedRewardId::DailyLogin, false).availableCount > 0)
         queue->addToQueue(makeLobbyPopupRunner([] {
             CanvasGlobal* canvas = CanvasGlobal::instance();
-            return canvas ? canvas->showPopupDailyReward() : nullptr;
+            return canvas ? showPopupDailyReward(*canvas) : nullptr;
         }));
     if (TimedRewardSchedule::getRewardSnapshot(TimedRewardId::DailyDeal, false).availableCount > 0)
         queue->addToQueue(makeLobbyPopupRunner([] {
             CanvasGlobal* canvas = CanvasGlobal::instance();
-            return canvas ? canvas->showPopupDailyDeal() : nullptr;
+            return canvas ? showPopupDailyDeal(*canvas) : nullptr;
         }));
     Engine::Ref<StartupPopupQueuingMeta> self(this);
     queue->setOnComplete([self] {

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "Popup/PopupHeroInfoInGame.h"
 
 namespace Keldo {
 
@@ -113,7 +114,7 @@ void ILvHeroPreview::updateUi() {
 
 void ILvHeroPreview::onClick() {
     if (CanvasGlobal* canvas = CanvasGlobal::instance())
-        if (hero_) canvas->showPopupHeroInfoInGame(hero_.get());
+        if (hero_) showPopupHeroInfoInGame(*canvas, hero_.get());
 }
 
 namespace {

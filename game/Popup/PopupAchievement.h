@@ -14,4 +14,8 @@ protected:
     PopupAchievement(const PopupAchievement&) = default;
 };
 
+
+class CanvasGlobal;
+Popup* showPopupAchievement(CanvasGlobal& canvas);
+
 } // namespace Keldo

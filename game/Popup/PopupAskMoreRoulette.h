@@ -25,4 +25,7 @@ protected:
     PopupAskMoreRoulette(const PopupAskMoreRoulette&) = default;
 };
 
+class CanvasGlobal;
+Popup* showPopupAskMoreRoulette(CanvasGlobal& canvas, std::function<void()> ads, std::function<void()> decline);
+
 } // namespace Keldo

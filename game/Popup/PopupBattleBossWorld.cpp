@@ -7,6 +7,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Text.h"
+#include "Popup/PopupLook.h"
+#include "engine/ui/RectMask.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {
 
@@ -45,6 +48,32 @@ void PopupBattleBossWorld::remapReferences(const Engine::CloneMap& map) {
     enemyContainer = map.map(enemyContainer);
     increaseHp = map.map(increaseHp);
     preview_ = map.map(preview_);
+}
+
+void registerPopupBattleBossWorldLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupBattleBossWorld>(), {.spec = [] {
+        return frame("World Boss", {900, 900},
+                     {Ui::panel({.id = "enemyContainer", .rect = UiRect::center({300, 300}, {0, 80})}),
+                      label("increaseHp", "", UiRect::center({800, 80}, {0, -150})),
+                      button("buttonFight", "Fight", UiRect::at({0.5f, 0}, {0, 50}, {340, 130}), "danger"),
+                      UiPieces::closeButton()});
+    },
+    .bind = [](UiBindings& ui) {
+        auto* popup = ui.root().addComponent<PopupBattleBossWorld>();
+        animate(ui);
+        popup->enemyContainer = Ref<Transform>(ui.object("enemyContainer").transform());
+        popup->increaseHp = Ref<Text>(&ui.get<Text>("increaseHp"));
+        ui.onClick("buttonFight", popup, &PopupBattleBossWorld::onClick);
+        ui.onClick("close", static_cast<Popup*>(popup), &Popup::close);
+    }});
+}
+
+Popup* showPopupBattleBossWorld(CanvasGlobal& canvas, int id, std::function<void()> callback) {
+    auto* popup = canvas.open<PopupBattleBossWorld>();
+    if (popup) popup->setData(id, std::move(callback));
+    return popup;
 }
 
 } // namespace Keldo

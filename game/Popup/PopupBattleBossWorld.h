@@ -44,4 +44,7 @@ private:
     bool fighting_ = false;
 };
 
+class CanvasGlobal;
+Popup* showPopupBattleBossWorld(CanvasGlobal& canvas, int id, std::function<void()> callback);
+
 } // namespace Keldo

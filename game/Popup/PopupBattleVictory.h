@@ -40,4 +40,7 @@ private:
     bool paid_ = false;
 };
 
+class CanvasGlobal;
+Popup* showPopupVictory(CanvasGlobal& canvas, std::function<void()> callback);
+
 } // namespace Keldo

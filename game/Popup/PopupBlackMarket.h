@@ -14,4 +14,8 @@ protected:
     PopupBlackMarket(const PopupBlackMarket&) = default;
 };
 
+
+class CanvasGlobal;
+Popup* showPopupBlackMarket(CanvasGlobal& canvas);
+
 } // namespace Keldo

@@ -14,6 +14,9 @@
 #include "ZorvFoundation/Ui/ItemNode.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "Popup/PopupLook.h"
+#include "engine/ui/RectMask.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {
 
@@ -81,6 +84,40 @@ void PopupBonusCard::remapReferences(const Engine::CloneMap& map) {
     textDescription = map.map(textDescription);
     textUseAuto = map.map(textUseAuto);
     nodeUse = map.map(nodeUse);
+}
+
+void registerPopupBonusCardLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupBonusCard>(), {.spec = [] {
+        return frame("Bonus Card", {900, 800},
+                     {Ui::image({.id = "icon", .rect = UiRect::center({220, 220}, {0, 140}), .sprite = "bonus card", .raycastTarget = false}),
+                      label("textName", "", UiRect::center({800, 70}, {0, -10}), "heading"),
+                      label("textDescription", "", UiRect::center({800, 110}, {0, -100})),
+                      button("buttonUse", "Use", UiRect::at({0.5f, 0}, {0, 50}, {340, 130})),
+                      label("textUseAuto", "Used by the shops on its own", UiRect::at({0.5f, 0}, {0, 200}, {800, 60}), "caption"),
+                      UiPieces::closeButton()});
+    },
+    .bind = [](UiBindings& ui) {
+        auto* popup = ui.root().addComponent<PopupBonusCard>();
+        animate(ui);
+        popup->icon = Ref<Image>(&ui.get<Image>("icon"));
+        popup->textName = Ref<Text>(&ui.get<Text>("textName"));
+        popup->textDescription = Ref<Text>(&ui.get<Text>("textDescription"));
+        popup->textUseAuto = Ref<Text>(&ui.get<Text>("textUseAuto"));
+        auto* node = ui.object("buttonUse").addComponent<ItemNode>();
+        node->itemPositive = Ref<GameObject>(&ui.object("buttonUse"));
+        node->itemNegative = Ref<GameObject>(&ui.object("textUseAuto"));
+        popup->nodeUse = Ref<ItemNode>(node);
+        ui.onClick("buttonUse", popup, &PopupBonusCard::onClickUse);
+        ui.onClick("close", popup, &PopupBonusCard::onClickClose);
+    }});
+}
+
+Popup* showPopupBonusCard(CanvasGlobal& canvas, const BonusCardAsset* bonusCardAsset) {
+    auto* popup = canvas.open<PopupBonusCard>();
+    if (popup) popup->setData(bonusCardAsset);
+    return popup;
 }
 
 } // namespace Keldo

@@ -43,4 +43,7 @@ private:
     const BonusCardAsset* card_ = nullptr;
 };
 
+class CanvasGlobal;
+Popup* showPopupBonusCard(CanvasGlobal& canvas, const BonusCardAsset* bonusCardAsset);
+
 } // namespace Keldo

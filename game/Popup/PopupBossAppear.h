@@ -21,4 +21,7 @@ protected:
     PopupBossAppear(const PopupBossAppear&) = default;
 };
 
+class CanvasGlobal;
+Popup* showPopupBossAppear(CanvasGlobal& canvas, const std::string& title);
+
 } // namespace Keldo

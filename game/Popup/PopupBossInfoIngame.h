@@ -21,4 +21,7 @@ protected:
     PopupBossInfoIngame(const PopupBossInfoIngame&) = default;
 };
 
+class CanvasGlobal;
+Popup* showPopupBossInfoIngame(CanvasGlobal& canvas, Enemy* boss);
+
 } // namespace Keldo

@@ -14,4 +14,8 @@ protected:
     PopupBuyEnergy(const PopupBuyEnergy&) = default;
 };
 
+
+class CanvasGlobal;
+Popup* showPopupBuyEnergy(CanvasGlobal& canvas);
+
 } // namespace Keldo

@@ -15,4 +15,9 @@ protected:
     PopupBuyIapPackage(const PopupBuyIapPackage&) = default;
 };
 
+
+class CanvasGlobal;
+Popup* showPopupBuyStarterPack(CanvasGlobal& canvas);
+Popup* showPopupBuyRemoveAdPack(CanvasGlobal& canvas);
+
 } // namespace Keldo

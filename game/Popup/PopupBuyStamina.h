@@ -14,4 +14,8 @@ protected:
     PopupBuyStamina(const PopupBuyStamina&) = default;
 };
 
+
+class CanvasGlobal;
+void showPopupBuyStamina(CanvasGlobal& canvas);
+
 } // namespace Keldo

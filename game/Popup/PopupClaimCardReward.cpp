@@ -8,6 +8,9 @@
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
+#include "Popup/PopupLook.h"
+#include "engine/ui/RectMask.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {
 
@@ -77,6 +80,31 @@ void PopupClaimCardReward::remapReferences(const Engine::CloneMap& map) {
     layout = map.map(layout);
     buttonClaim = map.map(buttonClaim);
     for (auto& r : listCard) r = map.map(r);
+}
+
+void registerPopupClaimCardRewardLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupClaimCardReward>(), {.spec = [] {
+        return frame("New Heroes", {1000, 900},
+                     {cardRow("layout", {0, 60}),
+                      button("buttonClaim", "Claim", UiRect::at({0.5f, 0}, {0, 50}, {340, 130}))});
+    },
+    .bind = [](UiBindings& ui) {
+        auto* popup = ui.root().addComponent<PopupClaimCardReward>();
+        animate(ui);
+        fitCardRow(ui, "layout");
+        popup->layout = Ref<RectTransform>(dynamic_cast<RectTransform*>(ui.object("layout").transform()));
+        popup->buttonClaim = Ref<GameObject>(&ui.object("buttonClaim"));
+        popup->cardTemplate = AssetLoader::pathHeroCardPrefab();
+        ui.onClick("buttonClaim", popup, &PopupClaimCardReward::onClickClaim);
+    }});
+}
+
+Popup* showPopupClaimCardReward(CanvasGlobal& canvas, std::vector<std::shared_ptr<RHero>> listHero, std::function<void()> action) {
+    auto* popup = canvas.open<PopupClaimCardReward>();
+    if (popup) popup->setData(std::move(listHero), std::move(action));
+    return popup;
 }
 
 } // namespace Keldo

@@ -47,4 +47,7 @@ private:
     bool claimed_ = false;
 };
 
+class CanvasGlobal;
+Popup* showPopupClaimCardReward(CanvasGlobal& canvas, std::vector<std::shared_ptr<RHero>> listHero, std::function<void()> action);
+
 } // namespace Keldo

@@ -14,6 +14,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "Popup/PopupLook.h"
+#include "engine/ui/RectMask.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {
 
@@ -147,6 +150,44 @@ void PopupClaimHeroAtStart::remapReferences(const Engine::CloneMap& map) {
     buttonSwap = map.map(buttonSwap);
     swapAds = map.map(swapAds);
     for (auto& r : listCard) r = map.map(r);
+}
+
+void registerPopupClaimHeroAtStartLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupClaimHeroAtStart>(), {.spec = [] {
+        return Ui::image({.id = "panel", .rect = UiRect::center({1000, 1300}), .color = kPanel,
+                          .children = {label("textTitle", "Choose your heroes", UiRect::top(120, 30), "title"),
+                                       label("textDescription", "Three heroes join your run", UiRect::top(80, 150), "body"),
+                                       cardRow("layout", {0, 60}),
+                                       button("buttonClaim", "Claim", UiRect::at({0.5f, 0}, {-200, 80}, {340, 130})),
+                                       Ui::panel({.id = "buttonSwap", .rect = UiRect::at({0.5f, 0}, {200, 80}, {340, 130}),
+                                                  .children = {button("swap", "Swap", UiRect::fill(), "secondary"),
+                                                               label("textRemainingSwapFree", "", UiRect::at({0.5f, 1}, {0, 60}, {340, 50}), "caption"),
+                                                               Ui::image({.id = "swapAds", .rect = UiRect::at({1, 1}, {10, 10}, {80, 60}),
+                                                                          .sprite = "advert icon", .raycastTarget = false})}})}});
+    },
+    .bind = [](UiBindings& ui) {
+        auto* popup = ui.root().addComponent<PopupClaimHeroAtStart>();
+        animate(ui);
+        popup->textTitle = Ref<Text>(&ui.get<Text>("textTitle"));
+        popup->textDescription = Ref<Text>(&ui.get<Text>("textDescription"));
+        popup->textRemainingSwapFree = Ref<Text>(&ui.get<Text>("textRemainingSwapFree"));
+        fitCardRow(ui, "layout");
+        popup->layout = Ref<RectTransform>(dynamic_cast<RectTransform*>(ui.object("layout").transform()));
+        popup->buttonClaim = Ref<GameObject>(&ui.object("buttonClaim"));
+        popup->buttonSwap = Ref<GameObject>(&ui.object("buttonSwap"));
+        popup->swapAds = Ref<GameObject>(&ui.object("swapAds"));
+        popup->cardTemplate = AssetLoader::pathHeroCardPrefab();
+        ui.onClick("buttonClaim", popup, &PopupClaimHeroAtStart::onClickClaim);
+        ui.onClick("swap", popup, &PopupClaimHeroAtStart::onClickSwap);
+    }});
+}
+
+Popup* showPopupGetHeroesAtStart(CanvasGlobal& canvas, std::function<void()> callback) {
+    auto* popup = canvas.open<PopupClaimHeroAtStart>();
+    if (popup) popup->setData(std::move(callback));
+    return popup;
 }
 
 } // namespace Keldo

@@ -66,4 +66,7 @@ private:
     bool claimed_ = false;
 };
 
+class CanvasGlobal;
+Popup* showPopupGetHeroesAtStart(CanvasGlobal& canvas, std::function<void()> callback);
+
 } // namespace Keldo

@@ -37,4 +37,7 @@ protected:
     PopupClaimReward(const PopupClaimReward&) = default;
 };
 
+class CanvasGlobal;
+Popup* showPopupClaimReward(CanvasGlobal& canvas, ClaimRewardType reward, int amount);
+
 } // namespace Keldo

@@ -14,4 +14,8 @@ protected:
     PopupDailyDeal(const PopupDailyDeal&) = default;
 };
 
+
+class CanvasGlobal;
+Popup* showPopupDailyDeal(CanvasGlobal& canvas);
+
 } // namespace Keldo

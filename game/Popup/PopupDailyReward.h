@@ -14,4 +14,8 @@ protected:
     PopupDailyReward(const PopupDailyReward&) = default;
 };
 
+
+class CanvasGlobal;
+Popup* showPopupDailyReward(CanvasGlobal& canvas);
+
 } // namespace Keldo

@@ -14,4 +14,8 @@ protected:
     PopupDepositGift(const PopupDepositGift&) = default;
 };
 
+
+class CanvasGlobal;
+Popup* showPopupDepositGift(CanvasGlobal& canvas);
+
 } // namespace Keldo

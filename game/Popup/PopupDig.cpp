@@ -16,6 +16,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "Popup/PopupLook.h"
+#include <cmath>
+#include "engine/scene/Templates.h"
+#include "Popup/PopupTreasure1.h"
 
 namespace Keldo {
 
@@ -102,7 +106,7 @@ void PopupDig::pay() {
                 if (UiRollingDice* dice = UiRollingDice::instance()) dice->activeRaycatDice(true);
             };
             CanvasGlobal* canvas = CanvasGlobal::instance();
-            Popup* popup = canvas ? canvas->showPopupTreasure1(dieOn, 1) : nullptr;
+            Popup* popup = canvas ? showPopupTreasure1(*canvas, dieOn, 1) : nullptr;
             if (!popup) dieOn();
             return popup;
         });
@@ -129,6 +133,43 @@ void PopupDig::remapReferences(const Engine::CloneMap& map) {
     buttonRelease = map.map(buttonRelease);
     buttonInvistigate = map.map(buttonInvistigate);
     textDescription = map.map(textDescription);
+}
+
+void registerPopupDigLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupDig>(), {.spec = [] {
+        return frame("Dig", {900, 1100},
+                     {Ui::image({.id = "GroupHole", .rect = UiRect::center({420, 200}, {0, -40}), .color = Color::rgba8(70, 50, 36),
+                                 .raycastTarget = false,
+                                 .children = {label("holeText", "?", UiRect::fill(), "title", 80)}}),
+                      Ui::image({.id = "reward", .rect = UiRect::center({200, 200}, {0, -40}), .sprite = "coin", .raycastTarget = false}),
+                      Ui::image({.id = "talk", .rect = UiRect::center({560, 100}, {0, 230}), .color = Color::rgba8(70, 80, 110), .raycastTarget = false,
+                                 .children = {Ui::text({.id = "talkText", .rect = UiRect::fill(8), .text = "Something is buried here...",
+                                                        .style = "caption", .fontSize = 30.f})}}),
+                      label("textDescription", "", UiRect::at({0.5f, 0}, {0, 300}, {800, 90}), "heading", 40),
+                      button("buttonRelease", "Leave", UiRect::at({0.5f, 0}, {-200, 110}, {340, 130}), "secondary"),
+                      button("buttonInvistigate", "Dig", UiRect::at({0.5f, 0}, {200, 110}, {340, 130}))});
+    },
+    .bind = [](UiBindings& ui) {
+        auto* p = ui.root().addComponent<PopupDig>();
+        animate(ui);
+        p->GroupHole = rectOf(ui, "GroupHole");
+        p->talk = rectOf(ui, "talk");
+        p->reward = ref<Image>(ui, "reward");
+        p->buttonRelease = ref<Button>(ui, "buttonRelease");
+        p->buttonInvistigate = ref<Button>(ui, "buttonInvistigate");
+        p->textDescription = ref<Text>(ui, "textDescription");
+        sizeNow(ui, "reward", 0.f);
+        ui.onClick("buttonInvistigate", p, &PopupDig::onClick);
+        ui.onClick("buttonRelease", static_cast<Popup*>(p), &Popup::close);
+    }});
+}
+
+Popup* showPopupDig(CanvasGlobal& canvas) {
+    auto* popup = canvas.open<PopupDig>();
+    if (popup) popup->setData();
+    return popup;
 }
 
 } // namespace Keldo

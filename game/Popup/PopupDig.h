@@ -61,4 +61,7 @@ private:
     bool paid_ = false;
 };
 
+class CanvasGlobal;
+Popup* showPopupDig(CanvasGlobal& canvas);
+
 } // namespace Keldo

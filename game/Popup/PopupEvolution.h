@@ -34,4 +34,7 @@ protected:
     PopupEvolution(const PopupEvolution&) = default;
 };
 
+class CanvasGlobal;
+Popup* showPopupEvolution(CanvasGlobal& canvas, RHero* hero);
+
 } // namespace Keldo

@@ -16,6 +16,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "Popup/PopupLook.h"
+#include "ZorvFoundation/Ui/ButtonText.h"
+#include "engine/ui/Slider.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {
 
@@ -138,6 +142,85 @@ void PopupFairwellHero::onPopupAction(PopupAction action) {
 
 void ButtonReleaseHero::onClick() {
     if (auto* popup = getComponentInParent<PopupFairwellHero>()) popup->onClickButtonRelease(index);
+}
+
+void registerPopupFairwellHeroLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupFairwellHero>(),
+                     {.spec = [] {
+                          std::vector<UiNode> current;
+                          for (int i = 0; i < 6; ++i)
+                              current.push_back(labelledButton("release" + std::to_string(i), "",
+                                                               UiRect::at({0.5f, 1}, {-290.f + float(i % 3) * 290.f, -float(i / 3) * 250.f}, {260, 230}),
+                                                               Color::rgba8(150, 60, 60)));
+                          return frame(
+                              "Party full",
+                              {980, 1600},
+                              {Ui::panel({.id = "groupTalk",
+                                          .rect = UiRect::top(100, 140),
+                                          .children = {Ui::text({.id = "talk", .rect = UiRect::fill(), .text = "Release one hero for diamonds", .style = "heading"})}}),
+                               Ui::panel({.id = "root",
+                                          .rect = UiRect::fill(),
+                                          .children = {Ui::panel({.id = "layoutSpawnListCurrentHero", .rect = UiRect::at({0.5f, 1}, {0, -280}, {900, 500}),
+                                                                  .children = std::move(current)}),
+                                                       Ui::panel({.id = "layoutSpawnPurchasingHero",
+                                                                  .rect = UiRect::at({0.5f, 0}, {0, 260}, {600, 300}),
+                                                                  .children = {Ui::text({.id = "textNewHero", .rect = UiRect::top(140), .text = "", .style = "heading"}),
+                                                                               labelledButton("releaseNew", "Release the newcomer",
+                                                                                              UiRect::at({0.5f, 0}, {0, 0}, {560, 120}),
+                                                                                              Color::rgba8(150, 60, 60))}}),
+                                                       Ui::panel({.id = "layoutHeroSpinePreview", .rect = UiRect::at({0.5f, 0}, {0, 120}, {10, 10})})}}),
+                               Ui::image({.id = "panelAcceptFairwell",
+                                          .rect = UiRect::center({800, 300}),
+                                          .color = Color::rgba8(20, 22, 32, 230),
+                                          .children = {Ui::text({.id = "farewellText", .rect = UiRect::fill(20), .group = UiGroup{.alpha = 0},
+                                                                 .text = "Farewell, friend!", .style = "heading"})}}),
+                               Ui::text({.id = "textCompleteMove", .rect = UiRect::center({700, 90}, {0, -200}), .text = "Released", .style = "title"}),
+                               // The reward slides 500 to the left and drops onto this anchor.
+                               Ui::panel({.id = "rewardAnchor",
+                                          .rect = UiRect::center({10, 10}, {300, -420}),
+                                          .children = {Ui::image(
+                                              {.id = "groupReward",
+                                               .rect = UiRect::center({300, 120}, {0, 250}),
+                                               .color = Color::rgba8(20, 22, 32, 230),
+                                               .children = {Ui::image({.id = "rewardIcon", .rect = UiRect::at({0, 0.5f}, {10, 0}, {100, 100}),
+                                                                       .sprite = "icon_Diamond", .raycastTarget = false}),
+                                                            Ui::text({.id = "textReward", .rect = UiRect::at({1, 0.5f}, {-10, 0}, {170, 100}), .text = "",
+                                                                      .style = "value"})}})}})});
+                      },
+                      .bind = [](UiBindings& ui) {
+                          auto* popup = ui.root().addComponent<PopupFairwellHero>();
+                          animate(ui);
+                          popup->layoutSpawnListCurrentHero = ui.object("layoutSpawnListCurrentHero").transform();
+                          popup->layoutSpawnPurchasingHero = ui.object("layoutSpawnPurchasingHero").transform();
+                          popup->panelAcceptFairwell = ui.object("panelAcceptFairwell").transform();
+                          popup->groupTalk = ui.object("groupTalk").transform();
+                          popup->root = ui.object("root").transform();
+                          popup->layoutHeroSpinePreview = ui.object("layoutHeroSpinePreview").transform();
+                          popup->textCompleteMove = ui.object("textCompleteMove").transform();
+                          popup->groupReward = ui.object("groupReward").transform();
+                          popup->text = ui.object("farewellText").getComponent<CanvasGroup>();
+                          popup->textReward = &ui.get<Text>("textReward");
+                          popup->textNewHero = &ui.get<Text>("textNewHero");
+                          for (int i = 0; i < 6; ++i) {
+                              const std::string id = "release" + std::to_string(i);
+                              auto* button = bindLabelledButton<ButtonText>(ui, id);
+                              auto* release = ui.object(id).addComponent<ButtonReleaseHero>();
+                              release->index = i;
+                              button->onClick.addListener(release, &ButtonReleaseHero::onClick);
+                              popup->listButton.emplace_back(button);
+                              popup->listHeroName.emplace_back(&ui.get<Text>(id + "Label"));
+                          }
+                          bindLabelledButton<ButtonText>(ui, "releaseNew")
+                              ->onClick.addListener(popup, &PopupFairwellHero::onClickButtonReleasePurchasingHero);
+                      }});
+}
+
+Popup* showPopupFairwellHero(CanvasGlobal& canvas, std::shared_ptr<RHero> hero) {
+    auto* popup = canvas.open<PopupFairwellHero>();
+    if (popup) popup->setData(std::move(hero));
+    return popup;
 }
 
 } // namespace Keldo

@@ -77,4 +77,7 @@ protected:
     ButtonReleaseHero(const ButtonReleaseHero&) = default;
 };
 
+class CanvasGlobal;
+Popup* showPopupFairwellHero(CanvasGlobal& canvas, std::shared_ptr<RHero> hero);
+
 } // namespace Keldo

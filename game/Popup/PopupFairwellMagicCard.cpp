@@ -6,6 +6,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
+#include "Popup/PopupLook.h"
+#include "engine/ui/RectMask.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {
 
@@ -71,6 +74,47 @@ void PopupFairwellMagicCard::remapReferences(const Engine::CloneMap& map) {
     layoutSpawnListCurrentMagicCard = map.map(layoutSpawnListCurrentMagicCard);
     layoutSpawnPurchasingMagicCard = map.map(layoutSpawnPurchasingMagicCard);
     for (auto& r : listButton) r = map.map(r);
+}
+
+void registerPopupFairwellMagicCardLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupFairwellMagicCard>(), {.spec = [] {
+        std::vector<UiNode> releases;
+        for (int i = 0; i < 6; ++i)
+            releases.push_back(Ui::panel({.id = "slot" + std::to_string(i),
+                                          .children = {button("release" + std::to_string(i), "Release",
+                                                              UiRect::at({0.5f, 0}, {0, -10}, {220, 80}), "danger")}}));
+        return frame("Too Many Cards", {1000, 1500},
+                     {label("hint", "Release one card to make room", UiRect::at({0.5f, 1}, {0, -140}, {900, 60}), "caption"),
+                      Ui::grid({.id = "listCurrent", .rect = UiRect::at({0.5f, 1}, {0, -200}, {900, 860}), .cellSize = {290, 430},
+                                .spacing = {15, 0}, .columns = 3}),
+                      Ui::grid({.id = "listRelease", .rect = UiRect::at({0.5f, 1}, {0, -200}, {900, 860}), .cellSize = {290, 430},
+                                .spacing = {15, 0}, .columns = 3, .children = std::move(releases)}),
+                      Ui::panel({.id = "purchasing", .rect = UiRect::at({0.5f, 0}, {-180, 130}, {270, 380})}),
+                      button("releaseNew", "Release new", UiRect::at({0.5f, 0}, {200, 160}, {320, 110}), "secondary"),
+                      UiPieces::closeButton()});
+    },
+    .bind = [](UiBindings& ui) {
+        auto* popup = ui.root().addComponent<PopupFairwellMagicCard>();
+        animate(ui);
+        popup->layoutSpawnListCurrentMagicCard = Ref<Transform>(ui.object("listCurrent").transform());
+        popup->layoutSpawnPurchasingMagicCard = Ref<Transform>(ui.object("purchasing").transform());
+        popup->cardTemplate = AssetLoader::pathMagicCardPrefab();
+        for (int i = 0; i < 6; ++i) {
+            popup->listButton.push_back(buttonRef(ui, "release" + std::to_string(i)));
+            clickIndex(ui, "release" + std::to_string(i), popup, &PopupFairwellMagicCard::onClickButtonRelease, i);
+        }
+        ui.onClick("releaseNew", popup, &PopupFairwellMagicCard::onClickButtonReleasePurchasingHero);
+        // Closing keeps the held cards: the new one is the card let go.
+        ui.onClick("close", popup, &PopupFairwellMagicCard::onClickButtonReleasePurchasingHero);
+    }});
+}
+
+Popup* showPopupFairwellMagicCard(CanvasGlobal& canvas, RMagicCard* cardStarHolder) {
+    auto* popup = canvas.open<PopupFairwellMagicCard>();
+    if (popup) popup->setData(cardStarHolder);
+    return popup;
 }
 
 } // namespace Keldo

@@ -50,4 +50,7 @@ private:
     std::shared_ptr<RMagicCard> released_;
 };
 
+class CanvasGlobal;
+Popup* showPopupFairwellMagicCard(CanvasGlobal& canvas, RMagicCard* cardStarHolder);
+
 } // namespace Keldo

@@ -14,4 +14,8 @@ protected:
     PopupFreeAdTicket(const PopupFreeAdTicket&) = default;
 };
 
+
+class CanvasGlobal;
+void showPopupFreeAdTicket(CanvasGlobal& canvas);
+
 } // namespace Keldo

@@ -1,4 +1,8 @@
 #include "Popup/PopupGameOver.h"
+#include "Popup/PopupLook.h"
 
 namespace Keldo {
+
+void registerPopupGameOverLook() { PopupLook::thin<PopupGameOver>("Game Over"); }
+
 } // namespace Keldo

@@ -1,4 +1,6 @@
 #include "Popup/PopupGamePaused.h"
+#include "Popup/PopupLook.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {
 
@@ -8,4 +10,11 @@ bool PopupGamePaused::onBackPress() {
 }
 
 void PopupGamePaused::resumeGame() { close([] {}); }
+
+void registerPopupGamePausedLook() { PopupLook::thin<PopupGamePaused>("Game Paused"); }
+
+void showPopupGamePaused(CanvasGlobal& canvas) {
+    canvas.open<PopupGamePaused>();
+}
+
 } // namespace Keldo

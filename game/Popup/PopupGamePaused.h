@@ -18,4 +18,7 @@ protected:
     PopupGamePaused(const PopupGamePaused&) = default;
 };
 
+class CanvasGlobal;
+void showPopupGamePaused(CanvasGlobal& canvas);
+
 } // namespace Keldo

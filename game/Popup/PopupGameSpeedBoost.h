@@ -20,4 +20,7 @@ protected:
     PopupGameSpeedBoost(const PopupGameSpeedBoost&) = default;
 };
 
+class CanvasGlobal;
+Popup* showPopupGameSpeedBoost(CanvasGlobal& canvas, std::function<void()> onWatchAdCallback);
+
 } // namespace Keldo

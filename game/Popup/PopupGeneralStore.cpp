@@ -9,6 +9,9 @@
 #include "Popup/RunPopupSupport.h"
 #include "ZorvFoundation/Utility/RunEvents.h"
 #include "engine/ui/Button.h"
+#include "Popup/PopupLook.h"
+#include "engine/ui/RectMask.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {
 
@@ -46,6 +49,38 @@ void PopupGeneralStore::remapReferences(const Engine::CloneMap& map) {
     Popup::remapReferences(map);
     for (auto& r : listButtonBuy) r = map.map(r);
     for (auto& r : listIlvBonusCard) r = map.map(r);
+}
+
+void registerPopupGeneralStoreLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupGeneralStore>(), {.spec = [] {
+        std::vector<UiNode> body;
+        for (int i = 0; i < 3; ++i) {
+            body.push_back(bonusCell("cell" + std::to_string(i), UiRect::at({0.5f, 1}, {-110, -170.f - float(i) * 220.f}, {620, 190})));
+            body.push_back(button("buy" + std::to_string(i), "", UiRect::at({0.5f, 1}, {310, -200.f - float(i) * 220.f}, {200, 120})));
+        }
+        body.push_back(UiPieces::closeButton());
+        return frame("General Store", {960, 900}, std::move(body));
+    },
+    .bind = [](UiBindings& ui) {
+        auto* popup = ui.root().addComponent<PopupGeneralStore>();
+        animate(ui);
+        for (int i = 0; i < 3; ++i) {
+            IlvBonusCard* cell = nullptr;
+            bindBonusCell(ui, "cell" + std::to_string(i), cell);
+            popup->listIlvBonusCard.emplace_back(cell);
+            popup->listButtonBuy.push_back(buttonRef(ui, "buy" + std::to_string(i)));
+            clickIndex(ui, "buy" + std::to_string(i), popup, &PopupGeneralStore::onClickBuy, i);
+        }
+        ui.onClick("close", static_cast<Popup*>(popup), &Popup::close);
+    }});
+}
+
+Popup* showPopupGeneralStore(CanvasGlobal& canvas, std::vector<const BonusCardAsset*> listBonusCardAsset) {
+    auto* popup = canvas.open<PopupGeneralStore>();
+    if (popup) popup->setData(std::move(listBonusCardAsset));
+    return popup;
 }
 
 } // namespace Keldo

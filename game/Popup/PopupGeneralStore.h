@@ -39,4 +39,7 @@ private:
     bool bought_ = false;
 };
 
+class CanvasGlobal;
+Popup* showPopupGeneralStore(CanvasGlobal& canvas, std::vector<const BonusCardAsset*> listBonusCardAsset);
+
 } // namespace Keldo

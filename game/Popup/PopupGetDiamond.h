@@ -14,4 +14,8 @@ protected:
     PopupGetDiamond(const PopupGetDiamond&) = default;
 };
 
+
+class CanvasGlobal;
+void showPopupGetDiamond(CanvasGlobal& canvas);
+
 } // namespace Keldo

@@ -20,4 +20,7 @@ protected:
     PopupGetIngameBlock(const PopupGetIngameBlock&) = default;
 };
 
+class CanvasGlobal;
+Popup* showPopupGetIngameBlock(CanvasGlobal& canvas, std::function<void()> onRequestSuccess);
+
 } // namespace Keldo

@@ -5,6 +5,9 @@
 #include "Helper/ResourceDiamond.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "engine/ui/Button.h"
+#include "Popup/PopupLook.h"
+#include "engine/ui/RectMask.h"
+#include "Popup/PopupGetDiamond.h"
 
 namespace Keldo {
 
@@ -18,7 +21,7 @@ void PopupGetIngameCoin::onClickButton() {
     PlayerMain* player = PlayerMain::instance();
     if (bought_ || isClosing() || !player || player->getIngameCoinCountLeft() <= 0) return;
     if (!ResourceDiamond::tryToConsume(kDiamondPrice)) {
-        if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupGetDiamond();
+        if (CanvasGlobal* canvas = CanvasGlobal::instance()) showPopupGetDiamond(*canvas);
         return;
     }
     // One purchase per opening: a second tap while it closes would pay again.
@@ -37,6 +40,28 @@ void PopupGetIngameCoin::onPopupAction(PopupAction step) {
 void PopupGetIngameCoin::remapReferences(const Engine::CloneMap& map) {
     Popup::remapReferences(map);
     buttonWatch = map.map(buttonWatch);
+}
+
+void registerPopupGetIngameCoinLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupGetIngameCoin>(), {.spec = [] {
+        return frame("Run Coins", {900, 700},
+                     {label("offer", "30 run coins for 60 diamonds\n(3 times per run)", UiRect::center({800, 200}, {0, 40})),
+                      button("buttonWatch", "Buy for 60", UiRect::at({0.5f, 0}, {0, 60}, {360, 130})), UiPieces::closeButton()});
+    },
+    .bind = [](UiBindings& ui) {
+        auto* popup = ui.root().addComponent<PopupGetIngameCoin>();
+        animate(ui);
+        popup->buttonWatch = buttonRef(ui, "buttonWatch");
+        ui.onClick("buttonWatch", popup, &PopupGetIngameCoin::onClickButton);
+        ui.onClick("close", static_cast<Popup*>(popup), &Popup::close);
+    }});
+}
+
+Popup* showPopupGetIngameCoin(CanvasGlobal& canvas) {
+    auto* popup = canvas.open<PopupGetIngameCoin>();
+    return popup;
 }
 
 } // namespace Keldo

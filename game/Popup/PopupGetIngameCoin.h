@@ -35,4 +35,7 @@ private:
     bool bought_ = false;
 };
 
+class CanvasGlobal;
+Popup* showPopupGetIngameCoin(CanvasGlobal& canvas);
+
 } // namespace Keldo

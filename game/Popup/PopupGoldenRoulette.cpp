@@ -11,6 +11,9 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "Popup/PopupLook.h"
+#include "engine/ui/RectMask.h"
+#include "Popup/PopupAskMoreRoulette.h"
 
 namespace Keldo {
 
@@ -90,7 +93,7 @@ void PopupGoldenRoulette::offerExtraSpin() {
     if (!canvas) return;
     --adSpinsLeft_;
     Ref<PopupGoldenRoulette> self(this);
-    canvas->showPopupAskMoreRoulette(
+    showPopupAskMoreRoulette(*canvas, 
         [self] {
             AdHelper::showRewardedVideoValidated(kAdItemId, [self] {
                 if (PopupGoldenRoulette* p = self.get()) p->onExtraSpinBought();
@@ -130,6 +133,75 @@ void PopupGoldenRoulette::remapReferences(const Engine::CloneMap& map) {
     buttonClose = map.map(buttonClose);
     for (auto& r : listlvGoldenRoulette) r = map.map(r);
     for (auto& r : listButtonText) r = map.map(r);
+}
+
+namespace {
+
+using namespace Keldo::Engine;
+using namespace Keldo::PopupLook;
+
+constexpr const char* kSymbolTemplate = "Ui/GoldenRouletteSymbol";
+
+} // namespace
+
+void registerPopupGoldenRouletteLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    UiCatalogue::add(kSymbolTemplate, {.spec = [] {
+                                           return Ui::image({.id = "symbol", .rect = UiRect::center({150, 150}),
+                                                             .sprite = "coin", .raycastTarget = false});
+                                       },
+                                       .bind = [](UiBindings& ui) {
+                                           auto* cell = ui.root().addComponent<ILvGoldenRoulette>();
+                                           cell->image = Ref<Image>(&ui.get<Image>("symbol"));
+                                       }});
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupGoldenRoulette>(), {.spec = [] {
+        std::vector<UiNode> reels;
+        for (int r = 0; r < 3; ++r)
+            reels.push_back(Ui::image({.id = "reel" + std::to_string(r),
+                                       .rect = UiRect::center({200, 480}, {(float(r) - 1.f) * 230.f, 0}),
+                                       .color = Color::rgba8(18, 20, 30),
+                                       .children = {Ui::panel({.id = "strip" + std::to_string(r), .rect = UiRect::center({160, 160})}),
+                                                    Ui::image({.id = "line" + std::to_string(r), .rect = UiRect::center({200, 6}),
+                                                               .color = Color::rgba8(255, 214, 64, 120), .raycastTarget = false})}}));
+        std::vector<UiNode> body{
+            label("textRemaining", "Spins left: 1", UiRect::at({0.5f, 1}, {0, -150}, {700, 60}), "heading"),
+            Ui::image({.id = "reels", .rect = UiRect::center({760, 520}, {0, 160}), .color = Color::rgba8(90, 70, 20),
+                       .children = std::move(reels)}),
+            label("legend", "BOMB loses    COIN pays x2    GEM, STAR, BELL pay x3", UiRect::center({900, 60}, {0, -140}), "caption", 30),
+            label("betTitle", "Place a bet", UiRect::center({700, 60}, {0, -240}), "body")};
+        for (int i = 0; i < 3; ++i)
+            body.push_back(button("bet" + std::to_string(i), std::to_string(200 * (i + 1)),
+                                  UiRect::at({0.5f, 0}, {(float(i) - 1.f) * 290.f, 90}, {260, 130})));
+        body.push_back(UiPieces::closeButton());
+        return frame("Golden Roulette", {980, 1300}, std::move(body));
+    },
+    .bind = [](UiBindings& ui) {
+        auto* popup = ui.root().addComponent<PopupGoldenRoulette>();
+        animate(ui);
+        popup->textRemaining = Ref<Text>(&ui.get<Text>("textRemaining"));
+        popup->goldenRouletteSprites = {"bomb", "coin", "gem", "star", "bell"};
+        for (int r = 0; r < 3; ++r) {
+            ui.object("reel" + std::to_string(r)).addComponent<RectMask>();
+            auto* reel = ui.object("reel" + std::to_string(r)).addComponent<LvGoldenRoulette>();
+            reel->prefabItem = kSymbolTemplate;
+            reel->strip = Ref<RectTransform>(dynamic_cast<RectTransform*>(ui.object("strip" + std::to_string(r)).transform()));
+            reel->spinDuration = 2.f + 0.4f * float(r);
+            popup->listlvGoldenRoulette.emplace_back(reel);
+        }
+        for (int i = 0; i < 3; ++i) {
+            popup->listButtonText.push_back(buttonRef(ui, "bet" + std::to_string(i)));
+            clickIndex(ui, "bet" + std::to_string(i), popup, &PopupGoldenRoulette::onClick, i);
+        }
+        popup->buttonClose = buttonRef(ui, "close");
+        ui.onClick("close", static_cast<Popup*>(popup), &Popup::close);
+    }});
+}
+
+Popup* showPopupGoldenRoulette(CanvasGlobal& canvas, std::function<void()> action) {
+    auto* popup = canvas.open<PopupGoldenRoulette>();
+    if (popup) popup->setData(std::move(action));
+    return popup;
 }
 
 } // namespace Keldo

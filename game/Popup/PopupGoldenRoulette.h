@@ -73,4 +73,7 @@ private:
     int pendingBet_ = -1; // the bet of a spin still turning
 };
 
+class CanvasGlobal;
+Popup* showPopupGoldenRoulette(CanvasGlobal& canvas, std::function<void()> action);
+
 } // namespace Keldo

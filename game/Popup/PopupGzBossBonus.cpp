@@ -4,6 +4,7 @@
 #include "ZorvFoundation/Utility/ColorWheelTween.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "Popup/PopupLook.h"
 
 namespace Keldo {
 
@@ -30,5 +31,28 @@ void PopupGzBossBonus::onStart() {
 }
 
 void PopupGzBossBonus::remapReferences(const CloneMap& map) { coloringBg = map.map(coloringBg); }
+
+namespace {
+
+using namespace Keldo::Engine;
+using namespace Keldo::PopupLook;
+
+UiNode bossBonusSpec() {
+    return Ui::image({.id = "coloringBg",
+                      .rect = UiRect::fill(),
+                      .color = Color{1, 0, 0, 0.6f},
+                      .raycastTarget = false,
+                      .children = {Ui::text({.id = "textContent", .rect = UiRect::center({900, 200}), .text = "Boss bonus!", .style = "title", .fontSize = 96.f})}});
+}
+
+void bindBossBonus(UiBindings& ui) { bindPopup<PopupGzBossBonus>(ui)->coloringBg = &ui.get<Image>("coloringBg"); }
+
+} // namespace
+
+void registerPopupGzBossBonusLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    add<PopupGzBossBonus>(bossBonusSpec, bindBossBonus);
+}
 
 } // namespace Keldo

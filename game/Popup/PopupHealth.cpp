@@ -6,6 +6,10 @@
 #include "Game/Core/ILvHealth.h"
 #include "Game/Core/PlayerMain.h"
 #include "engine/ui/Text.h"
+#include "Popup/PopupLook.h"
+#include "ZorvFoundation/Ui/ButtonText.h"
+#include "engine/ui/RectMask.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {
 
@@ -43,6 +47,51 @@ void PopupHealth::remapReferences(const Engine::CloneMap& map) {
     Popup::remapReferences(map);
     textHeroes = map.map(textHeroes);
     for (auto& r : listIlvHealth) r = map.map(r);
+}
+
+void registerPopupHealthLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupHealth>(), {.spec = [] {
+        std::vector<UiNode> body;
+        for (int i = 0; i < 2; ++i)
+            body.push_back(Ui::image({.id = "option" + std::to_string(i),
+                                      .rect = UiRect::at({0.5f, 1}, {0, -180.f - float(i) * 200.f}, {860, 170}),
+                                      .color = kCell,
+                                      .children = {label("textHP" + std::to_string(i), "", UiRect::at({0, 0.5f}, {20, 0}, {520, 140}), "bodyLeft"),
+                                                   Ui::image({.id = "heal" + std::to_string(i), .rect = UiRect::at({1, 0.5f}, {-20, 0}, {260, 120}),
+                                                              .color = Color::rgba8(67, 160, 71),
+                                                              .children = {label("healLabel" + std::to_string(i), "", UiRect::fill(), "button")}})}}));
+        body.push_back(label("textHeroes", "", UiRect::at({0.5f, 0}, {0, 40}, {860, 300}), "caption"));
+        body.push_back(UiPieces::closeButton());
+        return frame("Healer", {960, 900}, std::move(body));
+    },
+    .bind = [](UiBindings& ui) {
+        auto* popup = ui.root().addComponent<PopupHealth>();
+        animate(ui);
+        for (int i = 0; i < 2; ++i) {
+            const std::string n = std::to_string(i);
+            auto* cell = ui.object("option" + n).addComponent<ILvHealth>();
+            cell->textHP = Ref<Text>(&ui.get<Text>("textHP" + n));
+            GameObject& healObject = ui.object("heal" + n);
+            auto* buy = healObject.addComponent<ButtonText>();
+            buy->setTargetGraphic(healObject.getComponent<Image>());
+            GameObject& healLabel = ui.object("healLabel" + n);
+            healLabel.setName("Label");
+            buy->m_Text = Ref<Text>(healLabel.getComponent<Text>());
+            clickIndex(*buy, popup, &PopupHealth::onClickButtonSelectHp, i);
+            cell->buttonText = Ref<ButtonText>(buy);
+            popup->listIlvHealth.emplace_back(cell);
+        }
+        popup->textHeroes = Ref<Text>(&ui.get<Text>("textHeroes"));
+        ui.onClick("close", static_cast<Popup*>(popup), &Popup::close);
+    }});
+}
+
+Popup* showPopupHealth(CanvasGlobal& canvas) {
+    auto* popup = canvas.open<PopupHealth>();
+    if (popup) popup->setData();
+    return popup;
 }
 
 } // namespace Keldo

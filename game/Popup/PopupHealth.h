@@ -36,4 +36,7 @@ private:
     bool chosen_ = false;
 };
 
+class CanvasGlobal;
+Popup* showPopupHealth(CanvasGlobal& canvas);
+
 } // namespace Keldo

@@ -19,4 +19,7 @@ protected:
     PopupHeroInfo(const PopupHeroInfo&) = default;
 };
 
+class CanvasGlobal;
+Popup* showPopupHeroInfo(CanvasGlobal& canvas, const HeroAsset* heroAsset);
+
 } // namespace Keldo

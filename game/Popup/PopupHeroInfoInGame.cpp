@@ -15,6 +15,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "Popup/PopupLook.h"
+#include <cmath>
+#include "engine/scene/Templates.h"
+#include "Popup/PopupEvolution.h"
 
 namespace Keldo {
 
@@ -97,7 +101,7 @@ void PopupHeroInfoInGame::showTab() {
 }
 
 void PopupHeroInfoInGame::onClickButtonBlue() {
-    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupEvolution(hero);
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) showPopupEvolution(*canvas, hero);
     close();
 }
 
@@ -131,6 +135,94 @@ void PopupHeroInfoInGame::remapReferences(const Engine::CloneMap& map) {
     textAttributes = map.map(textAttributes);
     buttonBlue = map.map(buttonBlue);
     for (auto& r : listStar) r = map.map(r);
+}
+
+void registerPopupHeroInfoInGameLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupHeroInfoInGame>(), {.spec = [] {
+        std::vector<UiNode> top{Ui::image({.id = "previewHolder", .rect = UiRect::at({0, 1}, {170, -170}, {220, 220}), .sprite = "hero figure",
+                                           .raycastTarget = false}),
+                                label("textName", "", UiRect::at({0, 1}, {560, -80}, {420, 60}), "title", 40),
+                                Ui::image({.id = "iconProfession", .rect = UiRect::at({0, 1}, {330, -140}, {50, 50}), .raycastTarget = false}),
+                                label("textProfession", "", UiRect::at({0, 1}, {480, -140}, {240, 50}), "caption", 28),
+                                Ui::image({.id = "iconElemental", .rect = UiRect::at({0, 1}, {630, -140}, {50, 50}), .raycastTarget = false}),
+                                label("textElemental", "", UiRect::at({0, 1}, {770, -140}, {220, 50}), "caption", 28),
+                                Ui::image({.id = "iconStoneGrade", .rect = UiRect::at({1, 1}, {-60, -60}, {70, 70}), .raycastTarget = false})};
+        for (int i = 0; i < 3; ++i)
+            top.push_back(Ui::image({.id = "star" + std::to_string(i), .rect = UiRect::at({0, 1}, {370.f + float(i) * 50.f, -200}, {44, 44}),
+                                     .sprite = "star gold", .raycastTarget = false}));
+        auto stat = [](const std::string& id, const std::string& name, float y) {
+            return Ui::panel({.id = id + "Row", .rect = UiRect::at({0.5f, 1}, {0, y}, {800, 50}),
+                              .children = {label(id + "Name", name, UiRect::at({0, 0.5f}, {120, 0}, {240, 50}), "body", 30),
+                                           label(id, "", UiRect::at({0.5f, 0.5f}, {0, 0}, {200, 50}), "heading", 32),
+                                           label(id + "Level", "", UiRect::at({1, 0.5f}, {-100, 0}, {200, 50}), "caption", 28)}});
+        };
+        return frame("Hero", {960, 1500},
+                     {Ui::image({.id = "UITop", .rect = UiRect::top(300, 120), .color = Color::rgba8(44, 50, 70), .raycastTarget = false,
+                                 .children = std::move(top)}),
+                      stat("textPower", "Power", -470), stat("textAtk", "Attack", -530), stat("textDef", "Defense", -590),
+                      stat("textHp", "HP", -650),
+                      Ui::button({.id = "tab0", .rect = UiRect::at({0.5f, 1}, {-200, -740}, {360, 90}), .label = "Talents", .skin = "secondary",
+                                  .children = {Ui::image({.id = "tab0On", .rect = UiRect::bottom(8), .color = Color::rgba8(255, 214, 64),
+                                                          .raycastTarget = false}),
+                                               Ui::panel({.id = "tab0Off", .rect = UiRect::bottom(8)})}}),
+                      Ui::button({.id = "tab1", .rect = UiRect::at({0.5f, 1}, {200, -740}, {360, 90}), .label = "Attributes", .skin = "secondary",
+                                  .children = {Ui::image({.id = "tab1On", .rect = UiRect::bottom(8), .color = Color::rgba8(255, 214, 64),
+                                                          .raycastTarget = false}),
+                                               Ui::panel({.id = "tab1Off", .rect = UiRect::bottom(8)})}}),
+                      Ui::panel({.id = "panelTalents", .rect = UiRect::at({0.5f, 1}, {0, -1000}, {800, 380}),
+                                 .children = {label("textTalents", "", UiRect::fill(), "body", 30)}}),
+                      Ui::panel({.id = "panelAttribute", .rect = UiRect::at({0.5f, 1}, {0, -1000}, {800, 380}),
+                                 .children = {label("textAttributes", "", UiRect::fill(), "body", 30)}}),
+                      button("buttonBlue", "Evolve", UiRect::at({0.5f, 0}, {0, 90}, {360, 120})), UiPieces::closeButton()});
+    },
+    .bind = [](UiBindings& ui) {
+        auto* p = ui.root().addComponent<PopupHeroInfoInGame>();
+        animate(ui);
+        auto* tab = ui.root().addComponent<UiButtonTab>();
+        for (int i = 0; i < 2; ++i) {
+            // The selected tab shows its highlight.
+            GameObject& tabObject = ui.object("tab" + std::to_string(i));
+            auto* node = tabObject.addComponent<ItemNode>();
+            node->itemPositive = Ref<GameObject>(&ui.object("tab" + std::to_string(i) + "On"));
+            node->itemNegative = Ref<GameObject>(&ui.object("tab" + std::to_string(i) + "Off"));
+            tab->listButtonTab.emplace_back(node);
+            const int index = i;
+            ui.get<Button>("tab" + std::to_string(i))
+                .onClick.addListener<UiButtonTab>(tab, std::function<void(UiButtonTab&)>([index](UiButtonTab& t) { t.onClickTab(index); }));
+        }
+        p->uiTab = Ref<UiButtonTab>(tab);
+        p->panelTalents = Ref<Transform>(ui.object("panelTalents").transform());
+        p->panelAttribute = Ref<Transform>(ui.object("panelAttribute").transform());
+        p->previewHolder = Ref<Transform>(ui.object("previewHolder").transform());
+        p->UITop = Ref<Transform>(ui.object("UITop").transform());
+        p->iconStoneGrade = ref<Image>(ui, "iconStoneGrade");
+        p->iconProfession = ref<Image>(ui, "iconProfession");
+        p->iconElemental = ref<Image>(ui, "iconElemental");
+        p->textName = ref<Text>(ui, "textName");
+        p->textPower = ref<Text>(ui, "textPower");
+        p->textAtk = ref<Text>(ui, "textAtk");
+        p->textDef = ref<Text>(ui, "textDef");
+        p->textHp = ref<Text>(ui, "textHp");
+        p->textProfession = ref<Text>(ui, "textProfession");
+        p->textElemental = ref<Text>(ui, "textElemental");
+        p->textLevelEquipmentAttack = ref<Text>(ui, "textAtkLevel");
+        p->textLevelEquipmentDefense = ref<Text>(ui, "textDefLevel");
+        p->textLevelEquipmentHp = ref<Text>(ui, "textHpLevel");
+        p->textTalents = ref<Text>(ui, "textTalents");
+        p->textAttributes = ref<Text>(ui, "textAttributes");
+        for (int i = 0; i < 3; ++i) p->listStar.push_back(ref<Image>(ui, "star" + std::to_string(i)));
+        p->buttonBlue = ref<Button>(ui, "buttonBlue");
+        ui.onClick("buttonBlue", p, &PopupHeroInfoInGame::onClickButtonBlue);
+        ui.onClick("close", p, &PopupHeroInfoInGame::Close);
+    }});
+}
+
+Popup* showPopupHeroInfoInGame(CanvasGlobal& canvas, RHero* hero) {
+    auto* popup = canvas.open<PopupHeroInfoInGame>();
+    if (popup) popup->setData(hero);
+    return popup;
 }
 
 } // namespace Keldo

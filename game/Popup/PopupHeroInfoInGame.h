@@ -54,4 +54,7 @@ private:
     int attack_ = 0, defense_ = 0, hp_ = 0, power_ = 0;
 };
 
+class CanvasGlobal;
+Popup* showPopupHeroInfoInGame(CanvasGlobal& canvas, RHero* hero);
+
 } // namespace Keldo

@@ -19,4 +19,7 @@ protected:
     PopupInfoArtifact(const PopupInfoArtifact&) = default;
 };
 
+class CanvasGlobal;
+Popup* showPopupInfoArtifact(CanvasGlobal& canvas, const RelicAsset* relicAsset);
+
 } // namespace Keldo

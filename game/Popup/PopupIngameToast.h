@@ -27,4 +27,7 @@ protected:
     PopupIngameToast(const PopupIngameToast&) = default;
 };
 
+class CanvasGlobal;
+void showPopupIngameToast(CanvasGlobal& canvas, const std::string& message);
+
 } // namespace Keldo

@@ -14,4 +14,8 @@ protected:
     PopupListEquipment(const PopupListEquipment&) = default;
 };
 
+
+class CanvasGlobal;
+Popup* showPopupListEquipment(CanvasGlobal& canvas);
+
 } // namespace Keldo

@@ -18,6 +18,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "Popup/PopupLook.h"
+#include "engine/ui/Slider.h"
 
 namespace Keldo {
 
@@ -83,7 +85,7 @@ bool PopupListPackageReward::openChest(const PackageItem& chest, std::shared_ptr
     if (it == listPendingChest.end()) return false;
     const PackageType type =
         chest.rewardType == RewardType::SpecialChest ? PackageType::SpecialChest : PackageType::NormalChest;
-    auto* popup = dynamic_cast<PopupOpenChest*>(canvas->showPopupOpenChest(type, chest.amount));
+    auto* popup = dynamic_cast<PopupOpenChest*>(showPopupOpenChest(*canvas, type, chest.amount));
     if (!popup) return false;
     listPendingChest.erase(it);
     // The chest popup now owns the chests still waiting: it shows them with its contents, and
@@ -135,10 +137,77 @@ void PopupListPackageReward::onPopupAction(PopupAction action) {
         if (CanvasGlobal* canvas = CanvasGlobal::instance()) {
             const PackageType type =
                 first.rewardType == RewardType::SpecialChest ? PackageType::SpecialChest : PackageType::NormalChest;
-            if (auto* popup = dynamic_cast<PopupOpenChest*>(canvas->showPopupOpenChest(type, first.amount)))
+            if (auto* popup = dynamic_cast<PopupOpenChest*>(showPopupOpenChest(*canvas, type, first.amount)))
                 popup->setAdditionalItem(std::move(waiting));
         }
     }
+}
+
+void registerPopupListPackageRewardLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    UiCatalogue::add(ILvPackageReward::kTemplate,
+                     {.spec = [] {
+                          return Ui::image({.id = "frame",
+                                            .rect = UiRect::center({200, 240}),
+                                            .color = kRewardCell,
+                                            .raycastTarget = false,
+                                            .children = {Ui::panel({.id = "iconHolder", .rect = UiRect::at({0.5f, 1}, {0, -10}, {160, 160})}),
+                                                         Ui::text({.id = "name",
+                                                                   .rect = UiRect::bottom(56, 8),
+                                                                   .text = "",
+                                                                   .style = "caption"})}});
+                      },
+                      .bind = [](UiBindings& ui) {
+                          auto* cell = ui.root().addComponent<ILvPackageReward>();
+                          cell->frame = &ui.get<Image>("frame");
+                          cell->iconHolder = ui.object("iconHolder").transform();
+                          cell->textName = &ui.get<Text>("name");
+                      }});
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupListPackageReward>(),
+                     {.spec = [] {
+                          return frame("Rewards", {980, 1300},
+                                       {Ui::text({.id = "description", .rect = UiRect::top(80, 150), .text = "You received", .style = "heading"}),
+                                        Ui::grid({.id = "grid",
+                                                  .rect = {{0, 0}, {1, 1}, {0.5f, 1}, {0, -250}, {-60, -290}},
+                                                  .cellSize = {200, 240},
+                                                  .spacing = {24, 24},
+                                                  .align = TextAnchor::UpperCenter,
+                                                  .columns = 4}),
+                                        UiPieces::closeButton()});
+                      },
+                      .bind = [](UiBindings& ui) {
+                          auto* popup = ui.root().addComponent<PopupListPackageReward>();
+                          animate(ui);
+                          popup->cellTemplate = ILvPackageReward::kTemplate;
+                          popup->gridLayout = ui.object("grid").transform();
+                          popup->textDescription = &ui.get<Text>("description");
+                          ui.onClick("close", static_cast<Popup*>(popup), &Popup::close);
+                      }});
+}
+
+Popup* showPopupListPackageReward(CanvasGlobal& canvas, std::vector<PackageItem> listReward, const std::string& description, bool alsoSaveReward,
+                                                std::function<void()> onClosed) {
+    if (listReward.empty()) {
+        if (onClosed) onClosed();
+        return nullptr;
+    }
+    auto* popup = canvas.open<PopupListPackageReward>();
+    if (!popup) {
+        if (onClosed) onClosed();
+        return nullptr;
+    }
+    popup->setData(std::move(listReward), description, alsoSaveReward);
+    if (onClosed) popup->setOnClosedListener(std::move(onClosed));
+    return popup;
+}
+
+Popup* showPopupListPackageReward(CanvasGlobal& canvas, const PackageItem& reward, const std::string& description, bool alsoSaveReward) {
+    return showPopupListPackageReward(canvas, std::vector<PackageItem>{reward}, description, alsoSaveReward);
+}
+
+Popup* showPopupListPackageReward(CanvasGlobal& canvas, RewardType reward, int amount, const std::string& description, bool alsoSaveReward) {
+    return showPopupListPackageReward(canvas, std::vector<PackageItem>{PackageItem(reward, amount, 0)}, description, alsoSaveReward);
 }
 
 } // namespace Keldo

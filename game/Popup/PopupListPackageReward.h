@@ -63,4 +63,12 @@ private:
     bool openChest(const PackageItem& chest, std::shared_ptr<bool> done);
 };
 
+class CanvasGlobal;
+// An empty list opens nothing and gives null; onClosed (optional) then runs at once, else
+// once after the list has closed.
+Popup* showPopupListPackageReward(CanvasGlobal& canvas, std::vector<PackageItem> listReward, const std::string& description, bool alsoSaveReward,
+                                      std::function<void()> onClosed = {});
+Popup* showPopupListPackageReward(CanvasGlobal& canvas, const PackageItem& reward, const std::string& description, bool alsoSaveReward);
+Popup* showPopupListPackageReward(CanvasGlobal& canvas, RewardType reward, int amount, const std::string& description, bool alsoSaveReward);
+
 } // namespace Keldo

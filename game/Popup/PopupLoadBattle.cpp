@@ -1,6 +1,7 @@
 #include "Popup/PopupLoadBattle.h"
 
 #include <utility>
+#include "Popup/PopupLook.h"
 
 namespace Keldo {
 
@@ -13,6 +14,25 @@ void PopupLoadBattle::onStart() {
             });
         },
         kWaitSeconds);
+}
+
+namespace {
+
+using namespace Keldo::Engine;
+using namespace Keldo::PopupLook;
+
+UiNode loadBattleSpec() {
+    return untitledFrame({900, 420}, {Ui::text({.id = "textContent", .rect = UiRect::fill(40), .text = "A fight begins!", .style = "title"})});
+}
+
+void bindLoadBattle(UiBindings& ui) { bindPopup<PopupLoadBattle>(ui); }
+
+} // namespace
+
+void registerPopupLoadBattleLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    add<PopupLoadBattle>(loadBattleSpec, bindLoadBattle);
 }
 
 } // namespace Keldo

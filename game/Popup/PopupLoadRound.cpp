@@ -6,6 +6,8 @@
 #include "Game/Core/GcVanto.h"
 #include "ZorvFoundation/Utility/AssetLoader.h"
 #include "engine/scene/GameObject.h"
+#include "Popup/PopupLook.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {
 
@@ -38,5 +40,34 @@ void PopupLoadRound::onPopupAction(PopupAction step) {
 }
 
 void PopupLoadRound::remapReferences(const CloneMap& map) { heroContainer = map.map(heroContainer); }
+
+namespace {
+
+using namespace Keldo::Engine;
+using namespace Keldo::PopupLook;
+
+UiNode loadRoundSpec() {
+    return frame("Next round", {900, 700},
+                 {// The figure's picture on the canvas; the skeletal figure itself goes in heroContainer.
+                  Ui::image({.id = "heroPicture", .rect = UiRect::center({280, 280}, {0, -20}), .sprite = "hero figure", .raycastTarget = false}),
+                  Ui::panel({.id = "heroContainer", .rect = UiRect::center({300, 300}, {0, -20})}),
+                  Ui::text({.id = "hint", .rect = UiRect::bottom(80, 40), .text = "The next round is coming...", .style = "body"})});
+}
+
+void bindLoadRound(UiBindings& ui) { bindPopup<PopupLoadRound>(ui)->heroContainer = ui.object("heroContainer").transform(); }
+
+} // namespace
+
+void registerPopupLoadRoundLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    add<PopupLoadRound>(loadRoundSpec, bindLoadRound);
+}
+
+Popup* showPopupLoadRound(CanvasGlobal& canvas, std::function<void()> callback) {
+    auto* popup = canvas.open<PopupLoadRound>();
+    if (popup) popup->setData(std::move(callback));
+    return popup;
+}
 
 } // namespace Keldo

@@ -30,4 +30,7 @@ protected:
     PopupLoadRound(const PopupLoadRound&) = default;
 };
 
+class CanvasGlobal;
+Popup* showPopupLoadRound(CanvasGlobal& canvas, std::function<void()> callback);
+
 } // namespace Keldo

@@ -27,4 +27,7 @@ protected:
     PopupLoading(const PopupLoading&) = default;
 };
 
+class CanvasGlobal;
+Popup* showPopupLoading(CanvasGlobal& canvas, const std::string& loadingText);
+
 } // namespace Keldo

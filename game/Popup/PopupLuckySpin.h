@@ -14,4 +14,8 @@ protected:
     PopupLuckySpin(const PopupLuckySpin&) = default;
 };
 
+
+class CanvasGlobal;
+Popup* showPopupLuckySpin(CanvasGlobal& canvas);
+
 } // namespace Keldo

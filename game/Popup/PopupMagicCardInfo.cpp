@@ -14,6 +14,9 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "Popup/PopupLook.h"
+#include <cmath>
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {
 
@@ -77,6 +80,51 @@ void PopupMagicCardInfo::remapReferences(const Engine::CloneMap& map) {
     textNoTarget = map.map(textNoTarget);
     condition = map.map(condition);
     iconCondition = map.map(iconCondition);
+}
+
+void registerPopupMagicCardInfoLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    UiCatalogue::add(PopupMagicCardInfo::kTargetRowTemplate, {.spec = [] {
+        return Ui::image({.id = "row", .rect = UiRect::center({760, 60}), .color = kCell, .raycastTarget = false,
+                          .children = {label("rowText", "", UiRect::fill(6), "body", 28)}});
+    }});
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupMagicCardInfo>(), {.spec = [] {
+        return frame("Magic Card", {900, 1400},
+                     {Ui::panel({.id = "layoutMagicCard", .rect = UiRect::at({0.5f, 1}, {0, -380}, {300, 400})}),
+                      Ui::panel({.id = "layoutCondition", .rect = UiRect::at({0.5f, 1}, {0, -640}, {760, 80}),
+                                 .children = {Ui::panel({.id = "condition", .rect = UiRect::fill(),
+                                                         .children = {label("conditionText", "Works on heroes of", UiRect::at({0, 0.5f}, {230, 0}, {440, 60}), "body", 30),
+                                                                      Ui::image({.id = "iconCondition", .rect = UiRect::at({1, 0.5f}, {-80, 0}, {70, 70}),
+                                                                                 .raycastTarget = false})}}),
+                                              label("textNoCondition", "Works on every hero", UiRect::fill(), "body", 30)}}),
+                      Ui::vbox({.id = "layoutTarget", .rect = UiRect::at({0.5f, 1}, {0, -1000}, {760, 560}), .spacing = 8,
+                                .align = TextAnchor::UpperCenter}),
+                      label("textNoTarget", "No hero of the run is affected", UiRect::at({0.5f, 1}, {0, -760}, {760, 60}), "body", 30),
+                      UiPieces::closeButton()});
+    },
+    .bind = [](UiBindings& ui) {
+        auto* p = ui.root().addComponent<PopupMagicCardInfo>();
+        animate(ui);
+        for (const char* id : {"layoutMagicCard", "layoutCondition", "layoutTarget", "textNoCondition", "textNoTarget", "condition"}) {
+            Ref<Transform> t(ui.object(id).transform());
+            const std::string s = id;
+            if (s == "layoutMagicCard") p->layoutMagicCard = t;
+            else if (s == "layoutCondition") p->layoutCondition = t;
+            else if (s == "layoutTarget") p->layoutTarget = t;
+            else if (s == "textNoCondition") p->textNoCondition = t;
+            else if (s == "textNoTarget") p->textNoTarget = t;
+            else p->condition = t;
+        }
+        p->iconCondition = ref<Image>(ui, "iconCondition");
+        ui.onClick("close", static_cast<Popup*>(p), &Popup::close);
+    }});
+}
+
+Popup* showPopupMagicCardInfo(CanvasGlobal& canvas, RMagicCard* cardStarHolder) {
+    auto* popup = canvas.open<PopupMagicCardInfo>();
+    if (popup) popup->setData(cardStarHolder);
+    return popup;
 }
 
 } // namespace Keldo

@@ -41,4 +41,7 @@ private:
     int targetCount_ = 0;
 };
 
+class CanvasGlobal;
+Popup* showPopupMagicCardInfo(CanvasGlobal& canvas, RMagicCard* cardStarHolder);
+
 } // namespace Keldo

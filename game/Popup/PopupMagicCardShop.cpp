@@ -15,6 +15,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "Popup/PopupLook.h"
+#include "engine/ui/RectMask.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {
 
@@ -87,6 +90,31 @@ void PopupMagicCardShop::remapReferences(const Engine::CloneMap& map) {
     buttonBuyContainer = map.map(buttonBuyContainer);
     for (auto& r : listButtonBuy) r = map.map(r);
     for (auto& r : cardCells) r = map.map(r);
+}
+
+void registerPopupMagicCardShopLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupMagicCardShop>(), {.spec = [] { return shopLook("Magic Cards", true); },
+        .bind = [](UiBindings& ui) {
+            auto* popup = ui.root().addComponent<PopupMagicCardShop>();
+            animate(ui);
+            fitCardRow(ui, "layoutCard");
+            popup->layoutCard = Ref<Transform>(ui.object("layoutCard").transform());
+            popup->buttonBuyContainer = Ref<CanvasGroup>(ui.object("buttonBuyContainer").addComponent<CanvasGroup>());
+            popup->cardTemplate = AssetLoader::pathMagicCardPrefab();
+            for (int i = 0; i < 3; ++i) {
+                popup->listButtonBuy.push_back(buttonRef(ui, "buy" + std::to_string(i)));
+                clickIndex(ui, "buy" + std::to_string(i), popup, &PopupMagicCardShop::onClickButtonBuy, i);
+            }
+            ui.onClick("close", popup, &PopupMagicCardShop::onClickButtonClose);
+        }});
+}
+
+Popup* showPopupMagicCard(CanvasGlobal& canvas, std::vector<RMagicCard> listCardStarHolderAvailable, std::function<void()> callback) {
+    auto* popup = canvas.open<PopupMagicCardShop>();
+    if (popup) popup->setData(std::move(listCardStarHolderAvailable), std::move(callback));
+    return popup;
 }
 
 } // namespace Keldo

@@ -56,4 +56,7 @@ private:
     bool bought_ = false;
 };
 
+class CanvasGlobal;
+Popup* showPopupMagicCard(CanvasGlobal& canvas, std::vector<RMagicCard> listCardStarHolderAvailable, std::function<void()> callback);
+
 } // namespace Keldo

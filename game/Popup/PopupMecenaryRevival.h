@@ -29,4 +29,7 @@ protected:
     PopupMecenaryRevival(const PopupMecenaryRevival&) = default;
 };
 
+class CanvasGlobal;
+Popup* showPopupMecenaryRevival(CanvasGlobal& canvas, std::vector<std::shared_ptr<RHero>> hero);
+
 } // namespace Keldo

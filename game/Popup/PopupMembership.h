@@ -14,4 +14,8 @@ protected:
     PopupMembership(const PopupMembership&) = default;
 };
 
+
+class CanvasGlobal;
+Popup* showPopupMembership(CanvasGlobal& canvas);
+
 } // namespace Keldo

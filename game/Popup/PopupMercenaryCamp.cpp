@@ -18,6 +18,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "Popup/PopupLook.h"
+#include "engine/ui/RectMask.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {
 
@@ -93,6 +96,31 @@ void PopupMercenaryCamp::remapReferences(const Engine::CloneMap& map) {
     buttonBuyContainer = map.map(buttonBuyContainer);
     for (auto& r : listButtonBuy) r = map.map(r);
     for (auto& r : heroCards) r = map.map(r);
+}
+
+void registerPopupMercenaryCampLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupMercenaryCamp>(), {.spec = [] { return shopLook("Mercenary Camp", true); },
+        .bind = [](UiBindings& ui) {
+            auto* popup = ui.root().addComponent<PopupMercenaryCamp>();
+            animate(ui);
+            fitCardRow(ui, "layoutCard");
+            popup->layoutCard = Ref<Transform>(ui.object("layoutCard").transform());
+            popup->buttonBuyContainer = Ref<CanvasGroup>(ui.object("buttonBuyContainer").addComponent<CanvasGroup>());
+            popup->cardTemplate = AssetLoader::pathHeroCardPrefab();
+            for (int i = 0; i < 3; ++i) {
+                popup->listButtonBuy.push_back(buttonRef(ui, "buy" + std::to_string(i)));
+                clickIndex(ui, "buy" + std::to_string(i), popup, &PopupMercenaryCamp::onClickButtonBuy, i);
+            }
+            ui.onClick("close", popup, &PopupMercenaryCamp::closeExit);
+        }});
+}
+
+Popup* showPopupMercenaryCamp(CanvasGlobal& canvas, std::vector<std::shared_ptr<RHero>> listHeroAvailable, std::function<void()> callback) {
+    auto* popup = canvas.open<PopupMercenaryCamp>();
+    if (popup) popup->setData(std::move(listHeroAvailable), std::move(callback));
+    return popup;
 }
 
 } // namespace Keldo

@@ -58,4 +58,7 @@ private:
     bool bought_ = false;
 };
 
+class CanvasGlobal;
+Popup* showPopupMercenaryCamp(CanvasGlobal& canvas, std::vector<std::shared_ptr<RHero>> listHeroAvailable, std::function<void()> callback);
+
 } // namespace Keldo

@@ -14,4 +14,8 @@ protected:
     PopupMine(const PopupMine&) = default;
 };
 
+
+class CanvasGlobal;
+Popup* showPopupMine(CanvasGlobal& canvas);
+
 } // namespace Keldo

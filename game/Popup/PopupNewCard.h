@@ -16,4 +16,7 @@ protected:
     PopupNewCard(const PopupNewCard&) = default;
 };
 
+class CanvasGlobal;
+PopupNewCard* showPopupNewCard(CanvasGlobal& canvas);
+
 } // namespace Keldo

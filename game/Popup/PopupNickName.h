@@ -14,4 +14,8 @@ protected:
     PopupNickName(const PopupNickName&) = default;
 };
 
+
+class CanvasGlobal;
+Popup* showPopupNickName(CanvasGlobal& canvas);
+
 } // namespace Keldo

@@ -11,6 +11,8 @@
 #include "ZorvFoundation/Ui/ItemNode3.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "Popup/PopupLook.h"
+#include "engine/ui/Slider.h"
 
 namespace Keldo {
 
@@ -64,7 +66,40 @@ Sequence PopupOpenChest::opening() {
     if (listAdditionalItem) contents.insert(contents.end(), listAdditionalItem->begin(), listAdditionalItem->end());
     AchievementProgress::increasingValue(AchievementType::OpenChest, 1);
     if (CanvasGlobal* canvas = CanvasGlobal::instance())
-        canvas->showPopupListPackageReward(std::move(contents), PopupListPackageReward::kChestDescription, true);
+        showPopupListPackageReward(*canvas, std::move(contents), PopupListPackageReward::kChestDescription, true);
+}
+
+void registerPopupOpenChestLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupOpenChest>(),
+                     {.spec = [] {
+                          return frame("Opening...", {900, 900},
+                                       {Ui::panel({.id = "chest",
+                                                   .rect = UiRect::center({420, 420}),
+                                                   .children = {Ui::image({.id = "chestNormal", .rect = UiRect::fill(), .color = Color::rgba8(150, 100, 50), .sprite = "chest normal"}),
+                                                                Ui::image({.id = "chestSpecial", .rect = UiRect::fill(), .active = false, .color = Color::rgba8(150, 60, 200), .sprite = "chest special"}),
+                                                                Ui::panel({.id = "chestOther", .rect = UiRect::fill(), .active = false})}}),
+                                        Ui::image({.id = "fxExplosion", .rect = UiRect::center({700, 700}), .active = false,
+                                                   .color = Color::rgba8(255, 240, 160, 180), .sprite = "burst", .raycastTarget = false})});
+                      },
+                      .bind = [](UiBindings& ui) {
+                          auto* popup = ui.root().addComponent<PopupOpenChest>();
+                          animate(ui);
+                          auto* node = ui.object("chest").addComponent<ItemNode3>();
+                          node->item1 = &ui.object("chestNormal");
+                          node->item2 = &ui.object("chestSpecial");
+                          node->item3 = &ui.object("chestOther");
+                          popup->nodeChestModel = node;
+                          popup->chest = &ui.object("chest");
+                          popup->fxExplosion = &ui.object("fxExplosion");
+                      }});
+}
+
+Popup* showPopupOpenChest(CanvasGlobal& canvas, PackageType packageType, int count) {
+    auto* popup = canvas.open<PopupOpenChest>();
+    if (popup) popup->setData(packageType, count);
+    return popup;
 }
 
 } // namespace Keldo

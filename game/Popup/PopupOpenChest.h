@@ -54,4 +54,7 @@ private:
     Engine::Sequence opening();
 };
 
+class CanvasGlobal;
+Popup* showPopupOpenChest(CanvasGlobal& canvas, PackageType packageType, int count);
+
 } // namespace Keldo

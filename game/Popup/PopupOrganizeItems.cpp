@@ -9,6 +9,9 @@
 #include "ZorvFoundation/Utility/RunEvents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "Popup/PopupLook.h"
+#include "engine/ui/RectMask.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {
 
@@ -61,6 +64,42 @@ void PopupOrganizeItems::remapReferences(const Engine::CloneMap& map) {
     Popup::remapReferences(map);
     for (auto& r : listIlvBonusCard) r = map.map(r);
     for (auto& r : listButtonDiscard) r = map.map(r);
+}
+
+void registerPopupOrganizeItemsLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupOrganizeItems>(), {.spec = [] {
+        std::vector<UiNode> body{label("hint", "Your bonus slots are full: discard one card", UiRect::at({0.5f, 1}, {0, -140}, {880, 60}), "caption")};
+        for (int i = 0; i < 5; ++i) {
+            body.push_back(bonusCell("cell" + std::to_string(i), UiRect::at({0.5f, 1}, {-110, -220.f - float(i) * 200.f}, {620, 180})));
+            body.push_back(button("discard" + std::to_string(i), i == 4 ? "Skip" : "Discard",
+                                  UiRect::at({0.5f, 1}, {310, -250.f - float(i) * 200.f}, {200, 110}), i == 4 ? "secondary" : "danger"));
+        }
+        body.push_back(UiPieces::closeButton());
+        return frame("Organize Items", {960, 1300}, std::move(body));
+    },
+    .bind = [](UiBindings& ui) {
+        auto* popup = ui.root().addComponent<PopupOrganizeItems>();
+        animate(ui);
+        for (int i = 0; i < 5; ++i) {
+            IlvBonusCard* cell = nullptr;
+            bindBonusCell(ui, "cell" + std::to_string(i), cell);
+            popup->listIlvBonusCard.emplace_back(cell);
+            popup->listButtonDiscard.push_back(buttonRef(ui, "discard" + std::to_string(i)));
+            if (i == 4)
+                ui.onClick("discard4", popup, &PopupOrganizeItems::onClickDiscardReplace);
+            else
+                clickIndex(ui, "discard" + std::to_string(i), popup, &PopupOrganizeItems::onClickDiscard, i);
+        }
+        ui.onClick("close", popup, &PopupOrganizeItems::onClickDiscardReplace);
+    }});
+}
+
+Popup* showPopupOrganizeItems(CanvasGlobal& canvas, const BonusCardAsset* bonusCardAsset, std::function<void()> action) {
+    auto* popup = canvas.open<PopupOrganizeItems>();
+    if (popup) popup->setData(bonusCardAsset, std::move(action));
+    return popup;
 }
 
 } // namespace Keldo

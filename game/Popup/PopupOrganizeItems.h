@@ -43,4 +43,7 @@ private:
     int discard_ = -2; // -2: no choice yet, -1: the arriving card, else the slot
 };
 
+class CanvasGlobal;
+Popup* showPopupOrganizeItems(CanvasGlobal& canvas, const BonusCardAsset* bonusCardAsset, std::function<void()> action);
+
 } // namespace Keldo

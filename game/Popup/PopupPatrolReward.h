@@ -14,4 +14,8 @@ protected:
     PopupPatrolReward(const PopupPatrolReward&) = default;
 };
 
+
+class CanvasGlobal;
+Popup* showPopupPatrolReward(CanvasGlobal& canvas);
+
 } // namespace Keldo

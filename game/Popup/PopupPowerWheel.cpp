@@ -26,6 +26,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "Popup/PopupLook.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {
 
@@ -288,6 +290,120 @@ void PopupPowerWheel::remapReferences(const Engine::CloneMap& map) {
     textWon = map.map(textWon);
     for (auto& r : listTile) r = map.map(r);
     for (auto& r : claimedTiles) r = map.map(r);
+}
+
+namespace {
+
+using namespace Keldo::Engine;
+using namespace Keldo::PopupLook;
+
+constexpr const char* kWheelTileTemplate = "Ui/PowerWheelTile";
+
+} // namespace
+
+void registerPopupPowerWheelLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    UiCatalogue::add(kWheelTileTemplate, {.spec = [] {
+        return Ui::image({.id = "tile", .rect = UiRect::center({150, 150}), .color = kCell, .raycastTarget = false,
+                          .children = {
+                              Ui::image({.id = "frameGrade", .rect = UiRect::fill(4), .color = Color::rgba8(70, 78, 104), .raycastTarget = false}),
+                              Ui::image({.id = "icon", .rect = UiRect::center({90, 90}, {0, 12}), .sprite = "hero figure", .raycastTarget = false}),
+                              Ui::image({.id = "gold", .rect = UiRect::center({80, 80}, {0, 14}), .active = false, .sprite = "coin",
+                                         .raycastTarget = false}),
+                              Ui::image({.id = "gem", .rect = UiRect::center({80, 80}, {0, 14}), .active = false, .sprite = "diamond",
+                                         .raycastTarget = false}),
+                              // Only heroes show their profession and element.
+                              Ui::panel({.id = "professionContainer", .rect = UiRect::fill(), .active = false,
+                                         .children = {Ui::image({.id = "iconProfession", .rect = UiRect::at({0, 1}, {24, -24}, {40, 40}),
+                                                                 .raycastTarget = false}),
+                                                      Ui::image({.id = "iconElemental", .rect = UiRect::at({1, 1}, {-24, -24}, {40, 40}),
+                                                                 .raycastTarget = false})}}),
+                              label("caption", "", UiRect::at({0.5f, 0}, {0, -16}, {180, 34}), "caption", 22),
+                              Ui::image({.id = "markerEnergy", .rect = UiRect::at({1, 0}, {-22, 48}, {40, 40}), .active = false,
+                                         .color = Color::rgba8(90, 200, 255), .raycastTarget = false,
+                                         .children = {label("energyMark", "+1", UiRect::fill(), "caption", 22)}}),
+                              Ui::image({.id = "markerClaimed", .rect = UiRect::fill(), .active = false, .color = Color::rgba8(0, 0, 0, 150),
+                                         .raycastTarget = false,
+                                         .children = {label("claimedMark", "WON", UiRect::fill(), "heading", 34)}}),
+                              Ui::image({.id = "markerHighlight", .rect = UiRect::fill(-6), .color = Color::rgba8(255, 230, 90, 140),
+                                         .raycastTarget = false}),
+                          }});
+    },
+    .bind = [](UiBindings& ui) {
+        auto* t = ui.root().addComponent<ILvWheel>();
+        t->markerEnergy = Ref<Transform>(ui.object("markerEnergy").transform());
+        t->markerClaimed = Ref<Transform>(ui.object("markerClaimed").transform());
+        t->markerHighlight = ref<Image>(ui, "markerHighlight");
+        t->iconProfession = ref<Image>(ui, "iconProfession");
+        t->iconElemental = ref<Image>(ui, "iconElemental");
+        t->icon = ref<Image>(ui, "icon");
+        t->frameGrade = ref<Image>(ui, "frameGrade");
+        t->gold = ref<Image>(ui, "gold");
+        t->gem = ref<Image>(ui, "gem");
+        t->professionContainer = Ref<GameObject>(&ui.object("professionContainer"));
+        t->markerHighlight->setAlpha(0.f);
+    }});
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupPowerWheel>(), {.spec = [] {
+        return frame("Power Wheel", {1000, 1800},
+                     {Ui::panel({.id = "ring", .rect = UiRect::center({800, 800}, {0, 250})}),
+                      Ui::panel({.id = "panelSpin", .rect = UiRect::at({0.5f, 0}, {0, 230}, {900, 300}),
+                                 .children = {label("textEnergy", "Energy: 0", UiRect::top(70), "heading", 44),
+                                              button("buttonSpin", "Spin", UiRect::at({0.5f, 0}, {-200, 40}, {360, 140})),
+                                              button("buttonAd", "+1 Energy (ad)", UiRect::at({0.5f, 0}, {200, 40}, {360, 140}), "secondary")}}),
+                      Ui::hbox({.id = "panelReward", .rect = UiRect::at({0.5f, 0}, {0, 330}, {940, 400}), .active = false, .spacing = 10,
+                                .align = TextAnchor::MiddleCenter}),
+                      label("textWon", "", UiRect::at({0.5f, 0}, {0, 240}, {900, 60}), "heading", 40),
+                      button("touchToContinue", "", UiRect::fill(), "secondary"),
+                      label("textTouchToContinue", "Touch to continue", UiRect::bottom(80, 60), "heading", 40)});
+    },
+    .bind = [](UiBindings& ui) {
+        auto* p = ui.root().addComponent<PopupPowerWheel>();
+        animate(ui);
+        constexpr int n = 12;
+        Transform* ring = ui.object("ring").transform();
+        for (int i = 0; i < n; ++i) {
+            GameObject* g = Templates::instantiate(kWheelTileTemplate, ring);
+            const float a = 3.14159265f * 2.f * float(i) / float(n);
+            g->transform()->setLocalPosition({std::sin(a) * 330.f, std::cos(a) * 330.f, 0});
+            p->listTile.emplace_back(g->getComponent<ILvWheel>());
+        }
+        // The hero stands on the ring, above the tiles.
+        GameObject* holder = GameObject::attach(GameObject::makeWith<RectTransform>("layoutHeroSpinePreview"), ring);
+        auto* holderRect = RectTransform::of(holder->transform());
+        holderRect->setSizeDelta({120, 120});
+        GameObject* figure = GameObject::attach(GameObject::makeWith<RectTransform>("heroFigure"), holder->transform());
+        RectTransform::of(figure->transform())->setSizeDelta({90, 90});
+        auto* body = figure->addComponent<Image>();
+        body->setSprite("hero figure");
+        body->setRaycastTarget(false);
+        GameObject* name = GameObject::attach(GameObject::makeWith<RectTransform>("heroName"), figure->transform());
+        RectTransform::of(name->transform())->setSizeDelta({220, 40});
+        RectTransform::of(name->transform())->setAnchoredPosition({0, 62});
+        auto* nameText = name->addComponent<Text>();
+        nameText->setFontSize(26.f);
+        nameText->setAlignment(TextAnchor::MiddleCenter);
+        p->layoutHeroSpinePreview = Ref<RectTransform>(holderRect);
+        p->heroFigureUi = Ref<RectTransform>(RectTransform::of(figure->transform()));
+        p->textEnergy = ref<Text>(ui, "textEnergy");
+        p->textTouchToContinue = ref<Text>(ui, "textTouchToContinue");
+        p->textWon = ref<Text>(ui, "textWon");
+        p->panelReward = rectOf(ui, "panelReward");
+        p->panelSpin = rectOf(ui, "panelSpin");
+        p->buttonSpin = ref<Button>(ui, "buttonSpin");
+        p->buttonAd = ref<Button>(ui, "buttonAd");
+        p->touchToContinue = ref<Button>(ui, "touchToContinue");
+        ui.get<Image>("touchToContinue").setAlpha(0.f);
+        ui.onClick("buttonSpin", p, &PopupPowerWheel::onClickButtonSpin);
+        ui.onClick("buttonAd", p, &PopupPowerWheel::onClickButtonAd);
+        ui.onClick("touchToContinue", static_cast<Popup*>(p), &Popup::close);
+    }});
+}
+
+Popup* showPopupPowerWheel(CanvasGlobal& canvas) {
+    auto* popup = canvas.open<PopupPowerWheel>();
+    if (popup) popup->setData();
+    return popup;
 }
 
 } // namespace Keldo

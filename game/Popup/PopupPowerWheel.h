@@ -80,4 +80,7 @@ private:
     std::vector<int> stepsTaken_;
 };
 
+class CanvasGlobal;
+Popup* showPopupPowerWheel(CanvasGlobal& canvas);
+
 } // namespace Keldo

@@ -8,6 +8,9 @@
 #include "ZorvFoundation/Utility/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "Popup/PopupLook.h"
+#include "engine/ui/Slider.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {
 
@@ -45,6 +48,36 @@ void PopupPurchaseItem::onClickButtonPurchase() {
         PackageRewards::saveReward(item);
         if (PopupPurchaseItem* popup = self.get()) popup->close();
     });
+}
+
+void registerPopupPurchaseItemLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupPurchaseItem>(),
+                     {.spec = [] {
+                          return frame("Purchase", {800, 820},
+                                       {Ui::panel({.id = "itemResourceContainer", .rect = UiRect::center({200, 200}, {0, 60})}),
+                                        labelledButton("buttonPrice", "", UiRect::at({0.5f, 0}, {0, 60}, {360, 130}), Color::rgba8(67, 160, 71),
+                                                       {Ui::panel({.id = "iconCurrency", .rect = UiRect::at({0, 0.5f}, {10, 0}, {100, 100})})}),
+                                        UiPieces::closeButton()});
+                      },
+                      .bind = [](UiBindings& ui) {
+                          auto* popup = ui.root().addComponent<PopupPurchaseItem>();
+                          animate(ui);
+                          popup->itemResourceContainer = ui.object("itemResourceContainer").transform();
+                          auto* price = bindLabelledButton<ButtonPrice>(ui, "buttonPrice");
+                          price->iconCurrencyContainer = ui.object("iconCurrency").transform();
+                          popup->iconCurrencyContainer = price->iconCurrencyContainer;
+                          popup->buttonPrice = price;
+                          price->onClick.addListener(popup, &PopupPurchaseItem::onClickButtonPurchase);
+                          ui.onClick("close", static_cast<Popup*>(popup), &Popup::close);
+                      }});
+}
+
+Popup* showPopupPurchaseItem(CanvasGlobal& canvas, const PackageItem& packageItem, const PackagePricing& pricing) {
+    auto* popup = canvas.open<PopupPurchaseItem>();
+    if (popup) popup->setData(packageItem, pricing);
+    return popup;
 }
 
 } // namespace Keldo

@@ -38,4 +38,7 @@ private:
     Engine::Ref<ItemResource> icon_;
 };
 
+class CanvasGlobal;
+Popup* showPopupPurchaseItem(CanvasGlobal& canvas, const PackageItem& packageItem, const PackagePricing& pricing);
+
 } // namespace Keldo

@@ -14,4 +14,8 @@ protected:
     PopupQuest(const PopupQuest&) = default;
 };
 
+
+class CanvasGlobal;
+Popup* showPopupQuest(CanvasGlobal& canvas);
+
 } // namespace Keldo

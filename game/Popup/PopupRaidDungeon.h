@@ -18,4 +18,7 @@ protected:
     PopupRaidDungeon(const PopupRaidDungeon&) = default;
 };
 
+class CanvasGlobal;
+void showPopupRaidDungeon(CanvasGlobal& canvas, DungeonType dungeonType);
+
 } // namespace Keldo

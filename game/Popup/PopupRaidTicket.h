@@ -14,4 +14,8 @@ protected:
     PopupRaidTicket(const PopupRaidTicket&) = default;
 };
 
+
+class CanvasGlobal;
+void showPopupRaidTicket(CanvasGlobal& canvas);
+
 } // namespace Keldo

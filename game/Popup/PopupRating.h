@@ -14,4 +14,8 @@ protected:
     PopupRating(const PopupRating&) = default;
 };
 
+
+class CanvasGlobal;
+Popup* showPopupRating(CanvasGlobal& canvas);
+
 } // namespace Keldo

@@ -20,4 +20,7 @@ protected:
     PopupReplacingFormationHero(const PopupReplacingFormationHero&) = default;
 };
 
+class CanvasGlobal;
+void showPopupReplacingFormationHero(CanvasGlobal& canvas, const HeroAsset* heroAsset);
+
 } // namespace Keldo

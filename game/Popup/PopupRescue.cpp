@@ -18,6 +18,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "Popup/PopupLook.h"
+#include <cmath>
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {
 
@@ -315,6 +318,91 @@ void PopupRescue::remapReferences(const Engine::CloneMap& map) {
     bgLosing = map.map(bgLosing);
     textLosing = map.map(textLosing);
     textWinning = map.map(textWinning);
+}
+
+void registerPopupRescueLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupRescue>(), {.spec = [] {
+        const Color chain = Color::rgba8(200, 204, 214);
+        std::vector<UiNode> column{
+            marker("moveTop", {0, 470}),
+            marker("moveBottom", {0, -170}),
+            Ui::image({.id = "shadow", .rect = UiRect::center({260, 40}, {0, -291.3214f}), .color = Color::rgba8(10, 10, 16, 160),
+                       .raycastTarget = false}),
+            Ui::image({.id = "whiteChain", .rect = UiRect::center({34, 720}, {0, 150}), .color = chain, .raycastTarget = false}),
+            Ui::image({.id = "redChain", .rect = UiRect::center({14, 720}, {0, 150}), .color = Color::rgba8(150, 150, 160),
+                       .raycastTarget = false}),
+            Ui::image({.id = "mask", .rect = UiRect::center({64, 120}, {0, 150}), .color = Color::rgba8(225, 50, 50, 220),
+                       .raycastTarget = false}),
+            Ui::image({.id = "limitTopCanCut", .rect = UiRect::center({120, 4}, {0, 210}), .color = Color::rgba8(255, 220, 80),
+                       .raycastTarget = false}),
+            Ui::image({.id = "limitBottomCanCut", .rect = UiRect::center({120, 4}, {0, 90}), .color = Color::rgba8(255, 220, 80),
+                       .raycastTarget = false}),
+            Ui::panel({.id = "cageChain", .rect = UiRect::center({10, 10}, {0, -110}),
+                       .children = {Ui::image({.id = "cage", .rect = UiRect::center({250, 250}, {0, -180}),
+                                               .color = Color::rgba8(120, 90, 60), .raycastTarget = false,
+                                               .children = {label("cageText", "Prisoner", UiRect::fill(10), "heading", 40)}})}}),
+            Ui::image({.id = "axe", .rect = UiRect::center({150, 70}, {115, 470}), .color = Color::rgba8(170, 180, 200),
+                       .raycastTarget = false, .children = {label("axeText", "AXE", UiRect::fill(), "heading", 34)}}),
+            Ui::image({.id = "talk", .rect = UiRect::center({300, 110}, {-190, -40}), .color = Color::rgba8(70, 80, 110), .raycastTarget = false,
+                       .children = {Ui::text({.id = "talkText", .rect = UiRect::fill(8), .text = "Help! Cut the chain!",
+                                              .style = "caption", .fontSize = 28.f})}}),
+            Ui::panel({.id = "heroPreviewContainer", .rect = UiRect::center({200, 140}, {0, -300})}),
+        };
+        return frame("Rescue", {1000, 1560},
+                     {Ui::panel({.id = "column", .rect = UiRect::center({700, 1100}, {0, 90}), .children = std::move(column)}),
+                      label("hint", "Tap Cut while the axe is on the red band", UiRect::top(60, 125), "caption", 30),
+                      label("textWinning", "A hero is free!", UiRect::at({0.5f, 0}, {0, 330}, {800, 80}), "title", 54),
+                      label("textLosing", "The prisoner is lost...", UiRect::at({0.5f, 0}, {0, 330}, {800, 80}), "title", 50),
+                      Ui::image({.id = "bgLosing", .rect = UiRect::fill(), .color = Color::rgba8(0, 0, 0), .raycastTarget = false}),
+                      button("buttonCut", "Cut", UiRect::at({0.5f, 0}, {0, 130}, {380, 140})),
+                      button("buttonClose", "Close", UiRect::at({0.5f, 0}, {-220, 130}, {360, 130}), "secondary"),
+                      button("buttonAdd", "Retry (ad)", UiRect::at({0.5f, 0}, {220, 130}, {360, 130})),
+                      label("suggest", "One more try!", UiRect::at({0.5f, 0}, {220, 230}, {360, 60}), "caption", 30)});
+    },
+    .bind = [](UiBindings& ui) {
+        auto* p = ui.root().addComponent<PopupRescue>();
+        animate(ui);
+        for (const char* id : {"limitTopCanCut", "limitBottomCanCut", "shadow", "moveTop", "moveBottom", "redChain", "whiteChain",
+                               "talk", "heroPreviewContainer", "mask", "cage", "cageChain", "axe"}) {
+            Ref<RectTransform> r = rectOf(ui, id);
+            const std::string s = id;
+            if (s == "limitTopCanCut") p->limitTopCanCut = r;
+            else if (s == "limitBottomCanCut") p->limitBottomCanCut = r;
+            else if (s == "shadow") p->shadow = r;
+            else if (s == "moveTop") p->moveTop = r;
+            else if (s == "moveBottom") p->moveBottom = r;
+            else if (s == "redChain") p->redChain = r;
+            else if (s == "whiteChain") p->whiteChain = r;
+            else if (s == "talk") p->talk = r;
+            else if (s == "heroPreviewContainer") p->heroPreviewContainer = r;
+            else if (s == "mask") p->mask = r;
+            else if (s == "cage") p->cage = r;
+            else if (s == "cageChain") p->cageChain = r;
+            else if (s == "axe") p->axe = r;
+        }
+        p->suggest = rectOf(ui, "suggest");
+        p->buttonCut = ref<Button>(ui, "buttonCut");
+        p->buttonClose = ref<Button>(ui, "buttonClose");
+        p->buttonAdd = ref<Button>(ui, "buttonAdd");
+        p->bgLosing = ref<Image>(ui, "bgLosing");
+        p->textLosing = ref<Text>(ui, "textLosing");
+        p->textWinning = ref<Text>(ui, "textWinning");
+        p->bgLosing->setAlpha(0.f);
+        for (const char* id : {"textWinning", "textLosing", "buttonClose"}) sizeNow(ui, id, 0.f);
+        ui.object("buttonAdd").setActive(false);
+        ui.object("suggest").setActive(false);
+        ui.onClick("buttonCut", p, &PopupRescue::onClickButtonCut);
+        ui.onClick("buttonAdd", p, &PopupRescue::onClickAdd);
+        ui.onClick("buttonClose", static_cast<Popup*>(p), &Popup::close);
+    }});
+}
+
+Popup* showPopupRescue(CanvasGlobal& canvas, std::function<void()> callback) {
+    auto* popup = canvas.open<PopupRescue>();
+    if (popup) popup->setData(std::move(callback));
+    return popup;
 }
 
 } // namespace Keldo

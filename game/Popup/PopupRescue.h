@@ -88,4 +88,7 @@ private:
     int attempt_ = 0; // a late step of an earlier attempt does nothing
 };
 
+class CanvasGlobal;
+Popup* showPopupRescue(CanvasGlobal& canvas, std::function<void()> callback);
+
 } // namespace Keldo

@@ -26,6 +26,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "Popup/PopupLook.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {
 
@@ -126,6 +128,68 @@ void PopupResult::remapReferences(const CloneMap& map) {
     panel_Win = map.map(panel_Win);
     buttonX2 = map.map(buttonX2);
     glow = map.map(glow);
+}
+
+namespace {
+
+using namespace Keldo::Engine;
+using namespace Keldo::PopupLook;
+
+UiNode resultSpec() {
+    return frame(
+        "", {960, 1560},
+        {Ui::image({.id = "glow", .rect = UiRect::at({0.5f, 1}, {0, 40}, {760, 300}), .active = false, .color = Color::rgba8(255, 214, 64, 60), .raycastTarget = false}),
+         Ui::image({.id = "bannerWin", .rect = UiRect::at({0.5f, 1}, {0, -40}, {820, 170}), .color = Color::rgba8(200, 150, 40), .raycastTarget = false}),
+         Ui::image({.id = "bannerDefeat", .rect = UiRect::at({0.5f, 1}, {0, -40}, {820, 170}), .color = Color::rgba8(110, 110, 125), .raycastTarget = false}),
+         Ui::text({.id = "titleWin", .rect = UiRect::at({0.5f, 1}, {0, -60}, {820, 130}), .text = "Victory", .style = "title", .fontSize = 96.f}),
+         Ui::text({.id = "titleDefeat", .rect = UiRect::at({0.5f, 1}, {0, -60}, {820, 130}), .text = "Defeat", .style = "title", .fontSize = 96.f}),
+         Ui::text({.id = "textReachRound", .rect = UiRect::at({0.5f, 1}, {0, -240}, {820, 60}), .text = "", .style = "heading"}),
+         Ui::text({.id = "textBestRecord", .rect = UiRect::at({0.5f, 1}, {0, -305}, {820, 50}), .text = "", .style = "caption", .fontSize = 36.f}),
+         Ui::text({.id = "heroesCaption", .rect = UiRect::at({0.5f, 1}, {0, -390}, {820, 50}), .text = "Your heroes", .style = "body"}),
+         Ui::hbox({.id = "layoutContainerHeroesPreview", .rect = UiRect::at({0.5f, 1}, {0, -450}, {880, 120}), .spacing = 12, .align = TextAnchor::MiddleCenter}),
+         Ui::text({.id = "powerLabel", .rect = UiRect::at({0.5f, 1}, {-120, -600}, {300, 60}), .text = "Total power", .style = "bodyLeft"}),
+         Ui::text({.id = "textDmgAttackAllHero", .rect = UiRect::at({0.5f, 1}, {150, -600}, {240, 60}), .text = "0", .style = "value", .fontSize = 48.f}),
+         Ui::text({.id = "rewardsCaption", .rect = UiRect::at({0.5f, 1}, {0, -700}, {820, 50}), .text = "Rewards", .style = "heading"}),
+         Ui::panel({.id = "panelResultReward",
+                    .rect = UiRect::at({0.5f, 1}, {0, -770}, {880, 360}),
+                    .children = {Ui::grid({.id = "layoutItemReward",
+                                           .rect = UiRect::fill(),
+                                           .cellSize = {160, 160},
+                                           .spacing = {16, 24},
+                                           .align = TextAnchor::UpperCenter,
+                                           .columns = 5})}}),
+         Ui::button({.id = "buttonX2", .rect = UiRect::at({0.5f, 0}, {0, 250}, {620, 150}), .label = "x2 rewards (advert)", .skin = "secondary"}),
+         Ui::button({.id = "buttonLobby", .rect = UiRect::at({0.5f, 0}, {0, 70}, {620, 150}), .label = "Back to lobby", .skin = "primary"})});
+}
+
+void bindResult(UiBindings& ui) {
+    auto* popup = bindPopup<PopupResult>(ui);
+    auto* panel = ui.object("panelResultReward").addComponent<PanelResultReward>();
+    panel->layoutItemReward = ui.object("layoutItemReward").transform();
+    popup->panelResultReward = panel;
+    popup->textDmgAttackAllHero = &ui.get<Text>("textDmgAttackAllHero");
+    popup->textReachRound = &ui.get<Text>("textReachRound");
+    popup->textBestRecord = &ui.get<Text>("textBestRecord");
+    popup->layoutContainerHeroesPreview = ui.object("layoutContainerHeroesPreview").transform();
+    popup->nodeWin_Defeat = itemNode(ui, "titleWin", "titleDefeat");
+    popup->panel_Win = itemNode(ui, "bannerWin", "bannerDefeat");
+    popup->glow = &ui.object("glow");
+    popup->buttonX2 = &ui.get<Button>("buttonX2");
+    ui.onClick("buttonX2", popup, &PopupResult::onClickButtonDoubleReward);
+    ui.onClick("buttonLobby", popup, &PopupResult::onClickButtonLobby);
+}
+
+} // namespace
+
+void registerPopupResultLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    add<PopupResult>(resultSpec, bindResult);
+}
+
+Popup* showPopupResult(CanvasGlobal& canvas) {
+    auto* popup = canvas.open<PopupResult>();
+    return popup;
 }
 
 } // namespace Keldo

@@ -66,4 +66,7 @@ private:
     bool leaving_ = false;
 };
 
+class CanvasGlobal;
+Popup* showPopupResult(CanvasGlobal& canvas);
+
 } // namespace Keldo

@@ -19,4 +19,7 @@ protected:
     PopupRoundWarning(const PopupRoundWarning&) = default;
 };
 
+class CanvasGlobal;
+Popup* showPopupRoundWarning(CanvasGlobal& canvas);
+
 } // namespace Keldo

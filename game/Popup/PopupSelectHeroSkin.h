@@ -19,4 +19,7 @@ protected:
     PopupSelectHeroSkin(const PopupSelectHeroSkin&) = default;
 };
 
+class CanvasGlobal;
+Popup* showPopupSelectHeroSkin(CanvasGlobal& canvas, const HeroAsset* heroAsset);
+
 } // namespace Keldo

@@ -14,4 +14,8 @@ protected:
     PopupSelectPlayMode(const PopupSelectPlayMode&) = default;
 };
 
+
+class CanvasGlobal;
+void showPopupSelectStage(CanvasGlobal& canvas);
+
 } // namespace Keldo

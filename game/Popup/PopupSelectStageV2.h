@@ -14,4 +14,8 @@ protected:
     PopupSelectStageV2(const PopupSelectStageV2&) = default;
 };
 
+
+class CanvasGlobal;
+void showPopupSelectStageV2(CanvasGlobal& canvas);
+
 } // namespace Keldo

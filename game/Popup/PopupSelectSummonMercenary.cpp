@@ -9,6 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
+#include "Popup/PopupLook.h"
+#include <cmath>
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {
 
@@ -82,6 +85,41 @@ void PopupSelectSummonMercenary::onPopupAction(PopupAction step) {
 void PopupSelectSummonMercenary::remapReferences(const Engine::CloneMap& map) {
     Popup::remapReferences(map);
     container = map.map(container);
+}
+
+void registerPopupSelectSummonMercenaryLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    UiCatalogue::add(PopupSelectSummonMercenary::kCellTemplate, {.spec = [] {
+        return Ui::image({.id = "cell", .rect = UiRect::center({260, 360}), .color = kCell,
+                          .children = {Ui::image({.id = "portrait", .rect = UiRect::center({150, 150}, {0, 50}), .sprite = "hero figure",
+                                                  .raycastTarget = false}),
+                                       label("textName", "", UiRect::top(50, 10), "heading", 30),
+                                       label("textStar", "", UiRect::center({200, 40}, {0, -50}), "heading", 30),
+                                       button("buttonSummon", "Take", UiRect::at({0.5f, 0}, {0, 50}, {200, 80}))}});
+    },
+    .bind = [](UiBindings& ui) {
+        auto* c = ui.root().addComponent<ILvHeroSummon>();
+        c->textName = ref<Text>(ui, "textName");
+        c->textStar = ref<Text>(ui, "textStar");
+        ui.onClick("buttonSummon", c, &ILvHeroSummon::onClickSummon);
+    }});
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupSelectSummonMercenary>(), {.spec = [] {
+        return frame("Choose a Mercenary", {1000, 900},
+                     {Ui::grid({.id = "container", .rect = UiRect::fill(60), .cellSize = {260, 360}, .spacing = {20, 20},
+                                .align = TextAnchor::MiddleCenter, .columns = 3})});
+    },
+    .bind = [](UiBindings& ui) {
+        auto* p = ui.root().addComponent<PopupSelectSummonMercenary>();
+        animate(ui);
+        p->container = Ref<Transform>(ui.object("container").transform());
+    }});
+}
+
+Popup* showPopupSelectSummonMercenary(CanvasGlobal& canvas, std::vector<const HeroAsset*> listHeroAsset, std::function<void()> action) {
+    auto* popup = canvas.open<PopupSelectSummonMercenary>();
+    if (popup) popup->setData(std::move(listHeroAsset), std::move(action));
+    return popup;
 }
 
 } // namespace Keldo

@@ -46,4 +46,7 @@ private:
     bool chosen_ = false;
 };
 
+class CanvasGlobal;
+Popup* showPopupSelectSummonMercenary(CanvasGlobal& canvas, std::vector<const HeroAsset*> listHeroAsset, std::function<void()> action);
+
 } // namespace Keldo

@@ -14,4 +14,8 @@ protected:
     PopupSetting(const PopupSetting&) = default;
 };
 
+
+class CanvasGlobal;
+Popup* showPopupSetting(CanvasGlobal& canvas);
+
 } // namespace Keldo

@@ -6,6 +6,8 @@
 #include "ZorvFoundation/Ui/Dialog.h"
 #include "ZorvFoundation/Ui/ItemNode.h"
 #include "ZorvFoundation/Utility/SceneSwitcher.h"
+#include "Popup/PopupLook.h"
+#include "Popup/DialogPopups.h"
 
 namespace Keldo {
 
@@ -46,7 +48,7 @@ void PopupSettingInGame::onClickButtonNotification() {
 
 void PopupSettingInGame::onClickButtonQuit() {
     CanvasGlobal* canvas = CanvasGlobal::instance();
-    DialogListener* dialog = canvas ? canvas->showDialogTwoButton(kQuitTitle, kQuitContent, kQuitYes, kQuitNo) : nullptr;
+    DialogListener* dialog = canvas ? showDialogTwoButton(*canvas, kQuitTitle, kQuitContent, kQuitYes, kQuitNo) : nullptr;
     if (!dialog) return;
     Ref<PopupSettingInGame> self(this);
     dialog->setActionOnLeftButtonClick([] {
@@ -69,6 +71,56 @@ void PopupSettingInGame::remapReferences(const CloneMap& map) {
     nodeSound = map.map(nodeSound);
     nodeVibration = map.map(nodeVibration);
     nodeNotification = map.map(nodeNotification);
+}
+
+namespace {
+
+using namespace Keldo::Engine;
+using namespace Keldo::PopupLook;
+
+UiNode toggleRow(const std::string& key, const std::string& label, float y) {
+    return Ui::button({.id = "button" + key,
+                       .rect = UiRect::at({0.5f, 1}, {0, y}, {720, 130}),
+                       .skin = "plain",
+                       .children = {Ui::text({.id = "label" + key, .rect = UiRect::at({0, 0.5f}, {40, 0}, {400, 100}), .text = label, .style = "bodyLeft"}),
+                                    Ui::text({.id = "on" + key, .rect = UiRect::at({1, 0.5f}, {-40, 0}, {160, 100}), .text = "ON", .style = "value"}),
+                                    Ui::text({.id = "off" + key, .rect = UiRect::at({1, 0.5f}, {-40, 0}, {160, 100}), .text = "OFF", .style = "value"})}});
+}
+
+UiNode settingInGameSpec() {
+    return frame("Settings",
+                 {900, 1100},
+                 {toggleRow("Music", "Music", -180), toggleRow("Sound", "Sound", -330), toggleRow("Vibration", "Vibration", -480),
+                  toggleRow("Notification", "Notifications", -630),
+                  Ui::button({.id = "buttonQuit", .rect = UiRect::at({0.5f, 0}, {0, 70}, {620, 140}), .label = "Leave the run", .skin = "danger"}),
+                  UiPieces::closeButton()});
+}
+
+void bindSettingInGame(UiBindings& ui) {
+    auto* popup = bindPopup<PopupSettingInGame>(ui);
+    popup->nodeMusic = itemNode(ui, "onMusic", "offMusic");
+    popup->nodeSound = itemNode(ui, "onSound", "offSound");
+    popup->nodeVibration = itemNode(ui, "onVibration", "offVibration");
+    popup->nodeNotification = itemNode(ui, "onNotification", "offNotification");
+    ui.onClick("buttonMusic", popup, &PopupSettingInGame::onClickButtonMusic);
+    ui.onClick("buttonSound", popup, &PopupSettingInGame::onClickButtonSound);
+    ui.onClick("buttonVibration", popup, &PopupSettingInGame::onClickButtonVibration);
+    ui.onClick("buttonNotification", popup, &PopupSettingInGame::onClickButtonNotification);
+    ui.onClick("buttonQuit", popup, &PopupSettingInGame::onClickButtonQuit);
+    ui.onClick("close", static_cast<Popup*>(popup), &Popup::close);
+}
+
+} // namespace
+
+void registerPopupSettingInGameLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    add<PopupSettingInGame>(settingInGameSpec, bindSettingInGame);
+}
+
+Popup* showPopupSettingInGame(CanvasGlobal& canvas) {
+    auto* popup = canvas.open<PopupSettingInGame>();
+    return popup;
 }
 
 } // namespace Keldo

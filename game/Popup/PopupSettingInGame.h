@@ -38,4 +38,7 @@ private:
     void showStates();
 };
 
+class CanvasGlobal;
+Popup* showPopupSettingInGame(CanvasGlobal& canvas);
+
 } // namespace Keldo

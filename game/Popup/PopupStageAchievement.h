@@ -14,4 +14,8 @@ protected:
     PopupStageAchievement(const PopupStageAchievement&) = default;
 };
 
+
+class CanvasGlobal;
+Popup* showPopupStageAchievement(CanvasGlobal& canvas);
+
 } // namespace Keldo

@@ -13,6 +13,11 @@
 #include "ZorvFoundation/Utility/ListExtensions.h"
 #include "ZorvFoundation/Utility/RunEvents.h"
 #include "engine/ui/Button.h"
+#include "Game/Accessories/VfxReward.h"
+#include "Popup/PopupLook.h"
+#include "Game/Accessories/MetaDiscountCard.h"
+#include "engine/ui/RectMask.h"
+#include "Popup/PopupTreasure1.h"
 
 namespace Keldo {
 
@@ -59,7 +64,7 @@ void PopupStatueOfFortune::onClickClaim(int index) {
     case TileEventType::Treasure1:
         RunPopups::queue([runDone]() -> Popup* {
             CanvasGlobal* canvas = CanvasGlobal::instance();
-            Popup* treasure = canvas ? canvas->showPopupTreasure1(runDone, 1) : nullptr;
+            Popup* treasure = canvas ? showPopupTreasure1(*canvas, runDone, 1) : nullptr;
             if (!treasure) runDone();
             return treasure;
         });
@@ -84,6 +89,52 @@ void PopupStatueOfFortune::remapReferences(const Engine::CloneMap& map) {
     Popup::remapReferences(map);
     for (auto& r : listButtonClaim) r = map.map(r);
     for (auto& r : listIlvItemStateOfFortune) r = map.map(r);
+}
+
+void registerPopupStatueOfFortuneLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    UiCatalogue::add(MetaDiscountCard::kTemplate, {.spec = [] {
+                                                       return Ui::image({.id = "discountCard", .rect = UiRect::center({420, 200}),
+                                                                         .color = Color::rgba8(240, 190, 60), .raycastTarget = false,
+                                                                         .children = {label("discountText", "Discount!", UiRect::fill(), "title")}});
+                                                   },
+                                                   .bind = [](UiBindings& ui) {
+                                                       auto* vfx = ui.root().addComponent<VfxBonusDiscountCard>();
+                                                       vfx->cardDiscount = Ref<GameObject>(&ui.root());
+                                                   }});
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupStatueOfFortune>(), {.spec = [] {
+        std::vector<UiNode> body{label("hint", "Choose one gift of fortune", UiRect::at({0.5f, 1}, {0, -150}, {800, 60}))};
+        for (int i = 0; i < 3; ++i)
+            body.push_back(Ui::image({.id = "option" + std::to_string(i),
+                                      .rect = UiRect::center({250, 420}, {(float(i) - 1.f) * 280.f, -20}),
+                                      .color = kCell,
+                                      .children = {Ui::panel({.id = "container" + std::to_string(i), .rect = UiRect::center({160, 160}, {0, 70})}),
+                                                   label("name" + std::to_string(i), "", UiRect::at({0.5f, 1}, {0, -20}, {240, 50}), "caption"),
+                                                   button("claim" + std::to_string(i), "Pick", UiRect::at({0.5f, 0}, {0, 20}, {200, 100}))}}));
+        body.push_back(UiPieces::closeButton());
+        return frame("Statue of Fortune", {950, 800}, std::move(body));
+    },
+    .bind = [](UiBindings& ui) {
+        auto* popup = ui.root().addComponent<PopupStatueOfFortune>();
+        animate(ui);
+        for (int i = 0; i < 3; ++i) {
+            const std::string n = std::to_string(i);
+            auto* cell = ui.object("option" + n).addComponent<ILvItemStateOfFortune>();
+            cell->container = Ref<Transform>(ui.object("container" + n).transform());
+            cell->textName = Ref<Text>(&ui.get<Text>("name" + n));
+            popup->listIlvItemStateOfFortune.emplace_back(cell);
+            popup->listButtonClaim.push_back(buttonRef(ui, "claim" + n));
+            clickIndex(ui, "claim" + n, popup, &PopupStatueOfFortune::onClickClaim, i);
+        }
+        ui.onClick("close", static_cast<Popup*>(popup), &Popup::close);
+    }});
+}
+
+Popup* showPopupStatueFortune(CanvasGlobal& canvas, std::function<void()> action) {
+    auto* popup = canvas.open<PopupStatueOfFortune>();
+    if (popup) popup->setData(std::move(action));
+    return popup;
 }
 
 } // namespace Keldo

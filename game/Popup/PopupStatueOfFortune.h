@@ -40,4 +40,7 @@ private:
     bool claimed_ = false;
 };
 
+class CanvasGlobal;
+Popup* showPopupStatueFortune(CanvasGlobal& canvas, std::function<void()> action);
+
 } // namespace Keldo

@@ -16,4 +16,7 @@ protected:
     PopupStory(const PopupStory&) = default;
 };
 
+class CanvasGlobal;
+void showPopupStory(CanvasGlobal& canvas);
+
 } // namespace Keldo

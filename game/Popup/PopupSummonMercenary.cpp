@@ -18,6 +18,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "Popup/PopupLook.h"
+#include <cmath>
+#include "engine/scene/Templates.h"
 
 namespace Keldo {
 
@@ -167,7 +170,7 @@ void PopupSummonMercenary::OnClickSummon() {
     auto cb = std::exchange(callback, nullptr);
     RunPopups::queue([list, cb]() -> Popup* {
         CanvasGlobal* canvas = CanvasGlobal::instance();
-        Popup* popup = canvas ? canvas->showPopupSelectSummonMercenary(list, cb) : nullptr;
+        Popup* popup = canvas ? showPopupSelectSummonMercenary(*canvas, list, cb) : nullptr;
         if (!popup && cb) cb();
         return popup;
     });
@@ -197,6 +200,51 @@ void PopupSummonMercenary::remapReferences(const Engine::CloneMap& map) {
     buttonUpGrade = map.map(buttonUpGrade);
     buttonSummon = map.map(buttonSummon);
     buttonClose = map.map(buttonClose);
+}
+
+void registerPopupSummonMercenaryLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupSummonMercenary>(), {.spec = [] {
+        auto bg = [](const std::string& id, Color c, const std::string& name) {
+            return Ui::image({.id = id, .rect = UiRect::center({520, 620}, {0, 160}), .group = UiGroup{}, .color = c,
+                              .raycastTarget = false, .children = {label(id + "Text", name, UiRect::top(80, 20), "title", 52)}});
+        };
+        return frame("Summon Mercenary", {1000, 1400},
+                     {bg("bg_silver", Color::rgba8(150, 150, 160), "Common"), bg("bg_blue", Color::rgba8(60, 110, 200), "Rare"),
+                      bg("bg_puple", Color::rgba8(150, 60, 190), "Epic"), bg("bg_gold", Color::rgba8(220, 170, 40), "Legendary"),
+                      label("textGrade", "", UiRect::at({0.5f, 0}, {0, 380}, {800, 70}), "heading", 44),
+                      label("textSuccess", "Success!", UiRect::center({600, 90}), "title", 60),
+                      label("textFail", "Failed...", UiRect::center({600, 90}), "title", 60),
+                      button("buttonUpGrade", "Grade up (30 gems)", UiRect::at({0.5f, 0}, {-220, 150}, {400, 140})),
+                      button("buttonSummon", "Summon", UiRect::at({0.5f, 0}, {220, 150}, {360, 140})),
+                      UiPieces::closeButton("buttonClose")});
+    },
+    .bind = [](UiBindings& ui) {
+        auto* p = ui.root().addComponent<PopupSummonMercenary>();
+        animate(ui);
+        p->bg_silver = rectOf(ui, "bg_silver");
+        p->bg_blue = rectOf(ui, "bg_blue");
+        p->bg_puple = rectOf(ui, "bg_puple");
+        p->bg_gold = rectOf(ui, "bg_gold");
+        p->textGrade = ref<Text>(ui, "textGrade");
+        p->textSuccess = ref<Text>(ui, "textSuccess");
+        p->textFail = ref<Text>(ui, "textFail");
+        p->buttonUpGrade = ref<Button>(ui, "buttonUpGrade");
+        p->buttonSummon = ref<Button>(ui, "buttonSummon");
+        p->buttonClose = ref<Button>(ui, "buttonClose");
+        sizeNow(ui, "textSuccess", 0.f);
+        sizeNow(ui, "textFail", 0.f);
+        ui.onClick("buttonUpGrade", p, &PopupSummonMercenary::OnClickGradeUp);
+        ui.onClick("buttonSummon", p, &PopupSummonMercenary::OnClickSummon);
+        ui.onClick("buttonClose", p, &PopupSummonMercenary::OnClickButtonClose);
+    }});
+}
+
+Popup* showPopupSummonMercenary(CanvasGlobal& canvas, std::function<void()> action) {
+    auto* popup = canvas.open<PopupSummonMercenary>();
+    if (popup) popup->setData(std::move(action));
+    return popup;
 }
 
 } // namespace Keldo

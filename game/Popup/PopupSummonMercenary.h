@@ -72,4 +72,7 @@ private:
     int gemsSpent_ = 0;
 };
 
+class CanvasGlobal;
+Popup* showPopupSummonMercenary(CanvasGlobal& canvas, std::function<void()> action);
+
 } // namespace Keldo

@@ -6,6 +6,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Text.h"
+#include "Popup/PopupLook.h"
+#include "engine/ui/RectMask.h"
+#include <cmath>
 
 namespace Keldo {
 
@@ -31,6 +34,31 @@ void PopupTileInfo::remapReferences(const Engine::CloneMap& map) {
     textName = map.map(textName);
     textDesc = map.map(textDesc);
     container = map.map(container);
+}
+
+void registerPopupTileInfoLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    for (const auto& [kind, name] : EnumNames<TileEventType>::entries) {
+        if (int(kind) <= int(TileEventType::Empty)) continue;
+        const std::string sprite = "event " + std::string(name);
+        UiCatalogue::add(AssetLoader::pathTileEventsCanvas(kind),
+                         {.spec = [sprite] { return Ui::image({.id = "event", .rect = UiRect::center({160, 160}), .sprite = sprite, .raycastTarget = false}); }});
+    }
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupTileInfo>(), {.spec = [] {
+        return frame("Tile", {860, 760},
+                     {Ui::panel({.id = "container", .rect = UiRect::center({200, 200}, {0, 120})}),
+                      label("textName", "", UiRect::center({760, 70}, {0, -40}), "heading", 44),
+                      label("textDesc", "", UiRect::center({760, 160}, {0, -170}), "body", 32), UiPieces::closeButton()});
+    },
+    .bind = [](UiBindings& ui) {
+        auto* p = ui.root().addComponent<PopupTileInfo>();
+        animate(ui);
+        p->container = Ref<Transform>(ui.object("container").transform());
+        p->textName = ref<Text>(ui, "textName");
+        p->textDesc = ref<Text>(ui, "textDesc");
+        ui.onClick("close", static_cast<Popup*>(p), &Popup::close);
+    }});
 }
 
 } // namespace Keldo

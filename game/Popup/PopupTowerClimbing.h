@@ -78,4 +78,7 @@ private:
     bool rewarded_ = false;
 };
 
+class CanvasGlobal;
+Popup* showPopupTowerClimbing(CanvasGlobal& canvas);
+
 } // namespace Keldo

@@ -5,6 +5,9 @@
 #include "Popup/MetaShowVfxReward.h"
 #include "Popup/TreasureChest.h"
 #include "engine/scene/GameObject.h"
+#include "Popup/PopupLook.h"
+#include "engine/ui/RectMask.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {
 
@@ -53,6 +56,18 @@ void PopupTreasure1::remapReferences(const Engine::CloneMap& map) {
     Popup::remapReferences(map);
     box = map.map(box);
     vfx = map.map(vfx);
+}
+
+void registerPopupTreasure1Look() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    registerTreasure<PopupTreasure1>("Treasure");
+}
+
+Popup* showPopupTreasure1(CanvasGlobal& canvas, std::function<void()> onComplete, int multiplier) {
+    auto* popup = canvas.open<PopupTreasure1>();
+    if (popup) popup->setData(std::move(onComplete), multiplier);
+    return popup;
 }
 
 } // namespace Keldo

@@ -35,4 +35,7 @@ private:
     bool paid_ = false;
 };
 
+class CanvasGlobal;
+Popup* showPopupTreasure1(CanvasGlobal& canvas, std::function<void()> onComplete, int multiplier);
+
 } // namespace Keldo

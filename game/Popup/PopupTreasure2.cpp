@@ -10,6 +10,9 @@
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Sequence.h"
+#include "Popup/PopupLook.h"
+#include "engine/ui/RectMask.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {
 
@@ -79,6 +82,18 @@ void PopupTreasure2::remapReferences(const Engine::CloneMap& map) {
     Popup::remapReferences(map);
     box = map.map(box);
     vfx = map.map(vfx);
+}
+
+void registerPopupTreasure2Look() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    registerTreasure<PopupTreasure2>("Great Treasure");
+}
+
+Popup* showPopupTreasure2(CanvasGlobal& canvas, std::function<void()> onComplete, int multiplier) {
+    auto* popup = canvas.open<PopupTreasure2>();
+    if (popup) popup->setData(std::move(onComplete), multiplier);
+    return popup;
 }
 
 } // namespace Keldo

@@ -43,4 +43,7 @@ private:
     bool opened_ = false;
 };
 
+class CanvasGlobal;
+Popup* showPopupTreasure2(CanvasGlobal& canvas, std::function<void()> onComplete, int multiplier);
+
 } // namespace Keldo

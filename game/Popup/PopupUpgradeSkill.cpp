@@ -9,6 +9,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "Popup/PopupLook.h"
+#include <cmath>
+#include "engine/scene/Templates.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {
 
@@ -96,6 +100,50 @@ void PopupUpgradeSkill::remapReferences(const Engine::CloneMap& map) {
     buttonRefreshAd = map.map(buttonRefreshAd);
     buttonClose = map.map(buttonClose);
     for (auto& r : listItem) r = map.map(r);
+}
+
+void registerPopupUpgradeSkillLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupUpgradeSkill>(), {.spec = [] {
+        std::vector<UiNode> body;
+        for (int i = 0; i < 3; ++i)
+            body.push_back(Ui::button({.id = "talent" + std::to_string(i), .rect = UiRect::center({280, 420}, {(float(i) - 1.f) * 300.f, 60}),
+                                       .group = UiGroup{}, .skin = "secondary",
+                                       .children = {label("talentName" + std::to_string(i), "", UiRect::top(60, 20), "heading", 30),
+                                                    label("talentEffect" + std::to_string(i), "", UiRect::center({250, 200}), "caption", 26),
+                                                    label("talentLevel" + std::to_string(i), "", UiRect::bottom(50, 20), "caption", 26)}}));
+        body.push_back(button("buttonRefreshAd", "Redraw (ad)", UiRect::at({0.5f, 0}, {-220, 110}, {380, 120}), "secondary"));
+        body.push_back(button("buttonClaimAll", "Take all (ad)", UiRect::at({0.5f, 0}, {220, 110}, {380, 120})));
+        body.push_back(UiPieces::closeButton());
+        return frame("Choose a Talent", {1000, 900}, std::move(body));
+    },
+    .bind = [](UiBindings& ui) {
+        auto* p = ui.root().addComponent<PopupUpgradeSkill>();
+        animate(ui);
+        p->canvasGroup = Ref<CanvasGroup>(ui.root().getComponent<CanvasGroup>());
+        for (int i = 0; i < 3; ++i) {
+            const std::string n = std::to_string(i);
+            auto* cell = ui.object("talent" + n).addComponent<ILvUpgradeSkill>();
+            cell->textName = ref<Text>(ui, "talentName" + n);
+            cell->textEffect = ref<Text>(ui, "talentEffect" + n);
+            cell->textLevel = ref<Text>(ui, "talentLevel" + n);
+            cell->canvasGroup = Ref<CanvasGroup>(ui.object("talent" + n).getComponent<CanvasGroup>());
+            ui.onClick("talent" + n, cell, &ILvUpgradeSkill::onClick);
+            p->listItem.emplace_back(cell);
+        }
+        p->buttonRefreshAd = ref<Button>(ui, "buttonRefreshAd");
+        p->buttonClose = ref<Button>(ui, "close");
+        ui.onClick("buttonRefreshAd", p, &PopupUpgradeSkill::onClickButtonRefreshAd);
+        ui.onClick("buttonClaimAll", p, &PopupUpgradeSkill::onClickButtonWatchAdClaimAll);
+        ui.onClick("close", static_cast<Popup*>(p), &Popup::close);
+    }});
+}
+
+Popup* showPopupUpgradeSkill(CanvasGlobal& canvas, WeightedRandomizer<const HeroTalentAsset*> listRatedAsset, bool enforceToBuy, bool canHaveStuffs) {
+    auto* popup = canvas.open<PopupUpgradeSkill>();
+    if (popup) popup->setData(std::move(listRatedAsset), enforceToBuy, canHaveStuffs);
+    return popup;
 }
 
 } // namespace Keldo

@@ -55,4 +55,7 @@ private:
     Engine::Sequence redraw();
 };
 
+class CanvasGlobal;
+Popup* showPopupUpgradeSkill(CanvasGlobal& canvas, WeightedRandomizer<const HeroTalentAsset*> listRatedAsset, bool enforceToBuy, bool canHaveStuffs);
+
 } // namespace Keldo

@@ -17,6 +17,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "Popup/PopupLook.h"
+#include "engine/ui/RectMask.h"
+#include "Popup/PopupGeneralStore.h"
+#include "Popup/PopupHealth.h"
+#include "Popup/PopupMagicCardShop.h"
 
 namespace Keldo {
 
@@ -95,22 +100,22 @@ void PopupVillage::soldOut(Button* button, GameObject* figure) {
 }
 
 void PopupVillage::onClickButtonCamp() {
-    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupMercenaryCamp(listHeroAvailable_, {});
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) showPopupMercenaryCamp(*canvas, listHeroAvailable_, {});
 }
 
 void PopupVillage::onClickButtonMagicCard() {
     std::vector<RMagicCard> cards;
     for (const auto& c : listCardStarHolderAvailable_)
         if (c) cards.push_back(*c);
-    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupMagicCard(std::move(cards), {});
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) showPopupMagicCard(*canvas, std::move(cards), {});
 }
 
 void PopupVillage::onClickButtonGeneralStore() {
-    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupGeneralStore(listBonusCardAsset_);
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) showPopupGeneralStore(*canvas, listBonusCardAsset_);
 }
 
 void PopupVillage::onClickButtonHealth() {
-    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupHealth();
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) showPopupHealth(*canvas);
 }
 
 void PopupVillage::onClickButtonClose() {
@@ -171,6 +176,74 @@ void PopupVillage::remapReferences(const Engine::CloneMap& map) {
     generalStore = map.map(generalStore);
     healingShop = map.map(healingShop);
     raycastBlocker = map.map(raycastBlocker);
+}
+
+namespace {
+
+using namespace Keldo::Engine;
+using namespace Keldo::PopupLook;
+
+UiNode shopFigure(const std::string& id, const std::string& name, const std::string& sprite, UiRect rect) {
+    return Ui::button({.id = id, .rect = rect, .skin = "plain",
+                       .children = {Ui::image({.id = id + "Figure", .rect = UiRect::center({200, 200}, {0, 40}), .sprite = sprite, .raycastTarget = false}),
+                                    label(id + "Name", name, UiRect::at({0.5f, 0}, {0, 20}, {380, 60}), "heading", 38),
+                                    Ui::image({.id = id + "Closed", .rect = UiRect::fill(), .active = false,
+                                               .color = Color::rgba8(0, 0, 0, 170), .raycastTarget = false,
+                                               .children = {label(id + "ClosedText", "SOLD OUT", UiRect::fill(), "title", 54)}})}});
+}
+
+} // namespace
+
+void registerPopupVillageLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupVillage>(), {.spec = [] {
+        return Ui::image({.id = "panel", .rect = UiRect::center({1000, 1500}), .color = Color::rgba8(40, 70, 50),
+                          .children = {UiPieces::title("title", "Village"),
+                                       label("textRewardGold", "", UiRect::top(80, 150), "heading"),
+                                       shopFigure("buttonCamp", "Mercenary Camp", "barracks hero", UiRect::center({420, 380}, {-220, 230})),
+                                       shopFigure("buttonCard", "Magic Cards", "magic card shop", UiRect::center({420, 380}, {220, 230})),
+                                       shopFigure("buttonBonusCard", "General Store", "general store crate", UiRect::center({420, 380}, {-220, -190})),
+                                       shopFigure("buttonBuffHp", "Healer", "healer potion", UiRect::center({420, 380}, {220, -190})),
+                                       Ui::panel({.id = "maxLeft", .rect = UiRect::at({0, 0}, {60, 200}, {10, 10})}),
+                                       Ui::panel({.id = "maxRight", .rect = UiRect::at({1, 0}, {-60, 200}, {10, 10})}),
+                                       Ui::panel({.id = "rabbitContainer", .rect = UiRect::at({0.5f, 0}, {0, 200}, {100, 100}),
+                                                  .children = {Ui::image({.id = "rabbit", .rect = UiRect::fill(), .sprite = "rabbit white", .raycastTarget = false})}}),
+                                       button("close", "Leave", UiRect::at({0.5f, 0}, {0, 40}, {340, 120}), "secondary"),
+                                       Ui::image({.id = "raycastBlocker", .rect = UiRect::fill(), .active = false, .color = Color::rgba8(0, 0, 0, 0)})}});
+    },
+    .bind = [](UiBindings& ui) {
+        auto* popup = ui.root().addComponent<PopupVillage>();
+        animate(ui);
+        popup->buttonCamp = buttonRef(ui, "buttonCamp");
+        popup->buttonCard = buttonRef(ui, "buttonCard");
+        popup->buttonBonusCard = buttonRef(ui, "buttonBonusCard");
+        popup->buttonBuffHp = buttonRef(ui, "buttonBuffHp");
+        popup->buttonClose = buttonRef(ui, "close");
+        popup->textRewardGold = Ref<Text>(&ui.get<Text>("textRewardGold"));
+        popup->mercenaryShop = Ref<GameObject>(&ui.object("buttonCamp"));
+        popup->magicCardShop = Ref<GameObject>(&ui.object("buttonCard"));
+        popup->generalStore = Ref<GameObject>(&ui.object("buttonBonusCard"));
+        popup->healingShop = Ref<GameObject>(&ui.object("buttonBuffHp"));
+        for (const char* id : {"buttonCamp", "buttonCard", "buttonBonusCard", "buttonBuffHp"})
+            ui.object(std::string(id) + "Closed").setName("Closed");
+        popup->rabbit = Ref<Transform>(ui.object("rabbit").transform());
+        popup->rabbitContainer = Ref<Transform>(ui.object("rabbitContainer").transform());
+        popup->maxLeft = Ref<Transform>(ui.object("maxLeft").transform());
+        popup->maxRight = Ref<Transform>(ui.object("maxRight").transform());
+        popup->raycastBlocker = Ref<Image>(&ui.get<Image>("raycastBlocker"));
+        ui.onClick("buttonCamp", popup, &PopupVillage::onClickButtonCamp);
+        ui.onClick("buttonCard", popup, &PopupVillage::onClickButtonMagicCard);
+        ui.onClick("buttonBonusCard", popup, &PopupVillage::onClickButtonGeneralStore);
+        ui.onClick("buttonBuffHp", popup, &PopupVillage::onClickButtonHealth);
+        ui.onClick("close", popup, &PopupVillage::onClickButtonClose);
+    }});
+}
+
+Popup* showPopupVillage(CanvasGlobal& canvas) {
+    auto* popup = canvas.open<PopupVillage>();
+    if (popup) popup->setData();
+    return popup;
 }
 
 } // namespace Keldo

@@ -83,4 +83,7 @@ private:
     bool rabbitStarted_ = false;
 };
 
+class CanvasGlobal;
+Popup* showPopupVillage(CanvasGlobal& canvas);
+
 } // namespace Keldo

@@ -18,6 +18,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "Popup/PopupLook.h"
 
 namespace Keldo {
 
@@ -239,6 +240,100 @@ void PopupWheelGoldSpin::remapReferences(const Engine::CloneMap& map) {
     buttonClose = map.map(buttonClose);
     for (auto& r : listItem) r = map.map(r);
     for (auto& r : items) r = map.map(r);
+}
+
+namespace {
+
+using namespace Keldo::Engine;
+using namespace Keldo::PopupLook;
+
+// The gold wheel's slot cells, one template per reward kind.
+void registerGoldSpinItems() {
+    for (RewardTypeInGame kind : {RewardTypeInGame::Gold, RewardTypeInGame::Diamond}) {
+        const bool gold = kind == RewardTypeInGame::Gold;
+        UiCatalogue::add(AssetLoader::pathItemGoldSpin(kind), {.spec = [gold] {
+            return Ui::panel({.id = "item", .rect = UiRect::center({120, 130}),
+                              .children = {Ui::image({.id = "icon", .rect = UiRect::center({80, 80}, {0, 20}), .sprite = gold ? "coin" : "diamond",
+                                                      .raycastTarget = false}),
+                                           label("textValue", "", UiRect::bottom(40), "heading", 30)}});
+        },
+        .bind = [](UiBindings& ui) {
+            auto* item = ui.root().addComponent<ItemCoinDiamonSpin>();
+            item->textValue = ref<Text>(ui, "textValue");
+        }});
+    }
+    for (RewardTypeInGame kind : {RewardTypeInGame::Hero, RewardTypeInGame::MagicCard}) {
+        const bool hero = kind == RewardTypeInGame::Hero;
+        UiCatalogue::add(AssetLoader::pathItemGoldSpin(kind), {.spec = [hero] {
+            std::vector<UiNode> children{
+                Ui::image({.id = "frame", .rect = UiRect::fill(), .color = kCell, .raycastTarget = false}),
+                Ui::image({.id = "preview", .rect = UiRect::center({80, 80}, {0, 14}), .sprite = hero ? "hero figure" : "magic card",
+                           .raycastTarget = false}),
+                label("kind", hero ? "Hero" : "Card", UiRect::top(30, 4), "caption", 22)};
+            for (int i = 0; i < (hero ? 3 : 5); ++i)
+                children.push_back(Ui::image({.id = "star" + std::to_string(i),
+                                              .rect = UiRect::at({0.5f, 0}, {(float(i) - (hero ? 1.f : 2.f)) * 22.f, 14}, {20, 20}),
+                                              .sprite = "star gold", .raycastTarget = false}));
+            return Ui::panel({.id = "item", .rect = UiRect::center({120, 130}), .children = std::move(children)});
+        },
+        .bind = [hero](UiBindings& ui) {
+            std::vector<Ref<Image>> stars;
+            for (int i = 0; i < (hero ? 3 : 5); ++i) stars.push_back(ref<Image>(ui, "star" + std::to_string(i)));
+            if (hero) {
+                auto* item = ui.root().addComponent<ItemHero>();
+                item->frame = ref<Image>(ui, "frame");
+                item->preview = ref<Image>(ui, "preview");
+                item->listStar = std::move(stars);
+            } else {
+                auto* item = ui.root().addComponent<ItemMagic>();
+                item->frame = ref<Image>(ui, "frame");
+                item->preview = ref<Image>(ui, "preview");
+                item->listStar = std::move(stars);
+            }
+        }});
+    }
+}
+
+} // namespace
+
+void registerPopupWheelGoldSpinLook() {
+    using namespace Keldo::Engine;
+    using namespace Keldo::PopupLook;
+    registerGoldSpinItems();
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupWheelGoldSpin>(), {.spec = [] {
+        std::vector<UiNode> holders;
+        for (int i = 0; i < 8; ++i) holders.push_back(Ui::panel({.id = "slot" + std::to_string(i), .rect = UiRect::center({120, 130})}));
+        return frame("Gold Wheel", {1000, 1400},
+                     {Ui::image({.id = "spinBack", .rect = UiRect::center({560, 560}, {0, 120}), .color = Color::rgba8(90, 70, 40),
+                                 .sprite = "circle", .raycastTarget = false}),
+                      Ui::panel({.id = "spinContent", .rect = UiRect::center({560, 560}, {0, 120}), .children = std::move(holders)}),
+                      Ui::image({.id = "spinCenter", .rect = UiRect::center({60, 110}, {0, 440}), .color = Color::rgba8(230, 60, 60),
+                                 .raycastTarget = false}),
+                      button("buttonSpin", "Spin", UiRect::at({0.5f, 0}, {0, 130}, {380, 140})),
+                      button("buttonAds", "Spin again (ad)", UiRect::at({0.5f, 0}, {220, 130}, {380, 140})),
+                      button("buttonClose", "Close", UiRect::at({0.5f, 0}, {-220, 130}, {340, 140}), "secondary")});
+    },
+    .bind = [](UiBindings& ui) {
+        auto* p = ui.root().addComponent<PopupWheelGoldSpin>();
+        animate(ui);
+        p->spinBack = rectOf(ui, "spinBack");
+        p->spinContent = rectOf(ui, "spinContent");
+        p->spinCenter = rectOf(ui, "spinCenter");
+        p->buttonSpin = ref<Button>(ui, "buttonSpin");
+        p->buttonAds = ref<Button>(ui, "buttonAds");
+        p->buttonClose = ref<Button>(ui, "buttonClose");
+        for (int i = 0; i < 8; ++i) p->listItem.push_back(rectOf(ui, "slot" + std::to_string(i)));
+        ui.object("buttonClose").setActive(false);
+        ui.onClick("buttonSpin", p, &PopupWheelGoldSpin::onClickButttonSpin);
+        ui.onClick("buttonAds", p, &PopupWheelGoldSpin::onClickAds);
+        ui.onClick("buttonClose", p, &PopupWheelGoldSpin::OnClickButtonClose);
+    }});
+}
+
+Popup* showPopupWheelGoldSpin(CanvasGlobal& canvas, std::function<void()> action) {
+    auto* popup = canvas.open<PopupWheelGoldSpin>();
+    if (popup) popup->setData(std::move(action));
+    return popup;
 }
 
 } // namespace Keldo

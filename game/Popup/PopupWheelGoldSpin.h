@@ -78,4 +78,7 @@ private:
     int spinsDone_ = 0;
 };
 
+class CanvasGlobal;
+Popup* showPopupWheelGoldSpin(CanvasGlobal& canvas, std::function<void()> action);
+
 } // namespace Keldo

@@ -361,6 +361,9 @@ void buildBoardScene(Scene& scene) {
 } // namespace
 
 void registerBoardScene() {
+    static bool registered = false; // the catalogue takes each name once per process
+    if (registered) return;
+    registered = true;
     registerTemplates();
     SceneManager::registerScene(SceneSwitcher::kSceneBattle, buildBoardScene);
     registerFighterTemplates();

@@ -256,6 +256,9 @@ GameObject* floatingAmount(GameObject* parent, const std::string& name, Color co
 } // namespace
 
 void registerFightTemplates() {
+    static bool registered = false; // the catalogue takes each name once per process
+    if (registered) return;
+    registered = true;
     std::set<int> ids;
     for (const auto& [stageId, stage] : PersistenceAsset::instance().stageAssets.entries)
         for (const RoundAsset& round : stage.listRoundAsset) ids.insert(round.idBattleMap);

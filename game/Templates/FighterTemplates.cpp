@@ -126,6 +126,9 @@ std::unique_ptr<GameObject> buildHero(int id, ElementType element, const std::st
 } // namespace
 
 void registerFighterTemplates() {
+    static bool registered = false; // the catalogue takes each name once per process
+    if (registered) return;
+    registered = true;
     const PersistenceAsset& registry = PersistenceAsset::instance();
     for (const HeroAsset& h : registry.listHero) {
         const int id = h.id;

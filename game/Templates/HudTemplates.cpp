@@ -264,6 +264,9 @@ template <typename V> V* bindVfx(UiBindings& ui, const std::string& id) {
 } // namespace
 
 void registerHudTemplates() {
+    static bool registered = false; // the catalogue takes each name once per process
+    if (registered) return;
+    registered = true;
     registerFlyingIcon(kFlyingIconCoin, "coin icon");
     registerFlyingIcon(kFlyingIconDiamond, "diamond icon");
     registerFlyingIcon(kFlyingIconStar, "star");

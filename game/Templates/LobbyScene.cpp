@@ -263,6 +263,9 @@ void registerIslands() {
 } // namespace
 
 void registerLobbyScene() {
+    static bool registered = false; // the catalogue takes each name once per process
+    if (registered) return;
+    registered = true;
     registerIslands();
     SceneManager::registerScene(SceneSwitcher::kSceneLobby, buildLobbyScene);
 }

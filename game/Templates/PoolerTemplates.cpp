@@ -8,6 +8,9 @@
 namespace Keldo {
 
 void registerPoolerTemplates() {
+    static bool registered = false; // the catalogue takes each name once per process
+    if (registered) return;
+    registered = true;
     Engine::Templates::registerTemplate(AssetLoader::pathPrefabPooler(), [] {
         auto root = Engine::GameObject::make("ObjectPooler");
         root->addComponent<ObjectPooler>();

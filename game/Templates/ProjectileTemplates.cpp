@@ -179,6 +179,9 @@ bool isRangedEnemy(int enemyId) {
 }
 
 void registerProjectileTemplates() {
+    static bool registered = false; // the catalogue takes each name once per process
+    if (registered) return;
+    registered = true;
     const PersistenceAsset& registry = PersistenceAsset::instance();
     for (const HeroAsset& hero : registry.listHero) {
         const std::string element = elementWord(hero.elemental);

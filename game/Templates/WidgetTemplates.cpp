@@ -48,6 +48,9 @@ void bindRewardIcon(UiBindings& ui) {
 } // namespace
 
 void registerWidgetTemplates() {
+    static bool registered = false; // the catalogue takes each name once per process
+    if (registered) return;
+    registered = true;
     for (const auto& [type, name] : EnumNames<RewardType>::entries) {
         UiCatalogue::add(AssetLoader::pathPrefabItemResource(type),
                          {.spec = [type] { return rewardIconSpec(type); }, .bind = bindRewardIcon});

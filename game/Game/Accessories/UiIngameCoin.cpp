@@ -8,6 +8,7 @@
 #include "ZorvFoundation/Utility/ObjectPooler.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
+#include "Popup/PopupGetIngameCoin.h"
 
 namespace Keldo {
 
@@ -77,7 +78,7 @@ void UiIngameCoin::onClick() {
     queue->addPopupToQueue(
         []() -> Popup* {
             CanvasGlobal* canvas = CanvasGlobal::instance();
-            return canvas ? canvas->showPopupGetIngameCoin() : nullptr;
+            return canvas ? showPopupGetIngameCoin(*canvas) : nullptr;
         },
         false);
 }

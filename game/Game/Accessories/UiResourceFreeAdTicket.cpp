@@ -4,13 +4,14 @@
 #include "Helper/ResourceFreeAdTicket.h"
 #include "Helper/TimedRewardSchedule.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
+#include "Popup/PopupFreeAdTicket.h"
 
 namespace Keldo {
 
 int64_t UiResourceFreeAdTicket::getValue() const { return ResourceFreeAdTicket::value(); }
 
 void UiResourceFreeAdTicket::onClick() {
-    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupFreeAdTicket();
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) showPopupFreeAdTicket(*canvas);
 }
 
 void UiResourceFreeAdTicket::setRedNoticeActive(bool isActive) {

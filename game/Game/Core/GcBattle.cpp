@@ -34,6 +34,9 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include "Popup/PopupBattleVictory.h"
+#include "Popup/PopupMecenaryRevival.h"
+#include "Popup/PopupPowerWheel.h"
 
 namespace Keldo {
 
@@ -296,12 +299,12 @@ void GcBattle::outcome(bool isWin) {
             if (queue) {
                 queue->addPopupToQueue([callback] {
                     CanvasGlobal* canvas = CanvasGlobal::instance();
-                    return canvas ? canvas->showPopupVictory([callback] { if (callback) callback(); }) : nullptr;
+                    return canvas ? showPopupVictory(*canvas, [callback] { if (callback) callback(); }) : nullptr;
                 }, false);
                 if (!died.empty())
                     queue->addPopupToQueue([died] {
                         CanvasGlobal* canvas = CanvasGlobal::instance();
-                        return canvas ? canvas->showPopupMecenaryRevival(died) : nullptr;
+                        return canvas ? showPopupMecenaryRevival(*canvas, died) : nullptr;
                     }, false);
             } else if (callback) {
                 callback();
@@ -311,7 +314,7 @@ void GcBattle::outcome(bool isWin) {
             if (queue)
                 queue->addPopupToQueue([] {
                     CanvasGlobal* canvas = CanvasGlobal::instance();
-                    return canvas ? canvas->showPopupPowerWheel() : nullptr;
+                    return canvas ? showPopupPowerWheel(*canvas) : nullptr;
                 }, false);
             const bool boss = enemyId > 1000;
             AchievementProgress::increasingValue(boss ? AchievementType::KillBoss : AchievementType::KillElite, 1);

@@ -8,6 +8,7 @@
 #include "ZorvFoundation/Ui/ItemNode3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "Popup/PopupListPackageReward.h"
 
 namespace Keldo {
 
@@ -56,7 +57,7 @@ void ILvNodeStage::onClickToClaimReward() {
     StageProgress::setIsStageProgressionChestClaimed(stageIndex, 0);
     if (ItemNode3* chest = nodeRewardChest.get()) chest->setState(TriState::State3);
     if (CanvasGlobal* canvas = CanvasGlobal::instance())
-        canvas->showPopupListPackageReward(RewardType::Diamond, rewardAmount(), kRewardDescription, true);
+        showPopupListPackageReward(*canvas, RewardType::Diamond, rewardAmount(), kRewardDescription, true);
 }
 
 void ILvNodeStage::remapReferences(const CloneMap& map) {

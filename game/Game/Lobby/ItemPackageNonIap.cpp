@@ -10,6 +10,7 @@
 #include "ZorvFoundation/Utility/EventBus.h"
 #include "ZorvFoundation/Utility/LobbyEvents.h"
 #include "ZorvFoundation/Utility/StringUtils.h"
+#include "Popup/PopupListPackageReward.h"
 
 namespace Keldo {
 
@@ -55,7 +56,7 @@ void ItemPackageNonIap::checkToBuyProduct(std::function<void()> onSuccessCallbac
 
 void ItemPackageNonIap::giveReward() {
     if (CanvasGlobal* canvas = CanvasGlobal::instance())
-        canvas->showPopupListPackageReward(PackageRewards::buildListPackageItem(packageType, stackCount), kRewardDescription, true);
+        showPopupListPackageReward(*canvas, PackageRewards::buildListPackageItem(packageType, stackCount), kRewardDescription, true);
     onRewarded();
 }
 

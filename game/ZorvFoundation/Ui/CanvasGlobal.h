@@ -1,11 +1,5 @@
 #pragma once
-#include "AssetData/EconomyEnums.h"
-#include "AssetData/PackageItem.h"
-#include "Game/Core/RMagicCard.h"
-#include "Helper/DungeonProgress.h"
-#include "Popup/ClaimRewardType.h"
 #include "ZorvFoundation/Ui/Popup.h"
-#include "ZorvFoundation/Utility/WeightedRandomizer.h"
 #include "ZorvFoundation/Utility/AssetLoader.h"
 #include "ZorvFoundation/Utility/SingletonBehaviour.h"
 #include "engine/core/Object.h"
@@ -27,16 +21,8 @@ class Transform;
 
 namespace Keldo {
 
-class DialogListener;
-class Enemy;
-class PopupNewCard;
-class RHero;
 class Toast;
 class TutorialDirector;
-struct BonusCardAsset;
-struct HeroAsset;
-struct HeroTalentAsset;
-struct RelicAsset;
 
 // The global UI root: one persistent copy, reached through `instance()` (null until one is
 // made); a later copy destroys its object at creation. Callers act on it only when it exists.
@@ -65,9 +51,12 @@ public:
     static Engine::Transform* instanceTransform();
 
     template <typename T> T* openPopupInternal(const std::optional<std::string>& customId, Engine::Transform* root);
-    template <typename T> T* showPopup(const std::optional<std::string>& customId = std::nullopt) {
+    // The one opener: each popup's typed opener (beside its class) calls this, then hands over
+    // its data.
+    template <typename T> T* open(const std::optional<std::string>& customId = std::nullopt) {
         return openPopupInternal<T>(customId, nullptr);
     }
+    template <typename T> T* showPopup(const std::optional<std::string>& customId = std::nullopt) { return open<T>(customId); }
     // Closes the cached live popup under the key; nothing when there is none.
     template <typename T> void hidePopup(const std::optional<std::string>& customId = std::nullopt);
     // A live popup is cached under the key and active in the hierarchy.
@@ -84,97 +73,6 @@ public:
     // are open; after a close, on only while another cached popup is still active.
     void turnOnLocalRaycastBlocker();
     void checkToTurnOffLocalRaycastBlocker(Engine::GameObject* closingPopup);
-
-    // The typed show operations: each opens its popup (see openPopupInternal), hands it the
-    // arguments, and returns the popup (null when it could not be opened), or nothing.
-    Popup* showPopupSetting();
-    Popup* showPopupResult();
-    DialogListener* showDialogOneButton(const std::string& title, const std::string& content, const std::string& button);
-    DialogListener* showDialogTwoButton(const std::string& title, const std::string& content, const std::string& buttonLeft, const std::string& buttonRight);
-    DialogListener* showDialogConfirmAdBooster(const std::string& textContent);
-    void showPopupSelectStageV2();
-    Popup* showPopupLoadingBlocker();
-    Popup* showPopupAskMoreRoulette(std::function<void()> ads, std::function<void()> decline);
-    Popup* showPopupLoading(const std::string& loadingText);
-    // An empty list opens nothing and gives null; onClosed (optional) then runs at once, else
-    // once after the list has closed.
-    Popup* showPopupListPackageReward(std::vector<PackageItem> listReward, const std::string& description, bool alsoSaveReward,
-                                      std::function<void()> onClosed = {});
-    Popup* showPopupListPackageReward(const PackageItem& reward, const std::string& description, bool alsoSaveReward);
-    Popup* showPopupListPackageReward(RewardType reward, int amount, const std::string& description, bool alsoSaveReward);
-    Popup* showPopupBuyStarterPack();
-    Popup* showPopupBuyRemoveAdPack();
-    void showPopupReplacingFormationHero(const HeroAsset* heroAsset);
-    void showPopupGetDungeonTicket();
-    Popup* showPopupDailyDeal();
-    Popup* showPopupBossAppear(const std::string& title);
-    Popup* showPopupSettingInGame();
-    void showPopupBuyStamina();
-    void showPopupGamePaused();
-    Popup* showPopupBlackMarket();
-    Popup* showPopupSelectSummonMercenary(std::vector<const HeroAsset*> listHeroAsset, std::function<void()> action);
-    Popup* showPopupWheelGoldSpin(std::function<void()> action);
-    Popup* showPopupFairwellMagicCard(RMagicCard* cardStarHolder);
-    Popup* showPopupOrganizeItems(const BonusCardAsset* bonusCardAsset, std::function<void()> action);
-    void showTutorialSummonHero();
-    Popup* showPopupLuckySpin();
-    Popup* showPopupTreasure1(std::function<void()> onComplete, int multiplier);
-    Popup* showPopupTreasure2(std::function<void()> onComplete, int multiplier);
-    Popup* showPopupMercenaryCamp(std::vector<std::shared_ptr<RHero>> listHeroAvailable, std::function<void()> callback);
-    Popup* showPopupBossInfoIngame(Enemy* boss);
-    Popup* showPopupGoldenRoulette(std::function<void()> action);
-    Popup* showPopupHeroInfoInGame(RHero* hero);
-    Popup* showPopupEvolution(RHero* hero);
-    Popup* showPopupMagicCardInfo(RMagicCard* cardStarHolder);
-    void showPopupGetDiamond();
-    Popup* showPopupTowerClimbing();
-    Popup* showPopupGetHeroesAtStart(std::function<void()> callback);
-    Popup* showPopupFairwellHero(std::shared_ptr<RHero> hero);
-    void showPopupIngameToast(const std::string& message);
-    Popup* showPopupPatrolReward();
-    Popup* showPopupBuyEnergy();
-    Popup* showPopupBonusCard(const BonusCardAsset* bonusCardAsset);
-    void showPopupStory();
-    Popup* showPopupVillage();
-    Popup* showPopupHealth();
-    Popup* showPopupListEquipment();
-    Popup* showPopupRescue(std::function<void()> callback);
-    Popup* showPopupHeroInfo(const HeroAsset* heroAsset);
-    Popup* showPopupOpenChest(PackageType packageType, int count);
-    Popup* showPopupDepositGift();
-    Popup* showPopupMine();
-    Popup* showPopupMecenaryRevival(std::vector<std::shared_ptr<RHero>> hero);
-    Popup* showPopupRoundWarning();
-    Popup* showPopupQuest();
-    void showPopupFreeAdTicket();
-    Popup* showPopupRating();
-    Popup* showPopupSummonMercenary(std::function<void()> action);
-    Popup* showPopupMembership();
-    void showPopupSelectStage();
-    Popup* showPopupInfoArtifact(const RelicAsset* relicAsset);
-    Popup* showPopupBattleBossWorld(int id, std::function<void()> callback);
-    Popup* showPopupGeneralStore(std::vector<const BonusCardAsset*> listBonusCardAsset);
-    Popup* showPopupDailyReward();
-    Popup* showPopupLoadRound(std::function<void()> callback);
-    Popup* showPopupPowerWheel();
-    Popup* showPopupNickName();
-    PopupNewCard* showPopupNewCard();
-    Popup* showPopupGameSpeedBoost(std::function<void()> onWatchAdCallback);
-    Popup* showPopupStageAchievement();
-    Popup* showPopupPurchaseItem(const PackageItem& packageItem, const PackagePricing& pricing);
-    Popup* showPopupClaimCardReward(std::vector<std::shared_ptr<RHero>> listHero, std::function<void()> action);
-    Popup* showPopupStatueFortune(std::function<void()> action);
-    Popup* showPopupMagicCard(std::vector<RMagicCard> listCardStarHolderAvailable, std::function<void()> callback);
-    Popup* showPopupClaimReward(ClaimRewardType reward, int amount);
-    void showPopupRaidTicket();
-    void showPopupRaidDungeon(DungeonType dungeonType);
-    Popup* showPopupSelectHeroSkin(const HeroAsset* heroAsset);
-    Popup* showPopupDig();
-    Popup* showPopupGetIngameCoin();
-    Popup* showPopupVictory(std::function<void()> callback);
-    Popup* showPopupUpgradeSkill(WeightedRandomizer<const HeroTalentAsset*> listRatedAsset, bool enforceToBuy, bool canHaveStuffs);
-    Popup* showPopupGetIngameBlock(std::function<void()> onRequestSuccess);
-    Popup* showPopupAchievement();
 
     // A tutorial shown once per install: false, and nothing done, when the plain settings hold
     // a count above 0 under templateName. Otherwise the flag is stored and saved now (not when

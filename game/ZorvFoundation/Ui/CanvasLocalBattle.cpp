@@ -3,6 +3,7 @@
 #include "Game/Core/ILvHeroCardBattle.h"
 #include "Meta/MetaPopupQueueIngame.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
+#include "Popup/PopupSettingInGame.h"
 
 namespace Keldo {
 
@@ -22,7 +23,7 @@ void CanvasLocalBattle::onClickMenu() {
     queue->addPopupToQueue(
         []() -> Popup* {
             CanvasGlobal* global = CanvasGlobal::instance();
-            return global ? global->showPopupSettingInGame() : nullptr;
+            return global ? showPopupSettingInGame(*global) : nullptr;
         },
         true, {});
 }

@@ -3,13 +3,14 @@
 #include "Helper/StaminaStore.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/StringUtils.h"
+#include "Popup/PopupBuyStamina.h"
 
 namespace Keldo {
 
 int64_t UiResourceStamina::getValue() const { return StaminaStore::stamina(); }
 
 void UiResourceStamina::onClick() {
-    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupBuyStamina();
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) showPopupBuyStamina(*canvas);
 }
 
 void UiResourceStamina::setValueText(int64_t value) {

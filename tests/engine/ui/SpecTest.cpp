@@ -71,8 +71,12 @@ void bindShop(UiBindings& ui) {
 }
 
 void registerFixtureTemplates() {
-    UiCatalogue::add("UiFixtureDialog", {.spec = fixtureDialog, .bind = bindDialog});
-    UiCatalogue::add("UiFixtureShop", {.spec = fixtureShop, .bind = bindShop});
+    static const bool registered = [] {
+        UiCatalogue::add("UiFixtureDialog", {.spec = fixtureDialog, .bind = bindDialog});
+        UiCatalogue::add("UiFixtureShop", {.spec = fixtureShop, .bind = bindShop});
+        return true;
+    }();
+    (void)registered;
 }
 
 TEST(UiSpec, BuildsEveryKindAndBindsPartsById) {
@@ -188,6 +192,27 @@ TEST(UiCatalogue, TheCheckNamesUnboundButtonsAndPartsOffTheScreen) {
     ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
     EXPECT_NE(problems[0].find("'unbound'"), std::string::npos) << problems[0];
     EXPECT_NE(problems[1].find("offscreen"), std::string::npos) << problems[1];
+}
+
+TEST(UiCatalogue, ASecondRegistrationOfANameIsRefusedAndKeepsTheFirstLook) {
+    auto look = [](const char* mark) {
+        return UiTemplate{.spec = [mark] {
+            return Ui::panel({.id = "root", .rect = UiRect::fill(), .children = {Ui::panel({.id = mark, .rect = UiRect::fill()})}});
+        }};
+    };
+    UiCatalogue::add("UiFixtureTwice", look("first"));
+    try {
+        UiCatalogue::add("UiFixtureTwice", look("second"));
+        ADD_FAILURE() << "the second registration was taken";
+    } catch (const UiSpecError& e) {
+        EXPECT_NE(std::string(e.what()).find("'UiFixtureTwice'"), std::string::npos) << e.what();
+    }
+    Testing::TestWorld world;
+    EXPECT_NE(UiCatalogue::build("UiFixtureTwice")->findChild("first"), nullptr);
+    UiCatalogue::remove("UiFixtureTwice");
+    UiCatalogue::add("UiFixtureTwice", look("second"));
+    EXPECT_NE(UiCatalogue::build("UiFixtureTwice")->findChild("second"), nullptr) << "a removed name may be registered again";
+    UiCatalogue::remove("UiFixtureTwice"); // kept out of the catalogues other tests walk
 }
 
 } // namespace

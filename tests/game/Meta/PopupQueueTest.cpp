@@ -251,7 +251,7 @@ TEST(InRunMenu, TheMenuWaitsForTheQueuedPopupsAndPausesTheRun) {
     MetaPopupQueueIngame::pauseRun = [&] { journal.push_back("pause"); };
     MetaPopupQueueIngame::resumeRun = [&] { journal.push_back("resume"); };
     world.step();
-    queue->addPopupToQueue([canvas] { return canvas->showPopupDailyDeal(); }, false);
+    queue->addPopupToQueue([canvas] { return showPopupDailyDeal(*canvas); }, false);
     battle->onClickMenu();
     EXPECT_FALSE(canvas->isAlreadyShown<PopupSettingInGame>());
     EXPECT_TRUE(journal.empty());

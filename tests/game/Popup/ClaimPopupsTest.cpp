@@ -42,7 +42,7 @@ TEST_F(ClaimPopups, TheClaimPopupShowsTheIconOfItsKindAndOnlyItsButtonClosesIt) 
     for (const Row& row : rows) {
         SCOPED_TRACE(enumName(row.type));
         const int64_t diamonds = ResourceDiamond::value();
-        auto* popup = dynamic_cast<PopupClaimReward*>(scene.canvas->showPopupClaimReward(row.type, 25));
+        auto* popup = dynamic_cast<PopupClaimReward*>(showPopupClaimReward(*scene.canvas, row.type, 25));
         ASSERT_NE(popup, nullptr);
         world.steps(2);
         EXPECT_EQ(popup->textAmount->text(), "x25");
@@ -57,7 +57,7 @@ TEST_F(ClaimPopups, TheClaimPopupShowsTheIconOfItsKindAndOnlyItsButtonClosesIt) 
         world.advance(0.5);
         EXPECT_EQ(scene.shown<PopupClaimReward>(), nullptr);
     }
-    auto* popup = dynamic_cast<PopupClaimReward*>(scene.canvas->showPopupClaimReward(ClaimRewardType::Energy, 5));
+    auto* popup = dynamic_cast<PopupClaimReward*>(showPopupClaimReward(*scene.canvas, ClaimRewardType::Energy, 5));
     popup->setData(ClaimRewardType::IngameGold, 40);
     EXPECT_TRUE(popup->iconEnergy->activeSelf()) << "in-run gold leaves the icons as they were";
     EXPECT_EQ(popup->textAmount->text(), "x40");
@@ -67,7 +67,7 @@ TEST_F(ClaimPopups, ThePurchasePopupPaysThenCreditsAndStaysOpenWhenShort) {
     ResourceDiamond::setValue(10);
     const int64_t gold = ResourceCoin::value();
     auto* popup = dynamic_cast<PopupPurchaseItem*>(
-        scene.canvas->showPopupPurchaseItem(PackageItem(RewardType::Gold, 200, 0), PackagePricing(CurrencyType::Diamond, 30, "")));
+        showPopupPurchaseItem(*scene.canvas, PackageItem(RewardType::Gold, 200, 0), PackagePricing(CurrencyType::Diamond, 30, "")));
     ASSERT_NE(popup, nullptr);
     world.steps(2);
     auto* icon = popup->itemResourceContainer->gameObject()->getComponentInChildren<ItemResource>();
@@ -89,7 +89,7 @@ TEST_F(ClaimPopups, ThePurchasePopupPaysThenCreditsAndStaysOpenWhenShort) {
     EXPECT_EQ(scene.shown<PopupPurchaseItem>(), nullptr);
 
     popup = dynamic_cast<PopupPurchaseItem*>(
-        scene.canvas->showPopupPurchaseItem(PackageItem(RewardType::Artifact, 1, 3), PackagePricing(CurrencyType::Gold, 100, "")));
+        showPopupPurchaseItem(*scene.canvas, PackageItem(RewardType::Artifact, 1, 3), PackagePricing(CurrencyType::Gold, 100, "")));
     icon = popup->itemResourceContainer->gameObject()->getComponentInChildren<ItemResource>();
     ASSERT_NE(icon, nullptr);
     EXPECT_FALSE(icon->textAmount->gameObject()->activeSelf()) << "a single item shows no amount";

@@ -45,7 +45,7 @@ TEST(GoldWheelMaths, SpinTargetsLandOnASlotAtLeastFiveTurnsOn) {
 class GoldWheelInRun : public RunPopupFixture {
 protected:
     PopupWheelGoldSpin* open() {
-        CanvasGlobal::instance()->showPopupWheelGoldSpin([this] { ++callbacks; });
+        showPopupWheelGoldSpin(*CanvasGlobal::instance(), [this] { ++callbacks; });
         ui = waitFor<PopupWheelGoldSpin>();
         return ui ? ui->getComponent<PopupWheelGoldSpin>() : nullptr;
     }

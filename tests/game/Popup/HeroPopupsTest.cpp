@@ -87,7 +87,7 @@ TEST_F(HeroPopups, EvolutionSwapsTheHeroForARandomOwnedHeroOneGradeUpForDiamonds
     auto hero = join(commons[0]);
     join(rares[1], 2);
     player->updateGem(15, false);
-    auto* popup = dynamic_cast<PopupEvolution*>(scene->canvas->showPopupEvolution(hero.get()));
+    auto* popup = dynamic_cast<PopupEvolution*>(showPopupEvolution(*scene->canvas, hero.get()));
     ASSERT_NE(popup, nullptr);
     world.steps(2);
     EXPECT_EQ(popup->heroPreview->previewHeroId(), commons[0]->id);
@@ -126,14 +126,14 @@ TEST_F(HeroPopups, NoOptionEvolvesALegendaryAndALegendaryHeldAtThreeStarsIsNotOf
     own({epics[0], legends[0], legends[1]});
     auto epic = join(epics[0]);
     join(legends[0], 3);
-    auto* popup = dynamic_cast<PopupEvolution*>(scene->canvas->showPopupEvolution(epic.get()));
+    auto* popup = dynamic_cast<PopupEvolution*>(showPopupEvolution(*scene->canvas, epic.get()));
     ASSERT_NE(popup, nullptr);
     ILvEvolution* random = option(popup, EvolutionType::Random);
     ASSERT_EQ(random->listHeroResult.size(), 1u);
     EXPECT_EQ(random->listHeroResult[0]->heroAsset, legends[1]);
 
     auto legend = join(legends[1]);
-    popup = dynamic_cast<PopupEvolution*>(scene->canvas->showPopupEvolution(legend.get()));
+    popup = dynamic_cast<PopupEvolution*>(showPopupEvolution(*scene->canvas, legend.get()));
     for (const auto& o : popup->listILvEvolution) EXPECT_TRUE(o->listHeroResult.empty()) << int(o->evolutionType);
     player->updateGem(500, false);
     scene->tapOn(popup, "buttonPrice0");
@@ -216,7 +216,7 @@ TEST_F(HeroPopups, AReusedHeroCellShowsTheHeroItWasGivenAndFollowsOnlyItsHp) {
     const auto& heroes = PersistenceAsset::instance().listHero;
     auto first = join(&heroes[0]);
     auto second = join(&heroes[1]);
-    auto* popup = dynamic_cast<PopupEvolution*>(scene->canvas->showPopupEvolution(first.get()));
+    auto* popup = dynamic_cast<PopupEvolution*>(showPopupEvolution(*scene->canvas, first.get()));
     ASSERT_NE(popup, nullptr);
     ILvHeroPreview* cell = popup->heroPreview.get();
     world.steps(2);

@@ -62,7 +62,7 @@ TEST_F(InRunInfo, MagicCardInfoListsTheHeroesTheCardWorksOn) {
         RMagicCard held(asset, 2);
         int expected = 0;
         for (const auto& h : player->listHero) expected += !c.condition || h->heroAsset->elemental == c.element;
-        CanvasGlobal::instance()->showPopupMagicCardInfo(&held);
+        showPopupMagicCardInfo(*CanvasGlobal::instance(), &held);
         Engine::GameObject* ui = waitFor<PopupMagicCardInfo>();
         ASSERT_NE(ui, nullptr);
         auto* p = ui->getComponent<PopupMagicCardInfo>();
@@ -85,7 +85,7 @@ TEST_F(InRunInfo, HeroInfoOffersEvolutionBelowLegendaryAtThreeStars) {
         SCOPED_TRACE(int(c.grade) * 10 + c.star);
         auto h = std::make_shared<RHero>();
         h->setData(player, hero(c.grade), c.star);
-        CanvasGlobal::instance()->showPopupHeroInfoInGame(h.get());
+        showPopupHeroInfoInGame(*CanvasGlobal::instance(), h.get());
         Engine::GameObject* ui = waitFor<PopupHeroInfoInGame>();
         ASSERT_NE(ui, nullptr);
         auto* p = ui->getComponent<PopupHeroInfoInGame>();
@@ -111,7 +111,7 @@ TEST_F(InRunInfo, TalentChoiceDrawsFromTheOpenersListAndAChoiceChargesNothing) {
     ASSERT_GE(talents.size(), 3u);
     WeightedRandomizer<const HeroTalentAsset*> rated;
     for (size_t i = 0; i < 4 && i < talents.size(); ++i) rated.Add(&talents[i], float(i + 1));
-    CanvasGlobal::instance()->showPopupUpgradeSkill(rated, false, false);
+    showPopupUpgradeSkill(*CanvasGlobal::instance(), rated, false, false);
     Engine::GameObject* ui = waitFor<PopupUpgradeSkill>();
     ASSERT_NE(ui, nullptr) << "a filled pool keeps the popup open";
     auto* p = ui->getComponent<PopupUpgradeSkill>();

@@ -60,7 +60,7 @@ protected:
 
 TEST_F(RewardList, CreditsAtOnceRevealsOneRewardAtATimeAndAddsEqualRewardsToOneCell) {
     const int64_t gold = ResourceCoin::value();
-    scene.canvas->showPopupListPackageReward(
+    showPopupListPackageReward(*scene.canvas, 
         {PackageItem(RewardType::Gold, 100, 0), PackageItem(RewardType::NormalChest, 1, 0), PackageItem(RewardType::Gold, 50, 0)},
         "Shop", true);
     EXPECT_EQ(ResourceCoin::value(), gold + 150) << "credited in setData, before anything is shown";
@@ -113,12 +113,12 @@ TEST_F(RewardList, MoveChestsLastKeepsBothPartsInOrderAndLeavesItsInputAlone) {
 
 TEST_F(RewardList, AnEmptyListOpensNothingAndTheCallerGoesOn) {
     int goOn = 0;
-    Popup* popup = scene.canvas->showPopupListPackageReward(std::vector<PackageItem>{}, "Raid", true, [&goOn] { ++goOn; });
+    Popup* popup = showPopupListPackageReward(*scene.canvas, std::vector<PackageItem>{}, "Raid", true, [&goOn] { ++goOn; });
     EXPECT_EQ(popup, nullptr);
     EXPECT_EQ(goOn, 1);
     EXPECT_EQ(scene.canvas->cachedPopup(CanvasGlobal::popupKey<PopupListPackageReward>()), nullptr);
 
-    popup = scene.canvas->showPopupListPackageReward({PackageItem(RewardType::Gold, 5, 0)}, "Shop", true, [&goOn] { ++goOn; });
+    popup = showPopupListPackageReward(*scene.canvas, {PackageItem(RewardType::Gold, 5, 0)}, "Shop", true, [&goOn] { ++goOn; });
     ASSERT_NE(popup, nullptr);
     world.steps(2);
     EXPECT_EQ(goOn, 1) << "a shown list calls back when it has closed";
@@ -132,7 +132,7 @@ TEST_F(RewardList, ClosingTheListRedrawsTheTopBarCounters) {
     auto* gems = world.create("DiamondCounter")->addComponent<UiResourceDiamond>();
     world.step();
     const std::string coinsBefore = coins->valueText, gemsBefore = gems->valueText;
-    Popup* list = scene.canvas->showPopupListPackageReward({PackageItem(RewardType::Gold, 700, 0), PackageItem(RewardType::Diamond, 90, 0)},
+    Popup* list = showPopupListPackageReward(*scene.canvas, {PackageItem(RewardType::Gold, 700, 0), PackageItem(RewardType::Diamond, 90, 0)},
                                                            "Quest", true);
     world.advance(1.0);
     EXPECT_EQ(coins->valueText, coinsBefore) << "crediting alone redraws nothing";
@@ -145,7 +145,7 @@ TEST_F(RewardList, ClosingTheListRedrawsTheTopBarCounters) {
 
 TEST_F(RewardList, AChestStillWaitingWhenThePlayerClosesTheListIsOpenedAndCredited) {
     const int64_t gold = ResourceCoin::value();
-    scene.canvas->showPopupListPackageReward({PackageItem(RewardType::Diamond, 10, 0), PackageItem(RewardType::NormalChest, 1, 0)},
+    showPopupListPackageReward(*scene.canvas, {PackageItem(RewardType::Diamond, 10, 0), PackageItem(RewardType::NormalChest, 1, 0)},
                                              "Pass", true);
     world.advance(0.1);
     scene.tapOn(scene.shown<PopupListPackageReward>(), "close");
@@ -173,7 +173,7 @@ TEST(RewardListRestart, EveryEntryOfAChainOfChestsIsCreditedOnceAndKeptAfterARes
         startRewardHelpers();
         RewardPopupScene scene{world};
         for (const HeroAsset& hero : PersistenceAsset::instance().listHero) ownedBefore[hero.id] = HeroRoster::heroLevelStore().isOwned(hero.id);
-        scene.canvas->showPopupListPackageReward(
+        showPopupListPackageReward(*scene.canvas, 
             {PackageItem(RewardType::NormalChest, 1, 0), PackageItem(RewardType::Diamond, 10, 0), PackageItem(RewardType::SpecialChest, 1, 0)},
             "Deposit gift", true);
         world.advance(0.4);
@@ -298,7 +298,7 @@ TEST_F(RewardList, ChestContentsArePackageItemsTimesCountPlusThreeCardsPerChestO
 TEST_F(RewardList, TheRelicChestOpenedFromTheShopCreditsItsPackageAndOneRelic) {
     const int64_t gold = ResourceCoin::value();
     int closed = 0;
-    Popup* chest = scene.canvas->showPopupOpenChest(PackageType::Artifact, 2);
+    Popup* chest = showPopupOpenChest(*scene.canvas, PackageType::Artifact, 2);
     ASSERT_NE(chest, nullptr);
     chest->setOnClosedListener([&closed] { ++closed; });
     world.advance(2.1);
@@ -336,7 +336,7 @@ TEST_F(RewardList, ARevealedCellShowsTwiceItsAmountOnClaimOnceMoreHoweverOftenAn
 
 // The list halfway through its reveal, kept as a picture: the first cells are up, the rest to come.
 TEST_F(RewardList, ScreenshotShowsTheListHalfwayThroughItsReveal) {
-    scene.canvas->showPopupListPackageReward({PackageItem(RewardType::Diamond, 120, 0), PackageItem(RewardType::Gold, 2500, 0),
+    showPopupListPackageReward(*scene.canvas, {PackageItem(RewardType::Diamond, 120, 0), PackageItem(RewardType::Gold, 2500, 0),
                                               PackageItem(RewardType::GoldenKey, 3, 0), PackageItem(RewardType::Stamina, 10, 0),
                                               PackageItem(RewardType::HeroFragment, 4, 5), PackageItem(RewardType::MagicRune, 6, 0)},
                                              "Daily reward", false);

@@ -41,7 +41,7 @@ protected:
 
 TEST_F(RunFlowPopups, TheNextRoundScreenClosesAfterTwoSecondsOfRunTimeAndThenLoadsTheRound) {
     gc->pause();
-    canvas->showPopupLoadRound([this] { ++calls; });
+    showPopupLoadRound(*canvas, [this] { ++calls; });
     world.advance(3.0);
     ASSERT_NE(shown<PopupLoadRound>(), nullptr) << "run time stands still while the run is paused";
     Transform* hero = part<PopupLoadRound>("heroContainer")->transform();
@@ -61,7 +61,7 @@ TEST_F(RunFlowPopups, TheNextRoundScreenClosesAfterTwoSecondsOfRunTimeAndThenLoa
 }
 
 TEST_F(RunFlowPopups, ABackPressOnTheNextRoundScreenStillLoadsTheRoundOnce) {
-    canvas->showPopupLoadRound([this] { ++calls; });
+    showPopupLoadRound(*canvas, [this] { ++calls; });
     world.advance(0.5);
     world.pressBack();
     world.advance(0.5);
@@ -72,7 +72,7 @@ TEST_F(RunFlowPopups, ABackPressOnTheNextRoundScreenStillLoadsTheRoundOnce) {
 }
 
 TEST_F(RunFlowPopups, TheRoundWarningStaysFourSecondsAndIgnoresTheBackKey) {
-    canvas->showPopupRoundWarning();
+    showPopupRoundWarning(*canvas);
     world.advance(1.0);
     world.pressBack();
     world.advance(2.9);
@@ -95,7 +95,7 @@ TEST_F(RunFlowPopups, TheFightLoadingScreenClosesAfterOneSecondAndThenRunsItsCal
 }
 
 TEST_F(RunFlowPopups, LoadingAndInRunToastShowTheirTextAndIgnoreTheBackKey) {
-    canvas->showPopupLoading("Saving the run");
+    showPopupLoading(*canvas, "Saving the run");
     EXPECT_EQ(textOf(part<PopupLoading>("textContent")), "Saving the run");
     world.pressBack();
     world.advance(1.0);
@@ -103,7 +103,7 @@ TEST_F(RunFlowPopups, LoadingAndInRunToastShowTheirTextAndIgnoreTheBackKey) {
     shown<PopupLoading>()->close();
     world.advance(0.5);
 
-    canvas->showPopupIngameToast("A boss draws near");
+    showPopupIngameToast(*canvas, "A boss draws near");
     EXPECT_EQ(textOf(part<PopupIngameToast>("textContent")), "A boss draws near");
     world.pressBack();
     world.advance(1.0);
@@ -112,7 +112,7 @@ TEST_F(RunFlowPopups, LoadingAndInRunToastShowTheirTextAndIgnoreTheBackKey) {
 
 TEST_F(RunFlowPopups, TheInRunSettingsPauseTheRunWhileOpenAndToggleBetweenZeroAndOne) {
     SettingsStore::setMusicVolume(0.4f);
-    canvas->showPopupSettingInGame();
+    showPopupSettingInGame(*canvas);
     world.steps(2);
     EXPECT_TRUE(gc->isPaused());
     EXPECT_TRUE(part<PopupSettingInGame>("onMusic")->activeSelf());
@@ -138,7 +138,7 @@ TEST_F(RunFlowPopups, TheInRunSettingsPauseTheRunWhileOpenAndToggleBetweenZeroAn
 }
 
 TEST_F(RunFlowPopups, QuittingAndThenCancellingClosesTheSettingsAndResumesTheRun) {
-    canvas->showPopupSettingInGame();
+    showPopupSettingInGame(*canvas);
     world.steps(2);
     tapOn<PopupSettingInGame>("buttonQuit");
     Ref<GameObject> dialog(canvas->cachedPopup("DialogTwoButton"));
@@ -152,7 +152,7 @@ TEST_F(RunFlowPopups, QuittingAndThenCancellingClosesTheSettingsAndResumesTheRun
 }
 
 TEST_F(RunFlowPopups, QuittingAndConfirmingGoesToTheLobby) {
-    canvas->showPopupSettingInGame();
+    showPopupSettingInGame(*canvas);
     world.steps(2);
     tapOn<PopupSettingInGame>("buttonQuit");
     GameObject* dialog = canvas->cachedPopup("DialogTwoButton");
@@ -174,7 +174,7 @@ TEST_F(RunFlowPopups, TheRevivalOfferHasOneRowPerFallenHeroInOrder) {
         fallen.push_back(std::make_shared<RHero>());
         fallen.back()->setData(player, &heroes[i], 1);
     }
-    canvas->showPopupMecenaryRevival(fallen);
+    showPopupMecenaryRevival(*canvas, fallen);
     Transform* rows = part<PopupMecenaryRevival>("layoutSpawn")->transform();
     ASSERT_EQ(rows->childCount(), 2);
     EXPECT_EQ(rows->child(0)->gameObject()->getComponent<ILvReviveHero>()->hero(), fallen[0]);

@@ -42,7 +42,7 @@ TEST_F(RunPopupScreensII, RescueWhileTheAxeMovesAndAfterAFreedHero) {
 }
 
 TEST_F(RunPopupScreensII, PowerWheelRingBeforeAndAfterTheSpins) {
-    CanvasGlobal::instance()->showPopupPowerWheel();
+    showPopupPowerWheel(*CanvasGlobal::instance());
     Engine::GameObject* ui = waitFor<PopupPowerWheel>();
     ASSERT_NE(ui, nullptr);
     world.advance(0.5, kDt);
@@ -56,23 +56,23 @@ TEST_F(RunPopupScreensII, PowerWheelRingBeforeAndAfterTheSpins) {
 
 TEST_F(RunPopupScreensII, TheOtherRunPopups) {
     CanvasGlobal* canvas = CanvasGlobal::instance();
-    canvas->showPopupDig();
+    showPopupDig(*canvas);
     ASSERT_NE(waitFor<PopupDig>(), nullptr);
     expectDrawn(shoot("dig"));
     canvas->hidePopup<PopupDig>();
     world.advance(0.5, kDt);
-    canvas->showPopupWheelGoldSpin({});
+    showPopupWheelGoldSpin(*canvas, {});
     ASSERT_NE(waitFor<PopupWheelGoldSpin>(), nullptr);
     expectDrawn(shoot("gold_wheel"));
     canvas->hidePopup<PopupWheelGoldSpin>();
     world.advance(0.5, kDt);
-    canvas->showPopupSummonMercenary({});
+    showPopupSummonMercenary(*canvas, {});
     ASSERT_NE(waitFor<PopupSummonMercenary>(), nullptr);
     world.advance(1.6, kDt);
     expectDrawn(shoot("summon"));
     canvas->hidePopup<PopupSummonMercenary>();
     world.advance(0.5, kDt);
-    canvas->showPopupTowerClimbing();
+    showPopupTowerClimbing(*canvas);
     Engine::GameObject* tower = waitFor<PopupTowerClimbing>();
     ASSERT_NE(tower, nullptr);
     ASSERT_TRUE(tap(tower, "buttonSummon"));

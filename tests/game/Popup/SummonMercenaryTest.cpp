@@ -16,7 +16,7 @@ namespace {
 class SummonInRun : public RunPopupFixture {
 protected:
     PopupSummonMercenary* open() {
-        CanvasGlobal::instance()->showPopupSummonMercenary([this] { ++callbacks; });
+        showPopupSummonMercenary(*CanvasGlobal::instance(), [this] { ++callbacks; });
         ui = waitFor<PopupSummonMercenary>();
         if (!ui) return nullptr;
         auto* p = ui->getComponent<PopupSummonMercenary>();

@@ -1,6 +1,7 @@
 #include "Game/Accessories/IngameMeta/MetaIngameToast.h"
 
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
+#include "Popup/PopupIngameToast.h"
 
 namespace Keldo {
 
@@ -15,7 +16,7 @@ void MetaIngameToast::onDisable() {
 }
 
 void MetaIngameToast::OnEvent(OnBossSpawnedEvent) {
-    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupIngameToast(kBossWarning);
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) showPopupIngameToast(*canvas, kBossWarning);
 }
 
 } // namespace Keldo

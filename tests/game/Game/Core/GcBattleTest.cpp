@@ -232,7 +232,7 @@ TEST(GameCoreGcBattle, ARoundWithoutMinionsFightsItsMainEnemyAlone) {
 TEST(GameCoreGcBattle, BossWorldLossHandsTheBossBackWithItsHp) {
     FightOnBoard run;
     ASSERT_TRUE(run.ready());
-    auto* popup = dynamic_cast<PopupBattleBossWorld*>(CanvasGlobal::instance()->showPopupBattleBossWorld(1002, {}));
+    auto* popup = dynamic_cast<PopupBattleBossWorld*>(showPopupBattleBossWorld(*CanvasGlobal::instance(), 1002, {}));
     ASSERT_NE(popup, nullptr);
     GcBattle* battle = run.startFight(1002, true);
     ASSERT_NE(battle, nullptr);

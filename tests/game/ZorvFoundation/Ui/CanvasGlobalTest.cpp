@@ -128,9 +128,9 @@ TEST_F(ZorvFoundationCanvasGlobal, OneTimeTutorialMissingTemplateOrParentDoesNot
 
 TEST_F(ZorvFoundationCanvasGlobal, ThePlayerDataOpenersOpenTheirPopups) {
     registerPopupTemplates();
-    canvas->showPopupBuyStamina();
-    canvas->showPopupRaidTicket();
-    Popup* nickName = canvas->showPopupNickName();
+    showPopupBuyStamina(*canvas);
+    showPopupRaidTicket(*canvas);
+    Popup* nickName = showPopupNickName(*canvas);
     EXPECT_TRUE(canvas->isAlreadyShown<PopupBuyStamina>());
     EXPECT_TRUE(canvas->isAlreadyShown<PopupRaidTicket>());
     ASSERT_NE(nickName, nullptr);

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilders.h"
+#include "Popup/DialogPopups.h"
 
 using namespace Keldo;
 using namespace Keldo::Engine;
@@ -63,7 +64,7 @@ protected:
 } // namespace
 
 TEST_F(DialogScene, WithoutCallbackOnClosedTheActionRunsAtTheClickThenTheDialogCloses) {
-    DialogListener* listener = canvas->showDialogOneButton("Title", "Spend 50 gems?", "OK");
+    DialogListener* listener = showDialogOneButton(*canvas, "Title", "Spend 50 gems?", "OK");
     ASSERT_NE(listener, nullptr);
     listener->setActionOnButtonClick([this] { note("action"); })->setOnClosedListener([this] { note("closed"); });
     settle();
@@ -77,7 +78,7 @@ TEST_F(DialogScene, WithoutCallbackOnClosedTheActionRunsAtTheClickThenTheDialogC
 }
 
 TEST_F(DialogScene, WithCallbackOnClosedTheActionRunsAfterTheCloseBeforeTheClosedCallback) {
-    DialogListener* listener = canvas->showDialogTwoButton("", "Leave the run?", "Stay", "Leave");
+    DialogListener* listener = showDialogTwoButton(*canvas, "", "Leave the run?", "Stay", "Leave");
     listener->setActionOnLeftButtonClick([this] { note("stay"); })
         ->setActionOnRightButtonClick([this] { note("leave"); })
         ->setIsCallbackOnClosed(true)
@@ -92,7 +93,7 @@ TEST_F(DialogScene, WithCallbackOnClosedTheActionRunsAfterTheCloseBeforeTheClose
 }
 
 TEST_F(DialogScene, BackKeyAndAListenerWithoutActionsRunOnlyTheClosedCallback) {
-    DialogListener* listener = canvas->showDialogOneButton("Note", "Saved.", "OK");
+    DialogListener* listener = showDialogOneButton(*canvas, "Note", "Saved.", "OK");
     listener->setActionOnButtonClick([this] { note("action"); })->setOnClosedListener([this] { note("closed"); });
     settle();
     world.pressBack();
@@ -101,7 +102,7 @@ TEST_F(DialogScene, BackKeyAndAListenerWithoutActionsRunOnlyTheClosedCallback) {
     EXPECT_EQ(journal, (std::vector<std::string>{"closed"})) << "the back key answers no button";
 
     journal.clear();
-    canvas->showDialogOneButton("Note", "Saved again.", "OK")->setOnClosedListener([this] { note("closed"); });
+    showDialogOneButton(*canvas, "Note", "Saved again.", "OK")->setOnClosedListener([this] { note("closed"); });
     settle();
     tapOn(shown("DialogOneButton"), "buttonLeft");
     settle();
@@ -110,7 +111,7 @@ TEST_F(DialogScene, BackKeyAndAListenerWithoutActionsRunOnlyTheClosedCallback) {
 
 // The dialog stands over the scene, which the dim layer darkens; the picture is kept as a file.
 TEST_F(DialogScene, ScreenshotShowsTheDialogOverADimmedScene) {
-    canvas->showDialogTwoButton("Quit", "Leave the run and lose its rewards?", "Stay", "Leave");
+    showDialogTwoButton(*canvas, "Quit", "Leave the run and lose its rewards?", "Stay", "Leave");
     settle();
     world.step();
     std::filesystem::path dir = std::filesystem::path(KELDO_BUILD_DIR) / "screenshots";

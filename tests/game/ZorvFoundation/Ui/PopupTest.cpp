@@ -86,6 +86,9 @@ template <typename T> void registerProbe(const std::string& path, Variant v) {
 }
 
 void registerProbes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
     registerProbe<ProbePopup>("Popups/ProbePopup", {});
     registerProbe<ProbePopup>("Popups/ProbeStill", {.animator = false});
     registerProbe<ProbePopup>("Popups/ProbeKept", {.destroyOnHide = false});

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -96,6 +97,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPieces.h"
+#include "Popup/DialogPopups.h"
+#include "Popup/PlainPopups.h"
 
 using namespace Keldo;
 using namespace Keldo::Engine;
@@ -144,91 +147,91 @@ struct ShowRow {
 
 std::vector<ShowRow> showRows() {
     return {
-        {"showPopupSetting", CanvasGlobal::popupKey<PopupSetting>(), [](CanvasGlobal& c) { c.showPopupSetting(); }},
-        {"showPopupResult", CanvasGlobal::popupKey<PopupResult>(), [](CanvasGlobal& c) { c.showPopupResult(); }},
-        {"showDialogOneButton", "DialogOneButton", [](CanvasGlobal& c) { c.showDialogOneButton("Title", "Content", "OK"); }},
-        {"showDialogTwoButton", "DialogTwoButton", [](CanvasGlobal& c) { c.showDialogTwoButton("Title", "Content", "Yes", "No"); }},
-        {"showDialogConfirmAdBooster", "DialogConfirmAdBooster", [](CanvasGlobal& c) { c.showDialogConfirmAdBooster("Watch?"); }},
-        {"showPopupSelectStageV2", CanvasGlobal::popupKey<PopupSelectStageV2>(), [](CanvasGlobal& c) { c.showPopupSelectStageV2(); }},
-        {"showPopupLoadingBlocker", "PopupLoadingBlocker", [](CanvasGlobal& c) { c.showPopupLoadingBlocker(); }},
-        {"showPopupAskMoreRoulette", CanvasGlobal::popupKey<PopupAskMoreRoulette>(), [](CanvasGlobal& c) { c.showPopupAskMoreRoulette({}, {}); }},
-        {"showPopupLoading", CanvasGlobal::popupKey<PopupLoading>(), [](CanvasGlobal& c) { c.showPopupLoading("Loading"); }},
-        {"showPopupListPackageReward#1", CanvasGlobal::popupKey<PopupListPackageReward>(), [](CanvasGlobal& c) { c.showPopupListPackageReward(std::vector<PackageItem>{PackageItem(RewardType::Gold, 5, 0)}, "Rewards", false); }},
-        {"showPopupListPackageReward#2", CanvasGlobal::popupKey<PopupListPackageReward>(), [](CanvasGlobal& c) { c.showPopupListPackageReward(PackageItem(RewardType::Gold, 5, 0), "Rewards", false); }},
-        {"showPopupListPackageReward#3", CanvasGlobal::popupKey<PopupListPackageReward>(), [](CanvasGlobal& c) { c.showPopupListPackageReward(RewardType::Diamond, 3, "Rewards", false); }},
-        {"showPopupBuyStarterPack", "PopupBuyStarterPack", [](CanvasGlobal& c) { c.showPopupBuyStarterPack(); }},
-        {"showPopupBuyRemoveAdPack", "PopupBuyRemoveAdPack", [](CanvasGlobal& c) { c.showPopupBuyRemoveAdPack(); }},
-        {"showPopupReplacingFormationHero", CanvasGlobal::popupKey<PopupReplacingFormationHero>(), [](CanvasGlobal& c) { c.showPopupReplacingFormationHero(nullptr); }},
-        {"showPopupGetDungeonTicket", "PopupGetDungeonTicket", [](CanvasGlobal& c) { c.showPopupGetDungeonTicket(); }},
-        {"showPopupDailyDeal", CanvasGlobal::popupKey<PopupDailyDeal>(), [](CanvasGlobal& c) { c.showPopupDailyDeal(); }},
-        {"showPopupBossAppear", CanvasGlobal::popupKey<PopupBossAppear>(), [](CanvasGlobal& c) { c.showPopupBossAppear("Boss"); }},
-        {"showPopupSettingInGame", CanvasGlobal::popupKey<PopupSettingInGame>(), [](CanvasGlobal& c) { c.showPopupSettingInGame(); }},
-        {"showPopupBuyStamina", CanvasGlobal::popupKey<PopupBuyStamina>(), [](CanvasGlobal& c) { c.showPopupBuyStamina(); }},
-        {"showPopupGamePaused", CanvasGlobal::popupKey<PopupGamePaused>(), [](CanvasGlobal& c) { c.showPopupGamePaused(); }},
-        {"showPopupBlackMarket", CanvasGlobal::popupKey<PopupBlackMarket>(), [](CanvasGlobal& c) { c.showPopupBlackMarket(); }},
-        {"showPopupSelectSummonMercenary", CanvasGlobal::popupKey<PopupSelectSummonMercenary>(), [](CanvasGlobal& c) { c.showPopupSelectSummonMercenary({}, {}); }},
-        {"showPopupWheelGoldSpin", CanvasGlobal::popupKey<PopupWheelGoldSpin>(), [](CanvasGlobal& c) { c.showPopupWheelGoldSpin({}); }},
-        {"showPopupFairwellMagicCard", CanvasGlobal::popupKey<PopupFairwellMagicCard>(), [](CanvasGlobal& c) { c.showPopupFairwellMagicCard(nullptr); }},
-        {"showPopupOrganizeItems", CanvasGlobal::popupKey<PopupOrganizeItems>(), [](CanvasGlobal& c) { c.showPopupOrganizeItems(nullptr, {}); }},
-        {"showTutorialSummonHero", "TutorialSummonHero", [](CanvasGlobal& c) { c.showTutorialSummonHero(); }},
-        {"showPopupLuckySpin", CanvasGlobal::popupKey<PopupLuckySpin>(), [](CanvasGlobal& c) { c.showPopupLuckySpin(); }},
-        {"showPopupTreasure1", CanvasGlobal::popupKey<PopupTreasure1>(), [](CanvasGlobal& c) { c.showPopupTreasure1({}, 1); }},
-        {"showPopupTreasure2", CanvasGlobal::popupKey<PopupTreasure2>(), [](CanvasGlobal& c) { c.showPopupTreasure2({}, 1); }},
-        {"showPopupMercenaryCamp", CanvasGlobal::popupKey<PopupMercenaryCamp>(), [](CanvasGlobal& c) { c.showPopupMercenaryCamp({}, {}); }},
-        {"showPopupBossInfoIngame", CanvasGlobal::popupKey<PopupBossInfoIngame>(), [](CanvasGlobal& c) { c.showPopupBossInfoIngame(nullptr); }},
-        {"showPopupGoldenRoulette", CanvasGlobal::popupKey<PopupGoldenRoulette>(), [](CanvasGlobal& c) { c.showPopupGoldenRoulette({}); }},
-        {"showPopupHeroInfoInGame", CanvasGlobal::popupKey<PopupHeroInfoInGame>(), [](CanvasGlobal& c) { c.showPopupHeroInfoInGame(nullptr); }},
-        {"showPopupEvolution", CanvasGlobal::popupKey<PopupEvolution>(), [](CanvasGlobal& c) { c.showPopupEvolution(nullptr); }},
-        {"showPopupMagicCardInfo", CanvasGlobal::popupKey<PopupMagicCardInfo>(), [](CanvasGlobal& c) { c.showPopupMagicCardInfo(nullptr); }},
-        {"showPopupGetDiamond", CanvasGlobal::popupKey<PopupGetDiamond>(), [](CanvasGlobal& c) { c.showPopupGetDiamond(); }},
-        {"showPopupTowerClimbing", CanvasGlobal::popupKey<PopupTowerClimbing>(), [](CanvasGlobal& c) { c.showPopupTowerClimbing(); }},
-        {"showPopupGetHeroesAtStart", CanvasGlobal::popupKey<PopupClaimHeroAtStart>(), [](CanvasGlobal& c) { c.showPopupGetHeroesAtStart({}); }},
-        {"showPopupFairwellHero", CanvasGlobal::popupKey<PopupFairwellHero>(), [](CanvasGlobal& c) { c.showPopupFairwellHero(nullptr); }},
-        {"showPopupIngameToast", CanvasGlobal::popupKey<PopupIngameToast>(), [](CanvasGlobal& c) { c.showPopupIngameToast("Hello"); }},
-        {"showPopupPatrolReward", CanvasGlobal::popupKey<PopupPatrolReward>(), [](CanvasGlobal& c) { c.showPopupPatrolReward(); }},
-        {"showPopupBuyEnergy", CanvasGlobal::popupKey<PopupBuyEnergy>(), [](CanvasGlobal& c) { c.showPopupBuyEnergy(); }},
-        {"showPopupBonusCard", CanvasGlobal::popupKey<PopupBonusCard>(), [](CanvasGlobal& c) { c.showPopupBonusCard(nullptr); }},
-        {"showPopupStory", CanvasGlobal::popupKey<PopupStory>(), [](CanvasGlobal& c) { c.showPopupStory(); }},
-        {"showPopupVillage", CanvasGlobal::popupKey<PopupVillage>(), [](CanvasGlobal& c) { c.showPopupVillage(); }},
-        {"showPopupHealth", CanvasGlobal::popupKey<PopupHealth>(), [](CanvasGlobal& c) { c.showPopupHealth(); }},
-        {"showPopupListEquipment", CanvasGlobal::popupKey<PopupListEquipment>(), [](CanvasGlobal& c) { c.showPopupListEquipment(); }},
-        {"showPopupRescue", CanvasGlobal::popupKey<PopupRescue>(), [](CanvasGlobal& c) { c.showPopupRescue({}); }},
-        {"showPopupHeroInfo", CanvasGlobal::popupKey<PopupHeroInfo>(), [](CanvasGlobal& c) { c.showPopupHeroInfo(nullptr); }},
-        {"showPopupOpenChest", CanvasGlobal::popupKey<PopupOpenChest>(), [](CanvasGlobal& c) { c.showPopupOpenChest(PackageType::NormalChest, 2); }},
-        {"showPopupDepositGift", CanvasGlobal::popupKey<PopupDepositGift>(), [](CanvasGlobal& c) { c.showPopupDepositGift(); }},
-        {"showPopupMine", CanvasGlobal::popupKey<PopupMine>(), [](CanvasGlobal& c) { c.showPopupMine(); }},
-        {"showPopupMecenaryRevival", CanvasGlobal::popupKey<PopupMecenaryRevival>(), [](CanvasGlobal& c) { c.showPopupMecenaryRevival({}); }},
-        {"showPopupRoundWarning", CanvasGlobal::popupKey<PopupRoundWarning>(), [](CanvasGlobal& c) { c.showPopupRoundWarning(); }},
-        {"showPopupQuest", CanvasGlobal::popupKey<PopupQuest>(), [](CanvasGlobal& c) { c.showPopupQuest(); }},
-        {"showPopupFreeAdTicket", CanvasGlobal::popupKey<PopupFreeAdTicket>(), [](CanvasGlobal& c) { c.showPopupFreeAdTicket(); }},
-        {"showPopupRating", CanvasGlobal::popupKey<PopupRating>(), [](CanvasGlobal& c) { c.showPopupRating(); }},
-        {"showPopupSummonMercenary", CanvasGlobal::popupKey<PopupSummonMercenary>(), [](CanvasGlobal& c) { c.showPopupSummonMercenary({}); }},
-        {"showPopupMembership", CanvasGlobal::popupKey<PopupMembership>(), [](CanvasGlobal& c) { c.showPopupMembership(); }},
-        {"showPopupSelectStage", CanvasGlobal::popupKey<PopupSelectPlayMode>(), [](CanvasGlobal& c) { c.showPopupSelectStage(); }},
-        {"showPopupInfoArtifact", CanvasGlobal::popupKey<PopupInfoArtifact>(), [](CanvasGlobal& c) { c.showPopupInfoArtifact(nullptr); }},
-        {"showPopupBattleBossWorld", CanvasGlobal::popupKey<PopupBattleBossWorld>(), [](CanvasGlobal& c) { c.showPopupBattleBossWorld(1002, {}); }},
-        {"showPopupGeneralStore", CanvasGlobal::popupKey<PopupGeneralStore>(), [](CanvasGlobal& c) { c.showPopupGeneralStore({}); }},
-        {"showPopupDailyReward", CanvasGlobal::popupKey<PopupDailyReward>(), [](CanvasGlobal& c) { c.showPopupDailyReward(); }},
-        {"showPopupLoadRound", CanvasGlobal::popupKey<PopupLoadRound>(), [](CanvasGlobal& c) { c.showPopupLoadRound({}); }},
-        {"showPopupPowerWheel", CanvasGlobal::popupKey<PopupPowerWheel>(), [](CanvasGlobal& c) { c.showPopupPowerWheel(); }},
-        {"showPopupNickName", CanvasGlobal::popupKey<PopupNickName>(), [](CanvasGlobal& c) { c.showPopupNickName(); }},
-        {"showPopupNewCard", CanvasGlobal::popupKey<PopupNewCard>(), [](CanvasGlobal& c) { c.showPopupNewCard(); }},
-        {"showPopupGameSpeedBoost", CanvasGlobal::popupKey<PopupGameSpeedBoost>(), [](CanvasGlobal& c) { c.showPopupGameSpeedBoost({}); }},
-        {"showPopupStageAchievement", CanvasGlobal::popupKey<PopupStageAchievement>(), [](CanvasGlobal& c) { c.showPopupStageAchievement(); }},
-        {"showPopupPurchaseItem", CanvasGlobal::popupKey<PopupPurchaseItem>(), [](CanvasGlobal& c) { c.showPopupPurchaseItem(PackageItem(RewardType::Gold, 1, 0), PackagePricing{}); }},
-        {"showPopupClaimCardReward", CanvasGlobal::popupKey<PopupClaimCardReward>(), [](CanvasGlobal& c) { c.showPopupClaimCardReward({}, {}); }},
-        {"showPopupStatueFortune", CanvasGlobal::popupKey<PopupStatueOfFortune>(), [](CanvasGlobal& c) { c.showPopupStatueFortune({}); }},
-        {"showPopupMagicCard", CanvasGlobal::popupKey<PopupMagicCardShop>(), [](CanvasGlobal& c) { c.showPopupMagicCard({}, {}); }},
-        {"showPopupClaimReward", CanvasGlobal::popupKey<PopupClaimReward>(), [](CanvasGlobal& c) { c.showPopupClaimReward(ClaimRewardType::Diamond, 5); }},
-        {"showPopupRaidTicket", CanvasGlobal::popupKey<PopupRaidTicket>(), [](CanvasGlobal& c) { c.showPopupRaidTicket(); }},
-        {"showPopupRaidDungeon", CanvasGlobal::popupKey<PopupRaidDungeon>(), [](CanvasGlobal& c) { c.showPopupRaidDungeon(DungeonType::Soul); }},
-        {"showPopupSelectHeroSkin", CanvasGlobal::popupKey<PopupSelectHeroSkin>(), [](CanvasGlobal& c) { c.showPopupSelectHeroSkin(nullptr); }},
-        {"showPopupDig", CanvasGlobal::popupKey<PopupDig>(), [](CanvasGlobal& c) { c.showPopupDig(); }},
-        {"showPopupGetIngameCoin", CanvasGlobal::popupKey<PopupGetIngameCoin>(), [](CanvasGlobal& c) { c.showPopupGetIngameCoin(); }},
-        {"showPopupVictory", CanvasGlobal::popupKey<PopupBattleVictory>(), [](CanvasGlobal& c) { c.showPopupVictory({}); }},
-        {"showPopupUpgradeSkill", CanvasGlobal::popupKey<PopupUpgradeSkill>(), [](CanvasGlobal& c) { c.showPopupUpgradeSkill(WeightedRandomizer<const HeroTalentAsset*>{}, false, true); }},
-        {"showPopupGetIngameBlock", CanvasGlobal::popupKey<PopupGetIngameBlock>(), [](CanvasGlobal& c) { c.showPopupGetIngameBlock({}); }},
-        {"showPopupAchievement", CanvasGlobal::popupKey<PopupAchievement>(), [](CanvasGlobal& c) { c.showPopupAchievement(); }},
+        {"showPopupSetting", CanvasGlobal::popupKey<PopupSetting>(), [](CanvasGlobal& c) { showPopupSetting(c); }},
+        {"showPopupResult", CanvasGlobal::popupKey<PopupResult>(), [](CanvasGlobal& c) { showPopupResult(c); }},
+        {"showDialogOneButton", "DialogOneButton", [](CanvasGlobal& c) { showDialogOneButton(c, "Title", "Content", "OK"); }},
+        {"showDialogTwoButton", "DialogTwoButton", [](CanvasGlobal& c) { showDialogTwoButton(c, "Title", "Content", "Yes", "No"); }},
+        {"showDialogConfirmAdBooster", "DialogConfirmAdBooster", [](CanvasGlobal& c) { showDialogConfirmAdBooster(c, "Watch?"); }},
+        {"showPopupSelectStageV2", CanvasGlobal::popupKey<PopupSelectStageV2>(), [](CanvasGlobal& c) { showPopupSelectStageV2(c); }},
+        {"showPopupLoadingBlocker", "PopupLoadingBlocker", [](CanvasGlobal& c) { showPopupLoadingBlocker(c); }},
+        {"showPopupAskMoreRoulette", CanvasGlobal::popupKey<PopupAskMoreRoulette>(), [](CanvasGlobal& c) { showPopupAskMoreRoulette(c, {}, {}); }},
+        {"showPopupLoading", CanvasGlobal::popupKey<PopupLoading>(), [](CanvasGlobal& c) { showPopupLoading(c, "Loading"); }},
+        {"showPopupListPackageReward#1", CanvasGlobal::popupKey<PopupListPackageReward>(), [](CanvasGlobal& c) { showPopupListPackageReward(c, std::vector<PackageItem>{PackageItem(RewardType::Gold, 5, 0)}, "Rewards", false); }},
+        {"showPopupListPackageReward#2", CanvasGlobal::popupKey<PopupListPackageReward>(), [](CanvasGlobal& c) { showPopupListPackageReward(c, PackageItem(RewardType::Gold, 5, 0), "Rewards", false); }},
+        {"showPopupListPackageReward#3", CanvasGlobal::popupKey<PopupListPackageReward>(), [](CanvasGlobal& c) { showPopupListPackageReward(c, RewardType::Diamond, 3, "Rewards", false); }},
+        {"showPopupBuyStarterPack", "PopupBuyStarterPack", [](CanvasGlobal& c) { showPopupBuyStarterPack(c); }},
+        {"showPopupBuyRemoveAdPack", "PopupBuyRemoveAdPack", [](CanvasGlobal& c) { showPopupBuyRemoveAdPack(c); }},
+        {"showPopupReplacingFormationHero", CanvasGlobal::popupKey<PopupReplacingFormationHero>(), [](CanvasGlobal& c) { showPopupReplacingFormationHero(c, nullptr); }},
+        {"showPopupGetDungeonTicket", "PopupGetDungeonTicket", [](CanvasGlobal& c) { showPopupGetDungeonTicket(c); }},
+        {"showPopupDailyDeal", CanvasGlobal::popupKey<PopupDailyDeal>(), [](CanvasGlobal& c) { showPopupDailyDeal(c); }},
+        {"showPopupBossAppear", CanvasGlobal::popupKey<PopupBossAppear>(), [](CanvasGlobal& c) { showPopupBossAppear(c, "Boss"); }},
+        {"showPopupSettingInGame", CanvasGlobal::popupKey<PopupSettingInGame>(), [](CanvasGlobal& c) { showPopupSettingInGame(c); }},
+        {"showPopupBuyStamina", CanvasGlobal::popupKey<PopupBuyStamina>(), [](CanvasGlobal& c) { showPopupBuyStamina(c); }},
+        {"showPopupGamePaused", CanvasGlobal::popupKey<PopupGamePaused>(), [](CanvasGlobal& c) { showPopupGamePaused(c); }},
+        {"showPopupBlackMarket", CanvasGlobal::popupKey<PopupBlackMarket>(), [](CanvasGlobal& c) { showPopupBlackMarket(c); }},
+        {"showPopupSelectSummonMercenary", CanvasGlobal::popupKey<PopupSelectSummonMercenary>(), [](CanvasGlobal& c) { showPopupSelectSummonMercenary(c, {}, {}); }},
+        {"showPopupWheelGoldSpin", CanvasGlobal::popupKey<PopupWheelGoldSpin>(), [](CanvasGlobal& c) { showPopupWheelGoldSpin(c, {}); }},
+        {"showPopupFairwellMagicCard", CanvasGlobal::popupKey<PopupFairwellMagicCard>(), [](CanvasGlobal& c) { showPopupFairwellMagicCard(c, nullptr); }},
+        {"showPopupOrganizeItems", CanvasGlobal::popupKey<PopupOrganizeItems>(), [](CanvasGlobal& c) { showPopupOrganizeItems(c, nullptr, {}); }},
+        {"showTutorialSummonHero", "TutorialSummonHero", [](CanvasGlobal& c) { showTutorialSummonHero(c); }},
+        {"showPopupLuckySpin", CanvasGlobal::popupKey<PopupLuckySpin>(), [](CanvasGlobal& c) { showPopupLuckySpin(c); }},
+        {"showPopupTreasure1", CanvasGlobal::popupKey<PopupTreasure1>(), [](CanvasGlobal& c) { showPopupTreasure1(c, {}, 1); }},
+        {"showPopupTreasure2", CanvasGlobal::popupKey<PopupTreasure2>(), [](CanvasGlobal& c) { showPopupTreasure2(c, {}, 1); }},
+        {"showPopupMercenaryCamp", CanvasGlobal::popupKey<PopupMercenaryCamp>(), [](CanvasGlobal& c) { showPopupMercenaryCamp(c, {}, {}); }},
+        {"showPopupBossInfoIngame", CanvasGlobal::popupKey<PopupBossInfoIngame>(), [](CanvasGlobal& c) { showPopupBossInfoIngame(c, nullptr); }},
+        {"showPopupGoldenRoulette", CanvasGlobal::popupKey<PopupGoldenRoulette>(), [](CanvasGlobal& c) { showPopupGoldenRoulette(c, {}); }},
+        {"showPopupHeroInfoInGame", CanvasGlobal::popupKey<PopupHeroInfoInGame>(), [](CanvasGlobal& c) { showPopupHeroInfoInGame(c, nullptr); }},
+        {"showPopupEvolution", CanvasGlobal::popupKey<PopupEvolution>(), [](CanvasGlobal& c) { showPopupEvolution(c, nullptr); }},
+        {"showPopupMagicCardInfo", CanvasGlobal::popupKey<PopupMagicCardInfo>(), [](CanvasGlobal& c) { showPopupMagicCardInfo(c, nullptr); }},
+        {"showPopupGetDiamond", CanvasGlobal::popupKey<PopupGetDiamond>(), [](CanvasGlobal& c) { showPopupGetDiamond(c); }},
+        {"showPopupTowerClimbing", CanvasGlobal::popupKey<PopupTowerClimbing>(), [](CanvasGlobal& c) { showPopupTowerClimbing(c); }},
+        {"showPopupGetHeroesAtStart", CanvasGlobal::popupKey<PopupClaimHeroAtStart>(), [](CanvasGlobal& c) { showPopupGetHeroesAtStart(c, {}); }},
+        {"showPopupFairwellHero", CanvasGlobal::popupKey<PopupFairwellHero>(), [](CanvasGlobal& c) { showPopupFairwellHero(c, nullptr); }},
+        {"showPopupIngameToast", CanvasGlobal::popupKey<PopupIngameToast>(), [](CanvasGlobal& c) { showPopupIngameToast(c, "Hello"); }},
+        {"showPopupPatrolReward", CanvasGlobal::popupKey<PopupPatrolReward>(), [](CanvasGlobal& c) { showPopupPatrolReward(c); }},
+        {"showPopupBuyEnergy", CanvasGlobal::popupKey<PopupBuyEnergy>(), [](CanvasGlobal& c) { showPopupBuyEnergy(c); }},
+        {"showPopupBonusCard", CanvasGlobal::popupKey<PopupBonusCard>(), [](CanvasGlobal& c) { showPopupBonusCard(c, nullptr); }},
+        {"showPopupStory", CanvasGlobal::popupKey<PopupStory>(), [](CanvasGlobal& c) { showPopupStory(c); }},
+        {"showPopupVillage", CanvasGlobal::popupKey<PopupVillage>(), [](CanvasGlobal& c) { showPopupVillage(c); }},
+        {"showPopupHealth", CanvasGlobal::popupKey<PopupHealth>(), [](CanvasGlobal& c) { showPopupHealth(c); }},
+        {"showPopupListEquipment", CanvasGlobal::popupKey<PopupListEquipment>(), [](CanvasGlobal& c) { showPopupListEquipment(c); }},
+        {"showPopupRescue", CanvasGlobal::popupKey<PopupRescue>(), [](CanvasGlobal& c) { showPopupRescue(c, {}); }},
+        {"showPopupHeroInfo", CanvasGlobal::popupKey<PopupHeroInfo>(), [](CanvasGlobal& c) { showPopupHeroInfo(c, nullptr); }},
+        {"showPopupOpenChest", CanvasGlobal::popupKey<PopupOpenChest>(), [](CanvasGlobal& c) { showPopupOpenChest(c, PackageType::NormalChest, 2); }},
+        {"showPopupDepositGift", CanvasGlobal::popupKey<PopupDepositGift>(), [](CanvasGlobal& c) { showPopupDepositGift(c); }},
+        {"showPopupMine", CanvasGlobal::popupKey<PopupMine>(), [](CanvasGlobal& c) { showPopupMine(c); }},
+        {"showPopupMecenaryRevival", CanvasGlobal::popupKey<PopupMecenaryRevival>(), [](CanvasGlobal& c) { showPopupMecenaryRevival(c, {}); }},
+        {"showPopupRoundWarning", CanvasGlobal::popupKey<PopupRoundWarning>(), [](CanvasGlobal& c) { showPopupRoundWarning(c); }},
+        {"showPopupQuest", CanvasGlobal::popupKey<PopupQuest>(), [](CanvasGlobal& c) { showPopupQuest(c); }},
+        {"showPopupFreeAdTicket", CanvasGlobal::popupKey<PopupFreeAdTicket>(), [](CanvasGlobal& c) { showPopupFreeAdTicket(c); }},
+        {"showPopupRating", CanvasGlobal::popupKey<PopupRating>(), [](CanvasGlobal& c) { showPopupRating(c); }},
+        {"showPopupSummonMercenary", CanvasGlobal::popupKey<PopupSummonMercenary>(), [](CanvasGlobal& c) { showPopupSummonMercenary(c, {}); }},
+        {"showPopupMembership", CanvasGlobal::popupKey<PopupMembership>(), [](CanvasGlobal& c) { showPopupMembership(c); }},
+        {"showPopupSelectStage", CanvasGlobal::popupKey<PopupSelectPlayMode>(), [](CanvasGlobal& c) { showPopupSelectStage(c); }},
+        {"showPopupInfoArtifact", CanvasGlobal::popupKey<PopupInfoArtifact>(), [](CanvasGlobal& c) { showPopupInfoArtifact(c, nullptr); }},
+        {"showPopupBattleBossWorld", CanvasGlobal::popupKey<PopupBattleBossWorld>(), [](CanvasGlobal& c) { showPopupBattleBossWorld(c, 1002, {}); }},
+        {"showPopupGeneralStore", CanvasGlobal::popupKey<PopupGeneralStore>(), [](CanvasGlobal& c) { showPopupGeneralStore(c, {}); }},
+        {"showPopupDailyReward", CanvasGlobal::popupKey<PopupDailyReward>(), [](CanvasGlobal& c) { showPopupDailyReward(c); }},
+        {"showPopupLoadRound", CanvasGlobal::popupKey<PopupLoadRound>(), [](CanvasGlobal& c) { showPopupLoadRound(c, {}); }},
+        {"showPopupPowerWheel", CanvasGlobal::popupKey<PopupPowerWheel>(), [](CanvasGlobal& c) { showPopupPowerWheel(c); }},
+        {"showPopupNickName", CanvasGlobal::popupKey<PopupNickName>(), [](CanvasGlobal& c) { showPopupNickName(c); }},
+        {"showPopupNewCard", CanvasGlobal::popupKey<PopupNewCard>(), [](CanvasGlobal& c) { showPopupNewCard(c); }},
+        {"showPopupGameSpeedBoost", CanvasGlobal::popupKey<PopupGameSpeedBoost>(), [](CanvasGlobal& c) { showPopupGameSpeedBoost(c, {}); }},
+        {"showPopupStageAchievement", CanvasGlobal::popupKey<PopupStageAchievement>(), [](CanvasGlobal& c) { showPopupStageAchievement(c); }},
+        {"showPopupPurchaseItem", CanvasGlobal::popupKey<PopupPurchaseItem>(), [](CanvasGlobal& c) { showPopupPurchaseItem(c, PackageItem(RewardType::Gold, 1, 0), PackagePricing{}); }},
+        {"showPopupClaimCardReward", CanvasGlobal::popupKey<PopupClaimCardReward>(), [](CanvasGlobal& c) { showPopupClaimCardReward(c, {}, {}); }},
+        {"showPopupStatueFortune", CanvasGlobal::popupKey<PopupStatueOfFortune>(), [](CanvasGlobal& c) { showPopupStatueFortune(c, {}); }},
+        {"showPopupMagicCard", CanvasGlobal::popupKey<PopupMagicCardShop>(), [](CanvasGlobal& c) { showPopupMagicCard(c, {}, {}); }},
+        {"showPopupClaimReward", CanvasGlobal::popupKey<PopupClaimReward>(), [](CanvasGlobal& c) { showPopupClaimReward(c, ClaimRewardType::Diamond, 5); }},
+        {"showPopupRaidTicket", CanvasGlobal::popupKey<PopupRaidTicket>(), [](CanvasGlobal& c) { showPopupRaidTicket(c); }},
+        {"showPopupRaidDungeon", CanvasGlobal::popupKey<PopupRaidDungeon>(), [](CanvasGlobal& c) { showPopupRaidDungeon(c, DungeonType::Soul); }},
+        {"showPopupSelectHeroSkin", CanvasGlobal::popupKey<PopupSelectHeroSkin>(), [](CanvasGlobal& c) { showPopupSelectHeroSkin(c, nullptr); }},
+        {"showPopupDig", CanvasGlobal::popupKey<PopupDig>(), [](CanvasGlobal& c) { showPopupDig(c); }},
+        {"showPopupGetIngameCoin", CanvasGlobal::popupKey<PopupGetIngameCoin>(), [](CanvasGlobal& c) { showPopupGetIngameCoin(c); }},
+        {"showPopupVictory", CanvasGlobal::popupKey<PopupBattleVictory>(), [](CanvasGlobal& c) { showPopupVictory(c, {}); }},
+        {"showPopupUpgradeSkill", CanvasGlobal::popupKey<PopupUpgradeSkill>(), [](CanvasGlobal& c) { showPopupUpgradeSkill(c, WeightedRandomizer<const HeroTalentAsset*>{}, false, true); }},
+        {"showPopupGetIngameBlock", CanvasGlobal::popupKey<PopupGetIngameBlock>(), [](CanvasGlobal& c) { showPopupGetIngameBlock(c, {}); }},
+        {"showPopupAchievement", CanvasGlobal::popupKey<PopupAchievement>(), [](CanvasGlobal& c) { showPopupAchievement(c); }},
     };
 }
 
@@ -244,31 +247,69 @@ const std::set<std::string> kBackKeyIgnored = {
     "Keldo::PopupStory",          "Keldo::PopupTowerClimbing",   "Keldo::PopupVillage",
     "Keldo::PopupSelectSummonMercenary", "Keldo::PopupSummonMercenary", "Keldo::PopupWheelGoldSpin"};
 
+struct ListedPopup {
+    const char* look;
+    const char* className;
+    std::optional<std::string> templateId;
+    // The template's name under Popups/, and the key the class's own opener caches it under.
+    std::string templateName() const { return templateId ? *templateId : std::string(className); }
+    std::string classKey() const { return templateId ? *templateId : std::string("Keldo::") + className; }
+};
+
+std::vector<ListedPopup> listedPopups() {
+    return {
+#define KELDO_POPUP(look, cls, id) {#look, #cls, id},
+#include "Popup/PopupList.h"
+    };
+}
+
+// Opens, dims, answers the back key as the popup means to, and closes leaving nothing open.
+void expectOpensAndCloses(PopupScene& scene, const std::string& cacheKey, const std::string& classKey,
+                          const std::set<std::string>& backKeyIgnored = kBackKeyIgnored) {
+    GameObject* object = scene.canvas->cachedPopup(cacheKey);
+    ASSERT_NE(object, nullptr) << "nothing cached under " << cacheKey;
+    Popup* popup = object->getComponent<Popup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(object->activeInHierarchy());
+    EXPECT_TRUE(scene.blockerOn());
+    EXPECT_NE(popup->background(), nullptr);
+    scene.world.steps(2);
+
+    scene.world.pressBack();
+    scene.world.step();
+    const bool ignored = backKeyIgnored.count(classKey) > 0;
+    EXPECT_EQ(popup->isClosing(), !ignored) << "the back key answer";
+    if (!popup->isClosing()) popup->close();
+    scene.world.advance(0.5);
+    EXPECT_TRUE(scene.openPopups().empty()) << scene.openPopups().size() << " popups left open";
+    EXPECT_FALSE(scene.blockerOn());
+    EXPECT_EQ(BackPressHandler::listenerCount(), 0);
+}
+
+// Every popup of the list, opened by its template name alone. Opened without data, the talent
+// choice stays (its typed opener's empty choice closes it at once), as do the popups no typed
+// opener shows: the tile info and the run's end.
+TEST(CanvasGlobalShowOperations, EveryListedPopupOpensAnswersTheBackKeyAndClosesLeavingNothingOpen) {
+    std::set<std::string> ignored = kBackKeyIgnored;
+    ignored.insert({"Keldo::PopupUpgradeSkill", "Keldo::PopupTileInfo", "Keldo::PopupGameOver"});
+    for (const ListedPopup& listed : listedPopups()) {
+        SCOPED_TRACE(listed.look);
+        PopupScene scene;
+        ASSERT_NE(scene.canvas->open<Popup>(listed.templateName()), nullptr);
+        expectOpensAndCloses(scene, listed.templateName(), listed.classKey(), ignored);
+    }
+}
+
 TEST(CanvasGlobalShowOperations, EachOpensItsPopupAnswersTheBackKeyAndClosesLeavingNothingOpen) {
     const std::vector<ShowRow> rows = showRows();
-    EXPECT_EQ(rows.size(), 85u);
+    std::set<std::string> listedKeys;
+    for (const ListedPopup& listed : listedPopups()) listedKeys.insert(listed.classKey());
     for (const ShowRow& row : rows) {
         SCOPED_TRACE(row.name);
+        EXPECT_EQ(listedKeys.count(row.key), 1u) << "the popup is not in Popup/PopupList.h";
         PopupScene scene;
         row.show(*scene.canvas);
-        GameObject* object = scene.canvas->cachedPopup(row.key);
-        ASSERT_NE(object, nullptr) << "nothing cached under " << row.key;
-        Popup* popup = object->getComponent<Popup>();
-        ASSERT_NE(popup, nullptr);
-        EXPECT_TRUE(object->activeInHierarchy());
-        EXPECT_TRUE(scene.blockerOn());
-        EXPECT_NE(popup->background(), nullptr);
-        scene.world.steps(2);
-
-        scene.world.pressBack();
-        scene.world.step();
-        const bool ignored = kBackKeyIgnored.count(row.key) > 0;
-        EXPECT_EQ(popup->isClosing(), !ignored) << "the back key answer";
-        if (!popup->isClosing()) popup->close();
-        scene.world.advance(0.5);
-        EXPECT_TRUE(scene.openPopups().empty()) << scene.openPopups().size() << " popups left open";
-        EXPECT_FALSE(scene.blockerOn());
-        EXPECT_EQ(BackPressHandler::listenerCount(), 0);
+        expectOpensAndCloses(scene, row.key, row.key);
     }
 }
 
@@ -278,24 +319,24 @@ TEST(CanvasGlobalShowOperations, CallbacksOfTileAndRunPopupsRunOnceAfterTheClose
         std::function<Popup*(CanvasGlobal&, std::function<void()>)> show;
     };
     const std::vector<Row> rows = {
-        {"Treasure1", [](CanvasGlobal& c, std::function<void()> f) { return c.showPopupTreasure1(std::move(f), 2); }},
-        {"Treasure2", [](CanvasGlobal& c, std::function<void()> f) { return c.showPopupTreasure2(std::move(f), 1); }},
-        {"GoldenRoulette", [](CanvasGlobal& c, std::function<void()> f) { return c.showPopupGoldenRoulette(std::move(f)); }},
-        {"StatueFortune", [](CanvasGlobal& c, std::function<void()> f) { return c.showPopupStatueFortune(std::move(f)); }},
-        {"Rescue", [](CanvasGlobal& c, std::function<void()> f) { return c.showPopupRescue(std::move(f)); }},
-        {"Victory", [](CanvasGlobal& c, std::function<void()> f) { return c.showPopupVictory(std::move(f)); }},
-        {"HeroesAtStart", [](CanvasGlobal& c, std::function<void()> f) { return c.showPopupGetHeroesAtStart(std::move(f)); }},
-        {"MercenaryCamp", [](CanvasGlobal& c, std::function<void()> f) { return c.showPopupMercenaryCamp({}, std::move(f)); }},
-        {"MagicCard", [](CanvasGlobal& c, std::function<void()> f) { return c.showPopupMagicCard({}, std::move(f)); }},
-        {"ClaimCardReward", [](CanvasGlobal& c, std::function<void()> f) { return c.showPopupClaimCardReward({}, std::move(f)); }},
-        {"BattleBossWorld", [](CanvasGlobal& c, std::function<void()> f) { return c.showPopupBattleBossWorld(1002, std::move(f)); }},
-        {"WheelGoldSpin", [](CanvasGlobal& c, std::function<void()> f) { return c.showPopupWheelGoldSpin(std::move(f)); }},
-        {"SummonMercenary", [](CanvasGlobal& c, std::function<void()> f) { return c.showPopupSummonMercenary(std::move(f)); }},
+        {"Treasure1", [](CanvasGlobal& c, std::function<void()> f) { return showPopupTreasure1(c, std::move(f), 2); }},
+        {"Treasure2", [](CanvasGlobal& c, std::function<void()> f) { return showPopupTreasure2(c, std::move(f), 1); }},
+        {"GoldenRoulette", [](CanvasGlobal& c, std::function<void()> f) { return showPopupGoldenRoulette(c, std::move(f)); }},
+        {"StatueFortune", [](CanvasGlobal& c, std::function<void()> f) { return showPopupStatueFortune(c, std::move(f)); }},
+        {"Rescue", [](CanvasGlobal& c, std::function<void()> f) { return showPopupRescue(c, std::move(f)); }},
+        {"Victory", [](CanvasGlobal& c, std::function<void()> f) { return showPopupVictory(c, std::move(f)); }},
+        {"HeroesAtStart", [](CanvasGlobal& c, std::function<void()> f) { return showPopupGetHeroesAtStart(c, std::move(f)); }},
+        {"MercenaryCamp", [](CanvasGlobal& c, std::function<void()> f) { return showPopupMercenaryCamp(c, {}, std::move(f)); }},
+        {"MagicCard", [](CanvasGlobal& c, std::function<void()> f) { return showPopupMagicCard(c, {}, std::move(f)); }},
+        {"ClaimCardReward", [](CanvasGlobal& c, std::function<void()> f) { return showPopupClaimCardReward(c, {}, std::move(f)); }},
+        {"BattleBossWorld", [](CanvasGlobal& c, std::function<void()> f) { return showPopupBattleBossWorld(c, 1002, std::move(f)); }},
+        {"WheelGoldSpin", [](CanvasGlobal& c, std::function<void()> f) { return showPopupWheelGoldSpin(c, std::move(f)); }},
+        {"SummonMercenary", [](CanvasGlobal& c, std::function<void()> f) { return showPopupSummonMercenary(c, std::move(f)); }},
         {"SelectSummonMercenary",
-         [](CanvasGlobal& c, std::function<void()> f) { return c.showPopupSelectSummonMercenary({}, std::move(f)); }},
-        {"OrganizeItems", [](CanvasGlobal& c, std::function<void()> f) { return c.showPopupOrganizeItems(nullptr, std::move(f)); }},
+         [](CanvasGlobal& c, std::function<void()> f) { return showPopupSelectSummonMercenary(c, {}, std::move(f)); }},
+        {"OrganizeItems", [](CanvasGlobal& c, std::function<void()> f) { return showPopupOrganizeItems(c, nullptr, std::move(f)); }},
         {"AskMoreRoulette (declined)",
-         [](CanvasGlobal& c, std::function<void()> f) { return c.showPopupAskMoreRoulette({}, std::move(f)); }},
+         [](CanvasGlobal& c, std::function<void()> f) { return showPopupAskMoreRoulette(c, {}, std::move(f)); }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -315,7 +356,7 @@ TEST(CanvasGlobalShowOperations, CallbacksOfTileAndRunPopupsRunOnceAfterTheClose
 TEST(CanvasGlobalShowOperations, TheRoundTransitionClosesItselfTwoSecondsAfterItStarts) {
     PopupScene scene;
     int runs = 0;
-    Popup* popup = scene.canvas->showPopupLoadRound([&runs] { ++runs; });
+    Popup* popup = showPopupLoadRound(*scene.canvas, [&runs] { ++runs; });
     ASSERT_NE(popup, nullptr);
     scene.world.advance(1.9);
     EXPECT_FALSE(popup->isClosing());
@@ -326,14 +367,14 @@ TEST(CanvasGlobalShowOperations, TheRoundTransitionClosesItselfTwoSecondsAfterIt
 
 TEST(CanvasGlobalShowOperations, TypedDataIsHandedOverBeforeTheFirstFrame) {
     PopupScene scene;
-    auto* boss = dynamic_cast<PopupBossAppear*>(scene.canvas->showPopupBossAppear("The Hollow King"));
+    auto* boss = dynamic_cast<PopupBossAppear*>(showPopupBossAppear(*scene.canvas, "The Hollow King"));
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->title, "The Hollow King");
-    auto* chest = dynamic_cast<PopupOpenChest*>(scene.canvas->showPopupOpenChest(PackageType::SpecialChest, 3));
+    auto* chest = dynamic_cast<PopupOpenChest*>(showPopupOpenChest(*scene.canvas, PackageType::SpecialChest, 3));
     ASSERT_NE(chest, nullptr);
     EXPECT_EQ(chest->packageType, PackageType::SpecialChest);
     EXPECT_EQ(chest->count, 3);
-    auto* list = dynamic_cast<PopupListPackageReward*>(scene.canvas->showPopupListPackageReward(RewardType::Diamond, 40, "Gift", true));
+    auto* list = dynamic_cast<PopupListPackageReward*>(showPopupListPackageReward(*scene.canvas, RewardType::Diamond, 40, "Gift", true));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->listReward.size(), 1u);
     EXPECT_EQ(list->listReward[0].rewardType, RewardType::Diamond);
@@ -344,27 +385,27 @@ TEST(CanvasGlobalShowOperations, TypedDataIsHandedOverBeforeTheFirstFrame) {
 
 TEST(CanvasGlobalShowOperations, TwoTemplatesOfOneClassAreSeparatePopups) {
     PopupScene scene;
-    Popup* starter = scene.canvas->showPopupBuyStarterPack();
-    Popup* removeAds = scene.canvas->showPopupBuyRemoveAdPack();
+    Popup* starter = showPopupBuyStarterPack(*scene.canvas);
+    Popup* removeAds = showPopupBuyRemoveAdPack(*scene.canvas);
     ASSERT_NE(starter, nullptr);
     ASSERT_NE(removeAds, nullptr);
     EXPECT_NE(starter, removeAds);
-    DialogListener* one = scene.canvas->showDialogOneButton("A", "B", "C");
-    DialogListener* two = scene.canvas->showDialogTwoButton("A", "B", "C", "D");
+    DialogListener* one = showDialogOneButton(*scene.canvas, "A", "B", "C");
+    DialogListener* two = showDialogTwoButton(*scene.canvas, "A", "B", "C", "D");
     EXPECT_NE(one, two);
     EXPECT_NE(scene.canvas->cachedPopup("DialogOneButton"), scene.canvas->cachedPopup("DialogTwoButton"));
 }
 
 TEST(CanvasGlobalShowOperations, TheVillageLetsTheMercenaryCampBeBuiltAfresh) {
     PopupScene scene;
-    Popup* camp = scene.canvas->showPopupMercenaryCamp({}, {});
-    Popup* village = scene.canvas->showPopupVillage();
+    Popup* camp = showPopupMercenaryCamp(*scene.canvas, {}, {});
+    Popup* village = showPopupVillage(*scene.canvas);
     ASSERT_EQ(scene.canvas->cachedPopup(CanvasGlobal::popupKey<PopupMercenaryCamp>()), camp->gameObject());
     village->close();
     scene.world.advance(0.5);
     EXPECT_EQ(scene.canvas->cachedPopup(CanvasGlobal::popupKey<PopupMercenaryCamp>()), nullptr);
     EXPECT_TRUE(camp->gameObject()->activeInHierarchy()) << "the object itself is left alone";
-    EXPECT_NE(scene.canvas->showPopupMercenaryCamp({}, {}), camp);
+    EXPECT_NE(showPopupMercenaryCamp(*scene.canvas, {}, {}), camp);
 }
 
 TEST(CanvasGlobalShowOperations, ADialogOverADimmedScreenRenders) {
@@ -377,7 +418,7 @@ TEST(CanvasGlobalShowOperations, ADialogOverADimmedScreenRenders) {
                                         UiPieces::button("play", "Play", UiRect::at({0.5f, 0}, {0, 300}, {500, 160}))}})),
         scene.localObject->transform());
     ASSERT_NE(screen, nullptr);
-    DialogListener* listener = scene.canvas->showDialogTwoButton("Leave the run?", "Your heroes stay on the board.", "Leave", "Stay");
+    DialogListener* listener = showDialogTwoButton(*scene.canvas, "Leave the run?", "Your heroes stay on the board.", "Leave", "Stay");
     ASSERT_NE(listener, nullptr);
     scene.world.advance(0.6);
     Dialog* dialog = scene.canvas->cachedPopup("DialogTwoButton")->getComponent<Dialog>();
