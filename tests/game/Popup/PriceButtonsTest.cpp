@@ -7,6 +7,7 @@
 
 #include "Helper/ResourceDiamond.h"
 #include "Popup/PopupGeneralStore.h"
+#include "Popup/PopupGetDiamond.h"
 #include "Popup/PopupGetIngameCoin.h"
 #include "Popup/PopupGoldenRoulette.h"
 #include "Popup/PopupHealth.h"
@@ -14,6 +15,7 @@
 #include "Popup/PopupMercenaryCamp.h"
 #include "Popup/PopupVillage.h"
 #include "Popup/RunPopupSupport.h"
+#include "ZorvFoundation/Ui/Toast.h"
 #include "tests/game/Popup/RunPopupFixture.h"
 
 using namespace Keldo;
@@ -110,6 +112,30 @@ TEST_F(PriceButtons, RunCoinOfferNamesTheStoredDiamondsItSpends) {
     EXPECT_NE(offer.find("stored diamonds"), std::string::npos) << offer;
     EXPECT_NE(offer.find("238"), std::string::npos) << "how many the player has: " << offer;
     EXPECT_EQ(text(ui, "buttonWatch"), "Buy 60 diamonds");
+}
+
+// Short of diamonds: the "Not enough" banner is drawn over the diamond offer that opens after it,
+// not under its dim.
+TEST_F(PriceButtons, TheShortageToastIsDrawnAboveThePopupThatOpensAfterIt) {
+    ResourceDiamond::setValue(59);
+    Engine::GameObject* canvasRun = Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneBattle)->findRoot("CanvasRun");
+    ASSERT_NE(canvasRun, nullptr);
+    ASSERT_TRUE(tap(canvasRun, "coinCounter"));
+    Engine::GameObject* ui = waitFor<PopupGetIngameCoin>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(text(ui, "buttonWatch"), "Need 60 diamonds");
+    ASSERT_TRUE(tap(ui, "buttonWatch", 0.3));
+    Engine::GameObject* offer = shown<PopupGetDiamond>();
+    ASSERT_NE(offer, nullptr);
+    Toast* toast = CanvasGlobal::instance()->toast.get();
+    ASSERT_NE(toast, nullptr);
+    ASSERT_TRUE(toast->gameObject()->activeInHierarchy());
+    const Engine::Transform* parent = toast->transform()->parent();
+    const Engine::Transform* popupAtCanvas = offer->transform();
+    while (popupAtCanvas && popupAtCanvas->parent() != parent) popupAtCanvas = popupAtCanvas->parent();
+    ASSERT_NE(popupAtCanvas, nullptr) << "the offer and the banner share the global canvas";
+    EXPECT_GT(toast->transform()->siblingIndex(), popupAtCanvas->siblingIndex());
+    shoot("run_coins_not_enough");
 }
 
 TEST_F(PriceButtons, ALabelSetOnAButtonWithoutOneIsAnError) {
