@@ -355,6 +355,7 @@ void buildBoardScene(Scene& scene) {
     manager->addComponent<GcVanto>();
 
     scene.addRoot(std::move(canvasTree));
+    scene.addRoot(buildTutorialCanvas());
     addRunEffects(scene);
 }
 

@@ -304,8 +304,15 @@ std::vector<UiNode> runHudNodes() {
                                  Ui::text({.id = "vfxBonusDescription", .rect = UiRect::at({0.5f, 0}, {0, 70}, {240, 60}),
                                            .text = "", .fontSize = 22.f})},
                 {260, 360}),
-        Ui::panel({.id = "tutorialLayer", .rect = UiRect::fill()}),
     };
+}
+
+std::unique_ptr<GameObject> buildTutorialCanvas() {
+    std::unique_ptr<GameObject> canvas = buildUi(UiNode{.id = "CanvasTutorial", .kind = UiKind::Canvas, .sortingOrder = kTutorialCanvasOrder,
+                                                        .children = {Ui::panel({.id = "tutorialLayer", .rect = UiRect::fill()})}});
+    UiBindings ui(*canvas, "CanvasTutorial");
+    ui.object("tutorialLayer").addComponent<MetaTutorialGameplay>();
+    return canvas;
 }
 
 void bindRunHud(UiBindings& ui, GameObject& manager) {
@@ -363,8 +370,6 @@ void bindRunHud(UiBindings& ui, GameObject& manager) {
     bonus->textName = Ref<Text>(&ui.get<Text>("vfxBonusName"));
     bonus->textDescription = Ref<Text>(&ui.get<Text>("vfxBonusDescription"));
     rewards->vfxBonusCard = Ref<VfxReward>(bonus);
-
-    ui.object("tutorialLayer").addComponent<MetaTutorialGameplay>();
 }
 
 } // namespace Keldo
