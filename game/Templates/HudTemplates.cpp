@@ -77,7 +77,7 @@ UiNode tutorialSpec() {
                                                             .fontSize = 40.f,
                                                             .align = TextAnchor::MiddleCenter})}}),
                           Ui::button({.id = "skip" + n,
-                                      .rect = UiRect::at({1, 0}, {-40, 330}, {220, 90}),
+                                      .rect = UiRect::at({1, 0}, {-40, 60}, {220, 90}), // beside the die, under the board
                                       .label = "Skip",
                                       .skin = "secondary"})}}));
     }
