@@ -10,6 +10,7 @@
 #include "Game/Accessories/UiInGameHole.h"
 #include "Game/Accessories/UiIngameCoin.h"
 #include "Game/Core/EventsPool.h"
+#include "Game/Core/FighterNameLayout.h"
 #include "Game/Core/GcBattle.h"
 #include "Game/Core/ProjectilePooler.h"
 #include "Game/Core/GcVanto.h"
@@ -377,6 +378,9 @@ void registerBoardScene() {
         auto* battle = scene.createRoot("GcBattle")->addComponent<GcBattle>();
         battle->heroContainer = Ref<Transform>(heroes->transform());
         battle->enemyContainer = Ref<Transform>(enemies->transform());
+        auto* names = scene.createRoot("FighterNames")->addComponent<FighterNameLayout>();
+        if (GameObject* cameraObject = scene.findRoot("BattleCamera")) names->camera = Ref<Camera>(cameraObject->getComponent<Camera>());
+        names->containers = {Ref<Transform>(heroes->transform()), Ref<Transform>(enemies->transform())};
         GameObject* links = scene.createRoot("EnvLinker");
         links->addComponent<EnvLinker>()->enemyContainer = Ref<Transform>(enemies->transform());
         links->addComponent<EnemyTarget>();
