@@ -33,12 +33,13 @@ struct TutorialStep {
     const char* text;
     bool waitsForGame; // the touch catcher stays off: the game moves the tutorial on
     float delay = 0.f;
+    float bubbleY = 420.f; // from the screen's centre, until the token is on the board
 };
 
 // Step i of the first-run tutorial; the hooks of TutorialGameplay act on these indices.
 const std::vector<TutorialStep>& tutorialSteps() {
     static const std::vector<TutorialStep> steps{
-        {"Welcome! Claim your starting heroes to begin.", true},
+        {"Welcome! Claim your starting heroes to begin.", true, 0.f, -265.f}, // between the offer's cards and its buttons
         {"Enemies are weaker in your first run. Tap to go on.", false, 0.3f},
         {"The die moves you along the board. Tap and watch it roll.", false},
         {"Your token hops tile by tile...", true},
@@ -68,7 +69,7 @@ UiNode tutorialSpec() {
              .group = UiGroup{},
              .active = false,
              .children = {Ui::image({.id = "bubble" + n,
-                                     .rect = UiRect::center({940, 240}, {0, 420}),
+                                     .rect = UiRect::center({940, 220}, {0, steps[i].bubbleY}),
                                      .color = Color::rgba8(16, 20, 34, 230),
                                      .raycastTarget = false,
                                      .children = {Ui::text({.id = "text" + n,
