@@ -78,7 +78,7 @@ UiNode tutorialSpec() {
                                                             .fontSize = 40.f,
                                                             .align = TextAnchor::MiddleCenter})}}),
                           Ui::button({.id = "skip" + n,
-                                      .rect = UiRect::at({1, 0}, {-40, 60}, {220, 90}), // beside the die, under the board
+                                      .rect = UiRect::at({1, 0}, {-40, 180}, {220, 90}), // under the board, over the speed button
                                       .label = "Skip",
                                       .skin = "secondary"})}}));
     }
@@ -283,7 +283,7 @@ std::vector<UiNode> runHudNodes() {
         visualCounterSpec("diamondCounter", "diamond icon", UiRect::at({1, 1}, {-30, -40}, {260, 90})),
         Ui::panel({.id = "coinIconPool", .rect = UiRect::center({0, 0})}),
         Ui::button({.id = "buttonSpeed",
-                    .rect = UiRect::at({0, 0}, {30, 330}, {240, 100}),
+                    .rect = UiRect::at({1, 0}, {-30, 70}, {240, 100}), // under the board, right of the die
                     .active = false,
                     .skin = "secondary",
                     .children = {Ui::panel({.id = "speedNode",
