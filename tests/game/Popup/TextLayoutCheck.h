@@ -37,7 +37,14 @@ inline void collectShownTexts(Engine::GameObject* g, const std::string& path, st
             widest = std::max(widest, line.width);
             total += line.height;
         }
-        const float w = widest * fit, h = total * fit;
+        // Drawn at its objects' scale (cards shown smaller, a button grown from nothing).
+        const float kx = rect->rect().width > 0 ? box.width / rect->rect().width : 1.f;
+        const float ky = rect->rect().height > 0 ? box.height / rect->rect().height : 1.f;
+        const float w = widest * fit * kx, h = total * fit * ky;
+        if (w < 1.f || h < 1.f) {
+            for (int i = 0; i < g->transform()->childCount(); ++i) collectShownTexts(g->transform()->child(i)->gameObject(), here, out);
+            return;
+        }
         const float hx = Engine::horizontalFraction(text->alignment()), fromTop = Engine::verticalFractionFromTop(text->alignment());
         const Engine::Rect ink{box.x + (box.width - w) * hx, box.yMax() - (box.height - h) * fromTop - h, w, h};
         Engine::Rect parent = box;
