@@ -262,6 +262,21 @@ LayoutSizes Text::layoutSizes(int axis) const {
     return {0, axis == 0 ? preferredWidth() : preferredHeight(), 0};
 }
 
+float Text::fitScale() const {
+    RectTransform* rt = rectTransform();
+    if (!rt || text_.empty()) return 1;
+    const Rect local = rt->rect();
+    float widest = 0, total = 0;
+    for (const Line& l : cachedLines(local.width)) {
+        widest = std::max(widest, l.width);
+        total += l.height;
+    }
+    float fit = 1;
+    if (local.width > 0 && widest > local.width) fit = std::min(fit, local.width / widest);
+    if (local.height > 0 && total > local.height) fit = std::min(fit, local.height / total);
+    return std::max(fit, kMinFitScale);
+}
+
 void Text::draw(DrawList& out, const UiDrawContext& ctx) {
     RectTransform* rt = rectTransform();
     if (!rt || text_.empty()) return;
@@ -269,6 +284,7 @@ void Text::draw(DrawList& out, const UiDrawContext& ctx) {
     Rect r = ctx.screenRect(*rt);
     float scale = local.height > 0 ? r.height / local.height : (local.width > 0 ? r.width / local.width : 1);
     if (scale <= 0) return;
+    scale *= fitScale();
     const std::vector<Line>& lines = cachedLines(local.width);
     float total = 0;
     for (const Line& l : lines) total += l.height * scale;

@@ -36,6 +36,10 @@ public:
     std::string plainText() const;
     float preferredWidth() const;
     float preferredHeight() const; // at the current width
+    // A text too wide or too tall for its rectangle is drawn smaller to fit it, down to
+    // kMinFitScale of its size: a price or a name never spills over its button or box.
+    static constexpr float kMinFitScale = 0.4f;
+    float fitScale() const;
     LayoutSizes layoutSizes(int axis) const override;
 
     void draw(DrawList& out, const UiDrawContext& ctx) override;

@@ -63,7 +63,7 @@ struct ButtonSpec {
     std::optional<UiElement> element{};
     std::optional<UiGroup> group{};
     bool active = true;
-    std::string label{}; // a "Label" child when not empty
+    std::string label{}; // the text of its "Label" child, which every button has
     std::string skin = "primary";
     std::string labelStyle{}; // default: the skin's
     std::optional<float> fontSize{};

@@ -119,11 +119,10 @@ void buildButton(GameObject* g, const UiNode& n, std::set<std::string>& ids) {
     button->setTargetGraphic(image);
     button->setColors(skin.colors);
     button->setInteractable(n.interactable);
-    if (!n.text.empty()) {
-        auto label = makeRect("Label", UiRect::fill(8));
-        addText(label.get(), n, n.style.empty() ? skin.labelStyle : n.style);
-        addChild(g, std::move(label));
-    }
+    // Always there, even empty: the code that shows a price or a count later writes into it.
+    auto label = makeRect("Label", UiRect::fill(8));
+    addText(label.get(), n, n.style.empty() ? skin.labelStyle : n.style);
+    addChild(g, std::move(label));
     buildChildren(g, n.children, ids);
 }
 

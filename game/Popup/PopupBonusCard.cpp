@@ -28,9 +28,17 @@ void PopupBonusCard::setData(const BonusCardAsset* bonusCardAsset_) {
     if (Image* i = icon.get()) i->setSprite(card_->cardIcon);
     if (Text* t = textName.get()) t->setText(card_->cardName);
     if (Text* t = textDescription.get()) t->setText(BonusCardRules::getDescription(*card_));
-    const bool automatic = card_->cardId == BonusCardId::Discount;
-    if (ItemNode* n = nodeUse.get()) n->setPositive(!automatic);
-    if (Text* t = textUseAuto.get()) t->gameObject()->setActive(automatic);
+    const bool usable = hasUseEffect(card_->cardId);
+    if (ItemNode* n = nodeUse.get()) n->setPositive(usable);
+    if (Text* t = textUseAuto.get()) {
+        t->gameObject()->setActive(!usable);
+        t->setText(card_->cardId == BonusCardId::Discount ? "Used by the shops on its own" : "Nothing to use: it stays in its slot");
+    }
+}
+
+bool PopupBonusCard::hasUseEffect(BonusCardId id) {
+    return (int(id) >= int(BonusCardId::Move1Tile) && int(id) <= int(BonusCardId::Move6Tile)) || id == BonusCardId::Healing ||
+           id == BonusCardId::Gold || id == BonusCardId::Diamond;
 }
 
 void PopupBonusCard::onClickClose() {
@@ -38,7 +46,8 @@ void PopupBonusCard::onClickClose() {
 }
 
 void PopupBonusCard::onClickUse() {
-    if (isClosing() || !card_ || card_->cardId == BonusCardId::Discount) return;
+    // Using a card that gives nothing would only lose it.
+    if (isClosing() || !card_ || !hasUseEffect(card_->cardId)) return;
     const BonusCardAsset* card = card_;
     close([card] { useCard(card); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "ZorvFoundation/Ui/Popup.h"
+#include "AssetData/BattleEnums.h"
 #include "engine/core/Object.h"
 
 namespace Keldo::Engine {
@@ -12,10 +13,10 @@ namespace Keldo {
 class ItemNode;
 struct BonusCardAsset;
 
-// A held bonus card: its picture and effect, and a use button (the Discount card is used by the
-// shops on its own). Use closes the popup; when the close has completed the effect applies and
+// A held bonus card: its picture and effect, and a use button, offered only for a card with an
+// effect to give (the Discount card is used by the shops on its own, the Revival card has none). Use closes the popup; when the close has completed the effect applies and
 // the card leaves its slot: Move1Tile..Move6Tile move the token, Healing heals every hero by its
-// value of max HP, Gold and Diamond pay run coins and diamonds, the others only leave.
+// value of max HP, Gold and Diamond pay run coins and diamonds.
 class PopupBonusCard : public Popup {
 public:
     KELDO_POPUP_CLASS(PopupBonusCard)
@@ -31,6 +32,7 @@ public:
     void onClickClose();
     void onClickUse();
     const BonusCardAsset* bonusCardAsset() const { return card_; }
+    static bool hasUseEffect(BonusCardId id);
     // Applies the card's effect and empties its slot.
     static void useCard(const BonusCardAsset* card);
 

@@ -28,7 +28,7 @@ void PopupGeneralStore::setData(std::vector<const BonusCardAsset*> listBonusCard
         if (!buy) continue;
         const int price = card ? BonusCardRules::getPrice(card->cardId) : 0;
         const bool affordable = card && coins >= price;
-        RunPopupSupport::setButtonLabel(buy, std::string(affordable ? "" : "Need ") + std::to_string(price));
+        RunPopupSupport::setButtonLabel(buy, RunPopupSupport::priceLabel(float(price), affordable));
         buy->setInteractable(affordable);
     }
 }

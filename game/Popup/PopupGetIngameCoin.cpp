@@ -4,17 +4,33 @@
 #include "Game/Core/PlayerMain.h"
 #include "Helper/ResourceDiamond.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
+#include "Popup/RunPopupSupport.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "Popup/PopupLook.h"
 #include "engine/ui/RectMask.h"
 #include "Popup/PopupGetDiamond.h"
+#include "engine/ui/Text.h"
 
 namespace Keldo {
 
 void PopupGetIngameCoin::onStart() {
     Popup::onStart();
     PlayerMain* player = PlayerMain::instance();
-    if (Engine::Button* b = buttonWatch.get()) b->setInteractable(player && player->getIngameCoinCountLeft() > 0);
+    const int left = player ? player->getIngameCoinCountLeft() : 0;
+    if (Engine::Button* b = buttonWatch.get()) b->setInteractable(left > 0);
+    showOffer(left);
+}
+
+// The run shows only its own diamonds; the offer says it spends the stored ones, and how many there are.
+void PopupGetIngameCoin::showOffer(int claimsLeft) {
+    const int held = int(ResourceDiamond::value());
+    if (Engine::GameObject* offer = gameObject()->findDescendant("offer"))
+        if (auto* t = offer->getComponent<Engine::Text>())
+            t->setText(std::to_string(kCoins) + " run coins for " + std::to_string(kDiamondPrice) +
+                       " stored diamonds\nStored diamonds: " + std::to_string(held) + "\n" + std::to_string(claimsLeft) +
+                       " of 3 left this run");
+    RunPopupSupport::setButtonLabel(buttonWatch.get(), RunPopupSupport::priceLabel(float(kDiamondPrice), held >= kDiamondPrice, "diamonds"));
 }
 
 void PopupGetIngameCoin::onClickButton() {

@@ -32,6 +32,7 @@ protected:
     PopupGetIngameCoin(const PopupGetIngameCoin&) = default;
 
 private:
+    void showOffer(int claimsLeft);
     bool bought_ = false;
 };
 

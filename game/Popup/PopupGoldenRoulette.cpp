@@ -29,7 +29,7 @@ void PopupGoldenRoulette::setData(std::function<void()> action) {
     for (size_t i = 0; i < listButtonText.size(); ++i) {
         const int bet = 200 * int(i + 1);
         betAmounts_.push_back(bet);
-        RunPopupSupport::setButtonLabel(listButtonText[i].get(), std::to_string(bet));
+        RunPopupSupport::setButtonLabel(listButtonText[i].get(), "Bet " + std::to_string(bet) + " coins");
     }
     refreshBets();
     indexResult_ = getRandomResult();

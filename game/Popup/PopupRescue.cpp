@@ -1,5 +1,7 @@
 #include "Popup/PopupRescue.h"
 
+#include <algorithm>
+
 #include <utility>
 
 #include "Game/Core/PlayerMain.h"
@@ -197,10 +199,16 @@ void PopupRescue::fail() {
     }
     afterRunTime<PopupRescue>(this, 1.5f, [attempt](PopupRescue& p) {
         if (p.attempt_ != attempt) return;
-        if (p.cageChain)
+        if (p.cageChain) {
+            // The empty cage is pulled up to the popup's top edge, never out over the board's HUD.
+            float rise = 900.f - p.cageChain->anchoredPosition().y;
+            if (auto* frame = dynamic_cast<RectTransform*>(p.cageChain->transform()->parent()))
+                rise = std::min(rise, frame->worldRect().yMax() - p.cageChain->worldRect().yMax());
+            const float top = p.cageChain->anchoredPosition().y + std::max(0.f, rise);
             Tween::floatTo([c = p.cageChain] { return c ? c->anchoredPosition().y : 0.f; },
-                           [c = p.cageChain](float y) { setY(c, y); }, 900.f, 1.5f)
+                           [c = p.cageChain](float y) { setY(c, y); }, top, 1.5f)
                 .setEase(Ease::OutQuad).setLink(p.cageChain.get());
+        }
         sizeTo(tr(p.shadow.get()), 0.f, 3.f);
         if (p.bgLosing) Tween::fade(p.bgLosing.get(), 0.8f, 2.f);
         if (p.textLosing) sizeTo(p.textLosing->transform(), 1.f, 1.f);

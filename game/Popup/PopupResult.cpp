@@ -85,7 +85,9 @@ void PopupResult::recordProgress() {
     StageMap* map = gc ? gc->stageMap() : nullptr;
     const int reachedRound = map ? map->reachedRound() : 0;
     StageProgress::setStageMaxPassedWave(stageId - 1, reachedRound + 1);
-    if (Text* text = textReachRound.get()) text->setText(StringUtils::FormatString(kReachRoundFormat, reachedRound));
+    // A player counts the rounds finished: the reached round's own counts once it is won.
+    const int cleared = reachedRound + (isWin ? 1 : 0);
+    if (Text* text = textReachRound.get()) text->setText(StringUtils::FormatString(kReachRoundFormat, cleared));
     if (Text* text = textBestRecord.get())
         text->setText(StringUtils::FormatString(kBestRecordFormat, StageProgress::getStageMaxPassedWaveNumber(stageId - 1)));
 }

@@ -7,6 +7,7 @@
 #include "Game/Core/PlayerMain.h"
 #include "Game/Core/StageMap.h"
 #include "Game/Core/UiRollingDice.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -60,13 +61,19 @@ void showBuyButtons(const std::vector<Engine::Ref<Engine::Button>>& buttons, siz
         if (!shown) continue;
         const float price = priceOf(int(i));
         const bool affordable = equalCoinsBuy ? price <= held : price < held;
-        setButtonLabel(b, std::string(affordable ? "Buy " : "Need ") + formatPrice(price));
+        setButtonLabel(b, priceLabel(price, affordable));
         b->setInteractable(affordable);
     }
 }
 
 void setButtonLabel(Engine::Button* button, const std::string& text) {
-    if (Engine::Text* label = labelOf(button)) label->setText(text);
+    if (!button) return;
+    if (Engine::Text* label = labelOf(button)) {
+        label->setText(text);
+        return;
+    }
+    // A price set on a button that cannot show it would let the player pay blind.
+    Engine::Log::error("the button '" + button->gameObject()->name() + "' has no label to show \"" + text + "\"");
 }
 
 std::string buttonLabel(const Engine::Button* button) {
@@ -76,6 +83,10 @@ std::string buttonLabel(const Engine::Button* button) {
 
 void dieOn() {
     if (UiRollingDice* dice = UiRollingDice::instance()) dice->activeRaycatDice(true);
+}
+
+std::string priceLabel(float price, bool affordable, const std::string& currency) {
+    return std::string(affordable ? "Buy " : "Need ") + formatPrice(price) + " " + currency;
 }
 
 std::string formatPrice(float price) {

@@ -25,13 +25,15 @@ PlayerMain* mainPlayer();
 // Whole run coins of the main player; 0 outside a run.
 int coins();
 float coinsExact();
-// The text of a button's "Label" child; nothing when it has none.
+// The text of a button's "Label" child; a button without one is an error line.
 void setButtonLabel(Engine::Button* button, const std::string& text);
 std::string buttonLabel(const Engine::Button* button);
 // Makes the die tappable again.
 void dieOn();
 // A whole number, or a float price with its fraction when it has one ("200", "175.5").
 std::string formatPrice(float price);
+// "Buy 250 coins" when the player can pay, "Need 250 coins" when not.
+std::string priceLabel(float price, bool affordable, const std::string& currency = "coins");
 // A shop's buy buttons switched off and its button group hidden, until its cards have opened.
 void hideBuyButtons(const std::vector<Engine::Ref<Engine::Button>>& buttons, Engine::CanvasGroup* group);
 // Opens every card cell together; the last one's opening ends with onAllOpen (at once without cells).

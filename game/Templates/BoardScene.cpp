@@ -10,6 +10,7 @@
 #include "Game/Accessories/UiInGameHole.h"
 #include "Game/Accessories/UiIngameCoin.h"
 #include "Game/Core/EventsPool.h"
+#include "Game/Core/FighterNameLayout.h"
 #include "Game/Core/GcBattle.h"
 #include "Game/Core/ProjectilePooler.h"
 #include "Game/Core/GcVanto.h"
@@ -110,8 +111,11 @@ std::unique_ptr<GameObject> buildBoard(int stageId, const StageAsset& stage) {
         GameObject* ro = roundObject.get();
         const int count = int(asset.listTileEvent.size());
         const std::vector<Vec3> layout = asset.roundBoss ? ringLayout(count) : normalLayout(count);
-        float top = 0;
-        for (const Vec3& p : layout) top = std::max(top, p.y);
+        float top = 0, bottom = 0;
+        for (const Vec3& p : layout) {
+            top = std::max(top, p.y);
+            bottom = std::min(bottom, p.y);
+        }
 
         GameObject* bg = child(ro, "Bg", {0, asset.roundBoss ? 0.f : top / 2.f, 1});
         round->bg = Ref<SpriteRenderer>(sprite(bg, asset.bg, {9.5f, asset.roundBoss ? 9.5f : top + 4.f}, -10,
@@ -148,7 +152,8 @@ std::unique_ptr<GameObject> buildBoard(int stageId, const StageAsset& stage) {
         round->limitY = Ref<Transform>(limit->transform());
         GameObject* bossContainer = child(ro, "BossContainer", {0, 0.6f, 0});
         round->bossContainer = Ref<Transform>(bossContainer->transform());
-        GameObject* title = child(ro, "RoundTitle", {0, asset.roundBoss ? -3.6f : top + 1.f, 0});
+        // The boss ring's title sits under its lowest row, clear of the tiles.
+        GameObject* title = child(ro, "RoundTitle", {0, asset.roundBoss ? bottom - kTileSize / 2 - 0.45f : top + 1.f, 0});
         auto* titleText = title->addComponent<WorldText>();
         titleText->setText(std::string(asset.roundBoss ? "Boss round " : "Round ") + std::to_string(r + 1) + "/" +
                            std::to_string(stage.listRoundAsset.size()));
@@ -271,7 +276,8 @@ UiNode runCanvasSpec() {
     std::vector<UiNode> holes;
     for (int i = 0; i < 4; ++i)
         holes.push_back(UiNode{.id = "hole" + std::to_string(i), .kind = UiKind::Button,
-                               .rect = UiRect::at({1, 1}, {-30.f - float(i) * 125.f, -360}, {110, 140}),
+                               // Under the board, left of the die: nothing of the round is drawn there.
+                               .rect = UiRect::at({0, 0}, {30.f + float(i) * 100.f, 60}, {90, 120}),
                                .sprite = "slot frame",
                                .children = {UiNode{.id = "holeCard" + std::to_string(i), .kind = UiKind::Image,
                                                    .rect = UiRect::fill(8), .active = false}}});
@@ -355,6 +361,7 @@ void buildBoardScene(Scene& scene) {
     manager->addComponent<GcVanto>();
 
     scene.addRoot(std::move(canvasTree));
+    scene.addRoot(buildTutorialCanvas());
     addRunEffects(scene);
 }
 
@@ -379,6 +386,9 @@ void registerBoardScene() {
         auto* battle = scene.createRoot("GcBattle")->addComponent<GcBattle>();
         battle->heroContainer = Ref<Transform>(heroes->transform());
         battle->enemyContainer = Ref<Transform>(enemies->transform());
+        auto* names = scene.createRoot("FighterNames")->addComponent<FighterNameLayout>();
+        if (GameObject* cameraObject = scene.findRoot("BattleCamera")) names->camera = Ref<Camera>(cameraObject->getComponent<Camera>());
+        names->containers = {Ref<Transform>(heroes->transform()), Ref<Transform>(enemies->transform())};
         GameObject* links = scene.createRoot("EnvLinker");
         links->addComponent<EnvLinker>()->enemyContainer = Ref<Transform>(enemies->transform());
         links->addComponent<EnemyTarget>();

@@ -86,9 +86,13 @@ std::unique_ptr<GameObject> buildBattleground(int id) {
         auto* b = block->addComponent<BattlegroundBlock>();
         GameObject* art = child(block, "Art", {kBlockWidth / 2, layer.y, 0});
         sprite(art, "white", {kBlockWidth + 0.02f, layer.height}, layer.order, layer.color);
-        // A stripe along the top edge, so that the scrolling shows.
-        GameObject* edge = child(block, "Edge", {kBlockWidth / 4, layer.y + layer.height / 2 - 0.1f, 0});
-        sprite(edge, "white", {kBlockWidth / 2, 0.2f}, layer.order + 1, Color::lerp(layer.color, Color::white(), 0.25f));
+        // A stripe along the whole top edge, with a darker mark every few units so that the scrolling shows.
+        GameObject* edge = child(block, "Edge", {kBlockWidth / 2, layer.y + layer.height / 2 - 0.1f, 0});
+        sprite(edge, "white", {kBlockWidth + 0.02f, 0.2f}, layer.order + 1, Color::lerp(layer.color, Color::white(), 0.25f));
+        for (float x = 1.f; x < kBlockWidth; x += 3.f) {
+            GameObject* mark = child(block, "EdgeMark", {x, layer.y + layer.height / 2 - 0.1f, 0});
+            sprite(mark, "white", {0.12f, 0.2f}, layer.order + 2, Color::lerp(layer.color, Color::black(), 0.2f));
+        }
         b->edgeLeft = Ref<Transform>(child(block, "EdgeLeft")->transform());
         b->edgeRight = Ref<Transform>(child(block, "EdgeRight", {kBlockWidth, 0, 0})->transform());
         director->listTemplateBlock.emplace_back(b);

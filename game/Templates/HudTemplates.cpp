@@ -33,12 +33,13 @@ struct TutorialStep {
     const char* text;
     bool waitsForGame; // the touch catcher stays off: the game moves the tutorial on
     float delay = 0.f;
+    float bubbleY = 420.f; // from the screen's centre, until the token is on the board
 };
 
 // Step i of the first-run tutorial; the hooks of TutorialGameplay act on these indices.
 const std::vector<TutorialStep>& tutorialSteps() {
     static const std::vector<TutorialStep> steps{
-        {"Welcome! Claim your starting heroes to begin.", true},
+        {"Welcome! Claim your starting heroes to begin.", true, 0.f, -265.f}, // between the offer's cards and its buttons
         {"Enemies are weaker in your first run. Tap to go on.", false, 0.3f},
         {"The die moves you along the board. Tap and watch it roll.", false},
         {"Your token hops tile by tile...", true},
@@ -68,7 +69,7 @@ UiNode tutorialSpec() {
              .group = UiGroup{},
              .active = false,
              .children = {Ui::image({.id = "bubble" + n,
-                                     .rect = UiRect::center({940, 240}, {0, 420}),
+                                     .rect = UiRect::center({940, 220}, {0, steps[i].bubbleY}),
                                      .color = Color::rgba8(16, 20, 34, 230),
                                      .raycastTarget = false,
                                      .children = {Ui::text({.id = "text" + n,
@@ -77,7 +78,7 @@ UiNode tutorialSpec() {
                                                             .fontSize = 40.f,
                                                             .align = TextAnchor::MiddleCenter})}}),
                           Ui::button({.id = "skip" + n,
-                                      .rect = UiRect::at({1, 0}, {-40, 330}, {220, 90}),
+                                      .rect = UiRect::at({1, 0}, {-40, 180}, {220, 90}), // under the board, over the speed button
                                       .label = "Skip",
                                       .skin = "secondary"})}}));
     }
@@ -285,7 +286,7 @@ std::vector<UiNode> runHudNodes() {
         visualCounterSpec("diamondCounter", "diamond icon", UiRect::at({1, 1}, {-30, -40}, {260, 90})),
         Ui::panel({.id = "coinIconPool", .rect = UiRect::center({0, 0})}),
         Ui::button({.id = "buttonSpeed",
-                    .rect = UiRect::at({0, 0}, {30, 330}, {240, 100}),
+                    .rect = UiRect::at({1, 0}, {-30, 70}, {240, 100}), // under the board, right of the die
                     .active = false,
                     .skin = "secondary",
                     .children = {Ui::panel({.id = "speedNode",
@@ -307,8 +308,15 @@ std::vector<UiNode> runHudNodes() {
                                  Ui::text({.id = "vfxBonusDescription", .rect = UiRect::at({0.5f, 0}, {0, 70}, {240, 60}),
                                            .text = "", .fontSize = 22.f})},
                 {260, 360}),
-        Ui::panel({.id = "tutorialLayer", .rect = UiRect::fill()}),
     };
+}
+
+std::unique_ptr<GameObject> buildTutorialCanvas() {
+    std::unique_ptr<GameObject> canvas = buildUi(UiNode{.id = "CanvasTutorial", .kind = UiKind::Canvas, .sortingOrder = kTutorialCanvasOrder,
+                                                        .children = {Ui::panel({.id = "tutorialLayer", .rect = UiRect::fill()})}});
+    UiBindings ui(*canvas, "CanvasTutorial");
+    ui.object("tutorialLayer").addComponent<MetaTutorialGameplay>();
+    return canvas;
 }
 
 void bindRunHud(UiBindings& ui, GameObject& manager) {
@@ -366,8 +374,6 @@ void bindRunHud(UiBindings& ui, GameObject& manager) {
     bonus->textName = Ref<Text>(&ui.get<Text>("vfxBonusName"));
     bonus->textDescription = Ref<Text>(&ui.get<Text>("vfxBonusDescription"));
     rewards->vfxBonusCard = Ref<VfxReward>(bonus);
-
-    ui.object("tutorialLayer").addComponent<MetaTutorialGameplay>();
 }
 
 } // namespace Keldo

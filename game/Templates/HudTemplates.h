@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,15 @@ inline constexpr const char* kFlyingIconStar = "Ui/FlyingIcon/Star";
 // The flying icons, the hero and magic cards and the first-run tutorial.
 void registerHudTemplates();
 
-// Nodes the run canvas carries for its counters, fly-ins, speed and pause buttons and the
-// tutorial layer (last, so that it lies over the rest).
+// Nodes the run canvas carries for its counters, fly-ins, speed and pause buttons.
 std::vector<Engine::UiNode> runHudNodes();
 // Binds those nodes (and the run canvas's coin counter) to their behaviour.
 void bindRunHud(Engine::UiBindings& ui, Engine::GameObject& manager);
+
+// The first-run tutorial's own canvas, drawn over the popups and the fights it explains (and
+// under the loading screen). Its tutorial layer is bound when the canvas is built.
+inline constexpr int kTutorialCanvasOrder = 150;
+std::unique_ptr<Engine::GameObject> buildTutorialCanvas();
 
 // A counter node with an icon pool beside it: ids `id`, `id`Icon, `id`Value, `id`Pool.
 Engine::UiNode visualCounterSpec(const std::string& id, const std::string& iconSprite, Engine::UiRect rect);

@@ -7,7 +7,16 @@
 #include "Popup/PopupRescue.h"
 #include "Popup/PopupTreasure1.h"
 #include "ZorvFoundation/Utility/EventBus.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
+#include "engine/core/DesignSize.h"
+#include "engine/platform/Backend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageFile.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/game/Game/RunBoardFixture.h"
+
+#include <filesystem>
 
 using namespace Keldo;
 using Keldo::Testing::RunBoard;
@@ -23,7 +32,7 @@ protected:
     FirstRunTutorial() { withTutorial = true; }
     void SetUp() override {
         RunBoard::SetUp();
-        Engine::GameObject* canvas = UiIngameCoin::instance()->gameObject()->parent();
+        Engine::GameObject* canvas = Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneBattle)->findRoot("CanvasTutorial");
         TutorialGameplay* copy = canvas ? canvas->getComponentInChildren<TutorialGameplay>() : nullptr;
         ASSERT_NE(copy, nullptr) << "the first run shows its tutorial";
         tutorial = Engine::Ref<TutorialGameplay>(copy);
@@ -56,39 +65,52 @@ protected:
         for (int s = 1; s < target; ++s) {
             SCOPED_TRACE("step " + std::to_string(s));
             ASSERT_TRUE(waitForStep(s));
-            switch (s) {
-            case 3:
-                ASSERT_TRUE(waitFor([&] { return step() == 4; })) << "the token reaches the treasure";
-                break;
-            case 6:
-                ASSERT_TRUE(waitFor([&] { return step() == 7; })) << "the token reaches the rescue";
-                break;
-            case 8:
-                ASSERT_TRUE(showing<PopupRescue>());
-                ASSERT_TRUE(closeQueuedPopup());
-                ASSERT_TRUE(waitFor([&] { return step() == 9; }));
-                break;
-            case 11:
-                ASSERT_TRUE(waitFor([&] { return step() == 12; })) << "the token reaches the minions";
-                break;
-            case 13:
-                ASSERT_TRUE(waitFor([&] { return !fightLoaded(); }, 150.0)) << "the fight ends";
-                ASSERT_TRUE(waitFor([&] { return queuedPopup() != nullptr; }));
-                ASSERT_TRUE(closeQueuedPopup()) << "the victory popup, which raises the victory event";
-                break;
-            default:
-                tapTutorial();
-                if (s == 4 || s == 7) {
-                    world.advance(0.6, kDt);
-                    ASSERT_TRUE(s == 4 ? showing<PopupTreasure1>() : showing<PopupRescue>()) << "released at once";
-                    if (s == 4) {
-                        ASSERT_TRUE(waitFor([&] { return !showing<PopupTreasure1>(); }, 5.0)) << "the chest closes itself";
-                    }
-                }
-                break;
-            }
+            ASSERT_NO_FATAL_FAILURE(driveOneStep(s));
         }
         ASSERT_TRUE(waitForStep(target));
+    }
+
+    // From step s on screen, what moves the tutorial on to step s + 1.
+    void driveOneStep(int s) {
+        switch (s) {
+        case 0: closeStartPopup(); break;
+        case 3:
+            ASSERT_TRUE(waitFor([&] { return step() == 4; })) << "the token reaches the treasure";
+            break;
+        case 6:
+            ASSERT_TRUE(waitFor([&] { return step() == 7; })) << "the token reaches the rescue";
+            break;
+        case 8:
+            ASSERT_TRUE(showing<PopupRescue>());
+            ASSERT_TRUE(closeQueuedPopup());
+            ASSERT_TRUE(waitFor([&] { return step() == 9; }));
+            break;
+        case 11:
+            ASSERT_TRUE(waitFor([&] { return step() == 12; })) << "the token reaches the minions";
+            break;
+        case 13:
+            ASSERT_TRUE(waitFor([&] { return !fightLoaded(); }, 150.0)) << "the fight ends";
+            ASSERT_TRUE(waitFor([&] { return queuedPopup() != nullptr; }));
+            ASSERT_TRUE(closeQueuedPopup()) << "the victory popup, which raises the victory event";
+            break;
+        default:
+            tapTutorial();
+            if (s == 4 || s == 7) {
+                world.advance(0.6, kDt);
+                ASSERT_TRUE(s == 4 ? showing<PopupTreasure1>() : showing<PopupRescue>()) << "released at once";
+                if (s == 4) {
+                    ASSERT_TRUE(waitFor([&] { return !showing<PopupTreasure1>(); }, 5.0)) << "the chest closes itself";
+                }
+            }
+            break;
+        }
+    }
+    void shootStep(const std::string& name) {
+        world.step(kDt);
+        const std::filesystem::path dir = std::filesystem::path(KELDO_BUILD_DIR) / "screenshots";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(Engine::renderToPng(world.engine().drawList(), (dir / (name + ".png")).string(), int(Engine::kDesignWidth),
+                                        int(Engine::kDesignHeight)));
     }
 
     Engine::Ref<TutorialGameplay> tutorial;
@@ -167,6 +189,42 @@ TEST_F(FirstRunTutorial, GuidesTheFirstRunFromTheStartHeroesToTheFirstFight) {
     const int before = tokenIndex();
     world.tap(dieCentre());
     ASSERT_TRUE(waitFor([&] { return tokenIndex() != before; }, 5.0)) << "the player rolls on alone";
+}
+
+// Each step, as the player sees it: its text is on screen while the step is, drawn over the
+// popup it explains, and its bubble covers neither the token nor the tile the token stands on.
+TEST_F(FirstRunTutorial, EveryStepIsReadableOverItsPopupAndLeavesTheTokenInSight) {
+    Engine::GameObject* tutorialCanvas = Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneBattle)->findRoot("CanvasTutorial");
+    ASSERT_NE(tutorialCanvas, nullptr);
+    EXPECT_GT(tutorialCanvas->getComponent<Engine::Canvas>()->sortingOrder(), CanvasGlobal::kSortingOrder);
+    const int last = int(tutorial->tutorialItems.size()) - 1;
+    for (int s = 0; s <= last; ++s) {
+        SCOPED_TRACE("step " + std::to_string(s));
+        if (s == 0) {
+            ASSERT_TRUE(waitForStep(0));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(driveOneStep(s - 1));
+            ASSERT_TRUE(waitForStep(s));
+        }
+        world.advance(0.4, kDt); // faded in
+        Engine::GameObject* bubble = tutorialCanvas->findDescendant("bubble" + std::to_string(s));
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_TRUE(bubble->activeInHierarchy());
+        const Engine::Rect panel = dynamic_cast<Engine::RectTransform*>(bubble->transform())->worldRect();
+        const Engine::Camera* camera = Engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        if (!fightLoaded() && map->heroInMap()) {
+            const float tile = 1.4f * camera->pixelsPerUnit();
+            const Engine::Vec2 token = camera->worldToScreen(map->heroInMap()->transform()->position());
+            const Engine::Rect tokenRect{token.x - tile / 2, token.y - tile / 2, tile, tile};
+            EXPECT_FALSE(panel.overlaps(tokenRect)) << "the token at " << token.x << "," << token.y;
+            if (Tile* on = map->heroInMap()->currentTargetTile()) {
+                const Engine::Vec2 t = camera->worldToScreen(on->transform()->position());
+                EXPECT_FALSE(panel.overlaps(Engine::Rect{t.x - tile / 2, t.y - tile / 2, tile, tile})) << "its tile";
+            }
+        }
+        shootStep("tutorial_step" + std::to_string(s));
+    }
 }
 
 TEST_F(FirstRunTutorial, EventsAtOtherStepsAreIgnored) {

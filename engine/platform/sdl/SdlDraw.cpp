@@ -252,7 +252,11 @@ void drawLabel(SDL_Renderer* r, const Mapper& m, const std::string& label, Vec2 
     SDL_SetTextureColorMod(t->texture, byte(color.r), byte(color.g), byte(color.b));
     SDL_SetTextureAlphaMod(t->texture, byte(color.a));
     SDL_FPoint c = m.point(centre);
-    SDL_FRect dst{c.x - float(t->w) / 2.f, c.y - float(t->h) / 2.f, float(t->w), float(t->h)};
+    // The size above is guessed from the letter count: wide letters are squeezed back inside.
+    const float room = area.width * 0.9f * m.sx;
+    const float k = t->w > 0 && float(t->w) > room ? room / float(t->w) : 1.f;
+    const float w = float(t->w) * k, h = float(t->h) * k;
+    SDL_FRect dst{c.x - w / 2.f, c.y - h / 2.f, w, h};
     SDL_RenderCopyExF(r, t->texture, nullptr, &dst, -rotation, nullptr, SDL_FLIP_NONE);
 }
 

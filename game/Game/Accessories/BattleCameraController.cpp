@@ -1,15 +1,36 @@
 #include "Game/Accessories/BattleCameraController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Game/Core/GcBattle.h"
 #include "Game/Core/GcVanto.h"
 #include "Helper/BattleSession.h"
+#include "Game/Core/Enemys/Enemy.h"
+#include "Game/Core/Heroes/HeroBattleToon.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace Keldo {
 
 void BattleCameraController::onStart() { startSequence(centerTracking()); }
+
+void BattleCameraController::lateUpdate(float) {
+    const GcBattle* battle = GcBattle::instance();
+    const Engine::Camera* camera = getComponent<Engine::Camera>();
+    const HeroBattleToon* hero = battle ? battle->findHeroAtMostRight() : nullptr;
+    const Enemy* enemy = battle ? battle->findEnemyAtMostLeft() : nullptr;
+    if (!camera || !hero || !enemy) return;
+    const float half = camera->worldView().width / 2.f;
+    const float hx = hero->gameObject()->transform()->position().x, ex = enemy->gameObject()->transform()->position().x;
+    const float lo = ex - half + kFrontLineMargin, hi = hx + half - kFrontLineMargin;
+    Engine::Vec3 p = transform()->position();
+    const float x = lo <= hi ? std::clamp(p.x, lo, hi) : (hx + ex) / 2.f;
+    if (x == p.x) return;
+    p.x = x;
+    transform()->setPosition(p);
+}
 
 void BattleCameraController::resetCenterTracking() {
     stopAllSequences();

@@ -9,7 +9,9 @@ namespace Keldo {
 // seconds, again and again. A move covers the distance at 0.6 units per game second in one step
 // a frame, with the game clock's tick delta taken once when the move starts (so it may overshoot
 // by less than one step); it waits while the run is paused, and a fight with no hero or no enemy
-// leaves the camera where it is.
+// leaves the camera where it is. Whatever the tracking does, after each frame's moves the camera
+// keeps the front hero and the front enemy at least kFrontLineMargin inside its view (their
+// middle when the two are farther apart than the view).
 class BattleCameraController : public SingletonBehaviour<BattleCameraController> {
 public:
     KELDO_CLONEABLE(BattleCameraController)
@@ -17,8 +19,10 @@ public:
 
     static constexpr float kSpeed = 0.6f;
     static constexpr float kTrackingPause = 0.5f;
+    static constexpr float kFrontLineMargin = 1.2f;
 
     void onStart() override;
+    void lateUpdate(float dt) override;
     // Stops its sequences and starts the tracking anew.
     void resetCenterTracking();
 

@@ -1,5 +1,7 @@
 #include "Game/Accessories/HeroMapController.h"
 
+#include "engine/render/WorldText.h"
+
 #include <algorithm>
 
 #include "AssetData/StageAsset.h"
@@ -15,6 +17,7 @@
 #include "ZorvFoundation/Utility/RunEvents.h"
 #include "ZorvFoundation/Utility/SceneSwitcher.h"
 #include "engine/core/Log.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tween.h"
 
@@ -40,13 +43,24 @@ void HeroMapController::setData(Player* player, int heroId) {
     const std::string path = AssetLoader::pathHeroSpinePreview(heroId);
     if (Templates::has(path)) {
         GameObject* preview = Templates::instantiate(path, transform());
-        preview->transform()->setLocalPosition({0, 0, 0});
+        fitOnTile(*preview);
         heroPreview_ = Ref<HeroSpinePreview>(preview->getComponent<HeroSpinePreview>());
         if (HeroSpinePreview* p = heroPreview_.get()) p->setIsSpineGraphic(false);
     } else {
         Log::warning("HeroMapController: no preview template at " + path);
     }
     transform()->setLocalScale({1, 1, 1});
+}
+
+// The hero's figure is two units tall with its name above its head: on the board it is shrunk to
+// stand inside its own tile, its name under its feet, so nothing reaches the tile above.
+void HeroMapController::fitOnTile(GameObject& preview) {
+    preview.transform()->setLocalScale({kTokenScale, kTokenScale, 1});
+    preview.transform()->setLocalPosition({0, kTokenOriginY, 0});
+    if (Transform* name = preview.transform()->find("Name")) {
+        name->setLocalPosition({0, (kTokenNameY - kTokenOriginY) / kTokenScale, 0});
+        if (auto* text = name->gameObject()->getComponent<WorldText>()) text->setFontSize(kTokenNameSize / kTokenScale);
+    }
 }
 
 Player* HeroMapController::player() const { return player_.get(); }

@@ -22,6 +22,12 @@ public:
     HeroMapController() = default;
 
     void setData(Player* player, int heroId);
+    // The token's figure within its tile (1.4 units square, centred on the tile): its feet and
+    // its name in the lower half, its head below the tile's top edge.
+    static constexpr float kTokenScale = 0.45f;
+    static constexpr float kTokenOriginY = -0.36f;
+    static constexpr float kTokenNameY = -0.5f;
+    static constexpr float kTokenNameSize = 0.26f;
     void setTargetTile(Tile* targetTile);
     // 0 moves by the die's last value; any other value is a forced number of tiles.
     void onCompleteRollingDice(int rollDiceCount);
@@ -40,6 +46,7 @@ protected:
     HeroMapController(const HeroMapController& other);
 
 private:
+    static void fitOnTile(Engine::GameObject& preview);
     void computeStepCount();
     int tilesLeftInRound() const;
     void addMovingActionToQueue();

@@ -35,7 +35,7 @@ void ILvHealth::setData(float percent) {
     if (ButtonText* b = buttonText.get()) {
         // Holding exactly the price is enough to buy.
         b->setInteractable(held >= coin_);
-        b->setText(std::to_string(coin_));
+        b->setText(std::to_string(coin_) + " coins");
     }
 }
 

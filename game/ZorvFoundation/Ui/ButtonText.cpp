@@ -1,5 +1,7 @@
 #include "ZorvFoundation/Ui/ButtonText.h"
 
+#include "engine/core/Log.h"
+
 #include "ZorvFoundation/Ui/ButtonMultiGraphic.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -31,7 +33,11 @@ void ButtonText::instantClearState() {
 }
 
 void ButtonText::setText(const std::string& text) {
-    if (m_Text) m_Text->setText(text);
+    if (m_Text) {
+        m_Text->setText(text);
+        return;
+    }
+    Engine::Log::error("the button '" + gameObject()->name() + "' has no label to show \"" + text + "\"");
 }
 
 void ButtonText::addToListExtraGraphic(Engine::Graphic* graphic) {

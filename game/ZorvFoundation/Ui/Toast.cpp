@@ -70,6 +70,11 @@ void Toast::show(const std::string& message, float seconds) {
     fading_ = startSequence(fadeIn(seconds));
 }
 
+void Toast::lateUpdate(float) {
+    Engine::Transform* parent = transform()->parent();
+    if (parent && transform()->siblingIndex() != parent->childCount() - 1) transform()->setAsLastSibling();
+}
+
 float Toast::alpha() const { return canvasGroup ? canvasGroup->alpha() : 0.f; }
 
 std::string Toast::text() const { return textMessage ? textMessage->text() : std::string(); }

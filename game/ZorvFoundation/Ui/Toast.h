@@ -25,6 +25,9 @@ public:
     static Toast* create(Engine::Transform* parent);
 
     void show(const std::string& message, float lifeTime);
+    // A popup opened while the banner shows (the offer after a "Not enough" toast) would draw its
+    // dim over it: the banner stays the last one drawn on its canvas.
+    void lateUpdate(float dt) override;
     float alpha() const;
     // The message shown last ("" before the first show).
     std::string text() const;

@@ -140,6 +140,39 @@ TEST(UiText, RichTagsChangeColourAndSizeAndUnknownTagsStayText) {
     EXPECT_EQ(text->plainText(), text->text());
 }
 
+// A price or a name longer than its box is drawn smaller, never over the box's edges; a text
+// that fits keeps its size.
+TEST(UiText, ATextTooLargeForItsRectIsDrawnSmallerToFitIt) {
+    Testing::TestWorld world;
+    GameObject* canvas = makeCanvas();
+    struct Row {
+        const char* text;
+        Vec2 size;
+        bool shrinks;
+    };
+    for (const Row& row : {Row{"Buy 600 coins", {200, 120}, true}, Row{"SLOT", {60, 60}, true}, Row{"Buy 50", {400, 120}, false},
+                           Row{"one\ntwo\nthree\nfour", {400, 100}, true}}) {
+        SCOPED_TRACE(row.text);
+        GameObject* g = place(UiNode{.kind = UiKind::Text, .rect = UiRect::center(row.size), .text = row.text, .fontSize = 44.f}, canvas);
+        auto* text = g->getComponent<Text>();
+        text->setWrap(false);
+        world.step();
+        EXPECT_EQ(text->fitScale() < 1.f, row.shrinks);
+        float widest = 0, total = 0;
+        for (const DrawCommand& c : world.engine().drawList().commands())
+            if (c.kind == DrawCommand::Kind::Text) {
+                float w = 0;
+                for (char ch : c.text) w += Text::advance(char32_t(ch), c.fontSize);
+                widest = std::max(widest, w);
+                total += Text::lineHeight(c.fontSize);
+            }
+        EXPECT_LE(widest, row.size.x + 0.5f);
+        EXPECT_LE(total, row.size.y + 0.5f);
+        destroy(g);
+        world.step();
+    }
+}
+
 TEST(UiText, WrapsBetweenWordsAndBreaksAtNewlines) {
     Testing::TestWorld world;
     Text* text = world.create("t")->addComponent<Text>();

@@ -32,7 +32,7 @@ TEST_F(CardPopups, UsingACardAppliesItsEffectAndEmptiesItsSlot) {
     };
     const Row rows[] = {{BonusCardId::Move3Tile, 3, 0, 0, false}, {BonusCardId::Move1Tile, 1, 0, 0, false},
                         {BonusCardId::Healing, 0, 0, 0, true},    {BonusCardId::Gold, 0, 300, 0, false},
-                        {BonusCardId::Diamond, 0, 0, 10, false},  {BonusCardId::Revival, 0, 0, 0, false}};
+                        {BonusCardId::Diamond, 0, 0, 10, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(enumName(row.id)));
         Tile* first = map->round()->tileAt(0);
@@ -62,15 +62,22 @@ TEST_F(CardPopups, UsingACardAppliesItsEffectAndEmptiesItsSlot) {
     }
 }
 
-TEST_F(CardPopups, DiscountCardHasNoUseButton) {
-    hole->listHoleItem[0]->setData(card(BonusCardId::Discount));
-    ASSERT_TRUE(tap(canvasRun(), "hole0"));
-    Engine::GameObject* ui = waitFor<PopupBonusCard>();
-    ASSERT_NE(ui, nullptr);
-    EXPECT_FALSE(find(ui, "buttonUse")->activeSelf());
-    EXPECT_TRUE(find(ui, "textUseAuto")->activeSelf());
-    ASSERT_TRUE(tap(ui, "close", 1.0));
-    EXPECT_TRUE(hole->hasBonusCard(BonusCardId::Discount));
+// A card with no use to give is never offered "Use", so it cannot be spent for nothing: the
+// discount works in the shops on its own, the revival card has no effect at all.
+TEST_F(CardPopups, CardsWithoutAUseEffectHaveNoUseButton) {
+    for (BonusCardId id : {BonusCardId::Discount, BonusCardId::Revival}) {
+        SCOPED_TRACE(std::string(enumName(id)));
+        hole->listHoleItem[0]->setData(card(id));
+        ASSERT_TRUE(tap(canvasRun(), "hole0"));
+        Engine::GameObject* ui = waitFor<PopupBonusCard>();
+        ASSERT_NE(ui, nullptr);
+        EXPECT_FALSE(find(ui, "buttonUse")->activeSelf());
+        EXPECT_TRUE(find(ui, "textUseAuto")->activeSelf());
+        EXPECT_FALSE(text(ui, "textUseAuto").empty());
+        ASSERT_TRUE(tap(ui, "close", 1.0));
+        EXPECT_TRUE(hole->hasBonusCard(id));
+        EXPECT_EQ(hole->listHoleItem[0]->bonusCardAsset(), card(id));
+    }
 }
 
 // A crock while every slot is full: the organise popup lists the four held cards and the

@@ -36,7 +36,7 @@ TEST_F(ChanceTiles, RouletteBetsSpinToTheDrawnResultAndPaysIt) {
     ASSERT_NE(ui, nullptr);
     auto* roulette = ui->getComponent<PopupGoldenRoulette>();
     ASSERT_EQ(roulette->betAmounts(), (std::vector<int>{200, 400, 600}));
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(text(ui, "bet" + std::to_string(i)), std::to_string(200 * (i + 1)));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(text(ui, "bet" + std::to_string(i)), "Bet " + std::to_string(200 * (i + 1)) + " coins");
     // 500 start coins: a bet must stay strictly below them.
     ASSERT_EQ(player->currencyCoinInt(), 500);
     EXPECT_TRUE(interactable(ui, "bet0"));

@@ -110,6 +110,8 @@ TEST_F(ResultPopup, ALostRunIsPaidByItsCompletionRoundedHalfToEvenWithZeroesDrop
 
 TEST_F(ResultPopup, AWonRunPaysTheWholeListUnlocksTheNextStageAndDoublesOnceByAdvert) {
     StorePurchases::setPurchasedAdFree(); // the advert is served at once
+    StageMap* map = gc->stageMap();
+    while (map->reachedRound() < 3) ASSERT_TRUE(map->onReachedRound()); // the boss round of four
     PopupResult* popup = endRun(GameResult::Win);
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->isWin);
@@ -121,6 +123,7 @@ TEST_F(ResultPopup, AWonRunPaysTheWholeListUnlocksTheNextStageAndDoublesOnceByAd
     EXPECT_EQ(after.diamonds - before.diamonds, 10);
     EXPECT_EQ(after.stones - before.stones, 2);
     EXPECT_EQ(StageProgress::reachedIndex(), 1) << "stage 2 is open";
+    EXPECT_EQ(textOf("textReachRound"), "Rounds cleared: 4") << "every round of the stage, counted from one";
     world.advance(1.0);
     EXPECT_EQ(shownAmounts(popup), (std::vector<int>{1500, 120, 10, 2}));
 

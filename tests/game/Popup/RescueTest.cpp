@@ -95,6 +95,14 @@ TEST_F(RescueFromTile, ALostCutOffersOneAdvertRetryAndNeverAgain) {
     ASSERT_TRUE(cutWhen(*p, false));
     world.advance(4.6, kDt);
     EXPECT_FALSE(find(ui, "buttonAdd")->activeInHierarchy()) << "one retry per popup";
+    {
+        auto* chain = p->cageChain.get();
+        ASSERT_NE(chain, nullptr);
+        auto* frame = dynamic_cast<Engine::RectTransform*>(chain->transform()->parent());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_LE(chain->worldRect().yMax(), frame->worldRect().yMax() + 0.5f) << "the lost cage stays inside its popup";
+        shoot("rescue_lost");
+    }
     ASSERT_TRUE(tap(ui, "buttonClose", 1.0));
     EXPECT_EQ(stars(), before) << "closing after a loss adds nobody";
     EXPECT_EQ(closed.heard, 1);

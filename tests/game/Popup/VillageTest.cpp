@@ -149,7 +149,7 @@ TEST_F(Village, HealerHealsThirtyOrAllPercentForItsRoundPrice) {
     ASSERT_EQ(healer->healFractions, (std::vector<float>{0.3f, 1.0f}));
     EXPECT_EQ(healer->listIlvHealth[0]->coin(), 300);
     EXPECT_EQ(healer->listIlvHealth[1]->coin(), 1000);
-    EXPECT_EQ(text(ui, "heal0"), "300");
+    EXPECT_EQ(text(ui, "heal0"), "300 coins");
     ASSERT_TRUE(tap(ui, "heal0", 1.0));
     EXPECT_EQ(shown<PopupHealth>(), nullptr);
     EXPECT_TRUE(hero.isFullHp()) << "90 % + 30 % stops at the maximum";

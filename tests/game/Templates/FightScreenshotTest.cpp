@@ -6,7 +6,11 @@
 #include "engine/platform/Backend.h"
 #include "engine/render/FloatingNumber.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "Game/Core/Enemys/Enemy.h"
+#include "Game/Core/Heroes/HeroBattleToon.h"
 #include "tests/game/Game/Core/FightFixture.h"
 
 namespace Keldo {
@@ -14,7 +18,10 @@ namespace {
 
 using Testing::FightFixture;
 
-class TemplatesFightScreenshot : public FightFixture {};
+class TemplatesFightScreenshot : public FightFixture {
+protected:
+    void expectReadable(const char* shot, int enemyId, size_t enemies);
+};
 
 // A fight in progress, rendered offscreen: the battleground, the fighters, damage numbers, the
 // two HP bars, the countdown and the hero cards. The picture is kept for a look.
@@ -44,6 +51,66 @@ TEST_F(TemplatesFightScreenshot, AFightInProgressRendersItsHud) {
     const uint32_t heroBar = image.pixel(60, 1920 - 75);
     EXPECT_GT((heroBar >> 16) & 0xff, (heroBar >> 24) & 0xff) << std::hex << heroBar;
 }
+
+// Every fighter's name as drawn: its text's rectangle on the screen.
+std::vector<std::pair<std::string, Engine::Rect>> nameRects(const Engine::DrawList& list) {
+    std::vector<std::pair<std::string, Engine::Rect>> out;
+    for (const Engine::DrawCommand& c : list.commands()) {
+        if (c.kind != Engine::DrawCommand::Kind::Text || c.wrap || c.rect.width < 2 * Engine::kDesignWidth) continue;
+        float w = 0;
+        for (unsigned char ch : c.text) w += Engine::Text::advance(char32_t(ch), c.fontSize);
+        const float cx = c.rect.x + c.rect.width / 2;
+        out.push_back({c.text, Engine::Rect{cx - w / 2, c.rect.y, w, c.rect.height / 1.5f}});
+    }
+    return out;
+}
+
+// Six heroes against a wave, and a boss: every name is inside the screen and covers no other;
+// both front lines stay in the camera's view.
+void TemplatesFightScreenshot::expectReadable(const char* shot, int enemyId, size_t enemyCount) {
+    const struct {
+        const char* shot;
+        int enemyId;
+        size_t enemies;
+    } row{shot, enemyId, enemyCount};
+    {
+        setHeroes(6, 2);
+        startFight(row.enemyId);
+        for (int i = 0; i < 900 && battle->listEnemy.size() < row.enemies; ++i) {
+            makeEveryoneInvincible();
+            world.step(kDt);
+        }
+        ASSERT_GE(battle->listEnemy.size(), row.enemies);
+        advanceUndecided(6.0);
+        const Engine::Camera* camera = Engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        const Engine::Rect view = camera->worldView();
+        const float hx = battle->findHeroAtMostRight()->gameObject()->transform()->position().x;
+        const float ex = battle->findEnemyAtMostLeft()->gameObject()->transform()->position().x;
+        EXPECT_GT(hx, view.x);
+        EXPECT_LT(ex, view.x + view.width) << "the front enemy is on screen";
+        world.step(kDt);
+        const auto names = nameRects(world.engine().drawList());
+        EXPECT_GE(names.size(), 6u + row.enemies);
+        for (size_t i = 0; i < names.size(); ++i) {
+            const Engine::Rect& r = names[i].second;
+            EXPECT_GE(r.x, -0.5f) << names[i].first;
+            EXPECT_LE(r.xMax(), Engine::kDesignWidth + 0.5f) << names[i].first;
+            for (size_t j = i + 1; j < names.size(); ++j)
+                EXPECT_FALSE(r.overlaps(names[j].second)) << names[i].first << " and " << names[j].first << " at " << r.x << "," << r.y << " and " << names[j].second.x << "," << names[j].second.y << " h " << r.height;
+        }
+        std::filesystem::path dir = std::filesystem::path(KELDO_BUILD_DIR) / "screenshots";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(Engine::renderToPng(world.engine().drawList(), (dir / (std::string(row.shot) + ".png")).string(),
+                                        int(Engine::kDesignWidth), int(Engine::kDesignHeight)));
+    }
+}
+
+TEST_F(TemplatesFightScreenshot, SixHeroesAgainstAWaveHaveTheirNamesApartAndOnScreen) {
+    expectReadable("fight_six_heroes", 101, 4);
+}
+
+TEST_F(TemplatesFightScreenshot, TheBossFightKeepsBothFrontLinesInView) { expectReadable("fight_boss", 1001, 1); }
 
 } // namespace
 } // namespace Keldo

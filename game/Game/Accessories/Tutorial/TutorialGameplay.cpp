@@ -1,12 +1,22 @@
 #include "Game/Accessories/Tutorial/TutorialGameplay.h"
 
+#include <cmath>
 #include <memory>
+#include <string>
 
 #include "Game/Core/Buff/BuffHolder.h"
 #include "Game/Core/PlayerMain.h"
 #include "Game/Core/UiRollingDice.h"
 #include "Meta/MetaPopupQueueIngame.h"
+#include "Game/Accessories/HeroMapController.h"
+#include "Game/Core/GcVanto.h"
+#include "Game/Core/StageMap.h"
 #include "ZorvFoundation/Utility/EventBus.h"
+#include "ZorvFoundation/Utility/SceneSwitcher.h"
+#include "engine/core/DesignSize.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Keldo {
 
@@ -50,6 +60,28 @@ void TutorialGameplay::OnEvent(PopupRescureClosedEvent) {
 
 void TutorialGameplay::OnEvent(MiniBattleVictoryEvent) {
     if (currentIndex == 13) checkToShowNextTut();
+}
+
+void TutorialGameplay::lateUpdate(float) { placeBubbleAwayFromToken(); }
+
+void TutorialGameplay::placeBubbleAwayFromToken() {
+    constexpr float kUpper = 420.f, kLower = -420.f; // the bubble's centre, from the screen's centre
+    if (currentIndex < 0 || currentIndex >= int(tutorialItems.size())) return;
+    TutorialItem* item = tutorialItems[size_t(currentIndex)].get();
+    if (!item || !item->gameObject()->activeInHierarchy()) return;
+    // A fight covers the board: its steps keep their place.
+    if (Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneFight)) return;
+    GcVanto* gc = GcVanto::instance();
+    StageMap* map = gc ? gc->stageMap() : nullptr;
+    HeroMapController* token = map ? map->heroInMap() : nullptr;
+    const Engine::Camera* camera = Engine::Camera::main();
+    Engine::GameObject* bubble = item->gameObject()->findDescendant("bubble" + std::to_string(currentIndex));
+    auto* rect = bubble ? dynamic_cast<Engine::RectTransform*>(bubble->transform()) : nullptr;
+    if (!token || !camera || !rect) return;
+    const float tokenY = camera->worldToScreen(token->transform()->position()).y - Engine::kDesignHeight / 2.f;
+    const float y = std::abs(tokenY - kUpper) >= std::abs(tokenY - kLower) ? kUpper : kLower;
+    const Engine::Vec2 at = rect->anchoredPosition();
+    if (at.y != y) rect->setAnchoredPosition({at.x, y});
 }
 
 void TutorialGameplay::onStepShown(int index) {

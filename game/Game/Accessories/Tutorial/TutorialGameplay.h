@@ -16,6 +16,8 @@ namespace Keldo {
 //   to 7 and holds its popup; hiding 7 lets it open and forces a 3; the rescue popup closing
 //   moves 8 on; hiding 9 rolls the 3; hiding 10 forces and rolls a 6 -> the minion tile moves 11
 //   on to 12 and holds the fight; hiding 12 starts it; the victory popup closing moves 13 on.
+// On the board the shown step's bubble sits in the screen's upper or lower part, whichever is
+// farther from the token, so it never hides the token or the tile it talks about.
 // An event at any other step is ignored. A roll "by itself" waits until the die is free (the
 // previous turn over), so a quick tap never rolls under a moving token.
 //
@@ -42,6 +44,7 @@ public:
     void onDisable() override;
     void onDestroy() override;
 
+    void lateUpdate(float dt) override;
     void onStepShown(int index) override;
     void onStepHidden(int index) override;
     void skipTut() override;
@@ -61,6 +64,7 @@ private:
     void hold(std::function<void()> TutorialGameplay::*slot);
     static void release(std::function<void()>& slot);
     void forceNext(int value);
+    void placeBubbleAwayFromToken();
     void rollByItself();
     Engine::Sequence rollWhenFree();
 };

@@ -44,7 +44,7 @@ TEST_F(GameCoreILvHealth, APriceByRoundBuyableWithExactlyThePrice) {
         EXPECT_EQ(cell->coin(), c.price);
         EXPECT_FLOAT_EQ(cell->percent(), c.percent);
         EXPECT_EQ(cell->buttonText->interactable(), c.buyable);
-        EXPECT_EQ(cell->buttonText->uiText()->text(), std::to_string(c.price));
+        EXPECT_EQ(cell->buttonText->uiText()->text(), std::to_string(c.price) + " coins");
     }
 }
 

@@ -97,7 +97,10 @@ TEST(ZorvFoundationButtonText, WithoutALabelNothingElseIsTintedAndSetTextIsIgnor
     TestWorld world;
     LabelledButton b = makeButton(Engine::UiTest::makeCanvas());
     b.button->m_Text = nullptr;
-    b.button->setText("ignored");
+    {
+        Engine::Testing::ExpectError claim(world, "has no label"); // a text set for nothing is reported
+        b.button->setText("ignored");
+    }
     world.step();
     world.pointerDown({540, 960});
     world.advance(0.5);

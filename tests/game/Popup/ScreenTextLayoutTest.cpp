@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Meta/MetaPopupQueueIngame.h"
+#include "engine/ui/UiSpec.h"
+#include "tests/engine/ui/TestSupport.h"
+#include "engine/render/Camera.h"
+#include "tests/game/Popup/RunPopupFixture.h"
+#include "tests/game/Popup/TextLayoutCheck.h"
+
+using namespace Keldo;
+using Keldo::Testing::RunPopupFixture;
+
+namespace {
+
+std::string joined(const std::vector<std::string>& faults) {
+    std::string out;
+    for (const auto& f : faults) out += "\n  " + f;
+    return out;
+}
+
+// The check itself: two texts on one spot, and one taller than its box, are both reported.
+TEST(TextLayoutCheck, ReportsTextsThatCoverEachOtherOrLeaveTheirBox) {
+    Engine::Testing::TestWorld world;
+    auto root = Engine::buildUi(Engine::UiNode{
+        .id = "root", .kind = Engine::UiKind::Panel, .rect = Engine::UiRect::center({600, 400}),
+        .children = {Engine::UiNode{.id = "a", .kind = Engine::UiKind::Text, .rect = Engine::UiRect::center({300, 60}), .text = "Round 1/4"},
+                     Engine::UiNode{.id = "b", .kind = Engine::UiKind::Text, .rect = Engine::UiRect::center({300, 60}), .text = "SLOT"},
+                     Engine::UiNode{.id = "tall", .kind = Engine::UiKind::Text, .rect = Engine::UiRect::center({560, 500}, {0, 300}),
+                                    .text = "Boss round 4/4"}}});
+    Engine::GameObject* canvas = Engine::UiTest::makeCanvas();
+    Engine::GameObject* placed = Engine::GameObject::attach(std::move(root), canvas->transform());
+    world.step();
+    const auto faults = Keldo::Testing::textLayoutFaults(placed);
+    ASSERT_EQ(faults.size(), 2u) << joined(faults);
+    EXPECT_NE(faults[0].find("covers"), std::string::npos);
+    EXPECT_NE(faults[1].find("leaves its parent"), std::string::npos);
+}
+
+class ScreenTextLayout : public RunPopupFixture {
+protected:
+    Engine::GameObject* canvasRun() const {
+        return Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneBattle)->findRoot("CanvasRun");
+    }
+};
+
+// The board's HUD as a player reads it: no text covers another, none leaves its box.
+TEST_F(ScreenTextLayout, TheBoardHud) {
+    world.advance(1.0, kDt);
+    const auto faults = Keldo::Testing::textLayoutFaults(canvasRun());
+    EXPECT_TRUE(faults.empty()) << joined(faults);
+    // The bonus-card slots lie apart from each other, from the die and from the round's title.
+    auto rectOf = [&](const std::string& id) {
+        return dynamic_cast<Engine::RectTransform*>(find(canvasRun(), id)->transform())->worldRect();
+    };
+    const Engine::Rect die = rectOf("diceImage");
+    const Engine::Camera* camera = Engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    Engine::GameObject* title = map->round()->gameObject()->findDescendant("RoundTitle");
+    ASSERT_NE(title, nullptr);
+    const Engine::Vec2 titleAt = camera->worldToScreen(title->transform()->position());
+    for (int i = 0; i < 4; ++i) {
+        const Engine::Rect slot = rectOf("hole" + std::to_string(i));
+        EXPECT_FALSE(slot.overlaps(die)) << i;
+        EXPECT_FALSE(slot.overlaps(Engine::Rect{titleAt.x - 150, titleAt.y - 30, 300, 60})) << "the round's title, slot " << i;
+        for (int j = i + 1; j < 4; ++j) EXPECT_FALSE(slot.overlaps(rectOf("hole" + std::to_string(j)))) << i << " " << j;
+    }
+    shoot("board_hud");
+}
+
+// The run's popups and the result: their texts as read over the board. Faults of a popup's
+// look are listed by the run (they are fixed where each popup's look is kept).
+struct PopupScreen {
+    const char* name;
+    TileEventType tile;
+};
+
+class RunPopupTextLayout : public ScreenTextLayout, public ::testing::WithParamInterface<PopupScreen> {};
+
+TEST_P(RunPopupTextLayout, NoTextCoversAnotherOrLeavesItsBox) {
+    const PopupScreen& screen = GetParam();
+    rollOnto(screen.tile);
+    world.advance(2.5, kDt);
+    Popup* top = MetaPopupQueueIngame::instance() ? MetaPopupQueueIngame::instance()->currentPopup() : nullptr;
+    ASSERT_NE(top, nullptr) << "the tile opens its popup";
+    const auto faults = Keldo::Testing::textLayoutFaults(top->gameObject());
+    shoot(std::string("layout_") + screen.name);
+    EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(RunPopups, RunPopupTextLayout,
+                         ::testing::Values(PopupScreen{"village", TileEventType::Village}, PopupScreen{"camp", TileEventType::Barrack},
+                                           PopupScreen{"card_shop", TileEventType::MagicShop}, PopupScreen{"healer", TileEventType::Health},
+                                           PopupScreen{"roulette", TileEventType::GoldenRoulette},
+                                           PopupScreen{"statue", TileEventType::Fortune}, PopupScreen{"rescue", TileEventType::Rescue},
+                                           PopupScreen{"tower", TileEventType::TowerClimbing}),
+                         [](const ::testing::TestParamInfo<PopupScreen>& p) { return std::string(p.param.name); });
+
+} // namespace
