@@ -6,7 +6,6 @@
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "engine/ui/Button.h"
 #include "Popup/PopupLook.h"
-#include "engine/ui/RectMask.h"
 #include "Popup/PopupGetDiamond.h"
 
 namespace Keldo {

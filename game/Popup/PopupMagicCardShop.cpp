@@ -16,7 +16,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "Popup/PopupLook.h"
-#include "engine/ui/RectMask.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {

@@ -6,7 +6,6 @@
 #include "Popup/TreasureChest.h"
 #include "engine/scene/GameObject.h"
 #include "Popup/PopupLook.h"
-#include "engine/ui/RectMask.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {

@@ -11,7 +11,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Sequence.h"
 #include "Popup/PopupLook.h"
-#include "engine/ui/RectMask.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {
