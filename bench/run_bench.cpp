@@ -37,7 +37,7 @@ struct BoardRun {
         world.step(kDt);
         registerGameScenes();
         BattleSession::setStageId(1);
-        Engine::SceneManager::loadScene(SceneSwitcher::kSceneBattle);
+        Engine::SceneManager::loadScene(SceneSwitcher::kSceneBoard);
         world.advance(1.5, kDt);
         map = GcVanto::instance()->stageMap();
         dice = UiRollingDice::instance();

@@ -53,7 +53,7 @@ bool BattleSession::checkToEnterGameDungeon(const StageInfo& stageInfo) {
 }
 
 void BattleSession::enterGame() {
-    SceneSwitcher::performSceneTransition(SceneSwitcher::kSceneBattle, Engine::LoadSceneMode::Single, true,
+    SceneSwitcher::performSceneTransition(SceneSwitcher::kSceneBoard, Engine::LoadSceneMode::Single, true,
                                           SceneSwitcher::kFadeInDuration, SceneSwitcher::kStayDuration,
                                           SceneSwitcher::kFadeOutDuration, {});
     QuestProgress::onEnterGame(stageId_);

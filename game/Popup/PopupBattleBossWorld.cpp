@@ -8,7 +8,6 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Text.h"
 #include "Popup/PopupLook.h"
-#include "engine/ui/RectMask.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {

@@ -15,7 +15,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "Popup/PopupLook.h"
-#include "engine/ui/RectMask.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {

@@ -9,7 +9,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "Popup/PopupLook.h"
-#include "engine/ui/RectMask.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {

@@ -7,7 +7,6 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "Popup/PopupLook.h"
-#include "engine/ui/RectMask.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {

@@ -8,7 +8,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "Popup/PopupLook.h"
-#include "engine/ui/RectMask.h"
 #include "Popup/PopupGetDiamond.h"
 #include "engine/ui/Text.h"
 

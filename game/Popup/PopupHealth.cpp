@@ -8,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "Popup/PopupLook.h"
 #include "ZorvFoundation/Ui/ButtonText.h"
-#include "engine/ui/RectMask.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {

@@ -199,4 +199,20 @@ inline UiNode shopLook(const std::string& title, bool closeButton) {
     return frame(title, {980, 900}, std::move(body));
 }
 
+// Binds a shopLook to the shop T: its card row, its buy buttons (buy(i) on the i-th) and its close.
+template <typename T>
+void bindShopLook(UiBindings& ui, std::string cardTemplate, void (T::*buy)(int), void (T::*closeShop)()) {
+    auto* popup = ui.root().addComponent<T>();
+    animate(ui);
+    fitCardRow(ui, "layoutCard");
+    popup->layoutCard = Ref<Transform>(ui.object("layoutCard").transform());
+    popup->buttonBuyContainer = Ref<CanvasGroup>(ui.object("buttonBuyContainer").addComponent<CanvasGroup>());
+    popup->cardTemplate = std::move(cardTemplate);
+    for (int i = 0; i < 3; ++i) {
+        popup->listButtonBuy.push_back(buttonRef(ui, "buy" + std::to_string(i)));
+        clickIndex(ui, "buy" + std::to_string(i), popup, buy, i);
+    }
+    ui.onClick("close", popup, closeShop);
+}
+
 } // namespace Keldo::PopupLook

@@ -16,7 +16,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "Popup/PopupLook.h"
-#include "engine/ui/RectMask.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {
@@ -24,91 +23,42 @@ namespace Keldo {
 using namespace Engine;
 
 void PopupMagicCardShop::setData(std::vector<RMagicCard> listCardStarHolder, std::function<void()> action) {
-    onClosedCallback_ = std::move(action);
-    bought_ = false;
-    offersDrawnHere_ = listCardStarHolder.empty();
-    cardOffers_.clear();
-    for (const RMagicCard& c : listCardStarHolder) cardOffers_.push_back(std::make_shared<RMagicCard>(c));
-    if (offersDrawnHere_)
-        if (PlayerMain* player = PlayerMain::instance()) cardOffers_ = player->getListMagicCardAvailable(3);
-    for (const auto& cell : cardCells)
-        if (ILvMagicCard* c = cell.get()) destroy(c->gameObject());
-    cardCells.clear();
-    RunPopupSupport::hideBuyButtons(listButtonBuy, buttonBuyContainer.get());
-    if (Templates::has(cardTemplate))
-        for (const auto& card : cardOffers_) {
-            ILvMagicCard* cell = Templates::instantiate(cardTemplate, layoutCard.get())->getComponent<ILvMagicCard>();
-            if (!cell) continue;
-            cell->setData(card, false);
-            cardCells.emplace_back(cell);
-        }
-    else
-        Log::warning("PopupMagicCardShop: no magic card template '" + cardTemplate + "'");
-    invoke([this] { RunPopupSupport::openCards(cardCells, [this] { onCardsOpen(); }); }, 1.f);
+    const bool drawnHere = listCardStarHolder.empty();
+    std::vector<std::shared_ptr<RMagicCard>> offered;
+    for (const RMagicCard& c : listCardStarHolder) offered.push_back(std::make_shared<RMagicCard>(c));
+    if (drawnHere)
+        if (PlayerMain* player = PlayerMain::instance()) offered = player->getListMagicCardAvailable(3);
+    showOffers(std::move(offered), drawnHere, std::move(action), "PopupMagicCardShop: no magic card template");
 }
 
-float PopupMagicCardShop::priceOf(int index) const {
-    if (index < 0 || index >= int(cardOffers_.size()) || !cardOffers_[size_t(index)]->magicCardAsset) return 0.f;
-    return RunShopPricing::discountedPrice(cardOffers_[size_t(index)]->magicCardAsset->grade);
-}
-
-void PopupMagicCardShop::onCardsOpen() {
-    RunPopupSupport::showBuyButtons(listButtonBuy, cardCells.size(), [this](int i) { return priceOf(i); }, true);
-    if (CanvasGroup* g = buttonBuyContainer.get()) Tween::fade(g, 1.f, 0.3f).setLink(this);
+std::optional<Grade> PopupMagicCardShop::gradeOf(const RMagicCard& card) const {
+    if (!card.magicCardAsset) return std::nullopt;
+    return card.magicCardAsset->grade;
 }
 
 void PopupMagicCardShop::onClickButtonBuy(int index) {
-    if (bought_ || isClosing() || index < 0 || index >= int(cardOffers_.size())) return;
+    std::shared_ptr<RMagicCard> card = offerToBuy(index);
+    if (!card) return;
     PlayerMain* player = PlayerMain::instance();
     if (!player) return;
-    std::shared_ptr<RMagicCard> card = cardOffers_[size_t(index)];
     const bool discounted = RunShopPricing::discountHeld();
     if (!player->updateCoin(-priceOf(index), true)) return;
-    bought_ = true;
-    if (discounted)
-        if (Inventory* inventory = Inventory::instance()) inventory->onDiscountedPurchase();
-    player->checkToAddMagicCard(card, offersDrawnHere_);
+    markBought(discounted);
+    player->checkToAddMagicCard(card, offersDrawnHere());
     QuestProgress::countStepForQuest(TimedRewardId::QdBuyMagicCardShop, 1);
     AchievementProgress::increasingValue(AchievementType::BuyMagicCard, 1);
     onClickButtonClose();
 }
 
-void PopupMagicCardShop::onClickButtonClose() {
-    for (const auto& b : listButtonBuy)
-        if (Button* button = b.get()) button->setInteractable(false);
-    if (!isClosing()) close();
-}
-
-void PopupMagicCardShop::onPopupAction(PopupAction step) {
-    if (step == PopupAction::Closed)
-        if (auto run = std::exchange(onClosedCallback_, nullptr)) run();
-}
-
-void PopupMagicCardShop::remapReferences(const Engine::CloneMap& map) {
-    Popup::remapReferences(map);
-    layoutCard = map.map(layoutCard);
-    buttonBuyContainer = map.map(buttonBuyContainer);
-    for (auto& r : listButtonBuy) r = map.map(r);
-    for (auto& r : cardCells) r = map.map(r);
-}
+void PopupMagicCardShop::onClickButtonClose() { closeShop(); }
 
 void registerPopupMagicCardShopLook() {
-    using namespace Keldo::Engine;
     using namespace Keldo::PopupLook;
-    UiCatalogue::add(AssetLoader::getPathPopup<PopupMagicCardShop>(), {.spec = [] { return shopLook("Magic Cards", true); },
-        .bind = [](UiBindings& ui) {
-            auto* popup = ui.root().addComponent<PopupMagicCardShop>();
-            animate(ui);
-            fitCardRow(ui, "layoutCard");
-            popup->layoutCard = Ref<Transform>(ui.object("layoutCard").transform());
-            popup->buttonBuyContainer = Ref<CanvasGroup>(ui.object("buttonBuyContainer").addComponent<CanvasGroup>());
-            popup->cardTemplate = AssetLoader::pathMagicCardPrefab();
-            for (int i = 0; i < 3; ++i) {
-                popup->listButtonBuy.push_back(buttonRef(ui, "buy" + std::to_string(i)));
-                clickIndex(ui, "buy" + std::to_string(i), popup, &PopupMagicCardShop::onClickButtonBuy, i);
-            }
-            ui.onClick("close", popup, &PopupMagicCardShop::onClickButtonClose);
-        }});
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupMagicCardShop>(),
+                     {.spec = [] { return shopLook("Magic Cards", true); },
+                      .bind = [](UiBindings& ui) {
+                          bindShopLook<PopupMagicCardShop>(ui, AssetLoader::pathMagicCardPrefab(), &PopupMagicCardShop::onClickButtonBuy, &PopupMagicCardShop::onClickButtonClose);
+                      }});
 }
 
 Popup* showPopupMagicCard(CanvasGlobal& canvas, std::vector<RMagicCard> listCardStarHolderAvailable, std::function<void()> callback) {

@@ -19,7 +19,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "Popup/PopupLook.h"
-#include "engine/ui/RectMask.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {
@@ -27,94 +26,43 @@ namespace Keldo {
 using namespace Engine;
 
 void PopupMercenaryCamp::setData(std::vector<std::shared_ptr<RHero>> listHero, std::function<void()> callback) {
-    onClosedCallback_ = std::move(callback);
-    bought_ = false;
-    offersDrawnHere_ = listHero.empty();
-    heroOffers_ = std::move(listHero);
-    if (offersDrawnHere_)
-        if (PlayerMain* player = PlayerMain::instance()) heroOffers_ = player->getListHeroStatusAvailable(3);
-    for (const auto& card : heroCards)
-        if (ILvHeroCard* c = card.get()) destroy(c->gameObject());
-    heroCards.clear();
-    RunPopupSupport::hideBuyButtons(listButtonBuy, buttonBuyContainer.get());
-    if (Templates::has(cardTemplate))
-        for (const auto& hero : heroOffers_) {
-            ILvHeroCard* card = Templates::instantiate(cardTemplate, layoutCard.get())->getComponent<ILvHeroCard>();
-            if (!card) continue;
-            card->setData(hero, false);
-            heroCards.emplace_back(card);
-        }
-    else
-        Log::warning("PopupMercenaryCamp: no hero card template '" + cardTemplate + "'");
+    const bool drawnHere = listHero.empty();
+    if (drawnHere)
+        if (PlayerMain* player = PlayerMain::instance()) listHero = player->getListHeroStatusAvailable(3);
+    showOffers(std::move(listHero), drawnHere, std::move(callback), "PopupMercenaryCamp: no hero card template");
     if (RunShopPricing::discountHeld()) MetaDiscountCard::showDiscountCard({});
-    invoke([this] { RunPopupSupport::openCards(heroCards, [this] { onCardsOpen(); }); }, 1.f);
 }
 
-float PopupMercenaryCamp::priceOf(int index) const {
-    if (index < 0 || index >= int(heroOffers_.size()) || !heroOffers_[size_t(index)]->heroAsset) return 0.f;
-    return RunShopPricing::discountedPrice(heroOffers_[size_t(index)]->heroAsset->grade);
-}
-
-void PopupMercenaryCamp::onCardsOpen() {
-    RunPopupSupport::showBuyButtons(listButtonBuy, heroCards.size(), [this](int i) { return priceOf(i); }, false);
-    if (CanvasGroup* g = buttonBuyContainer.get()) Tween::fade(g, 1.f, 0.3f).setLink(this);
+std::optional<Grade> PopupMercenaryCamp::gradeOf(const RHero& hero) const {
+    if (!hero.heroAsset) return std::nullopt;
+    return hero.heroAsset->grade;
 }
 
 void PopupMercenaryCamp::onClickButtonBuy(int index) {
-    if (bought_ || isClosing() || index < 0 || index >= int(heroOffers_.size())) return;
+    std::shared_ptr<RHero> hero = offerToBuy(index);
+    if (!hero) return;
     PlayerMain* player = PlayerMain::instance();
     if (!player) return;
-    std::shared_ptr<RHero> hero = heroOffers_[size_t(index)];
     const bool discounted = RunShopPricing::discountHeld();
     const float price = priceOf(index);
     if (!(price < player->currencyCoin()) || !player->updateCoin(-price, true)) return;
-    bought_ = true;
-    if (discounted)
-        if (Inventory* inventory = Inventory::instance()) inventory->onDiscountedPurchase();
+    markBought(discounted);
     OnPurchaseHeroEvent::trigger(hero.get());
-    player->checkToAddToListHero(hero, offersDrawnHere_);
+    player->checkToAddToListHero(hero, offersDrawnHere());
     QuestProgress::countStepForQuest(TimedRewardId::QdBuyHeroMercenaryCamp, 1);
     AchievementProgress::increasingValue(AchievementType::BuyHero, 1);
     closeExit();
 }
 
-void PopupMercenaryCamp::closeExit() {
-    for (const auto& b : listButtonBuy)
-        if (Button* button = b.get()) button->setInteractable(false);
-    if (!isClosing()) close();
-}
-
-void PopupMercenaryCamp::onPopupAction(PopupAction step) {
-    // Taken out first: it may open this popup again with a new one.
-    if (step == PopupAction::Closed)
-        if (auto run = std::exchange(onClosedCallback_, nullptr)) run();
-}
-
-void PopupMercenaryCamp::remapReferences(const Engine::CloneMap& map) {
-    Popup::remapReferences(map);
-    layoutCard = map.map(layoutCard);
-    buttonBuyContainer = map.map(buttonBuyContainer);
-    for (auto& r : listButtonBuy) r = map.map(r);
-    for (auto& r : heroCards) r = map.map(r);
-}
+void PopupMercenaryCamp::closeExit() { closeShop(); }
 
 void registerPopupMercenaryCampLook() {
-    using namespace Keldo::Engine;
     using namespace Keldo::PopupLook;
-    UiCatalogue::add(AssetLoader::getPathPopup<PopupMercenaryCamp>(), {.spec = [] { return shopLook("Mercenary Camp", true); },
-        .bind = [](UiBindings& ui) {
-            auto* popup = ui.root().addComponent<PopupMercenaryCamp>();
-            animate(ui);
-            fitCardRow(ui, "layoutCard");
-            popup->layoutCard = Ref<Transform>(ui.object("layoutCard").transform());
-            popup->buttonBuyContainer = Ref<CanvasGroup>(ui.object("buttonBuyContainer").addComponent<CanvasGroup>());
-            popup->cardTemplate = AssetLoader::pathHeroCardPrefab();
-            for (int i = 0; i < 3; ++i) {
-                popup->listButtonBuy.push_back(buttonRef(ui, "buy" + std::to_string(i)));
-                clickIndex(ui, "buy" + std::to_string(i), popup, &PopupMercenaryCamp::onClickButtonBuy, i);
-            }
-            ui.onClick("close", popup, &PopupMercenaryCamp::closeExit);
-        }});
+    UiCatalogue::add(AssetLoader::getPathPopup<PopupMercenaryCamp>(),
+                     {.spec = [] { return shopLook("Mercenary Camp", true); },
+                      .bind = [](UiBindings& ui) {
+                          bindShopLook<PopupMercenaryCamp>(ui, AssetLoader::pathHeroCardPrefab(), &PopupMercenaryCamp::onClickButtonBuy, &PopupMercenaryCamp::closeExit);
+                      }});
 }
 
 Popup* showPopupMercenaryCamp(CanvasGlobal& canvas, std::vector<std::shared_ptr<RHero>> listHeroAvailable, std::function<void()> callback) {

@@ -10,7 +10,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "Popup/PopupLook.h"
-#include "engine/ui/RectMask.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {

@@ -16,7 +16,6 @@
 #include "Game/Accessories/VfxReward.h"
 #include "Popup/PopupLook.h"
 #include "Game/Accessories/MetaDiscountCard.h"
-#include "engine/ui/RectMask.h"
 #include "Popup/PopupTreasure1.h"
 
 namespace Keldo {

@@ -7,7 +7,6 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Text.h"
 #include "Popup/PopupLook.h"
-#include "engine/ui/RectMask.h"
 #include <cmath>
 
 namespace Keldo {

@@ -6,7 +6,6 @@
 #include "Popup/TreasureChest.h"
 #include "engine/scene/GameObject.h"
 #include "Popup/PopupLook.h"
-#include "engine/ui/RectMask.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {
@@ -14,33 +13,18 @@ namespace Keldo {
 using namespace Engine;
 
 void PopupTreasure1::setData(std::function<void()> action_, int multiplier_in) {
-    onClosedCallback_ = std::move(action_);
-    multiplier_ = multiplier_in;
     paid_ = false;
-    if (GameObject* v = vfx.get()) v->setActive(false);
-    if (Transform* b = box.get()) b->gameObject()->setActive(true);
-    Ref<PopupTreasure1> self(this);
-    TreasureChest::playEntrance(box.get(), this, [self] {
-        PopupTreasure1* p = self.get();
-        if (!p) return;
-        p->activeEffect();
-        TreasureChest::afterRunSeconds(0.25f, p, [self] {
-            if (PopupTreasure1* q = self.get())
-                if (Transform* b = q->box.get()) b->gameObject()->setActive(false);
-        });
-        TreasureChest::afterRunSeconds(0.5f, p, [self] {
-            if (PopupTreasure1* q = self.get(); q && !q->isClosing()) q->close();
+    startChest(std::move(action_), multiplier_in, [](TreasurePopup& p) {
+        Ref<TreasurePopup> self(&p);
+        TreasureChest::afterRunSeconds(0.5f, &p, [self] {
+            if (TreasurePopup* q = self.get(); q && !q->isClosing()) q->close();
         });
     });
 }
 
-void PopupTreasure1::activeEffect() {
-    if (GameObject* v = vfx.get()) v->setActive(true);
-}
-
 void PopupTreasure1::openReward(std::function<void()> action_) {
     if (std::exchange(paid_, true)) return;
-    MetaShowVfxReward::showReward(VfxRewardType::Coin, TreasureChest::coinsPerDraw(multiplier_), {}, {},
+    MetaShowVfxReward::showReward(VfxRewardType::Coin, TreasureChest::coinsPerDraw(multiplier()), {}, {},
                                   [action_] {
                                       if (action_) action_();
                                   });
@@ -49,13 +33,7 @@ void PopupTreasure1::openReward(std::function<void()> action_) {
 void PopupTreasure1::onPopupAction(PopupAction step) {
     if (step != PopupAction::Closed) return;
     activeEffect();
-    openReward(std::exchange(onClosedCallback_, nullptr));
-}
-
-void PopupTreasure1::remapReferences(const Engine::CloneMap& map) {
-    Popup::remapReferences(map);
-    box = map.map(box);
-    vfx = map.map(vfx);
+    openReward(takeAction());
 }
 
 void registerPopupTreasure1Look() {

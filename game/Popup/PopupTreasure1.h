@@ -1,8 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "ZorvFoundation/Ui/Popup.h"
-#include "engine/core/Object.h"
+#include "Popup/TreasureChest.h"
 
 namespace Keldo {
 
@@ -10,28 +9,19 @@ namespace Keldo {
 // rises, opens and the popup closes itself; the coins fly when it has closed and the action
 // runs when they land. However the popup closes (also by the back key before the chest opened)
 // the coins are paid once and the action runs once.
-class PopupTreasure1 : public Popup {
+class PopupTreasure1 : public TreasurePopup {
 public:
     KELDO_POPUP_CLASS(PopupTreasure1)
     PopupTreasure1() = default;
 
-    Engine::Ref<Engine::Transform> box;
-    Engine::Ref<Engine::GameObject> vfx;
-
     void setData(std::function<void()> action_, int multiplier_);
-    void activeEffect();
     void openReward(std::function<void()> action_);
     void onPopupAction(PopupAction step) override;
-    int multiplier() const { return multiplier_; }
-
-    void remapReferences(const Engine::CloneMap& map) override;
 
 protected:
     PopupTreasure1(const PopupTreasure1&) = default;
 
 private:
-    std::function<void()> onClosedCallback_;
-    int multiplier_ = 1;
     bool paid_ = false;
 };
 

@@ -11,7 +11,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Sequence.h"
 #include "Popup/PopupLook.h"
-#include "engine/ui/RectMask.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 
 namespace Keldo {
@@ -33,36 +32,21 @@ Sequence payTreasure(int coins, int diamonds, std::function<void()> done) {
 bool PopupTreasure2::drawIsCoin() { return Random::value() > 0.4f; }
 
 void PopupTreasure2::setData(std::function<void()> action_, int multiplier_in) {
-    onClosedCallback_ = std::move(action_);
-    multiplier_ = multiplier_in;
     opened_ = false;
     coinDraws_ = diamondDraws_ = 0;
     QuestProgress::countStepForQuest(TimedRewardId::QdTreasure, 1);
-    if (GameObject* v = vfx.get()) v->setActive(false);
-    if (Transform* b = box.get()) b->gameObject()->setActive(true);
-    Ref<PopupTreasure2> self(this);
-    TreasureChest::playEntrance(box.get(), this, [self] {
-        PopupTreasure2* p = self.get();
-        if (!p) return;
-        p->activeEffect();
-        TreasureChest::afterRunSeconds(0.25f, p, [self] {
-            if (PopupTreasure2* q = self.get())
-                if (Transform* b = q->box.get()) b->gameObject()->setActive(false);
-        });
-        if (!p->isClosing()) p->close();
-        p->openReward(std::exchange(p->onClosedCallback_, nullptr));
+    startChest(std::move(action_), multiplier_in, [](TreasurePopup& p) {
+        auto& self = static_cast<PopupTreasure2&>(p);
+        if (!self.isClosing()) self.close();
+        self.openReward(self.takeAction());
     });
-}
-
-void PopupTreasure2::activeEffect() {
-    if (GameObject* v = vfx.get()) v->setActive(true);
 }
 
 void PopupTreasure2::openReward(std::function<void()> action_) {
     if (std::exchange(opened_, true)) return;
     for (int i = 0; i < 3; ++i) (drawIsCoin() ? coinDraws_ : diamondDraws_) += 1;
-    const int coins = TreasureChest::coinsPerDraw(multiplier_) * coinDraws_;
-    const int diamonds = TreasureChest::diamondsPerDraw(multiplier_) * diamondDraws_;
+    const int coins = TreasureChest::coinsPerDraw(multiplier()) * coinDraws_;
+    const int diamonds = TreasureChest::diamondsPerDraw(multiplier()) * diamondDraws_;
     Component* host = GcVanto::instance();
     if (!host) host = InitScript::instance();
     if (host)
@@ -75,13 +59,7 @@ void PopupTreasure2::openReward(std::function<void()> action_) {
 
 void PopupTreasure2::onPopupAction(PopupAction step) {
     if (step != PopupAction::Closed) return;
-    openReward(std::exchange(onClosedCallback_, nullptr));
-}
-
-void PopupTreasure2::remapReferences(const Engine::CloneMap& map) {
-    Popup::remapReferences(map);
-    box = map.map(box);
-    vfx = map.map(vfx);
+    openReward(takeAction());
 }
 
 void registerPopupTreasure2Look() {

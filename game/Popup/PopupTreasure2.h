@@ -1,8 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "ZorvFoundation/Ui/Popup.h"
-#include "engine/core/Object.h"
+#include "Popup/TreasureChest.h"
 
 namespace Keldo {
 
@@ -11,33 +10,24 @@ namespace Keldo {
 // multiplier each, in run currency. The chest rises, opens and the popup closes while the
 // reward runs on the run controller; the action runs once the reward has been paid. A close
 // before the chest opened (the back key) still pays the reward once and runs the action once.
-class PopupTreasure2 : public Popup {
+class PopupTreasure2 : public TreasurePopup {
 public:
     KELDO_POPUP_CLASS(PopupTreasure2)
     PopupTreasure2() = default;
 
-    Engine::Ref<Engine::Transform> box;
-    Engine::Ref<Engine::GameObject> vfx;
-
     void setData(std::function<void()> action_, int multiplier_);
-    void activeEffect();
     void openReward(std::function<void()> action_);
     void onPopupAction(PopupAction step) override;
 
-    int multiplier() const { return multiplier_; }
     int coinDraws() const { return coinDraws_; }
     int diamondDraws() const { return diamondDraws_; }
     // One draw: coins when a uniform value in [0, 1] exceeds 0.4.
     static bool drawIsCoin();
 
-    void remapReferences(const Engine::CloneMap& map) override;
-
 protected:
     PopupTreasure2(const PopupTreasure2&) = default;
 
 private:
-    std::function<void()> onClosedCallback_;
-    int multiplier_ = 1;
     int coinDraws_ = 0;
     int diamondDraws_ = 0;
     bool opened_ = false;

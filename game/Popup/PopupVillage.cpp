@@ -18,7 +18,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "Popup/PopupLook.h"
-#include "engine/ui/RectMask.h"
 #include "Popup/PopupGeneralStore.h"
 #include "Popup/PopupHealth.h"
 #include "Popup/PopupMagicCardShop.h"

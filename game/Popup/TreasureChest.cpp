@@ -5,6 +5,7 @@
 #include "Game/Core/GcVanto.h"
 #include "Popup/RunPopupSupport.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 
@@ -38,3 +39,37 @@ int coinsPerDraw(int multiplier) { return (RunPopupSupport::reachedRound() * 170
 int diamondsPerDraw(int multiplier) { return (RunPopupSupport::reachedRound() * 25 + 25) * multiplier; }
 
 } // namespace Keldo::TreasureChest
+
+namespace Keldo {
+
+using namespace Engine;
+
+void TreasurePopup::startChest(std::function<void()> action, int multiplier, std::function<void(TreasurePopup&)> landed) {
+    onClosedCallback_ = std::move(action);
+    multiplier_ = multiplier;
+    if (GameObject* v = vfx.get()) v->setActive(false);
+    if (Transform* b = box.get()) b->gameObject()->setActive(true);
+    Ref<TreasurePopup> self(this);
+    TreasureChest::playEntrance(box.get(), this, [self, landed = std::move(landed)] {
+        TreasurePopup* p = self.get();
+        if (!p) return;
+        p->activeEffect();
+        TreasureChest::afterRunSeconds(0.25f, p, [self] {
+            if (TreasurePopup* q = self.get())
+                if (Transform* b = q->box.get()) b->gameObject()->setActive(false);
+        });
+        if (landed) landed(*p);
+    });
+}
+
+void TreasurePopup::activeEffect() {
+    if (GameObject* v = vfx.get()) v->setActive(true);
+}
+
+void TreasurePopup::remapReferences(const Engine::CloneMap& map) {
+    Popup::remapReferences(map);
+    box = map.map(box);
+    vfx = map.map(vfx);
+}
+
+} // namespace Keldo

@@ -1,5 +1,9 @@
 #pragma once
 #include <functional>
+#include <utility>
+
+#include "ZorvFoundation/Ui/Popup.h"
+#include "engine/core/Object.h"
 
 namespace Keldo::Engine {
 class Component;
@@ -19,5 +23,33 @@ void afterRunSeconds(float seconds, Engine::Component* host, std::function<void(
 int coinsPerDraw(int multiplier);
 int diamondsPerDraw(int multiplier);
 } // namespace TreasureChest
+
+// What both treasure popups share: the chest and its glow, the multiplier, the action they run
+// once the reward is paid, and the chest's entrance.
+class TreasurePopup : public Popup {
+public:
+    Engine::Ref<Engine::Transform> box;
+    Engine::Ref<Engine::GameObject> vfx;
+
+    void activeEffect();
+    int multiplier() const { return multiplier_; }
+
+    void remapReferences(const Engine::CloneMap& map) override;
+
+protected:
+    TreasurePopup() = default;
+    TreasurePopup(const TreasurePopup&) = default;
+
+    // Keeps the action and the multiplier, shows the chest without its glow and plays its
+    // entrance; once it has landed the glow comes on, the chest goes 0.25 s of run time later,
+    // and `landed` runs (not when the popup is gone by then).
+    void startChest(std::function<void()> action, int multiplier, std::function<void(TreasurePopup&)> landed);
+    // The action, handed out once.
+    std::function<void()> takeAction() { return std::exchange(onClosedCallback_, nullptr); }
+
+private:
+    std::function<void()> onClosedCallback_;
+    int multiplier_ = 1;
+};
 
 } // namespace Keldo

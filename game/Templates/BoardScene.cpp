@@ -372,7 +372,7 @@ void registerBoardScene() {
     if (registered) return;
     registered = true;
     registerTemplates();
-    SceneManager::registerScene(SceneSwitcher::kSceneBattle, buildBoardScene);
+    SceneManager::registerScene(SceneSwitcher::kSceneBoard, buildBoardScene);
     registerFighterTemplates();
     registerFightTemplates();
     SceneManager::registerScene(SceneSwitcher::kSceneFight, [](Scene& scene) {

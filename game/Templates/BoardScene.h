@@ -2,7 +2,7 @@
 
 namespace Keldo {
 
-// Registers the board scene of a run (the session's stage; SceneSwitcher::kSceneBattle), the
+// Registers the board scene of a run (the session's stage; SceneSwitcher::kSceneBoard), the
 // fight scene loaded over it, and every template the board loads by path: the stage boards
 // (built from the stage data), the token, hero and enemy previews, tile-event objects, knock
 // graphics and the inventory's hero cell. Safe to call more than once.

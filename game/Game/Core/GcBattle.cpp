@@ -88,7 +88,7 @@ void GcBattle::initBattleMap(int enemyId, std::function<void()> callback, bool i
     callback_ = std::move(callback);
     isBattleEvent_ = isBattleEvent;
     const IngameResourceHolder* holder = IngameResourceHolder::instance();
-    SceneSwitcher::activateSceneRoots(SceneSwitcher::kSceneBattle, false, holder ? &holder->rootName : nullptr);
+    SceneSwitcher::activateSceneRoots(SceneSwitcher::kSceneBoard, false, holder ? &holder->rootName : nullptr);
     SceneSwitcher::changedActiveScene(SceneSwitcher::kSceneFight);
     spawnHero();
     spawnMainEnemy();
@@ -321,7 +321,7 @@ void GcBattle::outcome(bool isWin) {
             QuestProgress::countStepForQuest(boss ? TimedRewardId::QdDefeatBoss : TimedRewardId::QdDefeatElite, 1);
         }
     };
-    SceneSwitcher::backActiveToScene(SceneSwitcher::kSceneBattle, SceneSwitcher::kSceneFight, onSwitch);
+    SceneSwitcher::backActiveToScene(SceneSwitcher::kSceneBoard, SceneSwitcher::kSceneFight, onSwitch);
 }
 
 } // namespace Keldo

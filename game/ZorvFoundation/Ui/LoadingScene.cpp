@@ -81,10 +81,10 @@ void LoadingScene::enterGame() {
     BattleSession::setStageId(kFirstStage);
     QuestProgress::onEnterGame(kFirstStage);
     std::shared_ptr<Engine::SceneLoadOperation> load;
-    if (!requestLoad(SceneSwitcher::kSceneBattle, &load)) return;
+    if (!requestLoad(SceneSwitcher::kSceneBoard, &load)) return;
     // The start scene goes with the load, so the wait runs on the start-up object.
     if (InitScript* host = InitScript::instance())
-        host->startSequence(markFirstStartOnceLoaded(load, SceneSwitcher::kSceneBattle));
+        host->startSequence(markFirstStartOnceLoaded(load, SceneSwitcher::kSceneBoard));
     else
         Engine::Log::warning("LoadingScene: no start-up object; the first start is not recorded");
     if (rootCanvas) Engine::Tween::fade(rootCanvas.get(), 0.f, kFirstStartFade).setLink(rootCanvas->gameObject());

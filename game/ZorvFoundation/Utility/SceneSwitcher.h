@@ -21,7 +21,7 @@ namespace Keldo {
 class SceneSwitcher {
 public:
     static constexpr const char* kSceneLobby = "Lobby";
-    static constexpr const char* kSceneBattle = "Battle";
+    static constexpr const char* kSceneBoard = "Board";
     static constexpr const char* kSceneFight = "Fight";
     static constexpr float kFadeInDuration = 0.5f;
     static constexpr float kStayDuration = 0.5f;

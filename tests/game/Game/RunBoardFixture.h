@@ -37,7 +37,7 @@ protected:
         // Claiming the start heroes moves the first-run tutorial on; tests of other things skip it.
         prepareStageOneRun(world, kDt, !withTutorial);
         arrange();
-        Engine::SceneManager::loadScene(SceneSwitcher::kSceneBattle);
+        Engine::SceneManager::loadScene(SceneSwitcher::kSceneBoard);
         world.step(kDt);
         gc = waitForRunClock(world, kDt);
         ASSERT_TRUE(gc && gc->stageMap());

@@ -47,7 +47,7 @@ struct TimeScaleEvents : IEventListener<OnTimeScaleChangedEvent> {
 class HelperBattleSession : public ::testing::Test {
 protected:
     void SetUp() override {
-        SceneManager::registerScene(SceneSwitcher::kSceneBattle, [](Engine::Scene& scene) { scene.createRoot("Board"); });
+        SceneManager::registerScene(SceneSwitcher::kSceneBoard, [](Engine::Scene& scene) { scene.createRoot("Board"); });
         StartupLists::replace(StartupWork{});
         world.create("Startup")->addComponent<InitScript>();
         registerPopupTemplates();
@@ -67,7 +67,7 @@ protected:
     bool switchingToBoard() const { return canvas->groupSceneTransition->gameObject()->activeSelf(); }
     bool boardLoadedAfterFade() {
         world.steps(5, kDt);
-        return SceneManager::getSceneByName(SceneSwitcher::kSceneBattle) != nullptr;
+        return SceneManager::getSceneByName(SceneSwitcher::kSceneBoard) != nullptr;
     }
     const std::string& lastToast() const { return canvas->lastToast()->message; }
     bool buyStaminaOpened() const { return canvas->isAlreadyShown<PopupBuyStamina>(); }

@@ -18,7 +18,7 @@ protected:
         return nullptr;
     }
     Engine::GameObject* canvasRun() const {
-        return Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneBattle)->findRoot("CanvasRun");
+        return Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneBoard)->findRoot("CanvasRun");
     }
 };
 

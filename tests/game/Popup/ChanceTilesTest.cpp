@@ -211,7 +211,7 @@ TEST(TreasureDraws, SixtyPercentCoinsFortyPercentDiamonds) {
 
 TEST_F(ChanceTiles, RunCoinPurchaseSells30CoinsFor60DiamondsThreeTimes) {
     ResourceDiamond::setValue(200);
-    Engine::GameObject* canvasRun = Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneBattle)->findRoot("CanvasRun");
+    Engine::GameObject* canvasRun = Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneBoard)->findRoot("CanvasRun");
     ASSERT_NE(canvasRun, nullptr);
     for (int purchase = 1; purchase <= 3; ++purchase) {
         SCOPED_TRACE(purchase);
@@ -235,7 +235,7 @@ TEST_F(ChanceTiles, RunCoinPurchaseSells30CoinsFor60DiamondsThreeTimes) {
 
 TEST_F(ChanceTiles, RunCoinPurchaseShortOfDiamondsOpensTheDiamondOffer) {
     ResourceDiamond::setValue(59);
-    Engine::GameObject* canvasRun = Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneBattle)->findRoot("CanvasRun");
+    Engine::GameObject* canvasRun = Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneBoard)->findRoot("CanvasRun");
     ASSERT_NE(canvasRun, nullptr);
     ASSERT_TRUE(tap(canvasRun, "coinCounter"));
     Engine::GameObject* ui = waitFor<PopupGetIngameCoin>();

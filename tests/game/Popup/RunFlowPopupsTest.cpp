@@ -148,7 +148,7 @@ TEST_F(RunFlowPopups, QuittingAndThenCancellingClosesTheSettingsAndResumesTheRun
     EXPECT_FALSE(dialog && dialog->activeInHierarchy());
     EXPECT_EQ(shown<PopupSettingInGame>(), nullptr);
     EXPECT_FALSE(gc->isPaused());
-    EXPECT_EQ(SceneManager::activeScene()->name(), SceneSwitcher::kSceneBattle);
+    EXPECT_EQ(SceneManager::activeScene()->name(), SceneSwitcher::kSceneBoard);
 }
 
 TEST_F(RunFlowPopups, QuittingAndConfirmingGoesToTheLobby) {

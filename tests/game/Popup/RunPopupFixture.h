@@ -47,7 +47,7 @@ protected:
 
     void SetUp() override {
         prepareStageOneRun(world, kDt, true);
-        Engine::SceneManager::loadScene(SceneSwitcher::kSceneBattle);
+        Engine::SceneManager::loadScene(SceneSwitcher::kSceneBoard);
         world.step(kDt);
         if (GcVanto* controller = GcVanto::instance()) arrange(*controller);
         gc = waitForRunClock(world, kDt);

@@ -26,7 +26,7 @@ protected:
         world.step();
         BattleSession::setStageId(1);
         BattleSession::setTimeScale(1.f);
-        Engine::SceneManager::loadScene(SceneSwitcher::kSceneBattle);
+        Engine::SceneManager::loadScene(SceneSwitcher::kSceneBoard);
         for (int i = 0; i < 10 && !(GcVanto::instance() && GcVanto::instance()->stageMap()); ++i) world.step();
         gc = GcVanto::instance();
         ASSERT_TRUE(gc && gc->stageMap()) << "the board was never placed";

@@ -61,7 +61,7 @@ protected:
         BattleSession::setStageId(1);
         BattleSession::setTimeScale(1.f);
         Engine::PlainSettings::setInt(MetaTutorialGameplay::kTutorialName, 1); // the first-run tutorial was seen
-        SceneManager::loadScene(SceneSwitcher::kSceneBattle);
+        SceneManager::loadScene(SceneSwitcher::kSceneBoard);
         world.step(kDt);
         if (GcVanto* controller = GcVanto::instance()) arrange(*controller);
         for (int i = 0; i < 80 && !(GcVanto::instance() && GcVanto::instance()->time() > 0); ++i) world.step(kDt);

@@ -38,7 +38,7 @@ protected:
 
     void SetUp() override {
         prepareStageOneRun(world, kDt, true);
-        Engine::SceneManager::loadScene(SceneSwitcher::kSceneBattle);
+        Engine::SceneManager::loadScene(SceneSwitcher::kSceneBoard);
         gc = waitForRunClock(world, kDt);
         ASSERT_TRUE(gc && gc->stageMap());
         player = PlayerMain::instance();

@@ -44,7 +44,7 @@ struct FightOnBoard {
         BattleSession::setStageId(1);
         BattleSession::setTimeScale(1.f);
         GcBattle::clearSaveMainEnemy();
-        Engine::SceneManager::loadScene(SceneSwitcher::kSceneBattle);
+        Engine::SceneManager::loadScene(SceneSwitcher::kSceneBoard);
         world.step(kDt);
         if (finalRound)
             if (GcVanto* c = GcVanto::instance()) {

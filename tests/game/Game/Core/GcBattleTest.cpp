@@ -95,7 +95,7 @@ TEST(GameCoreGcBattle, SetUpPlacesHeroesByRangeAndProfessionOverTheHiddenBoard) 
     EXPECT_EQ(battle->listEnemy.size(), 2u) << "the elite and its first minion";
 
     EXPECT_EQ(Engine::SceneManager::activeScene(), run.fightScene()) << "the battle scene is the active one";
-    Engine::Scene* board = Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneBattle);
+    Engine::Scene* board = Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneBoard);
     ASSERT_NE(board, nullptr);
     const IngameResourceHolder* holder = IngameResourceHolder::instance();
     ASSERT_TRUE(holder && !holder->rootName.empty());
@@ -146,7 +146,7 @@ TEST(GameCoreGcBattle, WonFightFadesBackDropsTheFallenAndQueuesItsPopups) {
         EXPECT_NE(run.fightScene(), nullptr);
         run.world.advance(1.0, kDt); // the outcome, then the fade in and its hold
         EXPECT_EQ(run.fightScene(), nullptr) << "the battle scene is unloaded";
-        EXPECT_EQ(Engine::SceneManager::activeScene(), Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneBattle));
+        EXPECT_EQ(Engine::SceneManager::activeScene(), Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneBoard));
         std::set<int> kept = heroIds(run.player->listHero);
         EXPECT_EQ(kept.size(), 6u - size_t(c.fallen));
         for (int id : fallen) EXPECT_EQ(kept.count(id), 0u) << "hero " << id << " fell and left the run";

@@ -48,7 +48,7 @@ protected:
 
     // Loads the board scene and steps until the board is placed; returns that frame's index.
     int64_t loadBoard() {
-        SceneManager::loadScene(SceneSwitcher::kSceneBattle);
+        SceneManager::loadScene(SceneSwitcher::kSceneBoard);
         for (int i = 0; i < 10; ++i) {
             world.step(kDt);
             if (GcVanto::instance() && GcVanto::instance()->stageMap()) return Engine::Time::frameIndex();
@@ -212,7 +212,7 @@ TEST_F(GameCoreGcVanto, CompletedShareCountsRoundsAndTilesAndNeverExceedsOne) {
 TEST_F(GameCoreGcVanto, MissingStageStopsTheStartWithoutAClock) {
     BattleSession::setStageId(999);
     world.expectError("stage 999 has no stage data");
-    SceneManager::loadScene(SceneSwitcher::kSceneBattle);
+    SceneManager::loadScene(SceneSwitcher::kSceneBoard);
     world.steps(200);
     GcVanto* gc = GcVanto::instance();
     ASSERT_NE(gc, nullptr);

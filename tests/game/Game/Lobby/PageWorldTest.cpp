@@ -61,7 +61,7 @@ TEST_F(WorldPage, PlayWithEnoughStaminaSpendsFiveAndEntersTheBoardOfTheSelectedS
     EXPECT_EQ(BattleSession::stageId(), 2);
     EXPECT_EQ(activeScene(), SceneSwitcher::kSceneLobby) << "behind the fade first";
     world.advance(1.5);
-    ASSERT_EQ(activeScene(), SceneSwitcher::kSceneBattle);
+    ASSERT_EQ(activeScene(), SceneSwitcher::kSceneBoard);
     world.steps(3);
     ASSERT_NE(GcVanto::instance(), nullptr);
     EXPECT_EQ(GcVanto::instance()->mapId(), 2);

@@ -25,8 +25,8 @@ protected:
     void SetUp() override {
         registerGameScenes();
         // The board scene comes with the run; until it is registered a bare one stands in.
-        if (!SceneManager::hasScene(SceneSwitcher::kSceneBattle))
-            SceneManager::registerScene(SceneSwitcher::kSceneBattle, [](Engine::Scene& s) { s.createRoot("Board"); });
+        if (!SceneManager::hasScene(SceneSwitcher::kSceneBoard))
+            SceneManager::registerScene(SceneSwitcher::kSceneBoard, [](Engine::Scene& s) { s.createRoot("Board"); });
         BattleSession::setStageId(0);
     }
     void start() {
@@ -68,7 +68,7 @@ TEST_F(ZorvFoundationLoadingScene, LoadersComeOnATenthApartThenTheBarFillsForFiv
     Engine::Ref<Engine::CanvasGroup> loadingScreen = screen->rootCanvas;
 
     world.step(kDt);
-    EXPECT_EQ(activeScene(), SceneSwitcher::kSceneBattle);
+    EXPECT_EQ(activeScene(), SceneSwitcher::kSceneBoard);
     world.step(kDt);
     EXPECT_TRUE(SettingsStore::hasPresentedTutorial()) << "written once the board scene is there";
     ASSERT_TRUE(loadingScreen);

@@ -26,7 +26,7 @@ using Engine::Testing::TestWorld;
 namespace {
 
 const char* const kLobby = "SceneSwitcherTestLobby";
-const char* const kBoard = SceneSwitcher::kSceneBattle;
+const char* const kBoard = SceneSwitcher::kSceneBoard;
 const char* const kFight = SceneSwitcher::kSceneFight;
 // Frames of 1/8 s: the standard 0.5 / 0.5 / 0.3 timing falls on exact frame boundaries.
 const float kDt = 0.125f;
