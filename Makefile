@@ -7,14 +7,14 @@ deps:
 	@bash scripts/install-deps.sh
 
 configure-release: deps
-	@cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELDO_BENCH=ON >/dev/null
+	@cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELDO_BENCH=ON -DKELDO_WERROR=ON >/dev/null
 
 run: configure-release
 	@cmake --build build -j $(JOBS) --target keldo
 	./build/keldo $(ARGS)
 
 build-debug: deps
-	@cmake -S . -B build-debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELDO_SANITIZE=ON -DKELDO_BENCH=OFF >/dev/null
+	@cmake -S . -B build-debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELDO_SANITIZE=ON -DKELDO_BENCH=OFF -DKELDO_WERROR=ON >/dev/null
 	@cmake --build build-debug -j $(JOBS)
 
 test: build-debug
@@ -33,7 +33,7 @@ FUZZER ?=
 fuzz:
 	@bash scripts/install-deps.sh --fuzz
 	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
-		-DKELDO_FUZZ=ON -DKELDO_BENCH=OFF >/dev/null
+		-DKELDO_FUZZ=ON -DKELDO_BENCH=OFF -DKELDO_WERROR=OFF >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target fuzzers
 
 fuzz-run: fuzz
