@@ -17,8 +17,13 @@ build-debug: deps
 	@cmake -S . -B build-debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELDO_SANITIZE=ON -DKELDO_BENCH=OFF -DKELDO_WERROR=ON >/dev/null
 	@cmake --build build-debug -j $(JOBS)
 
+# The cases run in shards of one process each (see CMakeLists.txt), shuffled with TEST_SEED, which
+# is printed so that a failing order can be replayed: `make test TEST_SEED=<seed>`.
+TEST_SEED ?= 2
+
 test: build-debug
-	cd build-debug && ctest --output-on-failure -j $(JOBS) --timeout 300
+	@echo "test cases shuffled with seed $(TEST_SEED) (make test TEST_SEED=$(TEST_SEED) replays this order)"
+	cd build-debug && GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$(TEST_SEED) ctest --output-on-failure -j $(JOBS) --timeout 300
 
 bench: configure-release
 	@cmake --build build -j $(JOBS) --target keldo_bench
