@@ -7,18 +7,23 @@ deps:
 	@bash scripts/install-deps.sh
 
 configure-release: deps
-	@cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELDO_BENCH=ON >/dev/null
+	@cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELDO_BENCH=ON -DKELDO_WERROR=ON >/dev/null
 
 run: configure-release
 	@cmake --build build -j $(JOBS) --target keldo
 	./build/keldo $(ARGS)
 
 build-debug: deps
-	@cmake -S . -B build-debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELDO_SANITIZE=ON -DKELDO_BENCH=OFF >/dev/null
+	@cmake -S . -B build-debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELDO_SANITIZE=ON -DKELDO_BENCH=OFF -DKELDO_WERROR=ON >/dev/null
 	@cmake --build build-debug -j $(JOBS)
 
+# The cases run in shards of one process each (see CMakeLists.txt), shuffled with TEST_SEED, which
+# is printed so that a failing order can be replayed: `make test TEST_SEED=<seed>`.
+TEST_SEED ?= 2
+
 test: build-debug
-	cd build-debug && ctest --output-on-failure -j $(JOBS) --timeout 300
+	@echo "test cases shuffled with seed $(TEST_SEED) (make test TEST_SEED=$(TEST_SEED) replays this order)"
+	cd build-debug && GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$(TEST_SEED) ctest --output-on-failure -j $(JOBS) --timeout 300
 
 bench: configure-release
 	@cmake --build build -j $(JOBS) --target keldo_bench
@@ -33,7 +38,7 @@ FUZZER ?=
 fuzz:
 	@bash scripts/install-deps.sh --fuzz
 	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
-		-DKELDO_FUZZ=ON -DKELDO_BENCH=OFF >/dev/null
+		-DKELDO_FUZZ=ON -DKELDO_BENCH=OFF -DKELDO_WERROR=OFF >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target fuzzers
 
 fuzz-run: fuzz

@@ -25,7 +25,8 @@ void BM_StoreSetAndSave(benchmark::State& state) {
     Engine::openStores(folder.string());
     int i = 0;
     for (auto _ : state) {
-        Engine::PreferenceStore::setInt("bench_key_" + std::to_string(i++ % 64), i);
+        Engine::PreferenceStore::setInt("bench_key_" + std::to_string(i % 64), i);
+        ++i;
         Engine::PreferenceStore::save();
     }
     Engine::closeStores();

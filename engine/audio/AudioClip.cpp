@@ -1,4 +1,5 @@
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Wav.h"
 
 #include <cmath>
 #include <filesystem>
@@ -93,23 +94,15 @@ float mpegLength(const std::vector<uint8_t>& b) {
 }
 
 std::vector<uint8_t> renderTone(float frequency, float seconds) {
-    auto samples = uint32_t(std::lround(seconds * kToneRate));
-    uint32_t dataBytes = samples * 2;
-    std::vector<uint8_t> out;
-    out.reserve(44 + dataBytes);
-    auto put32 = [&out](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i))); };
-    auto put16 = [&out](uint16_t v) { out.push_back(uint8_t(v)); out.push_back(uint8_t(v >> 8)); };
-    auto text = [&out](const char* s) { out.insert(out.end(), s, s + 4); };
-    text("RIFF"); put32(36 + dataBytes); text("WAVE");
-    text("fmt "); put32(16); put16(1); put16(1); put32(kToneRate); put32(kToneRate * 2); put16(2); put16(16);
-    text("data"); put32(dataBytes);
+    auto count = uint32_t(std::lround(seconds * kToneRate));
+    std::vector<int16_t> samples(count);
     const float ramp = 0.01f * kToneRate; // short fades so the tone does not click
-    for (uint32_t i = 0; i < samples; ++i) {
-        float envelope = std::min({1.f, float(i) / ramp, float(samples - i) / ramp});
+    for (uint32_t i = 0; i < count; ++i) {
+        float envelope = std::min({1.f, float(i) / ramp, float(count - i) / ramp});
         float v = 0.3f * envelope * std::sin(2.f * std::numbers::pi_v<float> * frequency * float(i) / kToneRate);
-        put16(uint16_t(int16_t(std::lround(v * 32767.f))));
+        samples[i] = int16_t(std::lround(v * 32767.f));
     }
-    return out;
+    return pcmWav(kToneRate, 1, samples);
 }
 
 std::vector<uint8_t> readFile(const std::filesystem::path& path) {

@@ -60,6 +60,15 @@ struct ErrorCapture {
     }
 };
 
+namespace {
+std::vector<std::function<void()>>& freshStarts() {
+    static std::vector<std::function<void()>> resets;
+    return resets;
+}
+} // namespace
+
+void TestWorld::addFreshStart(std::function<void()> reset) { freshStarts().push_back(std::move(reset)); }
+
 TestWorld::TestWorld(uint64_t seed, DateTime deviceTime, std::string profileFolder)
     : deviceTime_(std::make_shared<DateTime>(deviceTime)), log_(std::make_shared<ErrorCapture>()),
       profileStores_(!profileFolder.empty()) {
@@ -80,6 +89,7 @@ TestWorld::TestWorld(uint64_t seed, DateTime deviceTime, std::string profileFold
     loop_ = std::make_unique<FrameLoop>(makeNullBackend());
     if (!SceneManager::hasScene("TestScene")) SceneManager::registerScene("TestScene", [](Scene&) {});
     SceneManager::loadSceneNow("TestScene");
+    for (auto& reset : freshStarts()) reset();
 }
 
 TestWorld::~TestWorld() {

@@ -74,6 +74,12 @@ public:
 
     GameObject* create(const std::string& name, Transform* parent = nullptr) { return GameObject::create(name, parent); }
 
+    // The tests share one process, so what a program keeps in statics for its whole life (the
+    // game's helpers keep what they read from the stores at start-up) would pass from one test
+    // to the next. Each reset added here runs as every world starts, once its stores are open,
+    // so that a test starts as a new process would. Add them before the first world.
+    static void addFreshStart(std::function<void()> reset);
+
 private:
     std::unique_ptr<FrameLoop> loop_;
     friend class ExpectError;

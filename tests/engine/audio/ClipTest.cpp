@@ -5,22 +5,19 @@
 #include <fstream>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Wav.h"
 
 using namespace Keldo::Engine;
 
 namespace {
 
 std::vector<uint8_t> wav(uint32_t rate, uint16_t channels, uint32_t frames) {
-    std::vector<uint8_t> b;
-    auto put32 = [&b](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i))); };
-    auto put16 = [&b](uint16_t v) { b.push_back(uint8_t(v)); b.push_back(uint8_t(v >> 8)); };
-    auto text = [&b](const char* s) { b.insert(b.end(), s, s + 4); };
-    uint32_t data = frames * channels * 2;
-    text("RIFF"); put32(36 + 12 + data); text("WAVE");
-    text("fmt "); put32(16); put16(1); put16(channels); put32(rate); put32(rate * channels * 2); put16(uint16_t(channels * 2)); put16(16);
-    text("LIST"); put32(4); text("INFO"); // a chunk before the data, to be skipped
-    text("data"); put32(data);
-    b.resize(b.size() + data);
+    auto b = pcmWav(rate, channels, std::vector<int16_t>(size_t(frames) * channels));
+    // A chunk between "fmt " and "data", to be skipped; the RIFF size grows by its 12 bytes.
+    const uint8_t list[] = {'L', 'I', 'S', 'T', 4, 0, 0, 0, 'I', 'N', 'F', 'O'};
+    b.insert(b.begin() + 36, std::begin(list), std::end(list));
+    const auto riff = uint32_t(36 + sizeof list + size_t(frames) * channels * 2);
+    for (int i = 0; i < 4; ++i) b[size_t(4 + i)] = uint8_t(riff >> (8 * i));
     return b;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Wav.h"
 #include "engine/testing/TestWorld.h"
 
 using namespace Keldo::Engine;
@@ -14,16 +15,7 @@ namespace {
 // A clip of exactly `seconds`, from bytes, so tests do not depend on generated lengths.
 AudioClipPtr clipOf(const std::string& name, float seconds) {
     const int rate = 1000;
-    auto samples = uint32_t(seconds * rate);
-    std::vector<uint8_t> b;
-    auto put32 = [&b](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i))); };
-    auto put16 = [&b](uint16_t v) { b.push_back(uint8_t(v)); b.push_back(uint8_t(v >> 8)); };
-    auto text = [&b](const char* s) { b.insert(b.end(), s, s + 4); };
-    text("RIFF"); put32(36 + samples * 2); text("WAVE");
-    text("fmt "); put32(16); put16(1); put16(1); put32(rate); put32(rate * 2); put16(2); put16(16);
-    text("data"); put32(samples * 2);
-    b.resize(b.size() + samples * 2);
-    return AudioClip::fromBytes(name, std::move(b));
+    return AudioClip::fromBytes(name, pcmWav(rate, 1, std::vector<int16_t>(uint32_t(seconds * rate))));
 }
 
 class AudioSourceTest : public ::testing::Test {

@@ -246,11 +246,14 @@ TEST_F(ObjectPoolerInactiveTest, GrowsWhenAllAreOnAndResetsWhenEnabledAgain) {
 TEST_F(ObjectPoolerInactiveTest, CopiesDestroyedElsewhereAreSkipped) {
     ObjectPoolerInactive* pool = attachPool(templ.get(), 1);
     GameObject* away = world.create("away");
-    GameObject* first = pool->pullObjectNSetPositionParent({}, away->transform(), false);
+    // Held by handle: the freed copy's address may be given to the next object made.
+    Ref<GameObject> first = pool->pullObjectNSetPositionParent({}, away->transform(), false);
     destroy(away);
     world.step();
+    EXPECT_FALSE(first.alive());
     GameObject* next = pool->pullObject(true);
-    EXPECT_NE(next, first);
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(Ref<GameObject>(next) != first);
     pool->resetInactiveAll();
     EXPECT_FALSE(next->activeSelf());
 }
