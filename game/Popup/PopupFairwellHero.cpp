@@ -2,6 +2,7 @@
 
 #include "Game/Accessories/HeroSpinePreview.h"
 #include "Game/Core/Player.h"
+#include "Game/Core/Inventory.h"
 #include "Game/Core/PlayerMain.h"
 #include "Game/Core/RHero.h"
 #include "Helper/HeroRoster.h"
@@ -78,6 +79,7 @@ void PopupFairwellHero::onClickButtonRelease(int index) {
 
 void PopupFairwellHero::onClickButtonReleasePurchasingHero() {
     if (releasing_ || !newHero) return;
+    if (Inventory* inventory = Inventory::instance()) inventory->cancelDiscountedPurchase();
     release(newHero);
 }
 

@@ -1,6 +1,7 @@
 #include "Popup/PopupFairwellMagicCard.h"
 
 #include "Game/Core/ILvHeroCard.h"
+#include "Game/Core/Inventory.h"
 #include "Game/Core/PlayerMain.h"
 #include "Popup/MetaShowVfxReward.h"
 #include "engine/scene/GameObject.h"
@@ -57,6 +58,7 @@ void PopupFairwellMagicCard::onClickButtonRelease(int index) {
 void PopupFairwellMagicCard::onClickButtonReleasePurchasingHero() {
     if (isClosing() || released_ || !newCard_) return;
     released_ = newCard_;
+    if (Inventory* inventory = Inventory::instance()) inventory->cancelDiscountedPurchase();
     close();
 }
 
