@@ -34,8 +34,18 @@ void PopupBonusCard::onClickClose() {
     if (!isClosing()) close();
 }
 
+namespace {
+bool tokenMoving() {
+    GcVanto* gc = GcVanto::instance();
+    StageMap* map = gc ? gc->stageMap() : nullptr;
+    HeroMapController* token = map ? map->heroInMap() : nullptr;
+    return token && token->isMoving();
+}
+} // namespace
+
 void PopupBonusCard::onClickUse() {
-    if (isClosing() || !card_ || card_->cardId == BonusCardId::Discount) return;
+    // A card used mid-hop would restart the turn from its first tile: it waits for the token.
+    if (isClosing() || !card_ || card_->cardId == BonusCardId::Discount || tokenMoving()) return;
     const BonusCardAsset* card = card_;
     close([card] { useCard(card); });
 }
@@ -48,7 +58,7 @@ void PopupBonusCard::useCard(const BonusCardAsset* card) {
     if (hole)
         for (const auto& item : hole->listHoleItem)
             if (item && item->bonusCardAsset() == card) held = true;
-    if (!held) return;
+    if (!held || tokenMoving()) return;
     const float v = card->valueFormation.listValue.empty() ? 0.f : card->valueFormation.listValue.front().value;
     const int id = int(card->cardId);
     PlayerMain* player = PlayerMain::instance();
