@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Helper/RewardOrigin.h"
 #include "AssetData/BonusCardAsset.h"
 #include "Game/Accessories/HeroMapController.h"
 #include "Game/Accessories/UiInGameHole.h"
@@ -47,10 +48,11 @@ void PopupBonusCard::onClickUse() {
     // A card used mid-hop would restart the turn from its first tile: it waits for the token.
     if (isClosing() || !card_ || card_->cardId == BonusCardId::Discount || tokenMoving()) return;
     const BonusCardAsset* card = card_;
-    close([card] { useCard(card); });
+    const Vec3 from = RewardOrigin::of(transform());
+    close([card, from] { useCard(card, from); });
 }
 
-void PopupBonusCard::useCard(const BonusCardAsset* card) {
+void PopupBonusCard::useCard(const BonusCardAsset* card, Engine::Vec3 from) {
     if (!card) return;
     UiInGameHole* hole = UiInGameHole::instance();
     // A card no slot holds any more (used from an older popup) has nothing left to give.
@@ -77,9 +79,9 @@ void PopupBonusCard::useCard(const BonusCardAsset* card) {
                 if (hero) hero->updateHpPercent(v);
         }
     } else if (card->cardId == BonusCardId::Gold) {
-        MetaShowVfxReward::showReward(VfxRewardType::Coin, int(v), {}, {}, {});
+        MetaShowVfxReward::showReward(VfxRewardType::Coin, int(v), from, {}, {});
     } else if (card->cardId == BonusCardId::Diamond) {
-        MetaShowVfxReward::showReward(VfxRewardType::Diamond, int(v), {}, {}, {});
+        MetaShowVfxReward::showReward(VfxRewardType::Diamond, int(v), from, {}, {});
     }
     hole->removeILv(card);
 }

@@ -32,7 +32,7 @@ public:
     void onClickUse();
     const BonusCardAsset* bonusCardAsset() const { return card_; }
     // Applies the card's effect and empties its slot.
-    static void useCard(const BonusCardAsset* card);
+    static void useCard(const BonusCardAsset* card, Engine::Vec3 from = {});
 
     void remapReferences(const Engine::CloneMap& map) override;
 

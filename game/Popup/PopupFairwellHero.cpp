@@ -1,5 +1,6 @@
 #include "Popup/PopupFairwellHero.h"
 
+#include "Helper/RewardOrigin.h"
 #include "Game/Accessories/HeroSpinePreview.h"
 #include "Game/Core/Player.h"
 #include "Game/Core/Inventory.h"
@@ -132,9 +133,8 @@ void PopupFairwellHero::onPopupAction(PopupAction action) {
     releasedHero.reset();
     OnRemoveHero::trigger(released.get());
     if (!released->heroAsset) return;
-    Vec3 from{};
-    if (Transform* local = CanvasLocal::instanceTransform()) from = local->position();
-    MetaShowVfxReward::showReward(VfxRewardType::Diamond, HeroRoster::getPriceDiamond(released->heroAsset->grade), from,
+    MetaShowVfxReward::showReward(VfxRewardType::Diamond, HeroRoster::getPriceDiamond(released->heroAsset->grade),
+                                  RewardOrigin::of(transform()),
                                   {0, 0, 0}, nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include "Popup/PopupFairwellMagicCard.h"
 
+#include "Helper/RewardOrigin.h"
 #include "Game/Core/ILvHeroCard.h"
 #include "Game/Core/Inventory.h"
 #include "Game/Core/PlayerMain.h"
@@ -64,7 +65,7 @@ void PopupFairwellMagicCard::onClickButtonReleasePurchasingHero() {
 
 void PopupFairwellMagicCard::onPopupAction(PopupAction step) {
     if (step != PopupAction::Closed || !released_ || !released_->magicCardAsset) return;
-    MetaShowVfxReward::showReward(VfxRewardType::Diamond, getPriceDiamond(released_->magicCardAsset->grade), {}, {}, {});
+    MetaShowVfxReward::showReward(VfxRewardType::Diamond, getPriceDiamond(released_->magicCardAsset->grade), RewardOrigin::of(transform()), {}, {});
     released_.reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Helper/RewardOrigin.h"
 #include "Game/Core/ILvHeroCard.h"
 #include "Game/Core/Inventory.h"
 #include "Game/Core/PlayerMain.h"
@@ -64,7 +65,8 @@ void PopupMagicCardShop::onClickButtonBuy(int index) {
     bought_ = true;
     if (discounted)
         if (Inventory* inventory = Inventory::instance()) inventory->onDiscountedPurchase();
-    player->checkToAddMagicCard(card, offersDrawnHere_);
+    Transform* cell = size_t(index) < cardCells.size() && cardCells[size_t(index)] ? cardCells[size_t(index)]->transform() : transform();
+    player->checkToAddMagicCard(card, offersDrawnHere_, RewardOrigin::of(cell));
     QuestProgress::countStepForQuest(TimedRewardId::QdBuyMagicCardShop, 1);
     AchievementProgress::increasingValue(AchievementType::BuyMagicCard, 1);
     onClickButtonClose();

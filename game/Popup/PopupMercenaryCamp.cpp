@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Helper/RewardOrigin.h"
 #include "Game/Core/ILvHeroCard.h"
 #include "Game/Core/Inventory.h"
 #include "Game/Core/PlayerMain.h"
@@ -69,7 +70,8 @@ void PopupMercenaryCamp::onClickButtonBuy(int index) {
     if (discounted)
         if (Inventory* inventory = Inventory::instance()) inventory->onDiscountedPurchase();
     OnPurchaseHeroEvent::trigger(hero.get());
-    player->checkToAddToListHero(hero, offersDrawnHere_);
+    Transform* cell = size_t(index) < heroCards.size() && heroCards[size_t(index)] ? heroCards[size_t(index)]->transform() : transform();
+    player->checkToAddToListHero(hero, offersDrawnHere_, RewardOrigin::of(cell));
     QuestProgress::countStepForQuest(TimedRewardId::QdBuyHeroMercenaryCamp, 1);
     AchievementProgress::increasingValue(AchievementType::BuyHero, 1);
     closeExit();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "Helper/RewardOrigin.h"
 #include "AssetData/PersistenceAsset.h"
 #include "Game/Accessories/UiInGameHole.h"
 #include "Game/Core/RunPopups.h"
@@ -53,7 +54,7 @@ void PopupStatueOfFortune::onClickClaim(int index) {
             break;
         }
         const BonusCardAsset* card = ListExtensions::sampleOne(candidates);
-        OnPurchaseBonusCard::trigger(const_cast<BonusCardAsset*>(card), runDone, true);
+        OnPurchaseBonusCard::trigger(const_cast<BonusCardAsset*>(card), runDone, true, RewardOrigin::of(transform()));
         break;
     }
     case TileEventType::Treasure1:
@@ -65,7 +66,7 @@ void PopupStatueOfFortune::onClickClaim(int index) {
         });
         break;
     case TileEventType::Coin:
-        MetaShowVfxReward::showReward(VfxRewardType::Coin, kCoinReward, {}, {}, runDone);
+        MetaShowVfxReward::showReward(VfxRewardType::Coin, kCoinReward, RewardOrigin::of(transform()), {}, runDone);
         break;
     default:
         runDone();

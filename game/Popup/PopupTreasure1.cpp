@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Helper/RewardOrigin.h"
 #include "Popup/MetaShowVfxReward.h"
 #include "Popup/TreasureChest.h"
 #include "engine/scene/GameObject.h"
@@ -37,7 +38,7 @@ void PopupTreasure1::activeEffect() {
 
 void PopupTreasure1::openReward(std::function<void()> action_) {
     if (std::exchange(paid_, true)) return;
-    MetaShowVfxReward::showReward(VfxRewardType::Coin, TreasureChest::coinsPerDraw(multiplier_), {}, {},
+    MetaShowVfxReward::showReward(VfxRewardType::Coin, TreasureChest::coinsPerDraw(multiplier_), RewardOrigin::of(transform()), {},
                                   [action_] {
                                       if (action_) action_();
                                   });
