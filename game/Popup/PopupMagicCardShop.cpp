@@ -23,7 +23,6 @@ using namespace Engine;
 
 void PopupMagicCardShop::setData(std::vector<RMagicCard> listCardStarHolder, std::function<void()> action) {
     onClosedCallback_ = std::move(action);
-    bought_ = false;
     offersDrawnHere_ = listCardStarHolder.empty();
     cardOffers_.clear();
     for (const RMagicCard& c : listCardStarHolder) cardOffers_.push_back(std::make_shared<RMagicCard>(c));
@@ -56,13 +55,13 @@ void PopupMagicCardShop::onCardsOpen() {
 }
 
 void PopupMagicCardShop::onClickButtonBuy(int index) {
-    if (bought_ || isClosing() || index < 0 || index >= int(cardOffers_.size())) return;
+    if (!canGrant() || index < 0 || index >= int(cardOffers_.size())) return;
     PlayerMain* player = PlayerMain::instance();
     if (!player) return;
     std::shared_ptr<RMagicCard> card = cardOffers_[size_t(index)];
     const bool discounted = RunShopPricing::discountHeld();
     if (!player->updateCoin(-priceOf(index), true)) return;
-    bought_ = true;
+    takeGrant();
     if (discounted)
         if (Inventory* inventory = Inventory::instance()) inventory->onDiscountedPurchase();
     Transform* cell = size_t(index) < cardCells.size() && cardCells[size_t(index)] ? cardCells[size_t(index)]->transform() : transform();

@@ -53,7 +53,6 @@ private:
     std::vector<std::shared_ptr<RMagicCard>> cardOffers_;
     std::function<void()> onClosedCallback_;
     bool offersDrawnHere_ = false;
-    bool bought_ = false;
 };
 
 } // namespace Keldo

@@ -26,7 +26,6 @@ using namespace Engine;
 
 void PopupMercenaryCamp::setData(std::vector<std::shared_ptr<RHero>> listHero, std::function<void()> callback) {
     onClosedCallback_ = std::move(callback);
-    bought_ = false;
     offersDrawnHere_ = listHero.empty();
     heroOffers_ = std::move(listHero);
     if (offersDrawnHere_)
@@ -59,14 +58,14 @@ void PopupMercenaryCamp::onCardsOpen() {
 }
 
 void PopupMercenaryCamp::onClickButtonBuy(int index) {
-    if (bought_ || isClosing() || index < 0 || index >= int(heroOffers_.size())) return;
+    if (!canGrant() || index < 0 || index >= int(heroOffers_.size())) return;
     PlayerMain* player = PlayerMain::instance();
     if (!player) return;
     std::shared_ptr<RHero> hero = heroOffers_[size_t(index)];
     const bool discounted = RunShopPricing::discountHeld();
     const float price = priceOf(index);
     if (!(price < player->currencyCoin()) || !player->updateCoin(-price, true)) return;
-    bought_ = true;
+    takeGrant();
     if (discounted)
         if (Inventory* inventory = Inventory::instance()) inventory->onDiscountedPurchase();
     OnPurchaseHeroEvent::trigger(hero.get());

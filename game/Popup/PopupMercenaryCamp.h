@@ -55,7 +55,6 @@ private:
     std::vector<std::shared_ptr<RHero>> heroOffers_;
     std::function<void()> onClosedCallback_;
     bool offersDrawnHere_ = false;
-    bool bought_ = false;
 };
 
 } // namespace Keldo

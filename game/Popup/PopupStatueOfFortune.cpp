@@ -21,7 +21,6 @@ using namespace Engine;
 
 void PopupStatueOfFortune::setData(std::function<void()> action_) {
     onClosedCallback_ = std::move(action_);
-    claimed_ = false;
     std::vector<TileEventType> offers = TileTexts::getTileEventCanInStatueOfFortune();
     for (const auto& cell : listIlvItemStateOfFortune)
         if (ILvItemStateOfFortune* c = cell.get(); c && !offers.empty()) c->setData(ListExtensions::takeOne(offers));
@@ -30,10 +29,10 @@ void PopupStatueOfFortune::setData(std::function<void()> action_) {
 }
 
 void PopupStatueOfFortune::onClickClaim(int index) {
-    if (claimed_ || isClosing() || index < 0 || index >= int(listIlvItemStateOfFortune.size())) return;
+    if (!canGrant() || index < 0 || index >= int(listIlvItemStateOfFortune.size())) return;
     ILvItemStateOfFortune* cell = listIlvItemStateOfFortune[size_t(index)].get();
     if (!cell) return;
-    claimed_ = true;
+    takeGrant();
     for (const auto& b : listButtonClaim)
         if (Button* button = b.get()) button->setInteractable(false);
     // The reward's own flow runs the action when it ends, so the die comes back only then.
