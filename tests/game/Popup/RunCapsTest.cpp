@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "Game/Core/MagicCardStatus.h"
 #include "Popup/PopupFairwellHero.h"
 #include "Popup/PopupFairwellMagicCard.h"
 #include "Popup/PopupMagicCardShop.h"
@@ -44,6 +45,12 @@ TEST_F(RunCaps, CardsStopAtFiveStarsAndHeroesAtThreeWhereverTheyAreAdded) {
         player->onPurchasedHero(copy);
     }
     EXPECT_EQ(held->star(), Player::kMaxHeroStar);
+
+    auto* status = world.create("CardStatus")->addComponent<MagicCardStatus>();
+    status->magicCardAsset = &cards()[1];
+    status->starCount = 3;
+    for (int i = 0; i < 4; ++i) status->updateStar();
+    EXPECT_EQ(status->starCount, Player::kMaxCardStar) << "a card's status stops at the cap too";
 }
 
 TEST_F(RunCaps, FlyInsIntoAFullPartyOrRowOpenTheReleasePopupWhenTheyLand) {
