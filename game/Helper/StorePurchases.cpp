@@ -1,5 +1,8 @@
 #include "Helper/StorePurchases.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "AssetData/PersistenceAsset.h"
 #include "Helper/AnalyticsLogger.h"
 #include "Helper/MembershipTracker.h"
@@ -120,6 +123,33 @@ int StorePurchases::getLastDayPurchasedPackage(PackageType packageType) {
 
 void StorePurchases::setLastDayPurchasedPackage(int day, PackageType packageType) {
     storeInt(typeKey(kLastDayPrefix, packageType), day);
+    std::vector<int> days = getPurchaseDays(packageType);
+    days.push_back(day);
+    if (days.size() > kKeptPurchaseDays) days.erase(days.begin(), days.end() - std::ptrdiff_t(kKeptPurchaseDays));
+    std::string text;
+    for (int d : days) text += (text.empty() ? "" : ",") + std::to_string(d);
+    PreferenceStore::setString(typeKey(kDaysPrefix, packageType), text);
+    PreferenceStore::save();
+}
+
+std::vector<int> StorePurchases::getPurchaseDays(PackageType packageType) {
+    const std::string key = typeKey(kDaysPrefix, packageType);
+    const std::string text = PreferenceStore::getString(key, "");
+    std::vector<int> days;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find(',', start), text.size());
+        const std::string item = text.substr(start, end - start);
+        char* stop = nullptr;
+        const long day = std::strtol(item.c_str(), &stop, 10);
+        if (item.empty() || *stop != '\0' || day < 0 || day > 99991231) {
+            Log::once("purchase-days:" + key, "StorePurchases: '" + key + "' holds no list of days; read as none");
+            return {};
+        }
+        days.push_back(int(day));
+        start = end + 1;
+    }
+    return days;
 }
 
 bool StorePurchases::isOneTimeProduct(const std::string& pid) {

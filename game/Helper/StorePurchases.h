@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "AssetData/EconomyEnums.h"
 #include "AssetData/ProductPackageAsset.h"
@@ -20,6 +21,8 @@ class StorePurchases {
 public:
     static constexpr const char* kCountPrefix = "StorePurchases_Count_";
     static constexpr const char* kLastDayPrefix = "StorePurchases_LastDay_";
+    static constexpr const char* kDaysPrefix = "StorePurchases_Days_";
+    static constexpr size_t kKeptPurchaseDays = 32;
     static constexpr const char* kPendingKey = "StorePurchases_Pending";
     static constexpr const char* kOneTimePrefix = "StorePurchases_OneTime_";
     static constexpr const char* kSubscriptionPrefix = "StorePurchases_Subscription_";
@@ -48,7 +51,11 @@ public:
     static int increasePurchasedCount(PackageType packageType);
     static bool isPurchasedStarterPack();
     static int getLastDayPurchasedPackage(PackageType packageType);
+    // Also keeps the day in the package's list of purchase days.
     static void setLastDayPurchasedPackage(int day, PackageType packageType);
+    // The days of the package's newest purchases (at most kKeptPurchaseDays), oldest first; empty
+    // for purchases stored before days were kept. A malformed entry reads as an empty list.
+    static std::vector<int> getPurchaseDays(PackageType packageType);
 
     static bool isOneTimeProduct(const std::string& pid);
     static bool isOneTimeProductPurchased(const std::string& pid);

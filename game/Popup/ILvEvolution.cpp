@@ -6,6 +6,7 @@
 #include "Game/Core/RHero.h"
 #include "Helper/HeroRoster.h"
 #include "ZorvFoundation/Ui/ButtonText.h"
+#include "ZorvFoundation/Ui/Popup.h"
 #include "ZorvFoundation/Utility/ListExtensions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -143,7 +144,7 @@ void ILvEvolution::refreshButton() {
 void ILvEvolution::onClickButtonEvolution() {
     Player* player = player_.get();
     if (listHeroResult.empty() || !player || !hero_) return;
-    if (player->currencyDiamondInt() < price) return;
+    if (player->currencyDiamondInt() < price || !Popup::takeGrant(this)) return;
     std::shared_ptr<RHero> chosen = ListExtensions::sampleOne(listHeroResult);
     const std::shared_ptr<RHero> old = hero_;
     player->onRemoveHero(*old);

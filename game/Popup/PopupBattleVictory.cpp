@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Helper/RewardOrigin.h"
 #include "Popup/MetaShowVfxReward.h"
 #include "Popup/RunPopupSupport.h"
 #include "ZorvFoundation/Utility/EventBus.h"
@@ -30,8 +31,9 @@ void PopupBattleVictory::onPopupAction(PopupAction step) {
     if (step != PopupAction::Closed || std::exchange(paid_, true)) return;
     std::function<void()> callback = std::exchange(callback_, nullptr);
     const int diamonds = diamondReward_;
-    MetaShowVfxReward::showReward(VfxRewardType::Coin, coinReward_, {}, {}, [diamonds, callback] {
-        MetaShowVfxReward::showReward(VfxRewardType::Diamond, diamonds, {}, {}, callback);
+    const Engine::Vec3 from = RewardOrigin::of(transform());
+    MetaShowVfxReward::showReward(VfxRewardType::Coin, coinReward_, from, {}, [diamonds, callback, from] {
+        MetaShowVfxReward::showReward(VfxRewardType::Diamond, diamonds, from, {}, callback);
     });
     EventBus::TriggerEvent(MiniBattleVictoryEvent{});
 }

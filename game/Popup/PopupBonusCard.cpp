@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Helper/RewardOrigin.h"
 #include "AssetData/BonusCardAsset.h"
 #include "Game/Accessories/HeroMapController.h"
 #include "Game/Accessories/UiInGameHole.h"
@@ -44,14 +45,25 @@ void PopupBonusCard::onClickClose() {
     if (!isClosing()) close();
 }
 
+namespace {
+bool tokenMoving() {
+    GcVanto* gc = GcVanto::instance();
+    StageMap* map = gc ? gc->stageMap() : nullptr;
+    HeroMapController* token = map ? map->heroInMap() : nullptr;
+    return token && token->isMoving();
+}
+} // namespace
+
 void PopupBonusCard::onClickUse() {
-    // Using a card that gives nothing would only lose it.
-    if (isClosing() || !card_ || !hasUseEffect(card_->cardId)) return;
+    // Using a card that gives nothing would only lose it; one used mid-hop would restart the turn
+    // from its first tile, so it waits for the idle token.
+    if (isClosing() || !card_ || !hasUseEffect(card_->cardId) || tokenMoving()) return;
     const BonusCardAsset* card = card_;
-    close([card] { useCard(card); });
+    const Vec3 from = RewardOrigin::of(transform());
+    close([card, from] { useCard(card, from); });
 }
 
-void PopupBonusCard::useCard(const BonusCardAsset* card) {
+void PopupBonusCard::useCard(const BonusCardAsset* card, Engine::Vec3 from) {
     if (!card) return;
     UiInGameHole* hole = UiInGameHole::instance();
     // A card no slot holds any more (used from an older popup) has nothing left to give.
@@ -59,7 +71,7 @@ void PopupBonusCard::useCard(const BonusCardAsset* card) {
     if (hole)
         for (const auto& item : hole->listHoleItem)
             if (item && item->bonusCardAsset() == card) held = true;
-    if (!held) return;
+    if (!held || tokenMoving()) return;
     const float v = card->valueFormation.listValue.empty() ? 0.f : card->valueFormation.listValue.front().value;
     const int id = int(card->cardId);
     PlayerMain* player = PlayerMain::instance();
@@ -78,9 +90,9 @@ void PopupBonusCard::useCard(const BonusCardAsset* card) {
                 if (hero) hero->updateHpPercent(v);
         }
     } else if (card->cardId == BonusCardId::Gold) {
-        MetaShowVfxReward::showReward(VfxRewardType::Coin, int(v), {}, {}, {});
+        MetaShowVfxReward::showReward(VfxRewardType::Coin, int(v), from, {}, {});
     } else if (card->cardId == BonusCardId::Diamond) {
-        MetaShowVfxReward::showReward(VfxRewardType::Diamond, int(v), {}, {}, {});
+        MetaShowVfxReward::showReward(VfxRewardType::Diamond, int(v), from, {}, {});
     }
     hole->removeILv(card);
 }

@@ -34,7 +34,7 @@ public:
     const BonusCardAsset* bonusCardAsset() const { return card_; }
     static bool hasUseEffect(BonusCardId id);
     // Applies the card's effect and empties its slot.
-    static void useCard(const BonusCardAsset* card);
+    static void useCard(const BonusCardAsset* card, Engine::Vec3 from = {});
 
     void remapReferences(const Engine::CloneMap& map) override;
 

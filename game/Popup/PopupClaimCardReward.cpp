@@ -17,7 +17,6 @@ using namespace Engine;
 
 void PopupClaimCardReward::setData(std::vector<std::shared_ptr<RHero>> heroes, std::function<void()> action) {
     callback_ = std::move(action);
-    claimed_ = false;
     for (const auto& c : listCard)
         if (ILvHeroCard* card = c.get()) destroy(card->gameObject());
     listCard.clear();
@@ -59,8 +58,8 @@ void PopupClaimCardReward::onLastOpen() {
 }
 
 void PopupClaimCardReward::onClickClaim() {
-    if (claimed_ || isClosing()) return;
-    claimed_ = true;
+    if (!canGrant()) return;
+    takeGrant();
     if (GameObject* b = buttonClaim.get()) b->setActive(false);
     for (const auto& c : listCard)
         if (ILvHeroCard* card = c.get()) card->gameObject()->setActive(false);

@@ -44,7 +44,6 @@ private:
     void onLastOpen();
     std::function<void()> callback_;
     std::vector<std::shared_ptr<RHero>> heroes_;
-    bool claimed_ = false;
 };
 
 class CanvasGlobal;

@@ -109,15 +109,18 @@ void PopupClaimHeroAtStart::onLastCardOpen() {
 
 void PopupClaimHeroAtStart::onClickSwap() {
     if (claimed_ || swapsLeft_ <= 0) return;
-    const bool free = swapsLeft_ == MAX_COUNT_SWAP;
-    --swapsLeft_;
-    if (free) {
+    if (swapsLeft_ == MAX_COUNT_SWAP) {
+        --swapsLeft_;
         setData(std::move(callback_));
         return;
     }
+    // The paid swap is spent when its advert pays: one that did not leaves the button to try again.
     Ref<PopupClaimHeroAtStart> self(this);
     AdHelper::showRewardedVideoValidated(kAdPlacement, [self] {
-        if (PopupClaimHeroAtStart* p = self.get(); p && !p->claimed_) p->setData(std::move(p->callback_));
+        PopupClaimHeroAtStart* p = self.get();
+        if (!p || p->claimed_ || p->swapsLeft_ <= 0) return;
+        --p->swapsLeft_;
+        p->setData(std::move(p->callback_));
     }, {});
 }
 

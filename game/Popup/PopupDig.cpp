@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Helper/RewardOrigin.h"
 #include "Game/Core/PlayerMain.h"
 #include "Game/Core/RHero.h"
 #include "Game/Core/RunPopups.h"
@@ -99,7 +100,7 @@ void PopupDig::pay() {
     paid_ = true;
     switch (rewardKind) {
     case VfxRewardType::Coin:
-    case VfxRewardType::Diamond: MetaShowVfxReward::showReward(rewardKind, amount, {}, {}, {}); break;
+    case VfxRewardType::Diamond: MetaShowVfxReward::showReward(rewardKind, amount, RewardOrigin::of(transform()), {}, {}); break;
     case VfxRewardType::Chest:
         RunPopups::queue([]() -> Popup* {
             auto dieOn = [] {

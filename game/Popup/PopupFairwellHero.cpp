@@ -1,7 +1,9 @@
 #include "Popup/PopupFairwellHero.h"
 
+#include "Helper/RewardOrigin.h"
 #include "Game/Accessories/HeroSpinePreview.h"
 #include "Game/Core/Player.h"
+#include "Game/Core/Inventory.h"
 #include "Game/Core/PlayerMain.h"
 #include "Game/Core/RHero.h"
 #include "Helper/HeroRoster.h"
@@ -82,6 +84,7 @@ void PopupFairwellHero::onClickButtonRelease(int index) {
 
 void PopupFairwellHero::onClickButtonReleasePurchasingHero() {
     if (releasing_ || !newHero) return;
+    if (Inventory* inventory = Inventory::instance()) inventory->cancelDiscountedPurchase();
     release(newHero);
 }
 
@@ -134,9 +137,8 @@ void PopupFairwellHero::onPopupAction(PopupAction action) {
     releasedHero.reset();
     OnRemoveHero::trigger(released.get());
     if (!released->heroAsset) return;
-    Vec3 from{};
-    if (Transform* local = CanvasLocal::instanceTransform()) from = local->position();
-    MetaShowVfxReward::showReward(VfxRewardType::Diamond, HeroRoster::getPriceDiamond(released->heroAsset->grade), from,
+    MetaShowVfxReward::showReward(VfxRewardType::Diamond, HeroRoster::getPriceDiamond(released->heroAsset->grade),
+                                  RewardOrigin::of(transform()),
                                   {0, 0, 0}, nullptr);
 }
 

@@ -1,6 +1,8 @@
 #include "Popup/PopupFairwellMagicCard.h"
 
+#include "Helper/RewardOrigin.h"
 #include "Game/Core/ILvHeroCard.h"
+#include "Game/Core/Inventory.h"
 #include "Game/Core/PlayerMain.h"
 #include "Popup/MetaShowVfxReward.h"
 #include "engine/scene/GameObject.h"
@@ -59,12 +61,13 @@ void PopupFairwellMagicCard::onClickButtonRelease(int index) {
 void PopupFairwellMagicCard::onClickButtonReleasePurchasingHero() {
     if (isClosing() || released_ || !newCard_) return;
     released_ = newCard_;
+    if (Inventory* inventory = Inventory::instance()) inventory->cancelDiscountedPurchase();
     close();
 }
 
 void PopupFairwellMagicCard::onPopupAction(PopupAction step) {
     if (step != PopupAction::Closed || !released_ || !released_->magicCardAsset) return;
-    MetaShowVfxReward::showReward(VfxRewardType::Diamond, getPriceDiamond(released_->magicCardAsset->grade), {}, {}, {});
+    MetaShowVfxReward::showReward(VfxRewardType::Diamond, getPriceDiamond(released_->magicCardAsset->grade), RewardOrigin::of(transform()), {}, {});
     released_.reset();
 }
 

@@ -18,7 +18,6 @@ using namespace Engine;
 
 void PopupGeneralStore::setData(std::vector<const BonusCardAsset*> listBonusCardAsset_) {
     list_ = std::move(listBonusCardAsset_);
-    bought_ = false;
     const int coins = RunPopupSupport::coins();
     for (size_t i = 0; i < listIlvBonusCard.size(); ++i) {
         const BonusCardAsset* card = i < list_.size() ? list_[i] : nullptr;
@@ -33,8 +32,8 @@ void PopupGeneralStore::setData(std::vector<const BonusCardAsset*> listBonusCard
 }
 
 void PopupGeneralStore::onClickBuy(int index) {
-    if (bought_ || isClosing() || index < 0 || index >= int(list_.size()) || !list_[size_t(index)]) return;
-    bought_ = true;
+    if (!canGrant() || index < 0 || index >= int(list_.size()) || !list_[size_t(index)]) return;
+    takeGrant();
     const BonusCardAsset* card = list_[size_t(index)];
     close([card] {
         PlayerMain* player = PlayerMain::instance();

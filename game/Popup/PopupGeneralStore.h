@@ -36,7 +36,6 @@ protected:
 
 private:
     std::vector<const BonusCardAsset*> list_;
-    bool bought_ = false;
 };
 
 class CanvasGlobal;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Helper/RewardOrigin.h"
 #include "Game/Core/PlayerMain.h"
 #include "Helper/AdHelper.h"
 #include "Popup/LvGoldenRoulette.h"
@@ -82,7 +83,7 @@ void PopupGoldenRoulette::giveReward(int index) {
     if (coins == 0) {
         if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showToast(kLostText, kLostToastSeconds);
     } else {
-        MetaShowVfxReward::showReward(VfxRewardType::Coin, coins, {}, {}, {});
+        MetaShowVfxReward::showReward(VfxRewardType::Coin, coins, RewardOrigin::of(transform()), {}, {});
     }
     invoke([this] { offerExtraSpin(); }, 1.5f);
 }
@@ -118,7 +119,7 @@ void PopupGoldenRoulette::onPopupAction(PopupAction step) {
         // A spin already paid for settles now; only what follows it (the offer) is dropped.
         if (pendingBet_ >= 0) {
             const int coins = payout(indexResult_, std::exchange(pendingBet_, -1));
-            if (coins > 0) MetaShowVfxReward::showReward(VfxRewardType::Coin, coins, {}, {}, {});
+            if (coins > 0) MetaShowVfxReward::showReward(VfxRewardType::Coin, coins, RewardOrigin::of(transform()), {}, {});
         }
         isClosing_ = true;
     }

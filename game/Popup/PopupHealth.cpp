@@ -13,7 +13,6 @@
 namespace Keldo {
 
 void PopupHealth::setData() {
-    chosen_ = false;
     for (size_t i = 0; i < listIlvHealth.size() && i < healFractions.size(); ++i)
         if (ILvHealth* cell = listIlvHealth[i].get()) cell->setData(healFractions[i]);
     std::string rows;
@@ -26,10 +25,10 @@ void PopupHealth::setData() {
 }
 
 void PopupHealth::onClickButtonSelectHp(int index) {
-    if (chosen_ || isClosing() || index < 0 || index >= int(listIlvHealth.size())) return;
+    if (!canGrant() || index < 0 || index >= int(listIlvHealth.size())) return;
     ILvHealth* cell = listIlvHealth[size_t(index)].get();
     if (!cell) return;
-    chosen_ = true;
+    takeGrant();
     const float fraction = cell->percent();
     const int price = cell->coin();
     close([fraction, price] {

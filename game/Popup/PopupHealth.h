@@ -33,7 +33,6 @@ protected:
     PopupHealth(const PopupHealth&) = default;
 
 private:
-    bool chosen_ = false;
 };
 
 class CanvasGlobal;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Helper/RewardOrigin.h"
 #include "Game/Core/ILvHeroCard.h"
 #include "Game/Core/Inventory.h"
 #include "Game/Core/PlayerMain.h"
@@ -44,7 +45,7 @@ void PopupMagicCardShop::onClickButtonBuy(int index) {
     const bool discounted = RunShopPricing::discountHeld();
     if (!player->updateCoin(-priceOf(index), true)) return;
     markBought(discounted);
-    player->checkToAddMagicCard(card, offersDrawnHere());
+    player->checkToAddMagicCard(card, offersDrawnHere(), RewardOrigin::of(offerCell(index)));
     QuestProgress::countStepForQuest(TimedRewardId::QdBuyMagicCardShop, 1);
     AchievementProgress::increasingValue(AchievementType::BuyMagicCard, 1);
     onClickButtonClose();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Helper/RewardOrigin.h"
 #include "Game/Core/ILvHeroCard.h"
 #include "Game/Core/Inventory.h"
 #include "Game/Core/PlayerMain.h"
@@ -48,7 +49,7 @@ void PopupMercenaryCamp::onClickButtonBuy(int index) {
     if (!(price < player->currencyCoin()) || !player->updateCoin(-price, true)) return;
     markBought(discounted);
     OnPurchaseHeroEvent::trigger(hero.get());
-    player->checkToAddToListHero(hero, offersDrawnHere());
+    player->checkToAddToListHero(hero, offersDrawnHere(), RewardOrigin::of(offerCell(index)));
     QuestProgress::countStepForQuest(TimedRewardId::QdBuyHeroMercenaryCamp, 1);
     AchievementProgress::increasingValue(AchievementType::BuyHero, 1);
     closeExit();

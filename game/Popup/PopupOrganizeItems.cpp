@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Helper/RewardOrigin.h"
 #include "AssetData/BonusCardAsset.h"
 #include "Game/Accessories/UiInGameHole.h"
 #include "Popup/IlvBonusCard.h"
@@ -52,7 +53,7 @@ void PopupOrganizeItems::onPopupAction(PopupAction step) {
     const int slot = discard_;
     if (slot >= 0 && hole && slot < int(hole->listHoleItem.size()) && hole->listHoleItem[size_t(slot)]) {
         hole->removeILv(hole->listHoleItem[size_t(slot)]->bonusCardAsset());
-        OnPurchaseBonusCard::trigger(const_cast<BonusCardAsset*>(arriving_), std::move(action), true);
+        OnPurchaseBonusCard::trigger(const_cast<BonusCardAsset*>(arriving_), std::move(action), true, RewardOrigin::of(transform()));
         return;
     }
     if (action) action();

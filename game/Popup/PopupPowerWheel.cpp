@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "Helper/RewardOrigin.h"
 #include "Game/Accessories/HeroSpinePreview.h"
 #include "Game/Core/ILvHeroCard.h"
 #include "Game/Core/PlayerMain.h"
@@ -243,8 +244,8 @@ void PopupPowerWheel::showRewards() {
     done_ = true;
     if (panelSpin) Tween::scale(panelSpin.get(), 0.f, 0.2f).setEase(Ease::OutSine);
     if (textWon) textWon->setText("+" + std::to_string(wonGold) + " gold   +" + std::to_string(wonGems) + " gems");
-    if (wonGold > 0) MetaShowVfxReward::showReward(VfxRewardType::Coin, wonGold, {}, {}, {});
-    if (wonGems > 0) MetaShowVfxReward::showReward(VfxRewardType::Diamond, wonGems, {}, {}, {});
+    if (wonGold > 0) MetaShowVfxReward::showReward(VfxRewardType::Coin, wonGold, RewardOrigin::of(transform()), {}, {});
+    if (wonGems > 0) MetaShowVfxReward::showReward(VfxRewardType::Diamond, wonGems, RewardOrigin::of(transform()), {}, {});
     if (panelReward) {
         panelReward->gameObject()->setActive(true);
         for (auto& hero : wonHeroes)

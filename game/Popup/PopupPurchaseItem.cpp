@@ -42,11 +42,15 @@ void PopupPurchaseItem::setData(PackageItem packageItem_, PackagePricing pricing
 }
 
 void PopupPurchaseItem::onClickButtonPurchase() {
+    // Only a paid purchase takes the tap: a refused one leaves the button for another try.
+    if (!canGrant()) return;
     Ref<PopupPurchaseItem> self(this);
     const PackageItem item = packageItem;
     PackageRewards::checkToBuyWithPricingNonIap(pricing, [self, item] {
+        PopupPurchaseItem* popup = self.get();
+        if (popup && !popup->takeGrant()) return;
         PackageRewards::saveReward(item);
-        if (PopupPurchaseItem* popup = self.get()) popup->close();
+        if (popup) popup->close();
     });
 }
 

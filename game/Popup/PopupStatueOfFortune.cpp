@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "Helper/RewardOrigin.h"
 #include "AssetData/PersistenceAsset.h"
 #include "Game/Accessories/UiInGameHole.h"
 #include "Game/Core/RunPopups.h"
@@ -24,7 +25,6 @@ using namespace Engine;
 
 void PopupStatueOfFortune::setData(std::function<void()> action_) {
     onClosedCallback_ = std::move(action_);
-    claimed_ = false;
     std::vector<TileEventType> offers = TileTexts::getTileEventCanInStatueOfFortune();
     for (const auto& cell : listIlvItemStateOfFortune)
         if (ILvItemStateOfFortune* c = cell.get(); c && !offers.empty()) c->setData(ListExtensions::takeOne(offers));
@@ -33,10 +33,10 @@ void PopupStatueOfFortune::setData(std::function<void()> action_) {
 }
 
 void PopupStatueOfFortune::onClickClaim(int index) {
-    if (claimed_ || isClosing() || index < 0 || index >= int(listIlvItemStateOfFortune.size())) return;
+    if (!canGrant() || index < 0 || index >= int(listIlvItemStateOfFortune.size())) return;
     ILvItemStateOfFortune* cell = listIlvItemStateOfFortune[size_t(index)].get();
     if (!cell) return;
-    claimed_ = true;
+    takeGrant();
     for (const auto& b : listButtonClaim)
         if (Button* button = b.get()) button->setInteractable(false);
     // The reward's own flow runs the action when it ends, so the die comes back only then.
@@ -57,7 +57,7 @@ void PopupStatueOfFortune::onClickClaim(int index) {
             break;
         }
         const BonusCardAsset* card = ListExtensions::sampleOne(candidates);
-        OnPurchaseBonusCard::trigger(const_cast<BonusCardAsset*>(card), runDone, true);
+        OnPurchaseBonusCard::trigger(const_cast<BonusCardAsset*>(card), runDone, true, RewardOrigin::of(transform()));
         break;
     }
     case TileEventType::Treasure1:
@@ -69,7 +69,7 @@ void PopupStatueOfFortune::onClickClaim(int index) {
         });
         break;
     case TileEventType::Coin:
-        MetaShowVfxReward::showReward(VfxRewardType::Coin, kCoinReward, {}, {}, runDone);
+        MetaShowVfxReward::showReward(VfxRewardType::Coin, kCoinReward, RewardOrigin::of(transform()), {}, runDone);
         break;
     default:
         runDone();

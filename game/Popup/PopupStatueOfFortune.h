@@ -37,7 +37,6 @@ protected:
 
 private:
     std::function<void()> onClosedCallback_;
-    bool claimed_ = false;
 };
 
 class CanvasGlobal;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Helper/RewardOrigin.h"
 #include "Popup/MetaShowVfxReward.h"
 #include "Popup/TreasureChest.h"
 #include "engine/scene/GameObject.h"
@@ -24,7 +25,7 @@ void PopupTreasure1::setData(std::function<void()> action_, int multiplier_in) {
 
 void PopupTreasure1::openReward(std::function<void()> action_) {
     if (std::exchange(paid_, true)) return;
-    MetaShowVfxReward::showReward(VfxRewardType::Coin, TreasureChest::coinsPerDraw(multiplier()), {}, {},
+    MetaShowVfxReward::showReward(VfxRewardType::Coin, TreasureChest::coinsPerDraw(multiplier()), RewardOrigin::of(transform()), {},
                                   [action_] {
                                       if (action_) action_();
                                   });

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Helper/RewardOrigin.h"
 #include "Game/Core/GcVanto.h"
 #include "Helper/QuestProgress.h"
 #include "Popup/MetaShowVfxReward.h"
@@ -19,11 +20,11 @@ using namespace Engine;
 
 namespace {
 // Runs on the run controller, so it outlives the closed popup.
-Sequence payTreasure(int coins, int diamonds, std::function<void()> done) {
-    if (coins > 0) MetaShowVfxReward::showReward(VfxRewardType::Coin, coins, {}, {}, {});
+Sequence payTreasure(int coins, int diamonds, Vec3 from, std::function<void()> done) {
+    if (coins > 0) MetaShowVfxReward::showReward(VfxRewardType::Coin, coins, from, {}, {});
     co_await waitSeconds(0.5);
     if (diamonds > 0)
-        MetaShowVfxReward::showReward(VfxRewardType::Diamond, diamonds, {}, {}, done);
+        MetaShowVfxReward::showReward(VfxRewardType::Diamond, diamonds, from, {}, done);
     else if (done)
         done();
 }
@@ -50,10 +51,10 @@ void PopupTreasure2::openReward(std::function<void()> action_) {
     Component* host = GcVanto::instance();
     if (!host) host = InitScript::instance();
     if (host)
-        host->startSequence(payTreasure(coins, diamonds, std::move(action_)));
+        host->startSequence(payTreasure(coins, diamonds, RewardOrigin::of(transform()), std::move(action_)));
     else {
-        MetaShowVfxReward::showReward(VfxRewardType::Coin, coins, {}, {}, {});
-        MetaShowVfxReward::showReward(VfxRewardType::Diamond, diamonds, {}, {}, std::move(action_));
+        MetaShowVfxReward::showReward(VfxRewardType::Coin, coins, RewardOrigin::of(transform()), {}, {});
+        MetaShowVfxReward::showReward(VfxRewardType::Diamond, diamonds, RewardOrigin::of(transform()), {}, std::move(action_));
     }
 }
 

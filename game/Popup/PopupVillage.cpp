@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Helper/RewardOrigin.h"
 #include "AssetData/PersistenceAsset.h"
 #include "Game/Accessories/UiInGameHole.h"
 #include "Game/Core/PlayerMain.h"
@@ -73,7 +74,7 @@ void PopupVillage::setData() {
     if (Image* blocker = raycastBlocker.get()) blocker->gameObject()->setActive(true);
     coinValue_ = giftFor(RunPopupSupport::reachedRound());
     Ref<Image> blocker(raycastBlocker.get());
-    MetaShowVfxReward::showReward(VfxRewardType::Coin, coinValue_, {}, {}, [blocker] {
+    MetaShowVfxReward::showReward(VfxRewardType::Coin, coinValue_, RewardOrigin::of(transform()), {}, [blocker] {
         if (Image* b = blocker.get()) b->gameObject()->setActive(false);
     });
     for (Button* b : {buttonCamp.get(), buttonCard.get(), buttonBonusCard.get(), buttonBuffHp.get()})

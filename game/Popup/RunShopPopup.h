@@ -70,7 +70,6 @@ protected:
     void showOffers(std::vector<std::shared_ptr<Offer>> offers, bool drawnHere, std::function<void()> callback,
                     const std::string& missingTemplateWarning) {
         onClosedCallback_ = std::move(callback);
-        bought_ = false;
         offersDrawnHere_ = drawnHere;
         offers_ = std::move(offers);
         for (const auto& cell : cells)
@@ -91,13 +90,20 @@ protected:
 
     // The offer at `index` while nothing has been bought and the shop is open; else null.
     std::shared_ptr<Offer> offerToBuy(int index) const {
-        if (bought_ || isClosing() || index < 0 || index >= int(offers_.size())) return nullptr;
+        if (!canGrant() || index < 0 || index >= int(offers_.size())) return nullptr;
         return offers_[size_t(index)];
+    }
+
+    // Where the bought offer flies from: its cell, else the popup.
+    Engine::Transform* offerCell(int index) {
+        if (index >= 0 && size_t(index) < cells.size())
+            if (Cell* c = cells[size_t(index)].get()) return c->transform();
+        return transform();
     }
 
     // After the coins are paid: the one purchase is made, and a held Discount card used up.
     void markBought(bool discounted) {
-        bought_ = true;
+        takeGrant();
         if (discounted)
             if (Inventory* inventory = Inventory::instance()) inventory->onDiscountedPurchase();
     }
@@ -117,7 +123,6 @@ private:
     std::vector<std::shared_ptr<Offer>> offers_;
     std::function<void()> onClosedCallback_;
     bool offersDrawnHere_ = false;
-    bool bought_ = false;
 };
 
 } // namespace Keldo

@@ -32,7 +32,7 @@ protected:
     FirstRunTutorial() { withTutorial = true; }
     void SetUp() override {
         RunBoard::SetUp();
-        Engine::GameObject* canvas = Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneBattle)->findRoot("CanvasTutorial");
+        Engine::GameObject* canvas = Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneBoard)->findRoot("CanvasTutorial");
         TutorialGameplay* copy = canvas ? canvas->getComponentInChildren<TutorialGameplay>() : nullptr;
         ASSERT_NE(copy, nullptr) << "the first run shows its tutorial";
         tutorial = Engine::Ref<TutorialGameplay>(copy);
@@ -194,7 +194,7 @@ TEST_F(FirstRunTutorial, GuidesTheFirstRunFromTheStartHeroesToTheFirstFight) {
 // Each step, as the player sees it: its text is on screen while the step is, drawn over the
 // popup it explains, and its bubble covers neither the token nor the tile the token stands on.
 TEST_F(FirstRunTutorial, EveryStepIsReadableOverItsPopupAndLeavesTheTokenInSight) {
-    Engine::GameObject* tutorialCanvas = Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneBattle)->findRoot("CanvasTutorial");
+    Engine::GameObject* tutorialCanvas = Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneBoard)->findRoot("CanvasTutorial");
     ASSERT_NE(tutorialCanvas, nullptr);
     EXPECT_GT(tutorialCanvas->getComponent<Engine::Canvas>()->sortingOrder(), CanvasGlobal::kSortingOrder);
     const int last = int(tutorial->tutorialItems.size()) - 1;

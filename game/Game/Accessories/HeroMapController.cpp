@@ -110,10 +110,9 @@ void HeroMapController::onCompleteRollingDice(int rollDiceCount) {
 void HeroMapController::addMovingActionToQueue() {
     if (HeroSpinePreview* preview = heroPreview_.get()) preview->setLastPos(transform()->position());
     totalJumpStep_ = float(stepCount_) * 0.15f;
-    StageMap* map = board();
     Ref<HeroMapController> self(this);
+    moving_ = true;
     for (int i = 0; i < stepCount_; ++i) {
-        if (map) map->increaseReachTileCurround();
         Ref<Tile> target = tilesAhead_[size_t(i)];
         moveQueue_->enqueue(std::make_shared<QueuedTask>([self, i, target](std::function<void()> handOver) {
             HeroMapController* token = self.get();
@@ -136,6 +135,8 @@ void HeroMapController::hop(int index, Tile* target, std::function<void()> handO
         HeroMapController* token = self.get();
         Tile* t = tile.get();
         if (!token || !t) return;
+        // Counted as reached, not as planned: the round's share of a lost run's reward reads it.
+        if (StageMap* map = board()) map->increaseReachTileCurround();
         t->jumpAction();
         if (last)
             token->onReachedTile(t);
@@ -157,6 +158,7 @@ void HeroMapController::hop(int index, Tile* target, std::function<void()> handO
 
 void HeroMapController::onReachedTile(Tile* tile) {
     if (!tile) return;
+    moving_ = false;
     HeroSpinePreview* preview = heroPreview_.get();
     if (preview) {
         currentFace_ = preview->currentFaceDirection();

@@ -41,6 +41,8 @@ public:
     FacingSide currentFace() const { return currentFace_; }
     float totalJumpStep() const { return totalJumpStep_; }
     int stepCount() const { return stepCount_; }
+    // Hopping from a roll or a move card until the last tile is reached; bonus cards wait for it.
+    bool isMoving() const { return moving_; }
 
 protected:
     HeroMapController(const HeroMapController& other);
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<TaskQueue> moveQueue_ = std::make_unique<TaskQueue>(0.f);
     std::vector<Engine::Ref<Tile>> tilesAhead_;
     int stepCount_ = 0;
+    bool moving_ = false;
 };
 
 } // namespace Keldo

@@ -11,8 +11,9 @@ class GameObject;
 class Transform;
 }
 
-// The pooled marker effects of status kinds, one object named after its kind. An inactive
-// pooled object is free for reuse; a destroyed one drops out of the pool.
+// The pooled marker effects of status kinds, one object named after its kind, showing a badge of
+// the kind's colour and its word ("Poisoned", "Burning", "Stunned"...) above the fighter it is
+// put on. An inactive pooled object is free for reuse; a destroyed one drops out of the pool.
 class MetaSkillVisualEffectPooler {
 public:
     // An inactive pooled object of that name moved under `parent`, or a new one; returned

@@ -91,7 +91,7 @@ void UiInGameHole::OnEvent(OnPurchaseBonusCard record) {
     }
     Ref<UiInGameHole> self(this);
     Vec3 to = getEmptyHole() ? getEmptyHole()->transform()->position() : Vec3{};
-    MetaShowVfxReward::showReward(VfxRewardType::BonusCard, card ? card->id : 0, {}, to, [self, card, onComplete] {
+    MetaShowVfxReward::showReward(VfxRewardType::BonusCard, card ? card->id : 0, record.from, to, [self, card, onComplete] {
         if (UiInGameHole* hole = self.get())
             hole->place(card, onComplete);
         else if (onComplete)

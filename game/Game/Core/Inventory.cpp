@@ -69,6 +69,16 @@ ILvHeroPreview* Inventory::spawnILvHeroPreivew(std::shared_ptr<RHero> hero) {
     return cell;
 }
 
+void Inventory::removeHeroPreview(const ILvHeroPreview& cell) {
+    for (size_t i = 0; i < listHeroPreview_.size(); ++i)
+        if (listHeroPreview_[i].get() == &cell) {
+            listHeroPreview_.erase(listHeroPreview_.begin() + std::ptrdiff_t(i));
+            destroy(const_cast<ILvHeroPreview&>(cell).gameObject());
+            if (auto* rect = dynamic_cast<RectTransform*>(layoutContainerHeroesPreview.get())) layoutNow(rect);
+            return;
+        }
+}
+
 ILvHeroPreview* Inventory::onPurchaseHero(std::shared_ptr<RHero> hero) {
     if (!hero) return nullptr;
     if (ILvHeroPreview* cell = getILvHeroPreview(*hero)) {

@@ -37,12 +37,16 @@ public:
 
     ILvHeroPreview* getILvHeroPreview(const RHero& hero) const;
     ILvHeroPreview* spawnILvHeroPreivew(std::shared_ptr<RHero> hero);
+    // Takes away the preview of a hero that did not join (its fly-in found the party full).
+    void removeHeroPreview(const ILvHeroPreview& cell);
     ILvHeroPreview* onPurchaseHero(std::shared_ptr<RHero> hero);
     // The slot of the held copy of the card's asset, else the first empty slot; null when neither.
     ILvMagicCardInventory* updateUIMagicCardInventory(std::shared_ptr<RMagicCard> card);
     ILvMagicCardInventory* getSlotHolding(const RMagicCard* card) const;
     void removeDiscount();
     void onDiscountedPurchase() { discountedPurchasePending_ = true; }
+    // A discounted purchase that ends refused (the new hero or card let go) keeps the card.
+    void cancelDiscountedPurchase() { discountedPurchasePending_ = false; }
     const std::vector<Engine::Ref<ILvHeroPreview>>& listHeroPreview() const { return listHeroPreview_; }
 
     void OnEvent(OnPurchaseHeroEvent record) override;

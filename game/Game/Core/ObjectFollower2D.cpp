@@ -3,11 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Meta/MetaMapDragging.h"
+
 namespace Keldo {
 
 namespace {
 float clampSymmetric(float v, float bound) { return std::max(-std::fabs(bound), std::min(v, std::fabs(bound))); }
 } // namespace
+
+void ObjectFollower2D::onStart() {
+    if (const MetaMapDragging* drag = MetaMapDragging::instance()) {
+        boundX = drag->limitUp();
+        boundY = drag->limitDown();
+    }
+}
 
 void ObjectFollower2D::update(float) {
     const Engine::Transform* followed = target.get();

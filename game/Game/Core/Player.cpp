@@ -76,18 +76,31 @@ RHero* Player::findHero(int heroAssetId) const {
     return nullptr;
 }
 
-void Player::checkToAddToListHero(std::shared_ptr<RHero> hero, bool checkRunVfx) {
+namespace {
+// The caps are checked again when a fly-in lands: another one may have filled the party or the
+// row while it flew.
+bool partyFull(const Player& player, const RHero& hero) {
+    return !player.findHero(hero.heroAsset->id) && int(player.listHero.size()) >= Player::kMaxHeroes;
+}
+bool rowFull(const Player& player, const RMagicCard& card) {
+    return !player.findCard(card.magicCardAsset) && int(player.listCardStarHolder.size()) >= Player::kMaxMagicCards;
+}
+void openHeroRelease(std::shared_ptr<RHero> hero) {
+    RunPopups::queueTask(std::make_shared<QueuedTask>([hero](std::function<void()> goOn) {
+        if (Popup* popup = RunPopups::showFairwellHero(hero))
+            popup->setOnClosedListener(std::move(goOn));
+        else
+            goOn();
+    }));
+}
+} // namespace
+
+void Player::checkToAddToListHero(std::shared_ptr<RHero> hero, bool checkRunVfx, Engine::Vec3 from) {
     Player* main = PlayerMain::instance();
     if (!main) main = this;
     if (!hero || !hero->heroAsset) return;
-    const bool held = main->findHero(hero->heroAsset->id) != nullptr;
-    if (!held && int(main->listHero.size()) >= kMaxHeroes) {
-        RunPopups::queueTask(std::make_shared<QueuedTask>([hero](std::function<void()> goOn) {
-            if (Popup* popup = RunPopups::showFairwellHero(hero))
-                popup->setOnClosedListener(std::move(goOn));
-            else
-                goOn();
-        }));
+    if (partyFull(*main, *hero)) {
+        openHeroRelease(hero);
         return;
     }
     Inventory* inventory = Inventory::instance();
@@ -102,8 +115,16 @@ void Player::checkToAddToListHero(std::shared_ptr<RHero> hero, bool checkRunVfx)
     }
     Engine::Ref<ILvHeroPreview> previewRef(preview);
     Engine::Vec3 to = preview ? preview->transform()->position() : Engine::Vec3{};
-    MetaShowVfxReward::showReward(VfxRewardType::HeroCard, hero->heroAsset->id, {}, to, [hero, previewRef] {
-        if (PlayerMain* p = PlayerMain::instance()) p->onPurchasedHero(hero);
+    const bool spawnedForFlight = preview && !main->findHero(hero->heroAsset->id);
+    MetaShowVfxReward::showReward(VfxRewardType::HeroCard, hero->heroAsset->id, from, to, [hero, previewRef, spawnedForFlight] {
+        PlayerMain* p = PlayerMain::instance();
+        if (p && partyFull(*p, *hero)) {
+            if (Inventory* board = Inventory::instance(); board && spawnedForFlight && previewRef)
+                board->removeHeroPreview(*previewRef.get());
+            openHeroRelease(hero);
+            return;
+        }
+        if (p) p->onPurchasedHero(hero);
         if (ILvHeroPreview* cell = previewRef.get()) cell->activateContainer(true)->fadeStar();
     });
 }
@@ -111,7 +132,7 @@ void Player::checkToAddToListHero(std::shared_ptr<RHero> hero, bool checkRunVfx)
 void Player::onPurchasedHero(std::shared_ptr<RHero> newHero) {
     if (!newHero || !newHero->heroAsset) return;
     if (RHero* held = findHero(newHero->heroAsset->id)) {
-        held->setData(this, held->heroAsset, held->star() + 1);
+        held->setData(this, held->heroAsset, std::min(held->star() + 1, kMaxHeroStar));
     } else {
         updateMapHeroCountElemental(newHero->heroAsset->elemental, +1);
         updateMapHeroCountProfession(newHero->heroAsset->profession, +1);
@@ -157,11 +178,11 @@ int Player::getCardStar(const MagicCardAsset& card) const {
     return held ? held->starCount : 0;
 }
 
-void Player::checkToAddMagicCard(std::shared_ptr<RMagicCard> card, bool checkRunVfx) {
+void Player::checkToAddMagicCard(std::shared_ptr<RMagicCard> card, bool checkRunVfx, Engine::Vec3 from) {
     Player* main = PlayerMain::instance();
     if (!main) main = this;
     if (!card || !card->magicCardAsset) return;
-    if (!main->findCard(card->magicCardAsset) && int(main->listCardStarHolder.size()) >= kMaxMagicCards) {
+    if (rowFull(*main, *card)) {
         RunPopups::showFairwellMagicCard(card.get());
         return;
     }
@@ -177,8 +198,17 @@ void Player::checkToAddMagicCard(std::shared_ptr<RMagicCard> card, bool checkRun
     }
     Engine::Ref<ILvMagicCardInventory> slotRef(slot);
     Engine::Vec3 to = slot ? slot->transform()->position() : Engine::Vec3{};
-    MetaShowVfxReward::showReward(VfxRewardType::MagicCard, card->magicCardAsset->id, {}, to, [card, slotRef] {
-        if (PlayerMain* p = PlayerMain::instance()) p->addMagicCard(card);
+    MetaShowVfxReward::showReward(VfxRewardType::MagicCard, card->magicCardAsset->id, from, to, [card, slotRef] {
+        PlayerMain* p = PlayerMain::instance();
+        if (p && rowFull(*p, *card)) {
+            if (ILvMagicCardInventory* s = slotRef.get(); s && s->card() == card.get()) {
+                s->setCardStarHolder();
+                s->setActiveContainer(true);
+            }
+            RunPopups::showFairwellMagicCard(card.get());
+            return;
+        }
+        if (p) p->addMagicCard(card);
         if (ILvMagicCardInventory* s = slotRef.get()) s->setActiveContainer(true);
     });
 }
@@ -186,7 +216,7 @@ void Player::checkToAddMagicCard(std::shared_ptr<RMagicCard> card, bool checkRun
 void Player::addMagicCard(std::shared_ptr<RMagicCard> card) {
     if (!card) return;
     if (RMagicCard* held = findCard(card->magicCardAsset)) {
-        ++held->starCount;
+        held->starCount = std::min(held->starCount + 1, kMaxCardStar);
         // The offered record shows the held copy's new count.
         card->starCount = held->starCount;
     } else {

@@ -11,6 +11,7 @@
 #include "Game/Core/RHero.h"
 #include "Game/Core/RMagicCard.h"
 #include "ZorvFoundation/Utility/WeightedRandomizer.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace Keldo {
@@ -51,8 +52,9 @@ public:
     std::vector<std::shared_ptr<RHero>> listHero;
     // Takes a hero on the main player: a held copy's star rises, a new hero joins while fewer
     // than 6 are held, else the release popup is queued. With checkRunVfx the hero card flies
-    // to its preview first.
-    void checkToAddToListHero(std::shared_ptr<RHero> hero, bool checkRunVfx);
+    // to its preview first, from `from` (the tile, popup or cell giving it, in the UI's space).
+    // The caps are checked again when it lands.
+    void checkToAddToListHero(std::shared_ptr<RHero> hero, bool checkRunVfx, Engine::Vec3 from = {});
     void onPurchasedHero(std::shared_ptr<RHero> newHero);
     void onRemoveHero(const RHero& hero);
     void updateListHero(std::vector<std::shared_ptr<RHero>> newListHero);
@@ -60,7 +62,7 @@ public:
 
     // Magic cards.
     std::vector<std::shared_ptr<RMagicCard>> listCardStarHolder;
-    void checkToAddMagicCard(std::shared_ptr<RMagicCard> card, bool checkRunVfx);
+    void checkToAddMagicCard(std::shared_ptr<RMagicCard> card, bool checkRunVfx, Engine::Vec3 from = {});
     void addMagicCard(std::shared_ptr<RMagicCard> card);
     void removeMagicCard(const RMagicCard& card);
     // The star count of the held card of that asset; 0 when it is not held.

@@ -1,5 +1,6 @@
 #include "Game/Core/StageMap.h"
 
+#include "Helper/RewardOrigin.h"
 #include "AssetData/PersistenceAsset.h"
 #include "AssetData/StageAsset.h"
 #include "Helper/HeroRoster.h"
@@ -81,7 +82,8 @@ void StageMap::onStartHeroesClaimed() {
         }
     }
     placeFirstHeroOnStart();
-    MetaShowVfxReward::showReward(VfxRewardType::Coin, 500, {}, {}, {});
+    HeroMapController* token = heroInMap();
+    MetaShowVfxReward::showReward(VfxRewardType::Coin, 500, RewardOrigin::of(token ? token->transform() : nullptr), {}, {});
 }
 
 void StageMap::placeFirstHeroOnStart() {

@@ -1,5 +1,6 @@
 #include "Game/Core/Tile.h"
 
+#include "Helper/RewardOrigin.h"
 #include "AssetData/PersistenceAsset.h"
 #include "AssetData/StageAsset.h"
 #include "Game/Accessories/HeroMapController.h"
@@ -168,7 +169,7 @@ void Tile::goToTileEvents(std::function<void()> onComplete) {
     case TileEventType::Coin2: {
         const int amount = (tileEvent_ == TileEventType::Coin ? 170 : 340) * roundFactor;
         // The tile completes when the coins have landed, so a coin tile can end a round.
-        MetaShowVfxReward::showReward(VfxRewardType::Coin, amount, {}, {}, dieOnAndComplete);
+        MetaShowVfxReward::showReward(VfxRewardType::Coin, amount, RewardOrigin::of(transform()), {}, dieOnAndComplete);
         break;
     }
     case TileEventType::Village:
@@ -243,7 +244,7 @@ void Tile::drawBonusCard(const std::function<void()>& onComplete) {
         return;
     }
     const BonusCardAsset* card = ListExtensions::sampleOne(candidates);
-    OnPurchaseBonusCard::trigger(const_cast<BonusCardAsset*>(card), onComplete, true);
+    OnPurchaseBonusCard::trigger(const_cast<BonusCardAsset*>(card), onComplete, true, RewardOrigin::of(transform()));
 }
 
 void Tile::knockTile(std::function<void()> onComplete, int step) {

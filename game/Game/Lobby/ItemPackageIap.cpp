@@ -1,5 +1,8 @@
 #include "Game/Lobby/ItemPackageIap.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Helper/CalendarHelper.h"
 #include "Helper/StorePurchases.h"
 #include "Helper/TimedRewardSchedule.h"
@@ -56,8 +59,9 @@ void ItemPackageIapDailyLimit::onEnable() {
     updateUi();
 }
 
-// Purchases the stored count holds beyond those already counted each use one step, when the last
-// of them was made in the current cycle; older ones belong to a cycle that has been reset since.
+// Purchases the stored count holds beyond those already counted each use one step when made in
+// the current cycle, each by its own day; older ones belong to a cycle that has been reset since.
+// Purchases stored before their days were kept go by the last purchase's day.
 void ItemPackageIapDailyLimit::countStoredPurchases() {
     if (timedRewardId == TimedRewardId::None || !rewardInfo) return;
     const std::string key = kCountedPrefix + std::string(timedRewardIdName(timedRewardId)) + "_" + std::string(enumName(packageType));
@@ -68,8 +72,15 @@ void ItemPackageIapDailyLimit::countStoredPurchases() {
         int cycleStart = CalendarHelper::getNowDateInt();
         if (rewardInfo->timedCycle == TimedCycle::Weekly)
             cycleStart = CalendarHelper::toDateInt(CalendarHelper::getNextWeekday(1).addDays(-7));
-        if (StorePurchases::getLastDayPurchasedPackage(packageType) >= cycleStart)
-            TimedRewardSchedule::countToNextReward(timedRewardId, purchased - counted);
+        const int fresh = purchased - counted;
+        const std::vector<int> days = StorePurchases::getPurchaseDays(packageType);
+        int inCycle = 0;
+        if (days.empty())
+            inCycle = StorePurchases::getLastDayPurchasedPackage(packageType) >= cycleStart ? fresh : 0;
+        else
+            for (size_t i = days.size() - std::min(days.size(), size_t(fresh)); i < days.size(); ++i)
+                if (days[i] >= cycleStart) ++inCycle;
+        if (inCycle > 0) TimedRewardSchedule::countToNextReward(timedRewardId, inCycle);
     }
     PreferenceStore::setInt(key, purchased);
     PreferenceStore::save();

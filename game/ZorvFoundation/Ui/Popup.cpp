@@ -41,6 +41,7 @@ void Popup::open() {
     // A close that is still running is completed first, so its listeners hear Closed once.
     if (closing_) completeClose();
     ++openCount_;
+    granted_ = false;
     if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->turnOnLocalRaycastBlocker();
     if (!hasPrivateBackground && !background_) createBackground();
     transform()->setAsLastSibling();
@@ -95,6 +96,22 @@ void Popup::close(std::function<void()> onClosed) {
     if (closing_) return;
     closeCallback_ = std::move(onClosed);
     startClosing();
+}
+
+bool Popup::takeGrant() {
+    if (!canGrant()) return false;
+    granted_ = true;
+    return true;
+}
+
+bool Popup::canGrant(const Engine::Component* inside) {
+    const Popup* popup = inside ? inside->getComponentInParent<Popup>() : nullptr;
+    return !popup || popup->canGrant();
+}
+
+bool Popup::takeGrant(Engine::Component* inside) {
+    Popup* popup = inside ? inside->getComponentInParent<Popup>() : nullptr;
+    return !popup || popup->takeGrant();
 }
 
 void Popup::setOnClosedListener(std::function<void()> onClosed) { onClosedListener_ = std::move(onClosed); }

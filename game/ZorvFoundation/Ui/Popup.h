@@ -81,6 +81,16 @@ public:
     void setPopupListener(std::function<void(PopupAction)> listener);
     bool isAnimating() const { return isAnimating_; }
     bool isClosing() const { return closing_; }
+
+    // A pay-or-grant answer takes one tap: takeGrant() is true for the first call since open()
+    // and false after it and while the popup closes. A button that pays or grants asks it before
+    // paying; canGrant() asks without taking (for a payment that may still be refused).
+    bool canGrant() const { return !granted_ && !closing_; }
+    bool takeGrant();
+    // The same for a widget inside a popup (a cell of its rows): asks the popup it sits in; a
+    // widget in no popup always may.
+    static bool canGrant(const Engine::Component* inside);
+    static bool takeGrant(Engine::Component* inside);
     Engine::GameObject* background() const;
 
 protected:
@@ -102,6 +112,7 @@ private:
     std::function<void()> closeCallback_;
     bool isAnimating_ = false;
     bool closing_ = false;
+    bool granted_ = false;
     uint64_t openCount_ = 0;
 };
 

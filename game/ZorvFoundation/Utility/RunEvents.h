@@ -52,11 +52,13 @@ struct OnPurchaseBonusCard {
     BonusCardAsset* asset = nullptr;
     std::function<void()> onComplete;
     bool checkVfx = false;
-    static void trigger(BonusCardAsset* asset, std::function<void()> onComplete, bool checkVfx) {
+    Engine::Vec3 from{}; // where the fly-in starts, in the UI's space
+    static void trigger(BonusCardAsset* asset, std::function<void()> onComplete, bool checkVfx, Engine::Vec3 from = {}) {
         auto& shared = sharedRecord<OnPurchaseBonusCard>();
         shared.asset = asset;
         shared.onComplete = std::move(onComplete);
         shared.checkVfx = checkVfx;
+        shared.from = from;
         EventBus::TriggerEvent(shared);
     }
 };

@@ -8,6 +8,7 @@
 #include "Popup/PopupBattleBossWorld.h"
 #include "Popup/PopupBattleVictory.h"
 #include "Popup/PopupClaimHeroAtStart.h"
+#include "engine/platform/Publisher.h"
 #include "tests/game/Popup/RunPopupFixture.h"
 
 using namespace Keldo;
@@ -59,13 +60,21 @@ TEST_F(StartingHeroOffer, FirstSwapIsFreeSecondNeedsAnAdvertThenNoMore) {
     ASSERT_EQ(popup->listCard.size(), 3u);
     EXPECT_TRUE(find(ui, "swapAds")->activeSelf()) << "the next swap asks for an advert";
 
-    // No advert and no ticket: nothing changes but the count.
+    // No ticket, and an advert closed before its end: nothing changes, long after a watched
+    // advert would have drawn a new offer, and the swap is still there to try again.
     ResourceFreeAdTicket::setValue(0);
     const std::vector<int> second = offered(popup);
-    ASSERT_TRUE(tap(ui, "swap", 1.0));
-    EXPECT_EQ(popup->swapsLeft(), 0);
+    Engine::Publisher::scriptNextAdShow(Engine::AdKind::Rewarded, Engine::AdShowOutcome::ClosedEarly);
+    ASSERT_TRUE(tap(ui, "swap", 8.0));
+    EXPECT_EQ(popup->swapsLeft(), 1);
     EXPECT_EQ(offered(popup), second);
     EXPECT_TRUE(find(ui, "buttonSwap")->activeSelf()) << "the buttons stay as they were";
+
+    // Tapped again, the advert plays to its end and pays for the second swap; none is left.
+    ASSERT_TRUE(tap(ui, "swap", 8.0));
+    EXPECT_EQ(popup->swapsLeft(), 0);
+    EXPECT_NE(offered(popup), second) << "the watched advert drew a new offer";
+    EXPECT_FALSE(find(ui, "buttonSwap")->activeSelf()) << "no third swap";
     ASSERT_TRUE(tap(ui, "buttonClaim", 2.0));
     EXPECT_EQ(player->listHero.size(), 3u);
     (void)first;

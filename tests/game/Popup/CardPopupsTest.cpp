@@ -80,6 +80,38 @@ TEST_F(CardPopups, CardsWithoutAUseEffectHaveNoUseButton) {
     }
 }
 
+// A move card tapped while the token still hops does nothing and stays held; the round counts
+// the tiles the token reached, one per hop landed.
+TEST_F(CardPopups, AMoveCardWaitsForTheIdleTokenAndTheRoundCountsTilesReached) {
+    for (int i = 1; i <= 6; ++i) map->round()->tileAt(i)->setAndLoadEvent(TileEventType::None);
+    Tile* first = map->round()->tileAt(0);
+    map->heroInMap()->setTargetTile(first);
+    map->heroInMap()->transform()->setPosition(first->transform()->position());
+    const int reached = map->reachedTileInRoundCur();
+    hole->listHoleItem[1]->setData(card(BonusCardId::Move3Tile));
+    dice->setDiceResultManually(3);
+    world.tap(diceCentre());
+    for (int i = 0; i < 40 && !map->heroInMap()->isMoving(); ++i) world.step(kDt);
+    ASSERT_TRUE(map->heroInMap()->isMoving());
+    EXPECT_LT(map->reachedTileInRoundCur() - reached, 3) << "the hops not yet landed are not counted";
+    ASSERT_TRUE(tap(canvasRun(), "hole1", 0.0));
+    world.steps(2);
+    Engine::GameObject* ui = shown<PopupBonusCard>();
+    ASSERT_NE(ui, nullptr) << "a held card shows while the token hops";
+    ASSERT_TRUE(map->heroInMap()->isMoving());
+    ASSERT_TRUE(tap(ui, "buttonUse", 2.0));
+    EXPECT_EQ(tokenIndex(), 3) << "the roll's hops all landed";
+    EXPECT_EQ(map->reachedTileInRoundCur() - reached, 3);
+    EXPECT_FALSE(hole->listHoleItem[1]->isEmpty()) << "the card used mid-hop stays held";
+    ASSERT_EQ(shown<PopupBonusCard>(), ui) << "and its popup stays open for a use once the token is idle";
+
+    ASSERT_TRUE(tap(ui, "buttonUse", 3.0));
+    EXPECT_TRUE(hole->listHoleItem[1]->isEmpty());
+    EXPECT_EQ(tokenIndex(), 6);
+    EXPECT_EQ(map->reachedTileInRoundCur() - reached, 6);
+    EXPECT_TRUE(dieBack());
+}
+
 // A crock while every slot is full: the organise popup lists the four held cards and the
 // arriving one last; discarding slot 2 puts the arriving card there.
 TEST_F(CardPopups, FullSlotsOrganiseByDiscardingAHeldCard) {

@@ -68,7 +68,7 @@ const std::vector<PriceRow>& priceRows() {
          [](PriceButtons& f) -> Engine::GameObject* {
              ResourceDiamond::setValue(238);
              Engine::GameObject* canvasRun =
-                 Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneBattle)->findRoot("CanvasRun");
+                 Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneBoard)->findRoot("CanvasRun");
              return canvasRun && f.tap(canvasRun, "coinCounter") ? f.waitFor<PopupGetIngameCoin>() : nullptr;
          },
          {"buttonWatch"}, "^(Buy|Need) 60 diamonds$", false},
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(RunShops, PriceButtonRows, ::testing::Range(size_t(0), 
 
 TEST_F(PriceButtons, RunCoinOfferNamesTheStoredDiamondsItSpends) {
     ResourceDiamond::setValue(238);
-    Engine::GameObject* canvasRun = Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneBattle)->findRoot("CanvasRun");
+    Engine::GameObject* canvasRun = Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneBoard)->findRoot("CanvasRun");
     ASSERT_NE(canvasRun, nullptr);
     ASSERT_TRUE(tap(canvasRun, "coinCounter"));
     Engine::GameObject* ui = waitFor<PopupGetIngameCoin>();
@@ -118,7 +118,7 @@ TEST_F(PriceButtons, RunCoinOfferNamesTheStoredDiamondsItSpends) {
 // not under its dim.
 TEST_F(PriceButtons, TheShortageToastIsDrawnAboveThePopupThatOpensAfterIt) {
     ResourceDiamond::setValue(59);
-    Engine::GameObject* canvasRun = Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneBattle)->findRoot("CanvasRun");
+    Engine::GameObject* canvasRun = Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneBoard)->findRoot("CanvasRun");
     ASSERT_NE(canvasRun, nullptr);
     ASSERT_TRUE(tap(canvasRun, "coinCounter"));
     Engine::GameObject* ui = waitFor<PopupGetIngameCoin>();

@@ -41,7 +41,7 @@ TEST(TextLayoutCheck, ReportsTextsThatCoverEachOtherOrLeaveTheirBox) {
 class ScreenTextLayout : public RunPopupFixture {
 protected:
     Engine::GameObject* canvasRun() const {
-        return Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneBattle)->findRoot("CanvasRun");
+        return Engine::SceneManager::getSceneByName(SceneSwitcher::kSceneBoard)->findRoot("CanvasRun");
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "Game/Core/ILvHealth.h"
 #include "Game/Core/ILvHeroCard.h"
+#include <functional>
 #include <set>
 
 #include "Helper/BattleSession.h"
@@ -175,6 +176,49 @@ TEST_F(Village, GeneralStoreSellsABonusCardIntoTheSlots) {
     EXPECT_EQ(player->currencyCoinInt(), coins - price);
     EXPECT_TRUE(hole->hasBonusCard(bought->cardId));
     EXPECT_FALSE(interactable(ui, "buttonBonusCard"));
+}
+
+// The board's shop buttons tapped twice two frames apart: one purchase, paid once.
+TEST_F(Village, EveryShopButtonTappedTwicePaysOnce) {
+    struct Row {
+        const char* name;
+        std::function<Engine::GameObject*()> open;
+        std::function<float(Engine::GameObject*)> price; // of the first offer
+    };
+    const std::vector<Row> rows = {
+        {"camp", [&] { rollOnto(TileEventType::Barrack); return waitFor<PopupMercenaryCamp>(); },
+         [](Engine::GameObject* ui) { return ui->getComponent<PopupMercenaryCamp>()->priceOf(0); }},
+        {"card shop", [&] { rollOnto(TileEventType::MagicShop); return waitFor<PopupMagicCardShop>(); },
+         [](Engine::GameObject* ui) { return ui->getComponent<PopupMagicCardShop>()->priceOf(0); }},
+        {"general store",
+         [&]() -> Engine::GameObject* {
+             Engine::GameObject* village = openVillage();
+             if (!village || !tap(village, "buttonBonusCard")) return nullptr;
+             return waitFor<PopupGeneralStore>();
+         },
+         [&](Engine::GameObject*) {
+             return float(BonusCardRules::getPrice(shownPopup<PopupVillage>()->listBonusCardAsset()[0]->cardId));
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const auto& slot : hole->listHoleItem) slot->setData(nullptr);
+        player->updateCoin(20000.f - player->currencyCoin(), true);
+        Engine::GameObject* ui = row.open();
+        ASSERT_NE(ui, nullptr);
+        world.advance(1.5, kDt); // the offers open, then the prices show
+        ASSERT_TRUE(interactable(ui, "buy0"));
+        const float coins = player->currencyCoin();
+        const float price = row.price(ui);
+        ASSERT_GT(price, 0.f);
+        ASSERT_TRUE(tap(ui, "buy0", 0.0));
+        world.steps(2, kDt);
+        if (find(ui, "buy0")->activeInHierarchy()) tap(ui, "buy0", 0.0);
+        world.advance(3.0, kDt);
+        EXPECT_FLOAT_EQ(player->currencyCoin(), coins - price) << "one purchase, paid once";
+        for (int i = 0; i < 40 && !dieBack(); ++i) world.advance(0.5, kDt);
+        if (Engine::GameObject* village = shown<PopupVillage>()) tap(village, "close", 1.0);
+    }
 }
 
 } // namespace

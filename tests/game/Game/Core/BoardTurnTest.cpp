@@ -234,7 +234,7 @@ TEST_F(GameCoreBoardTurn, AWholeTurnKeepsEveryDelayToTheFrame) {
         const Engine::Vec3 at = map->heroInMap()->transform()->position();
         if (rollStart < 0 && dice->isRolling()) rollStart = f;
         if (rollStart >= 0 && faceShown < 0 && !dice->isRolling()) faceShown = f;
-        if (hopsQueued < 0 && map->reachedTileInRoundCur() != reachedBefore) hopsQueued = f;
+        if (hopsQueued < 0 && map->heroInMap()->isMoving()) hopsQueued = f;
         if (atOne < 0 && at == one->transform()->position()) atOne = f;
         if (atTwo < 0 && at == two->transform()->position()) atTwo = f;
         if (faceShown >= 0 && dice->isRaycastActive()) dieBack = f;

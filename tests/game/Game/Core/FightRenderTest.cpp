@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "Game/Accessories/EffectBehaviourPassive.h"
 #include "Game/Core/CharacterProjectileModel.h"
+#include "engine/render/WorldText.h"
 #include "engine/platform/Backend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageFile.h"
@@ -45,6 +47,50 @@ TEST(GameCoreFightRender, BulletsInFlightAreDrawn) {
     for (int y = 0; y < image.height; y += 8)
         for (int x = 0; x < image.width; x += 8) drawn += image.pixel(x, y) != background;
     EXPECT_GT(drawn, 200) << "fighters and projectiles on the picture";
+}
+
+// Poisoned, burning and stunned fighters carry their markers while the effects last, drawn over
+// them in the fight's picture; the marker goes when its effect ends.
+TEST(GameCoreFightRender, StatusMarkersShowOnTheFightersWhileTheirEffectsLast) {
+    Testing::SmallFight f;
+    auto* cam = f.world.create("Main Camera")->addComponent<Engine::Camera>();
+    cam->transform()->setPosition({0, 0, -10});
+    cam->setOrthographicSize(5.f);
+    HeroBattleToon* hero = f.hero(3, {-2.f, 0, 0});
+    Enemy* burning = f.enemy(6, {1.5f, 1.f, 0});
+    Enemy* stunned = f.enemy(10, {0.5f, -2.f, 0});
+    struct Row {
+        Character* fighter;
+        StatusEffectType kind;
+        const char* word;
+    };
+    const Row rows[] = {{hero, StatusEffectType::Poison, "Poisoned"},
+                        {burning, StatusEffectType::Burn, "Burning"},
+                        {stunned, StatusEffectType::Stun, "Stunned"}};
+    for (const Row& row : rows) {
+        ASSERT_NE(row.fighter->effectBehaviourPassive(), nullptr);
+        row.fighter->effectBehaviourPassive()->applyEffect(row.kind, 1.f, 2.f);
+    }
+    f.run(0.2f);
+    auto shownWord = [](Character* fighter) {
+        std::string out;
+        for (auto* t : fighter->gameObject()->getComponentsInChildren<Engine::WorldText>(false))
+            if (t->gameObject()->name() == "Word") out = t->text();
+        return out;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.word);
+        EXPECT_EQ(shownWord(row.fighter), row.word);
+    }
+    const std::string path = std::string(KELDO_BUILD_DIR) + "/fight_status_markers.png";
+    std::filesystem::remove(path);
+    ASSERT_TRUE(Engine::renderToPng(f.world.engine().drawList(), path, 1080, 1920));
+
+    f.run(2.5f);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.word);
+        EXPECT_EQ(shownWord(row.fighter), "") << "the marker goes with its effect";
+    }
 }
 
 } // namespace

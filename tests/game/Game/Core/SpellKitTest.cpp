@@ -14,6 +14,7 @@
 #include "Game/Core/SpellBonuses.h"
 #include "Game/Core/SpellSpineExplosion.h"
 #include "Helper/BattleSession.h"
+#include "Meta/MetaMapDragging.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/TestWorld.h"
 #include "tests/game/Game/Core/TestRunClock.h"
@@ -186,6 +187,20 @@ TEST_F(SpellKit, FollowerStaysOverItsTargetWithinItsBounds) {
     Engine::destroy(target);
     world.steps(2);
     EXPECT_EQ(follower->transform()->position(), (Vec3{-3, 5, -10}));
+}
+
+TEST_F(SpellKit, OnABoardTheFollowerTakesTheCameraDragLimitsAsItsBounds) {
+    auto* drag = world.create("Dragging")->addComponent<MetaMapDragging>();
+    drag->setLimit(4, 6, -1, 1);
+    world.step();
+    auto* target = world.create("Target");
+    target->transform()->setPosition({-20, 20, 0});
+    auto* follower = make<ObjectFollower2D>("Follower", {0, 0, -10});
+    follower->setTarget(target->transform());
+    world.step();
+    EXPECT_EQ(follower->boundX, 4.f) << "the upward limit";
+    EXPECT_EQ(follower->boundY, 6.f) << "the downward limit";
+    EXPECT_EQ(follower->transform()->position(), (Vec3{-4, 6, -10}));
 }
 
 TEST_F(SpellKit, JoystickFrontSwitchesBetweenStickAndDragReceiver) {

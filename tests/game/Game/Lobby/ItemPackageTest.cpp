@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/store/PreferenceStore.h"
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -362,6 +364,27 @@ TEST_F(LobbyShopCells, AStoreCellWithAWeeklyLimitCountsTheStoredPurchases) {
     c->gameObject()->setActive(true);
     world.step();
     EXPECT_EQ(c->snapshot->availableCount, 2) << "a purchase of last week does not use this week's steps";
+}
+
+// Two purchases heard together, one of last week and one of this: each counts by its own day.
+TEST_F(LobbyShopCells, AStoreCellWithAWeeklyLimitCountsEachPurchaseByItsOwnDay) {
+    auto* c = cell<ItemPackageIapDailyLimit>(PackageType::HeartBundle,
+                                             [&](ItemPackageIapDailyLimit& p) { p.timedRewardId = TimedRewardId::HeartBundle; });
+    ASSERT_EQ(c->snapshot->availableCount, 2);
+    c->gameObject()->setActive(false);
+    world.setDeviceTime(world.deviceTime().date().addDays(6)); // Sunday
+    StorePurchases::buyProduct(PackageType::HeartBundle);
+    world.step();
+    world.setDeviceTime(world.deviceTime().date().addDays(1).addSeconds(1)); // Monday
+    StorePurchases::buyProduct(PackageType::HeartBundle);
+    world.step();
+    c->gameObject()->setActive(true);
+    world.step();
+    EXPECT_EQ(c->snapshot->availableCount, 1) << "only Monday's purchase uses a step of this week";
+    EXPECT_EQ(StorePurchases::getPurchaseDays(PackageType::HeartBundle).size(), 2u);
+
+    Engine::PreferenceStore::setString(std::string(StorePurchases::kDaysPrefix) + "HeartBundle", "20261228,x");
+    EXPECT_TRUE(StorePurchases::getPurchaseDays(PackageType::HeartBundle).empty()) << "a damaged list reads as none";
 }
 
 TEST_F(LobbyShopCells, TheDiamondPackBannerAndTheAdFreeOfferFollowThePurchases) {
