@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "AssetData/BattleEnums.h"
+#include "AssetData/EconomyEnums.h"
 #include "engine/render/PictureFont.h"
 #include "engine/render/SpriteTable.h"
 
@@ -48,7 +49,17 @@ std::set<std::string> templateSpriteNames() {
                                 "star icon", "lock icon", "advert icon", "chest normal", "chest special",
                                 "treasure chest gold", "door next round", "dice rolling", "glow orb", "burst",
                                 "rabbit white", "hero figure", "icon none", "magic card", "bonus card", "card back",
-                                "slot frame"};
+                                "slot frame", "shop icon", "hero icon", "world map icon", "relic icon",
+                                "research icon"};
+    for (const auto& [grade, name] : EnumNames<Grade>::entries)
+        if (grade != Grade::None) names.insert("card frame " + std::string(name));
+    for (const auto& [element, name] : EnumNames<ElementType>::entries)
+        if (element != ElementType::None) names.insert("icon " + std::string(name));
+    for (const auto& [profession, name] : EnumNames<Profession>::entries)
+        if (profession != Profession::None) names.insert("icon " + std::string(name));
+    for (const auto& entry : EnumNames<RewardType>::entries) names.insert("icon_" + std::string(entry.second));
+    for (int stage = 1; stage <= 6; ++stage) names.insert("island " + std::to_string(stage));
+    for (int step = 0; step < 4; ++step) names.insert("evolution " + std::to_string(step));
     for (const auto& [kind, name] : EnumNames<TileEventType>::entries)
         if (int(kind) > int(TileEventType::Empty)) names.insert("event " + std::string(name));
     for (int face = 1; face <= 6; ++face) names.insert("dice face " + std::to_string(face));

@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/DesignSize.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/PictureFont.h"
+#include "engine/render/PlaceholderArt.h"
 #include "engine/render/SpriteTable.h"
 #include "engine/platform/Backend.h"
 #include "tests/e2e/RunGame.h"
@@ -26,7 +28,18 @@ std::filesystem::path tourFolder() {
     return dir;
 }
 
+// Sprite names the frame draws without a picture (plain tinted boxes aside).
+std::set<std::string> withoutPicture(const Engine::DrawList& frame) {
+    std::set<std::string> names;
+    for (const Engine::DrawCommand& c : frame.commands())
+        if (c.kind == Engine::DrawCommand::Kind::Sprite && !c.text.empty() && !Engine::SpriteTable::entries().count(c.text) &&
+            Engine::PlaceholderArt::picture(c.text).palette != "plain")
+            names.insert(c.text);
+    return names;
+}
+
 bool shoot(ScriptedPlayer&, Engine::Testing::TestWorld& world, const std::string& name) {
+    EXPECT_EQ(withoutPicture(world.engine().drawList()), std::set<std::string>{}) << "every sprite of " << name << " has a picture";
     return Engine::renderToPng(world.engine().drawList(), (tourFolder() / (name + ".png")).string(), int(Engine::kDesignWidth),
                                int(Engine::kDesignHeight));
 }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Backend.h"
+#include "engine/platform/sdl/SdlDraw.h"
 #include "engine/render/PictureFont.h"
 
 namespace Keldo::Engine {
@@ -172,6 +174,27 @@ void releasePictureGlyphs(SDL_Renderer* only) {
         if (s.font) TTF_CloseFont(s.font);
         s = {};
     }
+}
+
+bool renderOffscreen(const DrawList& frame, int width, int height, int times, bool cold) {
+    if (cold) closeFonts();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    if (!r) {
+        SDL_FreeSurface(surface);
+        return false;
+    }
+    for (int i = 0; i < times; ++i) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        drawFrame(r, frame, SDL_Rect{0, 0, width, height});
+        SDL_RenderPresent(r);
+    }
+    releaseRendererCache(r);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+    return true;
 }
 
 const char* PictureFont::path() { return kPictureFontPath; }
