@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -15,6 +16,7 @@ namespace {
 struct State {
     bool loaded = false;
     std::unordered_map<std::string, SpritePicture> table;
+    std::unordered_set<std::string> missing; // names already looked up in vain: drawn every frame
 };
 State& state() {
     static State s;
@@ -111,6 +113,7 @@ const SpritePicture* SpriteTable::find(const std::string& spriteName) {
     const auto& table = entries();
     auto it = table.find(spriteName);
     if (it != table.end()) return &it->second;
+    if (!state().missing.insert(spriteName).second) return nullptr;
     // Plain names ("white", "pixel") are tinted boxes by design, not missing pictures.
     if (!spriteName.empty() && !table.empty() && PlaceholderArt::picture(spriteName).palette != "plain")
         Log::once("sprite-picture:" + spriteName, str("sprite '", spriteName, "' has no picture in sprites.json; drawn as its placeholder"));
@@ -119,11 +122,13 @@ const SpritePicture* SpriteTable::find(const std::string& spriteName) {
 
 void SpriteTable::set(std::unordered_map<std::string, SpritePicture> table) {
     state().table = std::move(table);
+    state().missing.clear();
     state().loaded = true;
 }
 
 void SpriteTable::reset() {
     state().table.clear();
+    state().missing.clear();
     state().loaded = false;
 }
 
