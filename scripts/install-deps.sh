@@ -6,7 +6,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core python3
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-noto-color-emoji python3
   xvfb xdotool x11-apps imagemagick
 )
 

@@ -6,11 +6,13 @@
 #include <stdexcept>
 
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteTable.h"
 #include "engine/scene/Transform.h"
 
 namespace Keldo::Engine {
 
 namespace {
+constexpr const char* kHitBurst = "burst";
 void sortEvents(SkeletonAnimationData& a) {
     std::stable_sort(a.events.begin(), a.events.end(),
                      [](const SkeletonEventData& x, const SkeletonEventData& y) { return x.time < y.time; });
@@ -18,7 +20,7 @@ void sortEvents(SkeletonAnimationData& a) {
 } // namespace
 
 SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
-    : RenderComponent(other), defaultMix(other.defaultMix), timeScale(other.timeScale), data_(other.data_),
+    : RenderComponent(other), defaultMix(other.defaultMix), timeScale(other.timeScale), picture(other.picture), data_(other.data_),
       mixes_(other.mixes_) {}
 
 void SkeletonAnimation::setSkeleton(const std::string& skeletonName) { setSkeletonData(SkeletonData::forName(skeletonName)); }
@@ -266,7 +268,9 @@ void SkeletonAnimation::update(float dt) {
 void SkeletonAnimation::render(DrawList& out, const Camera* camera) {
     if (!camera) return;
     const TrackEntry* entry = current(0);
-    const std::string label = entry ? entry->animationName : std::string();
+    static const std::string none;
+    const std::string& label = entry ? entry->animationName : none;
+    const bool playing = entry != nullptr;
     float phase = 0.f;
     if (entry) {
         const float d = animation(entry->animationName).duration;
@@ -276,26 +280,18 @@ void SkeletonAnimation::render(DrawList& out, const Camera* camera) {
     const float unit = camera->pixelsPerUnit() * std::abs(s.y) * 0.4f; // a figure two units tall
     if (unit <= 0.f) return;
     const Vec2 feet = camera->worldToScreen(transform()->position());
-    const Color ink = tinted(Color{0.95f, 0.95f, 0.95f, 1.f});
     const float facing = s.x < 0 ? -1.f : 1.f;
-    const float swing = std::sin(phase * 6.2831853f);
-    // A pose per family of names, so the current animation reads at a glance.
-    float legSwing = 0.f, armAngle = -0.5f, lean = 0.f;
-    if (label == "run" || label == "walk") {
-        legSwing = 0.6f * swing;
-        armAngle = -0.5f - 0.5f * swing;
-    } else if (label.find("attack") != std::string::npos || label.find("skill") != std::string::npos) {
-        armAngle = -0.5f + 2.f * std::sin(phase * 3.1415927f);
-    } else if (label == "hit") {
-        lean = -0.3f * std::sin(phase * 3.1415927f);
-    } else if (label == "die") {
-        lean = -1.5707963f * phase;
-    } else {
-        armAngle = -0.5f + 0.1f * swing;
+    const FigurePose pose = playing ? FigurePose::of(label, phase) : FigurePose{};
+    if (!picture.empty()) {
+        drawPicture(out, feet, unit * 4.8f, facing, pose);
+        return;
     }
+    const Color ink = tinted(Color{0.95f, 0.95f, 0.95f, 1.f}).withAlpha(tinted(Color::white()).a * pose.alpha);
+    const float legSwing = pose.stride * 0.6f, armAngle = -0.5f + pose.reach * 2.f;
+    const float lean = -pose.tilt * Mathf::Deg2Rad;
     auto at = [&](float x, float y) {
         const float c = std::cos(lean), sn = std::sin(lean);
-        return feet + Vec2{facing * (x * c - y * sn), x * sn + y * c} * unit;
+        return feet + Vec2{facing * (pose.forward * 4.8f + x * c - y * sn), pose.lift * 4.8f + x * sn + y * c} * unit;
     };
     const Vec2 hip = at(0, 2), neck = at(0, 3.6f);
     out.line(hip, at(std::sin(legSwing) * 1.f, 0), ink, 3);
@@ -305,7 +301,62 @@ void SkeletonAnimation::render(DrawList& out, const Camera* camera) {
     out.line(neck, at(-0.8f, 2.6f), ink, 3);
     const Vec2 head = at(0, 4.3f);
     out.frameRect({head.x - 0.6f * unit, head.y - 0.6f * unit, 1.2f * unit, 1.2f * unit}, ink, 3);
-    if (!label.empty()) out.text({feet.x - 3 * unit, feet.y + 5.2f * unit, 6 * unit, 1.2f * unit}, label, ink, 0.9f * unit);
+}
+
+void SkeletonAnimation::drawPicture(DrawList& out, Vec2 feet, float side, float facing, const FigurePose& pose) {
+    const SpritePicture* look = SpriteTable::find(picture);
+    const bool facesLeft = look && look->facesLeft;
+    // Turned about the feet, so a lunge leans and a death falls over backwards.
+    const float angle = -facing * pose.tilt * Mathf::Deg2Rad;
+    const float height = side * pose.stretch;
+    const Vec2 up{-std::sin(angle) * height / 2.f, std::cos(angle) * height / 2.f};
+    const Vec2 centre = feet + Vec2{facing * pose.forward * side, pose.lift * side} + up;
+    Color tint = tinted(Color::white());
+    tint = Color{tint.r, tint.g * (1.f - 0.6f * pose.flash), tint.b * (1.f - 0.6f * pose.flash), tint.a * pose.alpha};
+    DrawCommand& d = out.emplace(DrawCommand::Kind::Sprite, {centre.x - side / 2.f, centre.y - height / 2.f, side, height}, tint);
+    d.text.assign(picture);
+    d.rotation = angle * Mathf::Rad2Deg;
+    d.flipX = (facing < 0) != facesLeft;
+    if (pose.flash > 0.05f) {
+        // The struck figure's picture keeps its colours; the blow shows as a burst over it.
+        const float burst = side * (0.35f + 0.25f * pose.flash);
+        DrawCommand& hit = out.emplace(DrawCommand::Kind::Sprite, {centre.x - burst / 2.f, centre.y - burst / 2.f, burst, burst},
+                                       Color{1, 1, 1, pose.flash * tint.a});
+        hit.text.assign(kHitBurst);
+    }
+}
+
+FigurePose FigurePose::of(const std::string& animation, float phase) {
+    constexpr float tau = 6.2831853f, pi = 3.1415927f;
+    const float swing = std::sin(phase * tau), once = std::sin(phase * pi);
+    FigurePose p;
+    const auto has = [&](const char* word) { return animation.find(word) != std::string::npos; };
+    if (has("run") || has("walk") || has("move")) {
+        p.lift = 0.05f * std::abs(swing);
+        p.tilt = 6.f * swing;
+        p.stride = swing;
+    } else if (has("attack") || has("skill") || has("cast")) {
+        p.forward = 0.28f * once;
+        p.tilt = 14.f * once;
+        p.reach = once;
+        if (has("skill") || has("cast")) p.stretch = 1.f + 0.12f * once;
+    } else if (has("hit") || has("hurt") || has("knock")) {
+        p.forward = -0.1f * once;
+        p.tilt = -8.f * once;
+        p.flash = once;
+    } else if (has("die") || has("death") || has("dead")) {
+        p.tilt = -90.f * std::min(1.f, phase * 1.4f);
+        p.alpha = 1.f - 0.55f * phase;
+        p.flash = 0.5f * (1.f - phase);
+    } else if (has("win") || has("victory") || has("jump")) {
+        p.lift = 0.16f * std::abs(swing);
+    } else if (has("stun")) {
+        p.tilt = 7.f * swing;
+    } else {
+        p.lift = 0.025f * (1.f - std::cos(phase * tau));
+        p.stretch = 1.f + 0.02f * swing;
+    }
+    return p;
 }
 
 } // namespace Keldo::Engine

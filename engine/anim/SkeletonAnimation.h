@@ -10,6 +10,19 @@
 namespace Keldo::Engine {
 
 struct TrackEntry;
+
+// How a figure stands at a moment of an animation, from the animation's name and how far it has
+// played (0..1): the family of the name (idle, run/walk, attack/skill, hit, die, win, stun)
+// picks the motion. Lengths are in figure heights, angles in degrees leaning forward.
+struct FigurePose {
+    float forward = 0.f, lift = 0.f, tilt = 0.f;
+    float stretch = 1.f;         // height scale
+    float flash = 0.f;           // 0..1 toward red
+    float alpha = 1.f;
+    float stride = 0.f, reach = 0.f; // the stick figure's legs and arm
+    static FigurePose of(const std::string& animation, float phase);
+};
+
 using TrackEntryCallback = std::function<void(TrackEntry&)>;
 using TrackEventCallback = std::function<void(TrackEntry&, const std::string& eventName)>;
 
@@ -40,7 +53,9 @@ struct TrackEntry {
 // listener, then the skeleton's. Listeners may set or queue animations; what that causes (an
 // interrupt, an end) is delivered after the callback in progress, so all listeners see one order.
 //
-// Drawn as a placeholder stick figure with the current track-0 animation's name, posed by it.
+// Drawn as its `picture` (a sprite name) moved, turned and scaled by the current track-0
+// animation: an idle bob, a walk, an attack lunge, a hit flash, a fall at death; mirrored to face
+// the way its transform's x scale points. Without a picture, a stick figure in the same poses.
 class SkeletonAnimation : public RenderComponent {
 public:
     KELDO_CLONEABLE(SkeletonAnimation)
@@ -80,6 +95,7 @@ public:
     float defaultMix = 0.f;
 
     float timeScale = 1.f;
+    std::string picture; // sprite name of the figure; empty: a stick figure
 
     // Skeleton-wide listeners, called for every entry after the entry's own.
     TrackEntryCallback onStart, onInterrupt, onEnd, onComplete;
@@ -103,6 +119,7 @@ private:
     enum class Kind { Start, Interrupt, End, Complete, Event };
 
     const SkeletonAnimationData& animation(const std::string& name) const;
+    void drawPicture(DrawList& out, Vec2 feet, float side, float facing, const FigurePose& pose);
     Track& track(int index);
     std::unique_ptr<TrackEntry> makeEntry(int trackIndex, const std::string& name, bool loop, float delay,
                                           const TrackEntry* previous);

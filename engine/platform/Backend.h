@@ -38,6 +38,10 @@ std::unique_ptr<Backend> makeNullBackend();
 std::unique_ptr<Backend> makeSdlBackend(bool window);
 // Writes `frame` as a PNG with SDL's software renderer; needs no display.
 bool renderToPng(const DrawList& frame, const std::string& path, int width, int height);
+// Draws `frame` `times` times on one offscreen software renderer, keeping its caches between
+// the draws (as a window does), then frees them; `cold`: the fonts are closed first, so the
+// first draw opens them and rasterises everything. For the benchmarks. False on failure.
+bool renderOffscreen(const DrawList& frame, int width, int height, int times, bool cold);
 // Decodes image bytes (PNG, JPEG, BMP, GIF, ...) with SDL_image; false when they hold no image.
 bool decodeImage(const std::vector<uint8_t>& bytes, ImageFile& out);
 // Encodes an image as PNG bytes; false (and logged) on failure.

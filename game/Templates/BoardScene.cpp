@@ -183,6 +183,7 @@ std::unique_ptr<GameObject> buildHeroPreview(const HeroAsset& hero) {
     GameObject* body = child(flip, "Skeleton", {0, 0.35f, 0});
     auto* skeleton = body->addComponent<SkeletonAnimation>();
     skeleton->setSkeleton("hero" + std::to_string(hero.id));
+    skeleton->picture = hero.preview;
     skeleton->addAnimation("knockback", 0.5f);
     skeleton->addAnimation("tornado", 1.f);
     skeleton->setSortingOrder(6);
@@ -218,10 +219,10 @@ void registerTemplates() {
     }
     for (const EnemyAsset& enemy : registry.listEnemy) {
         const int id = enemy.id;
-        Templates::registerTemplate(AssetLoader::pathEnemyPreview(id), [id] {
+        const std::string picture = enemy.preview;
+        Templates::registerTemplate(AssetLoader::pathEnemyPreview(id), [id, picture] {
             auto root = GameObject::make("EnemyPreview" + std::to_string(id));
-            sprite(root.get(), id > 1000 ? "boss figure" : id > 100 ? "elite enemy figure" : "enemy figure",
-                   {id > 1000 ? 2.f : 0.8f, id > 1000 ? 2.f : 0.8f}, 4);
+            sprite(root.get(), picture, {id > 1000 ? 2.f : 0.8f, id > 1000 ? 2.f : 0.8f}, 4);
             return root;
         });
     }

@@ -44,7 +44,8 @@ std::unique_ptr<GameObject> nameLabel(const std::string& displayName, ElementTyp
 
 template <typename Fighter>
 std::unique_ptr<GameObject> buildFighter(const std::string& name, const std::string& skeletonName, const char* tag,
-                                         float bodyRadius, ElementType element, const std::string& displayName) {
+                                         float bodyRadius, ElementType element, const std::string& displayName,
+                                         const std::string& picture) {
     auto root = GameObject::make(name);
     root->setTag(tag);
     auto* body = root->addComponent<Engine::CircleCollider2D>();
@@ -54,6 +55,7 @@ std::unique_ptr<GameObject> buildFighter(const std::string& name, const std::str
     body->setOffset({0, 0.5f});
     auto* skeleton = root->addComponent<Engine::SkeletonAnimation>();
     skeleton->setSkeleton(skeletonName);
+    skeleton->picture = picture;
     auto* model = root->addComponent<CharacterSpineModel>();
     auto* fighter = root->addComponent<Fighter>();
     fighter->spineAnimation = Engine::Ref<CharacterSpineModel>(model);
@@ -93,17 +95,18 @@ struct HeroLook {
     std::string skeleton;
     ElementType element;
     std::string title;
+    std::string picture;
 };
 
 template <typename Fighter> std::unique_ptr<GameObject> hero(const HeroLook& l) {
-    auto root = buildFighter<Fighter>(l.skeleton, l.skeleton, FighterTags::kHero, 0.3f, l.element, l.title);
+    auto root = buildFighter<Fighter>(l.skeleton, l.skeleton, FighterTags::kHero, 0.3f, l.element, l.title, l.picture);
     if constexpr (std::is_base_of_v<HeroRanged, Fighter>) return withMuzzle<Fighter>(std::move(root), 0.4f);
     else return root;
 }
 
 // Heroes 1 to 14 carry their skill class; the others are plain fighters by range.
-std::unique_ptr<GameObject> buildHero(int id, ElementType element, const std::string& title) {
-    const HeroLook skeleton{"Hero" + std::to_string(id), element, title};
+std::unique_ptr<GameObject> buildHero(int id, ElementType element, const std::string& title, const std::string& picture) {
+    const HeroLook skeleton{"Hero" + std::to_string(id), element, title, picture};
     switch (id) {
     case 1: return hero<HeroKingmane>(skeleton);
     case 2: return hero<HeroShiori>(skeleton);
@@ -134,19 +137,23 @@ void registerFighterTemplates() {
         const int id = h.id;
         const ElementType element = h.elemental;
         const std::string title = h.displayName;
-        Engine::Templates::registerTemplate(AssetLoader::pathHeroPrefab(id),
-                                            [id, element, title] { return buildHero(id, element, title); });
+        const std::string picture = h.preview;
+        Engine::Templates::registerTemplate(AssetLoader::pathHeroPrefab(id), [id, element, title, picture] {
+            return buildHero(id, element, title, picture);
+        });
     }
     for (const EnemyAsset& enemy : registry.listEnemy) {
         const int id = enemy.id;
         const ElementType element = enemy.elemental;
         const std::string title = enemy.displayName;
-        Engine::Templates::registerTemplate(AssetLoader::pathPrefabEnemy(id), [id, element, title] {
+        const std::string picture = enemy.preview;
+        Engine::Templates::registerTemplate(AssetLoader::pathPrefabEnemy(id), [id, element, title, picture] {
             const std::string skeleton = "Enemy" + std::to_string(id);
             if (isRangedEnemy(id))
                 return withMuzzle<EnemyRanged>(
-                    buildFighter<EnemyRanged>(skeleton, skeleton, FighterTags::kEnemy, 0.3f, element, title), -0.4f);
-            return buildFighter<Enemy>(skeleton, skeleton, FighterTags::kEnemy, id > 1000 ? 0.6f : 0.3f, element, title);
+                    buildFighter<EnemyRanged>(skeleton, skeleton, FighterTags::kEnemy, 0.3f, element, title, picture), -0.4f);
+            return buildFighter<Enemy>(skeleton, skeleton, FighterTags::kEnemy, id > 1000 ? 0.6f : 0.3f, element, title,
+                                      picture);
         });
     }
     registerProjectileTemplates();

@@ -6,6 +6,7 @@
 #include "Game/Accessories/UiIngameCoin.h"
 #include "Game/Accessories/VfxReward.h"
 #include "Game/Core/ILvHeroCard.h"
+#include "Templates/CardFigurePicture.h"
 #include "Meta/MetaTutorialGameplay.h"
 #include "Popup/MetaShowVfxReward.h"
 #include "ZorvFoundation/Ui/ItemCurveTransition.h"
@@ -184,6 +185,8 @@ void registerCards() {
                               return cardSpec(
                                   "ILvHeroCard",
                                   {Ui::panel({.id = "heroPreview", .rect = UiRect::center({200, 220}, {0, 40})}),
+                                   Ui::image({.id = "heroPicture", .rect = UiRect::center({210, 210}, {0, 40}), .active = false,
+                                              .raycastTarget = false}),
                                    Ui::image({.id = "elemental", .rect = UiRect::at({0, 0}, {20, 220}, {70, 70}),
                                               .sprite = "element", .raycastTarget = false}),
                                    Ui::image({.id = "profession", .rect = UiRect::at({1, 0}, {-20, 220}, {70, 70}),
@@ -199,6 +202,9 @@ void registerCards() {
                           card->textName = Ref<Text>(&ui.get<Text>("name"));
                           card->textPower = Ref<Text>(&ui.get<Text>("power"));
                           card->heroPreviewContainer = Ref<Transform>(ui.object("heroPreview").transform());
+                          auto* picture = ui.root().addComponent<CardFigurePicture>();
+                          picture->container = card->heroPreviewContainer;
+                          picture->image = Ref<Image>(&ui.get<Image>("heroPicture"));
                       }});
     UiCatalogue::add(AssetLoader::pathMagicCardPrefab(),
                      {.spec =

@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/SdlDraw.h"
 #include "engine/platform/sdl/SdlImage.h"
+#include "engine/platform/sdl/SdlPictures.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -16,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Backend.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/PictureFont.h"
 #include "engine/render/PlaceholderArt.h"
 #include "engine/render/SpriteImages.h"
 
@@ -274,10 +276,8 @@ bool drawPicture(SDL_Renderer* r, const Mapper& m, const DrawCommand& c) {
     return true;
 }
 
-void drawSprite(SDL_Renderer* r, const Mapper& m, const DrawCommand& c) {
-    if (c.rect.width <= 0 || c.rect.height <= 0 || c.color.a <= 0) return;
-    if (drawPicture(r, m, c)) return;
-    const PlaceholderPicture& pic = pictureOf(c.text);
+// The placeholder's shape and border in its colours; its label too unless `withLabel` is false.
+void drawShape(SDL_Renderer* r, const Mapper& m, const DrawCommand& c, const PlaceholderPicture& pic, bool withLabel) {
     using Shape = PlaceholderPicture::Shape;
     const auto whole = PlaceholderArt::outline(pic.shape, c.rect, c.sliced);
     float a = c.rotation * Mathf::Deg2Rad;
@@ -314,7 +314,7 @@ void drawSprite(SDL_Renderer* r, const Mapper& m, const DrawCommand& c) {
     }
     fill.draw(r);
     border.draw(r);
-    if (c.fill < 1) return; // a gauge: a label would sit over its empty part
+    if (!withLabel || c.fill < 1) return; // a gauge: a label would sit over its empty part
 
     Vec2 labelCentre = c.rect.center();
     Rect area = c.rect;
@@ -332,6 +332,29 @@ void drawSprite(SDL_Renderer* r, const Mapper& m, const DrawCommand& c) {
     float labelAlpha = pic.shape == Shape::Box || pic.shape == Shape::Frame ? 0.4f : 1.f;
     drawLabel(r, m, pic.label, c.rect.center() + off, area,
               pic.labelColor.withAlpha(pic.labelColor.a * c.color.a * labelAlpha), c.rotation);
+}
+
+// The sprite's entry of the picture table over its background; false when it has none or the
+// picture font cannot draw it, so the placeholder stands in.
+bool drawTablePicture(SDL_Renderer* r, const Mapper& m, const DrawCommand& c) {
+    const SpritePicture* entry = SpriteTable::find(c.text);
+    if (!entry || (!entry->glyph.empty() && !PictureFont::available())) return false;
+    if (entry->hasBackground) {
+        PlaceholderPicture back;
+        back.shape = entry->shape;
+        back.fill = entry->fill;
+        back.border = entry->border;
+        drawShape(r, m, c, back, false);
+    }
+    if (c.fill < 1) return true; // a gauge shows its filled part only
+    return drawPictureGlyph(r, m.rect(c.rect), c, *entry) || entry->hasBackground;
+}
+
+void drawSprite(SDL_Renderer* r, const Mapper& m, const DrawCommand& c) {
+    if (c.rect.width <= 0 || c.rect.height <= 0 || c.color.a <= 0) return;
+    if (drawPicture(r, m, c)) return;
+    if (drawTablePicture(r, m, c)) return;
+    drawShape(r, m, c, pictureOf(c.text), true);
 }
 
 void drawText(SDL_Renderer* r, const Mapper& m, const DrawCommand& c) {
@@ -408,11 +431,13 @@ void drawFrame(SDL_Renderer* r, const DrawList& frame, SDL_Rect viewport) {
 void releaseRendererCache(SDL_Renderer* renderer) {
     releaseTexts(renderer);
     releasePictures(renderer);
+    releasePictureGlyphs(renderer);
 }
 
 void closeFonts() {
     releaseTexts(nullptr);
     releasePictures(nullptr);
+    releasePictureGlyphs(nullptr);
     pictureCache().clear();
     for (auto& [size, f] : fonts())
         if (f) TTF_CloseFont(f);

@@ -238,7 +238,7 @@ TEST_F(SkeletonFixture, CopyKeepsAnimationsButNotWhatPlays) {
     EXPECT_EQ(twin->current(0), nullptr);
 }
 
-TEST_F(SkeletonFixture, DrawsAFigureNamedByTheCurrentAnimation) {
+TEST_F(SkeletonFixture, DrawsAFigurePosedByTheCurrentAnimationWithoutItsName) {
     GameObject* cam = world.create("Camera");
     cam->setTag("MainCamera");
     auto* camera = cam->addComponent<Camera>();
@@ -254,7 +254,7 @@ TEST_F(SkeletonFixture, DrawsAFigureNamedByTheCurrentAnimation) {
     };
     skeleton->setAnimation(0, "attack", false);
     skeleton->render(out, camera);
-    EXPECT_EQ(labels(), std::vector<std::string>{"attack"});
+    EXPECT_EQ(labels(), std::vector<std::string>{}) << "an animation's name is not a player's word";
     size_t lines = 0;
     for (const DrawCommand& c : out.commands()) lines += c.kind == DrawCommand::Kind::Line;
     EXPECT_GE(lines, 4u);
@@ -263,8 +263,42 @@ TEST_F(SkeletonFixture, DrawsAFigureNamedByTheCurrentAnimation) {
     out.clear();
     skeleton->setAnimation(0, "hit", false);
     skeleton->render(out, camera);
-    EXPECT_EQ(labels(), std::vector<std::string>{"hit"});
+    EXPECT_EQ(labels(), std::vector<std::string>{});
     for (const DrawCommand& c : out.commands()) EXPECT_EQ(c.color.g, 0.f) << "the hit tint colours the figure";
+}
+
+// With a picture the figure is that sprite, moved by the animation: a lunge forward, a fall on
+// death, mirrored when it faces left.
+TEST_F(SkeletonFixture, APictureFigureLungesFallsAndFacesItsFoe) {
+    GameObject* cam = world.create("Camera");
+    cam->setTag("MainCamera");
+    auto* camera = cam->addComponent<Camera>();
+    skeleton->picture = "hero/fire/kingmane";
+    skeleton->addAnimation("die", 0.8f);
+    auto pose = [&](const std::string& animation, float seconds) {
+        skeleton->setAnimation(0, animation, false);
+        skeleton->update(seconds);
+        DrawList out;
+        skeleton->render(out, camera);
+        for (const DrawCommand& c : out.commands())
+            if (c.kind == DrawCommand::Kind::Sprite && c.text == "hero/fire/kingmane") return c;
+        ADD_FAILURE() << "no picture drawn for " << animation;
+        return DrawCommand{};
+    };
+    const DrawCommand rest = pose("idle", 0.f);
+    EXPECT_FALSE(rest.flipX);
+    const float hitTime = skeleton->animationDuration("attack") / 2.f;
+    const DrawCommand lunge = pose("attack", hitTime);
+    EXPECT_GT(lunge.rect.center().x, rest.rect.center().x) << "the attack lunges toward its foe";
+    EXPECT_LT(lunge.rotation, 0.f) << "leaning forward";
+    const DrawCommand fallen = pose("die", skeleton->animationDuration("die"));
+    EXPECT_GT(std::abs(fallen.rotation), 60.f) << "fallen over";
+    EXPECT_LT(fallen.color.a, 1.f);
+
+    skeleton->transform()->setLocalScale({-1, 1, 1});
+    const DrawCommand left = pose("attack", hitTime);
+    EXPECT_TRUE(left.flipX);
+    EXPECT_LT(left.rect.center().x, pose("idle", 0.f).rect.center().x) << "facing left it lunges left";
 }
 
 } // namespace
