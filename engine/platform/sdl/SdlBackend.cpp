@@ -78,6 +78,7 @@ public:
             Log::info("the display's GL draws on the CPU: SDL's own software renderer is used");
             SDL_DestroyRenderer(renderer_);
             renderer_ = nullptr;
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); // else the window's pixels go through that GL again
         }
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) {
