@@ -162,10 +162,15 @@ int main(int argc, char** argv) {
             }
             engine.step(dt);
             ++frame;
-            if (realTime && Application::targetFrameRate() > 0) {
+            // The backend's vsync may not wait (a virtual display has none): the rest of the frame
+            // is waited out here, at the game's rate or the screen's, whichever is lower.
+            if (realTime) {
+                double rate = engine.backend().refreshRate();
+                if (Application::targetFrameRate() > 0 && (rate <= 0 || Application::targetFrameRate() < rate))
+                    rate = Application::targetFrameRate();
                 double spent = engine.backend().seconds() - last;
-                double budget = 1.0 / Application::targetFrameRate();
-                if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
+                if (rate > 0 && spent < 1.0 / rate)
+                    std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / rate - spent));
             }
         }
         if (!opt.screenshot.empty() && !engine.backend().saveScreenshot(engine.drawList(), opt.screenshot)) status = 1;

@@ -33,7 +33,14 @@ bool Collider2D::overlapPoint(Vec2 world) const {
     return false;
 }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return getComponent<Rigidbody2D>(); }
+// Asked for every collider at every physics step: the trait finds it without casting.
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    const GameObject* g = gameObject();
+    if (!g || !g->mayHave(kTraitRigidbody2D)) return nullptr;
+    for (const auto& c : g->components())
+        if ((c->traits() & kTraitRigidbody2D) && !c->isDestroyed()) return static_cast<Rigidbody2D*>(c.get());
+    return nullptr;
+}
 
 void Collider2D::onEnable() {
     if (Engine::exists()) PhysicsWorld::instance().addCollider(this);

@@ -13,7 +13,7 @@ class Rigidbody2D : public Component {
 public:
     enum class BodyType { Kinematic, Dynamic };
     KELDO_CLONEABLE(Rigidbody2D)
-    Rigidbody2D() = default;
+    Rigidbody2D() { addTraits(kTraitRigidbody2D); }
 
     BodyType bodyType() const { return bodyType_; }
     void setBodyType(BodyType type) { bodyType_ = type; }

@@ -29,6 +29,9 @@ public:
     virtual Rect safeArea() const { return {0, 0, kDesignWidth, kDesignHeight}; }
     // Real seconds, for the frame time when no fixed step is given.
     virtual double seconds() const = 0;
+    // Frames per second the screen shows, so a real-time loop need not draw more; 0 = no
+    // screen (no cap).
+    virtual double refreshRate() const { return 0; }
     // The sound device of this platform; null when it has none (the mixer then records instead).
     virtual std::unique_ptr<AudioBackend> openAudio();
 };
@@ -42,6 +45,14 @@ bool renderToPng(const DrawList& frame, const std::string& path, int width, int 
 // the draws (as a window does), then frees them; `cold`: the fonts are closed first, so the
 // first draw opens them and rasterises everything. For the benchmarks. False on failure.
 bool renderOffscreen(const DrawList& frame, int width, int height, int times, bool cold);
+// Draws frames with SDL's software renderer into an offscreen picture of `width` x `height`,
+// as a screenshot does (and a window with no GPU); null, with a log line, when it cannot be made.
+class OffscreenRenderer {
+public:
+    virtual ~OffscreenRenderer() = default;
+    virtual void draw(const DrawList& frame) = 0;
+};
+std::unique_ptr<OffscreenRenderer> makeOffscreenRenderer(int width, int height);
 // Decodes image bytes (PNG, JPEG, BMP, GIF, ...) with SDL_image; false when they hold no image.
 bool decodeImage(const std::vector<uint8_t>& bytes, ImageFile& out);
 // Encodes an image as PNG bytes; false (and logged) on failure.

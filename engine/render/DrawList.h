@@ -40,7 +40,12 @@ public:
             if (c.text.capacity() > std::string().capacity()) spareTexts_.push_back(std::move(c.text)); // not inline
         commands_.clear();
         clips_.clear();
+        clearColor_ = Color::clear();
     }
+    // An opaque colour the whole frame starts from, drawn by the backend as its clear (in place
+    // of a full-screen fill under everything); fully transparent = none.
+    void setClearColor(Color c) { clearColor_ = c; }
+    Color clearColor() const { return clearColor_; }
     // Commands added while a clip is pushed are clipped to it (intersected with their own clip).
     void add(DrawCommand c) {
         if (!clips_.empty()) c.clip = hasClip(c.clip) ? intersect(c.clip, clips_.back()) : clips_.back();
@@ -51,7 +56,7 @@ public:
     // reuses the storage of an earlier frame's text.
     DrawCommand& emplace(DrawCommand::Kind kind, Rect r, Color c) {
         DrawCommand& d = commands_.emplace_back();
-        if (!spareTexts_.empty()) {
+        if ((kind == DrawCommand::Kind::Text || kind == DrawCommand::Kind::Sprite) && !spareTexts_.empty()) {
             d.text = std::move(spareTexts_.back());
             spareTexts_.pop_back();
             d.text.clear();
@@ -62,12 +67,8 @@ public:
         if (!clips_.empty()) d.clip = clips_.back();
         return d;
     }
-    void fillRect(Rect r, Color c) { add(make(DrawCommand::Kind::FillRect, r, c)); }
-    void frameRect(Rect r, Color c, float thickness = 2) {
-        DrawCommand d = make(DrawCommand::Kind::FrameRect, r, c);
-        d.thickness = thickness;
-        add(std::move(d));
-    }
+    void fillRect(Rect r, Color c) { emplace(DrawCommand::Kind::FillRect, r, c); }
+    void frameRect(Rect r, Color c, float thickness = 2) { emplace(DrawCommand::Kind::FrameRect, r, c).thickness = thickness; }
     void text(Rect r, std::string t, Color c, float size = 32, int align = 1) {
         DrawCommand d = make(DrawCommand::Kind::Text, r, c);
         d.text = std::move(t);
@@ -76,11 +77,10 @@ public:
         add(std::move(d));
     }
     void line(Vec2 a, Vec2 b, Color c, float thickness = 2) {
-        DrawCommand d = make(DrawCommand::Kind::Line, {}, c);
+        DrawCommand& d = emplace(DrawCommand::Kind::Line, {}, c);
         d.from = a;
         d.to = b;
         d.thickness = thickness;
-        add(std::move(d));
     }
     void sprite(Rect r, std::string name, Color c) {
         DrawCommand d = make(DrawCommand::Kind::Sprite, r, c);
@@ -117,6 +117,7 @@ private:
     std::vector<DrawCommand> commands_;
     std::vector<std::string> spareTexts_;
     std::vector<Rect> clips_;
+    Color clearColor_ = Color::clear();
 };
 
 } // namespace Keldo::Engine

@@ -108,7 +108,10 @@ void Renderer::render(DrawList& out) {
     Camera* camera = mainCamera();
     if (camera) {
         Color bg = camera->backgroundColor();
-        if (bg.a > 0) out.fillRect({0, 0, kDesignWidth, kDesignHeight}, bg);
+        // An opaque background is the backend's clear: a full-screen fill under everything
+        // costs as much as the clear it covers.
+        if (bg.a >= 1) out.setClearColor(bg);
+        else if (bg.a > 0) out.fillRect({0, 0, kDesignWidth, kDesignHeight}, bg);
         for (size_t i = 0; i < firstScreen; ++i)
             if (Renderable* r = entries_[i].renderable) draw(r, camera);
     } else if (firstScreen > 0) {

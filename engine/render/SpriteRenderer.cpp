@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/DesignSize.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 
@@ -20,6 +21,9 @@ void SpriteRenderer::render(DrawList& out, const Camera* camera) {
     float w = size_.x * std::abs(s.x) * ppu, h = size_.y * std::abs(s.y) * ppu;
     if (w <= 0 || h <= 0) return;
     Vec2 c = camera->worldToScreen(transform()->position());
+    // Off the screen whatever its rotation (the half diagonal reaches every corner): not drawn.
+    const float reach = 0.5f * std::sqrt(w * w + h * h);
+    if (c.x + reach < 0 || c.x - reach > kDesignWidth || c.y + reach < 0 || c.y - reach > kDesignHeight) return;
     DrawCommand& d = out.emplace(DrawCommand::Kind::Sprite, {c.x - w / 2, c.y - h / 2, w, h}, tinted(color_));
     d.text.assign(sprite_);
     d.rotation = transform()->rotation().zAngle() + camera->screenRotation();

@@ -31,10 +31,12 @@ void Component::setEnabled(bool enabled) {
             onCreate();
         }
         live_ = true;
+        if (Engine::exists()) Engine::instance().noteLive(this);
         onEnable();
         if (!started_ && Engine::exists()) Engine::instance().queueStart(this);
     } else if (live_) {
         live_ = false;
+        if (Engine::exists()) Engine::instance().noteLive(this);
         onDisable();
         if (Engine::exists()) {
             Engine::instance().sequences().stopAll(this);

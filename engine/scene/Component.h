@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@ enum ComponentTrait : uint16_t {
     kTraitLayoutGroup = 1 << 4,
     kTraitLayoutElement = 1 << 5,
     kTraitContentSizeFitter = 1 << 6,
+    kTraitRigidbody2D = 1 << 7,
 };
 
 // Base of every behaviour on a GameObject. Call-ins, all optional:
@@ -59,6 +61,15 @@ public:
     bool isDestroyed() const { return destroyed_; }
     bool hasStarted() const { return started_; }
     uint16_t traits() const { return traits_; }
+
+    // False only when `T` is known to keep the base's empty call-in. An override the caller
+    // cannot see (private) or an overload set counts as having one.
+    template <typename T> static constexpr bool hasOwnUpdate() {
+        return !requires { { &T::update } -> std::same_as<void (Component::*)(float)>; };
+    }
+    template <typename T> static constexpr bool hasOwnLateUpdate() {
+        return !requires { { &T::lateUpdate } -> std::same_as<void (Component::*)(float)>; };
+    }
 
     virtual void onCreate() {}
     virtual void onEnable() {}
@@ -99,11 +110,19 @@ private:
     bool live_ = false; // onEnable has run without a matching onDisable
     bool destroyed_ = false;
     size_t engineIndex_ = static_cast<size_t>(-1);
+    size_t updateIndex_ = static_cast<size_t>(-1);
+    size_t lateUpdateIndex_ = static_cast<size_t>(-1);
     uint16_t traits_ = 0;
+    // Whether the type has its own update / lateUpdate: the engine's passes visit only those.
+    // Unknown types (added as a pointer) count as having both.
+    bool hasUpdate_ = true;
+    bool hasLateUpdate_ = true;
 
 protected:
     // Copies the settings (enabled flag) but none of the life-cycle state.
-    Component(const Component& other) : Object(other), enabled_(other.enabled_), traits_(other.traits_) {}
+    Component(const Component& other)
+        : Object(other), enabled_(other.enabled_), traits_(other.traits_), hasUpdate_(other.hasUpdate_),
+          hasLateUpdate_(other.hasLateUpdate_) {}
     void addTraits(uint16_t traits) { traits_ = static_cast<uint16_t>(traits_ | traits); }
 };
 

@@ -30,7 +30,9 @@ Engine::~Engine() {
     sequences_.clear();
     SceneManager::reset();
     Resources::unloadAll();
-    components_.clear();
+    components_ = {};
+    updaters_ = {};
+    lateUpdaters_ = {};
     runFrameEndListeners();
     Time::reset();
     gEngine = nullptr;
@@ -46,7 +48,8 @@ bool Engine::exists() { return gEngine != nullptr; }
 uint64_t Engine::serial() { return gSerial; }
 
 // Erasing from a list while a pass walks it by index would skip the entry after the erased
-// one, so entries are only marked during a pass and the list is compacted when it ends.
+// one, so entries are only marked during a pass and the list is compacted when it ends; nor does
+// an entry move while its pass runs, so each is called in place, even one that removes itself.
 namespace {
 // Systems keep their list sorted by order (stable: after equal orders); listeners keep adding order.
 template <class Entry> void insert(std::vector<Entry>& list, Entry e) {
@@ -110,32 +113,65 @@ void Engine::notifyDeactivated(const Object* o, bool destroyed) {
     // A listener may deactivate more objects, so passes nest; the outermost compacts.
     ++deactivationDepth_;
     for (size_t i = 0; i < deactivationListeners_.size(); ++i)
-        if (!deactivationListeners_[i].removed) {
-            auto fn = deactivationListeners_[i].fn; // the entry may be marked while it runs
-            fn(o, destroyed);
-        }
+        if (!deactivationListeners_[i].removed) deactivationListeners_[i].fn(o, destroyed);
     if (--deactivationDepth_ == 0) compact(deactivationListeners_, pendingDeactivationListeners_);
 }
 
+namespace {
+void add(auto& list, Component* c, size_t Component::*index, bool live) {
+    c->*index = list.items.size();
+    list.items.push_back(c);
+    list.live.push_back(live);
+}
+bool holds(const auto& list, const Component* c, size_t Component::*index) {
+    return c->*index < list.items.size() && list.items[c->*index] == c;
+}
+void remove(auto& list, Component* c, size_t Component::*index) {
+    if (holds(list, c, index)) {
+        list.items[c->*index] = nullptr;
+        list.live[c->*index] = 0;
+        ++list.nulls;
+    }
+    c->*index = kNoIndex;
+}
+void compactList(auto& list, size_t Component::*index) {
+    if (list.nulls < 64 || list.nulls * 4 < list.items.size()) return;
+    size_t kept = 0;
+    for (size_t i = 0; i < list.items.size(); ++i)
+        if (Component* c = list.items[i]) {
+            list.items[kept] = c;
+            list.live[kept] = list.live[i];
+            c->*index = kept++;
+        }
+    list.items.resize(kept);
+    list.live.resize(kept);
+    list.nulls = 0;
+}
+} // namespace
+
 void Engine::registerComponent(Component* c) {
-    c->engineIndex_ = components_.size();
-    components_.push_back(c);
+    add(components_, c, &Component::engineIndex_, c->live_);
+    if (c->hasUpdate_) add(updaters_, c, &Component::updateIndex_, c->live_);
+    if (c->hasLateUpdate_) add(lateUpdaters_, c, &Component::lateUpdateIndex_, c->live_);
+}
+
+void Engine::noteLive(const Component* c) {
+    if (holds(updaters_, c, &Component::updateIndex_)) updaters_.live[c->updateIndex_] = c->live_;
+    if (holds(lateUpdaters_, c, &Component::lateUpdateIndex_)) lateUpdaters_.live[c->lateUpdateIndex_] = c->live_;
 }
 
 void Engine::unregisterComponent(Component* c) {
-    if (c->engineIndex_ < components_.size() && components_[c->engineIndex_] == c) {
-        components_[c->engineIndex_] = nullptr;
-        ++nullComponents_;
-    }
-    c->engineIndex_ = kNoIndex;
+    remove(components_, c, &Component::engineIndex_);
+    remove(updaters_, c, &Component::updateIndex_);
+    remove(lateUpdaters_, c, &Component::lateUpdateIndex_);
     if (c->startQueued_) std::replace(startQueue_.begin(), startQueue_.end(), c, static_cast<Component*>(nullptr));
 }
 
 void Engine::compactComponents() {
-    if (iteratingComponents_ || nullComponents_ < 64 || nullComponents_ * 4 < components_.size()) return;
-    std::erase(components_, nullptr);
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->engineIndex_ = i;
-    nullComponents_ = 0;
+    if (iteratingComponents_) return;
+    compactList(components_, &Component::engineIndex_);
+    compactList(updaters_, &Component::updateIndex_);
+    compactList(lateUpdaters_, &Component::lateUpdateIndex_);
 }
 
 void Engine::queueStart(Component* c) {
@@ -150,20 +186,14 @@ void Engine::queueDestroy(Component* c) { componentDestroyQueue_.push_back(c); }
 void Engine::runSystems(Phase phase, float dt) {
     ++systemsDepth_;
     for (size_t i = 0; i < systems_.size(); ++i)
-        if (systems_[i].phase == phase && !systems_[i].removed) {
-            System fn = systems_[i].fn; // keeps the closure alive if the system removes itself
-            fn(dt);
-        }
+        if (systems_[i].phase == phase && !systems_[i].removed) systems_[i].fn(dt);
     if (--systemsDepth_ == 0) compact(systems_, pendingSystems_);
 }
 
 void Engine::runFrameEndListeners() {
     ++frameEndDepth_;
     for (size_t i = 0; i < frameEndListeners_.size(); ++i)
-        if (!frameEndListeners_[i].removed) {
-            auto fn = frameEndListeners_[i].fn;
-            fn();
-        }
+        if (!frameEndListeners_[i].removed) frameEndListeners_[i].fn();
     if (--frameEndDepth_ == 0) compact(frameEndListeners_, pendingFrameEndListeners_);
 }
 
@@ -183,9 +213,13 @@ void Engine::runStarts() {
 
 void Engine::runUpdates(bool late, float dt) {
     iteratingComponents_ = true;
-    const size_t n = components_.size();
+    // Registrations during the pass may grow the list: it is read by index, never through a
+    // pointer kept across a call-in.
+    const ComponentList& list = late ? lateUpdaters_ : updaters_;
+    const size_t n = list.items.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        if (!list.live[i]) continue;
+        Component* c = list.items[i];
         if (!c || !c->live_ || !c->started_ || c->destroyed_) continue;
         if (late) guardedCallIn(c, "lateUpdate", [c, dt] { c->lateUpdate(dt); });
         else guardedCallIn(c, "update", [c, dt] { c->update(dt); });
@@ -196,15 +230,15 @@ void Engine::runUpdates(bool late, float dt) {
 
 void Engine::notifyFocus(bool hasFocus) {
     iteratingComponents_ = true;
-    for (size_t i = 0, n = components_.size(); i < n; ++i)
-        if (Component* c = components_[i]; c && c->live_) c->onApplicationFocus(hasFocus);
+    for (size_t i = 0, n = components_.items.size(); i < n; ++i)
+        if (Component* c = components_.items[i]; c && c->live_) c->onApplicationFocus(hasFocus);
     iteratingComponents_ = false;
 }
 
 void Engine::notifyPause(bool paused) {
     iteratingComponents_ = true;
-    for (size_t i = 0, n = components_.size(); i < n; ++i)
-        if (Component* c = components_[i]; c && c->live_) c->onApplicationPause(paused);
+    for (size_t i = 0, n = components_.items.size(); i < n; ++i)
+        if (Component* c = components_.items[i]; c && c->live_) c->onApplicationPause(paused);
     iteratingComponents_ = false;
 }
 

@@ -82,6 +82,8 @@ public:
     // Bookkeeping used by GameObject and Component.
     void registerComponent(Component* c);
     void unregisterComponent(Component* c);
+    // Called whenever a component's live flag (active and enabled) changes.
+    void noteLive(const Component* c);
     void queueStart(Component* c);
     void queueDestroy(GameObject* g);
     void queueDestroy(Component* c);
@@ -122,8 +124,16 @@ private:
     std::vector<Listener<void()>> frameEndListeners_, pendingFrameEndListeners_;
     int systemsDepth_ = 0, deactivationDepth_ = 0, frameEndDepth_ = 0;
     int nextId_ = 1;
-    std::vector<Component*> components_;
-    size_t nullComponents_ = 0;
+    // Every registered component, and those whose type has its own update / lateUpdate, each in
+    // registration order; a removed one is nulled and the list compacted between passes.
+    // `live` mirrors each item's live flag, so a pass over mostly inactive components reads
+    // one byte apiece instead of each component.
+    struct ComponentList {
+        std::vector<Component*> items;
+        std::vector<uint8_t> live;
+        size_t nulls = 0;
+    };
+    ComponentList components_, updaters_, lateUpdaters_;
     std::vector<Component*> startQueue_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;

@@ -166,6 +166,7 @@ void GameObject::activateComponents() {
         // onCreate may have switched the object off or destroyed the component.
         if (c->enabled_ && !c->live_ && activeInHierarchy() && !c->destroyed_) {
             c->live_ = true;
+            if (Engine::exists()) Engine::instance().noteLive(c);
             guardedCallIn(c, "onEnable", [c] { c->onEnable(); });
             if (!c->started_ && Engine::exists()) Engine::instance().queueStart(c);
         }
@@ -182,6 +183,7 @@ void GameObject::deactivateComponents() {
         Component* c = components_[i].get();
         if (!c->live_) continue;
         c->live_ = false;
+        if (Engine::exists()) Engine::instance().noteLive(c);
         guardedCallIn(c, "onDisable", [c] { c->onDisable(); });
         if (Engine::exists()) {
             Engine::instance().sequences().stopAll(c);
@@ -206,6 +208,7 @@ Component* GameObject::addComponentPtr(std::unique_ptr<Component> component) {
         guardedCallIn(c, "onCreate", [c] { c->onCreate(); });
         if (c->enabled_ && activeInHierarchy() && !c->destroyed_ && !c->live_) {
             c->live_ = true;
+            if (Engine::exists()) Engine::instance().noteLive(c);
             guardedCallIn(c, "onEnable", [c] { c->onEnable(); });
             if (!c->started_ && Engine::exists()) Engine::instance().queueStart(c);
         }
@@ -311,6 +314,7 @@ void destroy(Component* component) {
     KELDO_ASSERT(component != component->gameObject()->transform(), "a transform goes only with its object");
     if (component->live_) {
         component->live_ = false;
+        if (Engine::exists()) Engine::instance().noteLive(component);
         guardedCallIn(component, "onDisable", [component] { component->onDisable(); });
     }
     component->destroyed_ = true;

@@ -130,6 +130,8 @@ template <typename TTransform> std::unique_ptr<GameObject> GameObject::makeWith(
 template <typename T, typename... Args> T* GameObject::addComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    c->hasUpdate_ = Component::hasOwnUpdate<T>();
+    c->hasLateUpdate_ = Component::hasOwnLateUpdate<T>();
     addComponentPtr(std::move(c));
     return raw;
 }

@@ -20,6 +20,7 @@ const Transform::World& Transform::world() const {
         world_ = {localPosition_, localRotation_, localScale_};
     }
     worldDirty_ = false;
+    ++worldVersion_;
     return world_;
 }
 

@@ -40,6 +40,12 @@ public:
     Transform* find(const std::string& childName) const; // direct children; "a/b" walks down
 
     bool isRectTransform() const { return isRect_; }
+    // Changes whenever the world values are recomputed (after this or an ancestor moved): a
+    // value derived from them and stored with the version is current while it is the same.
+    uint32_t worldVersion() const {
+        world();
+        return worldVersion_;
+    }
 
 protected:
     // A copy has its own place in its own tree: nothing of the original's world values.
@@ -67,6 +73,7 @@ private:
     Vec3 localScale_{1, 1, 1};
     mutable World world_;
     mutable bool worldDirty_ = true;
+    mutable uint32_t worldVersion_ = 0;
 };
 
 } // namespace Keldo::Engine

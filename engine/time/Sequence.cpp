@@ -70,7 +70,7 @@ WaitAwaiter waitSeconds(double seconds, const Clock& clock) {
     double target = c->now() + seconds;
     // Frame times are summed in double from float steps; a tolerance keeps a wait of exactly
     // N frames' worth of time from slipping one frame on rounding.
-    return WaitAwaiter{{WaitCondition::Phase::Frame, [c, target] { return c->now() >= target - 1e-6; }}};
+    return WaitAwaiter{{WaitCondition::Phase::Frame, {}, c, target - 1e-6}};
 }
 
 WaitAwaiter waitSecondsRealtime(double seconds) { return waitSeconds(seconds, Time::unscaled()); }
@@ -224,6 +224,7 @@ void SequenceRunner::resumePhase(WaitCondition::Phase phase) {
         SequenceEntry* e = entries_[i].get();
         if (e->finished || e->cancelled || e->running) continue;
         if (e->wait.phase != phase || e->waitFrame >= frame) continue;
+        if (e->wait.clock && e->wait.clock->now() < e->wait.until) continue;
         if (e->wait.ready && !e->wait.ready()) continue;
         if (e->finished || e->cancelled) continue; // the predicate may have stopped it
         resume(*e);

@@ -77,6 +77,10 @@ struct WaitCondition {
     enum class Phase { Frame, EndOfFrame };
     Phase phase = Phase::Frame;
     std::function<bool()> ready; // empty = ready at the next check
+    // A timed wait: ready once `clock` reads `until` (checked before `ready`, without a call
+    // through std::function or an allocation per wait).
+    const Clock* clock = nullptr;
+    double until = 0;
 };
 
 // Base of every awaitable wait; stores its condition in the running sequence.

@@ -6,12 +6,15 @@ namespace Keldo::Engine {
 
 namespace {
 template <typename F> void walkGroups(const GameObject* object, F&& visit) {
+    // Asked per button per frame: the trait finds a group without casting or building a list.
     for (const GameObject* g = object; g; g = g->parent()) {
+        if (!g->mayHave(kTraitCanvasGroup)) continue;
         bool stop = false;
-        for (CanvasGroup* group : g->getComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
-            if (!visit(*group)) return;
-            stop = stop || group->ignoreParentGroups();
+        for (const auto& c : g->components()) {
+            if (!(c->traits() & kTraitCanvasGroup) || c->isDestroyed() || !c->enabled()) continue;
+            const auto& group = static_cast<const CanvasGroup&>(*c);
+            if (!visit(group)) return;
+            stop = stop || group.ignoreParentGroups();
         }
         if (stop) return;
     }

@@ -10,6 +10,23 @@ namespace Keldo::Engine {
 
 Rect UiDrawContext::screenRect(const RectTransform& rt) const {
     if (canvasRoot == &rt) return {0, 0, rt.rect().width, rt.rect().height};
+    // A drawn element that neither it nor the canvas moved keeps the rect of the frame before.
+    RectTransform::ScreenRect* kept = nullptr;
+    if (synced) {
+        kept = &rt.screenRectCache();
+        const uint32_t world = rt.worldVersion(), rect = rt.rectVersion();
+        const uint32_t rootWorld = canvasRoot ? canvasRoot->worldVersion() : 0;
+        const uint32_t rootRect = canvasRoot ? canvasRoot->rectVersion() : 0;
+        if (kept->valid && kept->root == canvasRoot && kept->world == world && kept->rect_ == rect &&
+            kept->rootWorld == rootWorld && kept->rootRect == rootRect)
+            return kept->rect;
+        *kept = {};
+        kept->root = canvasRoot;
+        kept->world = world;
+        kept->rect_ = rect;
+        kept->rootWorld = rootWorld;
+        kept->rootRect = rootRect;
+    }
     auto corners = synced ? rt.syncedWorldCorners() : rt.worldCorners();
     if (canvasRoot) {
         Rect root = canvasRoot->rect();
@@ -23,7 +40,12 @@ Rect UiDrawContext::screenRect(const RectTransform& rt) const {
         lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
         hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
     }
-    return Rect::minMax(lo, hi);
+    const Rect r = Rect::minMax(lo, hi);
+    if (kept) {
+        kept->rect = r;
+        kept->valid = true;
+    }
+    return r;
 }
 
 RectTransform* Graphic::rectTransform() const { return RectTransform::of(transform()); }

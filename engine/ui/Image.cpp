@@ -6,6 +6,14 @@
 
 namespace Keldo::Engine {
 
+namespace {
+// Wholly outside the canvas, so nothing of it would show.
+bool offCanvas(const Rect& r, const RectTransform& root) {
+    const Rect area = root.rect();
+    return r.xMax() < 0 || r.x > area.width || r.yMax() < 0 || r.y > area.height;
+}
+} // namespace
+
 void Image::draw(DrawList& out, const UiDrawContext& ctx) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
@@ -27,6 +35,7 @@ void Image::draw(DrawList& out, const UiDrawContext& ctx) {
             rotation = 0;
         }
     }
+    if (rotation == 0 && ctx.canvasRoot && offCanvas(r, *ctx.canvasRoot)) return;
     if (sprite_.empty() && rotation == 0) {
         if (type_ == Type::Filled && fillAmount_ < 1) {
             if (fillMethod_ == FillMethod::Vertical) r.height *= fillAmount_;

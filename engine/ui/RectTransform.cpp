@@ -22,6 +22,7 @@ Rect RectTransform::rect() const {
     Vec2 min = -Vec2::scale(pivot_, size);
     rectCache_.rect = {min.x, min.y, size.x, size.y};
     rectCache_.valid = true;
+    ++rectCache_.version;
     return rectCache_.rect;
 }
 

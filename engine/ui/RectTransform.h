@@ -78,6 +78,27 @@ public:
     };
     LayoutScratch& layoutScratch() const { return layoutScratch_; }
 
+    // Changes whenever rect() is recomputed.
+    uint32_t rectVersion() const {
+        rect();
+        return rectCache_.version;
+    }
+    // The bounds of this rectangle in the space of `root` (an ancestor), kept by the drawing
+    // pass with the versions it was computed from; a copy starts without it.
+    struct ScreenRect {
+        Rect rect{};
+        const RectTransform* root = nullptr;
+        uint32_t world = 0, rect_ = 0, rootWorld = 0, rootRect = 0;
+        bool valid = false;
+        ScreenRect() = default;
+        ScreenRect(const ScreenRect&) {}
+        ScreenRect& operator=(const ScreenRect&) {
+            valid = false;
+            return *this;
+        }
+    };
+    ScreenRect& screenRectCache() const { return screenRect_; }
+
 protected:
     RectTransform(const RectTransform&) = default;
     void parentChanged() override;
@@ -88,6 +109,7 @@ private:
     struct RectCache {
         Rect rect{};
         bool valid = false;
+        uint32_t version = 0;
         RectCache() = default;
         RectCache(const RectCache&) {}
         RectCache& operator=(const RectCache&) {
@@ -109,6 +131,7 @@ private:
     Vec2 anchoredPosition_{};
     Vec2 sizeDelta_{100, 100};
     mutable RectCache rectCache_;
+    mutable ScreenRect screenRect_;
     mutable LayoutScratch layoutScratch_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "Templates/GameScenes.h"
 #include "ZorvFoundation/Ui/Popup.h"
@@ -169,11 +170,22 @@ void ScriptedPlayer::swipe(Engine::Vec2 from, Engine::Vec2 to, double seconds) {
     stepFrame();
 }
 
+namespace {
+// CPU time of this thread: on a shared machine a frame's wall time also counts the time the
+// scheduler gave to others, so the costliest frame by wall time is whichever was preempted.
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+} // namespace
+
 void ScriptedPlayer::stepFrame() {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = threadCpuSeconds();
     world_.step(dt_);
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    costliestFrame_ = std::max(costliestFrame_, spent);
+    costliestFrame_ = std::max(costliestFrame_, threadCpuSeconds() - cpuStart);
     steppedWall_ += spent;
     playedSeconds_ += dt_;
     ++frames_;

@@ -41,7 +41,7 @@ public:
     float dt() const { return dt_; }
     double playedSeconds() const { return playedSeconds_; }
     long frames() const { return frames_; }
-    // The costliest frame stepped so far, in wall seconds.
+    // The costliest frame stepped so far, in CPU seconds of the stepping thread.
     double costliestFrameSeconds() const { return costliestFrame_; }
     // Wall seconds spent in the frames stepped so far.
     double steppedWallSeconds() const { return steppedWall_; }

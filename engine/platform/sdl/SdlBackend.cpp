@@ -3,15 +3,52 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/Publisher.h"
 #include "engine/platform/sdl/SdlDraw.h"
+#include "engine/render/DrawList.h"
 
 namespace Keldo::Engine {
 namespace {
+
+// A GL without a GPU behind it (a virtual display, a missing driver) draws the 2D frame several
+// times slower than SDL's software renderer, on more threads.
+bool rasterisesOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    GetString getString = nullptr;
+    void* address = SDL_GL_GetProcAddress("glGetString");
+    if (!address) return false;
+    std::memcpy(&getString, &address, sizeof getString);
+    const unsigned char* name = getString(0x1F01); // GL_RENDERER
+    if (!name) return false;
+    const std::string gl(reinterpret_cast<const char*>(name));
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (gl.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
+bool sameRect(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height; }
+
+bool sameCommands(const std::vector<DrawCommand>& a, const std::vector<DrawCommand>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const DrawCommand &x = a[i], &y = b[i];
+        if (x.kind != y.kind || !sameRect(x.rect, y.rect) || !(x.color == y.color) || x.text != y.text ||
+            x.fontSize != y.fontSize || x.align != y.align || !(x.from == y.from) || !(x.to == y.to) ||
+            x.thickness != y.thickness || x.rotation != y.rotation || x.fill != y.fill || !sameRect(x.clip, y.clip) ||
+            x.fillMethod != y.fillMethod || x.flipX != y.flipX || x.flipY != y.flipY || x.sliced != y.sliced ||
+            x.wrap != y.wrap || x.valign != y.valign)
+            return false;
+    }
+    return true;
+}
 
 class SdlBackend : public Backend {
 public:
@@ -37,6 +74,12 @@ public:
             return false;
         }
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (renderer_ && rasterisesOnTheCpu(renderer_)) {
+            Log::info("the display's GL draws on the CPU: SDL's own software renderer is used");
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); // else the window's pixels go through that GL again
+        }
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) {
             Log::error(str("no renderer for the window: ", SDL_GetError()));
@@ -95,6 +138,7 @@ public:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) out.push_back({InputEvent::Type::FocusGained, {}});
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) out.push_back({InputEvent::Type::Paused, {}});
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) out.push_back({InputEvent::Type::Resumed, {}});
+                shownStale_ = true; // exposed, resized, restored: what the window shows may be gone
                 break;
             default: break;
             }
@@ -102,6 +146,11 @@ public:
     }
 
     void present(const DrawList& frame) override {
+        // A frame like the one on screen is not drawn again: an idle screen costs next to nothing.
+        if (!shownStale_ && frame.clearColor() == shownClear_ && sameCommands(frame.commands(), shown_)) return;
+        shown_ = frame.commands(); // assigned in place: the texts reuse their storage
+        shownClear_ = frame.clearColor();
+        shownStale_ = false;
         SDL_SetRenderDrawColor(renderer_, 12, 12, 16, 255);
         SDL_RenderClear(renderer_);
         drawFrame(renderer_, frame, viewport());
@@ -122,7 +171,19 @@ public:
 
     double seconds() const override { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
+    // A display that does not tell its rate (a virtual one) counts as 120 Hz, the fastest phone screens.
+    double refreshRate() const override {
+        SDL_DisplayMode mode{};
+        int display = SDL_GetWindowDisplayIndex(window_);
+        if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+            return double(mode.refresh_rate);
+        return 120;
+    }
+
 private:
+    std::vector<DrawCommand> shown_;
+    Color shownClear_{};
+    bool shownStale_ = true;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 };

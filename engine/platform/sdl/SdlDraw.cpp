@@ -165,8 +165,10 @@ Uint8 byte(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); 
 SDL_Color sdlColor(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 
 void setColor(SDL_Renderer* r, Color c) {
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    // Blending an opaque colour gives the colour itself, at many times the cost in software.
+    const Uint8 a = byte(c.a);
+    SDL_SetRenderDrawBlendMode(r, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, byte(c.r), byte(c.g), byte(c.b), a);
 }
 
 // Triangles of one colour, gathered and sent in one call.
@@ -405,6 +407,13 @@ void drawFrameRect(SDL_Renderer* r, const Mapper& m, const DrawCommand& c) {
 
 void drawFrame(SDL_Renderer* r, const DrawList& frame, SDL_Rect viewport) {
     Mapper m(viewport);
+    if (Color bg = frame.clearColor(); bg.a > 0) {
+        setColor(r, {bg.r, bg.g, bg.b, 1});
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(r, &w, &h);
+        if (viewport.x == 0 && viewport.y == 0 && viewport.w == w && viewport.h == h) SDL_RenderClear(r);
+        else SDL_RenderFillRect(r, &viewport); // the letterbox bars keep their own colour
+    }
     for (const DrawCommand& c : frame.commands()) {
         bool clipped = c.clip.width > 0 && c.clip.height > 0;
         if (clipped) {
@@ -443,6 +452,39 @@ void closeFonts() {
         if (f) TTF_CloseFont(f);
     fonts().clear();
     if (TTF_WasInit()) TTF_Quit();
+}
+
+namespace {
+class SoftwareRenderer : public OffscreenRenderer {
+public:
+    SoftwareRenderer(SDL_Surface* surface, SDL_Renderer* renderer) : surface_(surface), renderer_(renderer) {}
+    ~SoftwareRenderer() override {
+        releaseRendererCache(renderer_);
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+    void draw(const DrawList& frame) override {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        drawFrame(renderer_, frame, SDL_Rect{0, 0, surface_->w, surface_->h});
+        SDL_RenderPresent(renderer_);
+    }
+
+private:
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+};
+} // namespace
+
+std::unique_ptr<OffscreenRenderer> makeOffscreenRenderer(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!r) {
+        Log::error(str("no offscreen renderer: ", SDL_GetError()));
+        if (surface) SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::make_unique<SoftwareRenderer>(surface, r);
 }
 
 bool renderToPng(const DrawList& frame, const std::string& path, int width, int height) {

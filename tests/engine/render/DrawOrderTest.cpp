@@ -185,6 +185,23 @@ TEST_F(RenderDrawOrderTest, SpriteIsPlacedThroughTheCamera) {
     EXPECT_FLOAT_EQ(c.fill, 0.25f);
 }
 
+// The screen is 5.625 x 10 units at 192 pixels a unit: sprites wholly past an edge are not
+// drawn, one reaching in is, and one off-screen only while rotated counts its corners.
+TEST_F(RenderDrawOrderTest, SpritesOffTheScreenAreNotDrawn) {
+    auto at = [&](const char* name, Vec3 where, float degrees = 0) {
+        SpriteRenderer* s = sprite(name);
+        s->setSize({1, 1});
+        s->transform()->setPosition(where);
+        s->transform()->setLocalEulerZ(degrees);
+    };
+    at("right", {4, 0, 0});
+    at("edge", {3, 0, 0});
+    at("below", {0, -6, 0});
+    at("left", {-3.6f, 2, 0});
+    at("corner", {3.42f, 0, 0}, 45); // upright it would miss the screen; turned, its corner is on it
+    EXPECT_EQ(drawn(), (Names{"edge", "corner"}));
+}
+
 TEST_F(RenderDrawOrderTest, TintPropertiesChangeTheDrawnColour) {
     SpriteRenderer* s = sprite("enemy_12");
     s->setColor({0.5f, 0.5f, 0.5f, 0.8f});

@@ -107,6 +107,27 @@ TEST(RenderScreenshotTest, FixtureSceneIsWrittenAtDesignSize) {
     EXPECT_GT(green(barRight), red(barRight));
 }
 
+// The frame starts from its clear colour; an opaque fill replaces what is under it and a
+// translucent one blends with it.
+TEST(RenderScreenshotTest, ClearColourAndFillsOpaqueAndTranslucent) {
+    TestWorld world;
+    DrawList frame;
+    frame.setClearColor(Color::rgba8(10, 20, 30));
+    frame.fillRect({0, 0, 540, 1920}, Color::rgba8(200, 0, 0));
+    frame.fillRect({0, 0, 1080, 960}, Color{1, 1, 1, 0.5f});
+    const std::string path = std::string(KELDO_BUILD_DIR) + "/render_fills.png";
+    ASSERT_TRUE(renderToPng(frame, path, 108, 192));
+    ImageFile image;
+    ASSERT_TRUE(readImageFile(path, image));
+    EXPECT_EQ(image.pixel(80, 150) >> 8, 0x0A141Eu) << "the clear colour";
+    EXPECT_EQ(image.pixel(20, 150) >> 8, 0xC80000u) << "the opaque fill";
+    const uint32_t over = image.pixel(20, 40), clear = image.pixel(80, 40); // under the white band
+    EXPECT_NEAR(red(over), 228, 2);
+    EXPECT_NEAR(green(over), 128, 2);
+    EXPECT_NEAR(red(clear), 133, 2);
+    EXPECT_NEAR(blue(clear), 143, 2);
+}
+
 TEST(RenderScreenshotTest, UnwritablePathFailsWithALogLine) {
     TestWorld world;
     DrawList frame;

@@ -190,6 +190,60 @@ TEST_F(LifecycleTest, DisabledComponentIsCreatedButNotEnabled) {
     EXPECT_EQ(take(), (Lines{"p.enable", "p.start", "p.update", "p.late"}));
 }
 
+namespace {
+// Types the update passes tell apart: one with no call-ins of its own, one that inherits its
+// update, one whose override is private, and one added as a plain pointer.
+class Quiet : public Component {
+public:
+    KELDO_CLONEABLE(Quiet)
+    Quiet() = default;
+};
+class InheritsUpdate : public Probe {
+public:
+    KELDO_CLONEABLE(InheritsUpdate)
+    using Probe::Probe;
+};
+class PrivateUpdate : public Component {
+public:
+    KELDO_CLONEABLE(PrivateUpdate)
+    PrivateUpdate() = default;
+
+private:
+    void update(float) override {
+        if (gJournal) gJournal->push_back("private.update");
+    }
+};
+} // namespace
+
+static_assert(!Component::hasOwnUpdate<Quiet>() && !Component::hasOwnLateUpdate<Quiet>());
+static_assert(Component::hasOwnUpdate<InheritsUpdate>() && Component::hasOwnLateUpdate<InheritsUpdate>());
+static_assert(Component::hasOwnUpdate<PrivateUpdate>() && !Component::hasOwnLateUpdate<PrivateUpdate>());
+
+// Only components with an update are visited, and they keep the order they were added in,
+// whichever way they were added, across removals and copies.
+TEST_F(LifecycleTest, UpdatesReachEveryOverrideInTheOrderAdded) {
+    probe("a");
+    GameObject* mixed = world.create("mixed");
+    mixed->addComponent<Quiet>();
+    mixed->addComponent<PrivateUpdate>();
+    mixed->addComponent<InheritsUpdate>("b");
+    GameObject* plain = world.create("plain");
+    plain->addComponentPtr(std::make_unique<Probe>("c"));
+    probe("d");
+    world.step();
+    take();
+    world.step();
+    EXPECT_EQ(take(), (Lines{"a.update", "private.update", "b.update", "c.update", "d.update", "a.late", "b.late",
+                             "c.late", "d.late"}));
+    destroy(plain);
+    GameObject::instantiate(*mixed);
+    world.step();
+    take();
+    world.step();
+    EXPECT_EQ(take(), (Lines{"a.update", "private.update", "b.update", "d.update", "private.update", "b.update",
+                             "a.late", "b.late", "d.late", "b.late"}));
+}
+
 TEST(RefTest, ExpiresAtTheFlushAndNeverSeesAReusedSlot) {
     TestWorld world;
     GameObject* g = world.create("first");

@@ -81,6 +81,33 @@ TEST(UiGraphic, CanvasGroupAlphaMultipliesAndZeroDrawsNothing) {
     EXPECT_EQ(commandAt(world, {490, 910, 100, 100}), nullptr);
 }
 
+// Drawn rects are kept between frames: each way of moving an element or what is above it
+// must still move what is drawn, and an element pushed off the canvas is not drawn.
+TEST(UiGraphic, DrawnRectFollowsEveryChangeAboveOrOfItsElement) {
+    Testing::TestWorld world;
+    GameObject* canvas = makeCanvas();
+    GameObject* panel = place(UiNode{.rect = UiRect::center({400, 400}),
+                                     .children = {UiNode{.kind = UiKind::Image, .rect = UiRect::center({100, 100})}}},
+                              canvas);
+    RectTransform* image = rectOf(panel->transform()->child(0)->gameObject());
+    world.step();
+    ASSERT_NE(commandAt(world, {490, 910, 100, 100}), nullptr);
+    world.step();
+    ASSERT_NE(commandAt(world, {490, 910, 100, 100}), nullptr) << "an unchanged frame";
+    rectOf(panel)->setAnchoredPosition({10, 20});
+    world.step();
+    EXPECT_NE(commandAt(world, {500, 930, 100, 100}), nullptr) << "the parent moved";
+    image->setSizeDelta({50, 100});
+    world.step();
+    EXPECT_NE(commandAt(world, {525, 930, 50, 100}), nullptr) << "the element resized";
+    rectOf(panel)->setLocalScale({2, 2, 1});
+    world.step();
+    EXPECT_NE(commandAt(world, {500, 880, 100, 200}), nullptr) << "the parent scaled";
+    rectOf(panel)->setAnchoredPosition({2000, 0});
+    world.step();
+    EXPECT_EQ(world.engine().drawList().commands().size(), 0u) << "off the canvas";
+}
+
 TEST(UiButton, StateColoursFadeOnTheTargetGraphicInUnscaledTime) {
     Testing::TestWorld world;
     GameObject* canvas = makeCanvas();

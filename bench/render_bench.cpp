@@ -1,0 +1,123 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "Game/Core/GcVanto.h"
+#include "Game/Core/StageMap.h"
+#include "Helper/BattleSession.h"
+#include "Templates/GameScenes.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
+#include "ZorvFoundation/Utility/InitScript.h"
+#include "ZorvFoundation/Utility/SceneSwitcher.h"
+#include "bench/AllocationCounter.h"
+#include "engine/platform/Backend.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/TestWorld.h"
+
+using namespace Keldo;
+using Engine::Testing::TestWorld;
+
+namespace {
+
+constexpr double kBudgetSeconds = 1.0 / 120.0;
+constexpr float kDt = float(kBudgetSeconds);
+
+// Stage 1's board with its heroes placed, and whatever `open` shows over it.
+struct Screen {
+    TestWorld world;
+    explicit Screen(const std::function<void(CanvasGlobal&)>& open) {
+        world.create("Startup")->addComponent<InitScript>();
+        world.create("CanvasGlobal")->addComponent<CanvasGlobal>();
+        world.step(kDt);
+        registerGameScenes();
+        BattleSession::setStageId(1);
+        Engine::SceneManager::loadScene(SceneSwitcher::kSceneBattle);
+        world.advance(1.5, kDt);
+        GcVanto::instance()->stageMap()->onStartHeroesClaimed();
+        world.advance(1.5, kDt);
+        if (open) open(*CanvasGlobal::instance());
+        world.advance(1.0, kDt); // opening animations done
+    }
+};
+
+void openPaused(CanvasGlobal& c) { c.showPopupGamePaused(); }
+void openResult(CanvasGlobal& c) { c.showPopupResult(); }
+// Sixteen popups over each other, as a long chain of rewards and offers can leave them.
+void openSixteen(CanvasGlobal& c) {
+    const std::function<void()> none = [] {};
+    c.showPopupGamePaused();
+    c.showPopupSettingInGame();
+    c.showPopupResult();
+    c.showPopupVillage();
+    c.showPopupHealth();
+    c.showPopupPatrolReward();
+    c.showPopupBuyEnergy();
+    c.showPopupDailyDeal();
+    c.showPopupBuyStarterPack();
+    c.showPopupBuyRemoveAdPack();
+    c.showPopupBlackMarket();
+    c.showPopupLuckySpin();
+    c.showPopupTowerClimbing();
+    c.showPopupWheelGoldSpin(none);
+    c.showPopupGoldenRoulette(none);
+    c.showPopupTreasure1(none, 1);
+}
+
+// The frame of a screen drawn by the software renderer at the design size, as --screenshot
+// and a window without a GPU draw it.
+void BM_SoftwareFrame(benchmark::State& state, void (*open)(CanvasGlobal&)) {
+    Screen screen(open ? std::function<void(CanvasGlobal&)>(open) : std::function<void(CanvasGlobal&)>());
+    auto renderer = Engine::makeOffscreenRenderer(int(Engine::kDesignWidth), int(Engine::kDesignHeight));
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    const Engine::DrawList& frame = screen.world.engine().drawList();
+    renderer->draw(frame); // pictures and texts made once
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        renderer->draw(frame);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["commands"] = double(frame.commands().size());
+    state.counters["budget_share"] = seconds / double(state.iterations()) / kBudgetSeconds;
+}
+BENCHMARK_CAPTURE(BM_SoftwareFrame, board, nullptr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrame, paused_popup, openPaused)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrame, result, openResult)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrame, sixteen_popups, openSixteen)->Unit(benchmark::kMillisecond);
+
+// The fills of a frame alone: a full-screen opaque background and `n` opaque panels, the
+// commonest fills of the game's screens.
+void BM_SoftwareOpaqueFills(benchmark::State& state) {
+    TestWorld world;
+    auto renderer = Engine::makeOffscreenRenderer(int(Engine::kDesignWidth), int(Engine::kDesignHeight));
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    Engine::DrawList frame;
+    frame.fillRect({0, 0, Engine::kDesignWidth, Engine::kDesignHeight}, Engine::Color::rgba8(30, 34, 52));
+    for (int i = 0; i < state.range(0); ++i)
+        frame.fillRect({40.f + 10.f * float(i), 200.f + 20.f * float(i), 1000.f - 20.f * float(i), 600}, Engine::Color::rgba8(60, 70, 90));
+    renderer->draw(frame);
+    for (auto _ : state) renderer->draw(frame);
+}
+BENCHMARK(BM_SoftwareOpaqueFills)->Arg(0)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// A steady logic frame of the same screens headless, with its heap allocations.
+void BM_SteadyScreenFrame(benchmark::State& state, void (*open)(CanvasGlobal&)) {
+    Screen screen(open ? std::function<void(CanvasGlobal&)>(open) : std::function<void(CanvasGlobal&)>());
+    const uint64_t before = KeldoBench::allocationCount();
+    for (auto _ : state) screen.world.step(kDt);
+    state.counters["allocs"] = double(KeldoBench::allocationCount() - before) / double(state.iterations());
+}
+BENCHMARK_CAPTURE(BM_SteadyScreenFrame, board, nullptr)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SteadyScreenFrame, paused_popup, openPaused)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SteadyScreenFrame, sixteen_popups, openSixteen)->Unit(benchmark::kMicrosecond);
+
+} // namespace
