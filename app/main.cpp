@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/Publisher.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueDatabase.h"
@@ -128,6 +129,7 @@ int main(int argc, char** argv) {
         std::cerr << "keldo: " << e.what() << "; close it first\n";
         return 1;
     }
+    Publisher::keepAccountIn((std::filesystem::path(profile) / "store-account.json").string());
     Random::seed(opt.seed ? *opt.seed : uint64_t(std::random_device{}()));
 
     std::unique_ptr<Backend> backend;

@@ -669,6 +669,19 @@ void KeyValueDatabase::commitFailed(const std::string& message) {
     commitFailing_ = true;
 }
 
+namespace {
+std::function<void()>& afterCommitHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+} // namespace
+
+void KeyValueDatabase::setAfterCommitHook(std::function<void()> hook) { afterCommitHook() = std::move(hook); }
+
+void KeyValueDatabase::afterCommit() {
+    if (afterCommitHook()) afterCommitHook()();
+}
+
 bool KeyValueDatabase::commit() { return commitTogether({this}); }
 
 bool KeyValueDatabase::commitTogether(std::initializer_list<KeyValueDatabase*> stores, int waitMs) {
@@ -701,6 +714,7 @@ bool KeyValueDatabase::commitTogether(std::initializer_list<KeyValueDatabase*> s
             continue;
         }
         for (KeyValueDatabase* store : group) store->commitSucceeded();
+        if (!group.front()->path_.empty()) afterCommit();
     }
     return allWritten;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -94,6 +95,11 @@ public:
     // another process's lock. False when any of them failed (those stay pending).
     static bool commitTogether(std::initializer_list<KeyValueDatabase*> stores, int waitMs = kFrameWaitMs);
     static constexpr int kFrameWaitMs = 2;
+    // Called after every transaction that reached a store file, and by the other writers of the
+    // player's durable state (the store account). A test stops the process there to see that
+    // every such point leaves the player's data whole.
+    static void setAfterCommitHook(std::function<void()> hook);
+    static void afterCommit();
     static constexpr int kCloseWaitMs = 2000;
     bool hasPendingWrites() const { return clearAllPending_ || !pending_.empty(); }
 

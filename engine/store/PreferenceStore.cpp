@@ -76,12 +76,33 @@ template <StoreTable T> void KeyValueStore<T>::setString(const std::string& key,
 template <StoreTable T> bool KeyValueStore<T>::hasKey(const std::string& key) { return database().hasKey(key); }
 template <StoreTable T> void KeyValueStore<T>::deleteKey(const std::string& key) { database().deleteKey(key); }
 template <StoreTable T> void KeyValueStore<T>::deleteAll() { database().deleteAll(); }
-template <StoreTable T> void KeyValueStore<T>::save() { database().commit(); }
+namespace {
+int& batchDepth() {
+    static int depth = 0;
+    return depth;
+}
+} // namespace
+
+template <StoreTable T> void KeyValueStore<T>::save() {
+    database();
+    if (batchDepth() > 0 || Engine::exists()) return;
+    commitPendingStores();
+}
+
+StoreWriteBatch::StoreWriteBatch() { ++batchDepth(); }
+
+StoreWriteBatch::~StoreWriteBatch() {
+    if (--batchDepth() == 0 && !Engine::exists()) commitPendingStores();
+}
+
+bool StoreWriteBatch::open() { return batchDepth() > 0; }
 
 template class KeyValueStore<StoreTable::Preferences>;
 template class KeyValueStore<StoreTable::Settings>;
 
-void commitPendingStores() { KeyValueDatabase::commitTogether({stores().preferences.get(), stores().settings.get()}); }
+bool commitPendingStores() {
+    return KeyValueDatabase::commitTogether({stores().preferences.get(), stores().settings.get()});
+}
 
 std::string storeFilePath(const std::string& profileFolder) {
     return (std::filesystem::path(profileFolder) / "player.db").string();

@@ -4,6 +4,7 @@
 #include "Game/Core/PlayerMain.h"
 #include "Helper/ResourceDiamond.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/ui/Button.h"
 
 namespace Keldo {
@@ -17,6 +18,8 @@ void PopupGetIngameCoin::onStart() {
 void PopupGetIngameCoin::onClickButton() {
     PlayerMain* player = PlayerMain::instance();
     if (bought_ || isClosing() || !player || player->getIngameCoinCountLeft() <= 0) return;
+    // The diamonds spent and the coins given land in one transaction.
+    Engine::StoreWriteBatch purchase;
     if (!ResourceDiamond::tryToConsume(kDiamondPrice)) {
         if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showPopupGetDiamond();
         return;
