@@ -12,6 +12,7 @@
 
 #include "AssetData/DataCheck.h"
 #include "AssetData/DataError.h"
+#include "AssetData/DataRules.h"
 #include "AssetData/PersistenceAsset.h"
 #include "Templates/GameScenes.h"
 #include "engine/core/Application.h"
@@ -126,6 +127,10 @@ int main(int argc, char** argv) {
         Keldo::PersistenceAsset::instance();
     } catch (const Keldo::DataError& e) {
         reportDataFault(e);
+        return 1;
+    }
+    if (const auto faults = Keldo::checkDataRules(Keldo::PersistenceAsset::defaultFolder()); !faults.empty()) {
+        reportDataFault(faults.front());
         return 1;
     }
 

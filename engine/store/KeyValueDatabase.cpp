@@ -122,6 +122,14 @@ std::shared_ptr<KeyValueDatabase::Connection> openConnection(const std::string& 
     auto check = queryColumn(db, "PRAGMA quick_check");
     if (check.size() != 1 || check.front() != "ok")
         throw SqliteError{SQLITE_CORRUPT, "integrity check failed: " + (check.empty() ? std::string("no result") : check.front())};
+    // A new file holds nothing to protect: switching it to WAL needs no syncs (four of them on a
+    // fresh start otherwise). Every write after the switch goes through the WAL.
+    bool fresh = false;
+    {
+        std::error_code ec;
+        fresh = fs::file_size(path, ec) == 0 && !ec;
+    }
+    exec(db, fresh ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=NORMAL");
     auto mode = queryColumn(db, "PRAGMA journal_mode=WAL");
     if (mode.empty() || mode.front() != "wal")
         Log::warning(str("Store file ", path, ": WAL journal not available, using ", mode.empty() ? "?" : mode.front()));

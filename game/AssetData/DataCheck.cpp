@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "AssetData/DataLoader.h"
+#include "AssetData/DataRules.h"
 #include "Helper/TimedRewardRows.h"
 
 namespace Keldo {
@@ -37,8 +38,10 @@ int checkGameData(const std::string& folder, std::ostream& out) {
         }
     }
     for (const auto& line : missing) out << line << '\n';
+    const std::vector<DataError> ruleFaults = checkDataRules(folder);
+    for (const auto& fault : ruleFaults) out << fault.what() << '\n';
 
-    const bool sound = errors.empty() && missing.empty() && rowsSound;
+    const bool sound = errors.empty() && missing.empty() && rowsSound && ruleFaults.empty();
     out << (sound ? "game data ok: " + folder : "game data has faults: " + folder) << '\n';
     return sound ? 0 : 1;
 }

@@ -71,11 +71,13 @@ class DataBuilder : public nlohmann::json_sax<DataJson> {
 public:
     struct Frame {
         DataJson* value;
-        std::string name;
-        std::set<std::string> keys;
+        std::size_t indexInParent = 0; // where it sits in a parent list
+        std::string keyInParent;       // where it sits in a parent object
         std::string currentKey;
         std::size_t elements = 0;
+        std::unique_ptr<std::set<std::string>> manyKeys; // only for objects past kScannedKeys
     };
+    static constexpr std::size_t kScannedKeys = 32;
 
     DataBuilder(std::string file, std::string objectRecord) : file_(std::move(file)), objectRecord_(std::move(objectRecord)) {}
 
@@ -97,8 +99,19 @@ public:
     bool end_array() override { return close(); }
     bool key(string_t& key) override {
         Frame& frame = frames_.back();
-        if (!frame.keys.insert(key).second) throw error(key, "key used twice");
-        frame.currentKey = key;
+        // Records hold a handful of keys: a scan of the ones before is cheaper than a set.
+        const auto& members = *frame.value->get_ptr<const DataJson::object_t*>();
+        if (members.size() < kScannedKeys) {
+            for (const auto& member : members)
+                if (member.first == key) throw error(key, "key used twice");
+        } else {
+            if (!frame.manyKeys) {
+                frame.manyKeys = std::make_unique<std::set<std::string>>();
+                for (const auto& member : members) frame.manyKeys->insert(member.first);
+            }
+            if (!frame.manyKeys->insert(key).second) throw error(key, "key used twice");
+        }
+        frame.currentKey = std::move(key);
         return true;
     }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
@@ -116,11 +129,9 @@ public:
     }
 
 private:
-    std::string childName() const {
-        if (frames_.empty()) return {};
-        const Frame& parent = frames_.back();
-        if (parent.value->is_object()) return parent.currentKey;
-        return "[" + std::to_string(parent.elements) + "]";
+    static std::string nameOf(const Frame& parent, const Frame& child) {
+        if (parent.value->is_object()) return child.keyInParent;
+        return "[" + std::to_string(child.indexInParent) + "]";
     }
 
     DataJson* place(DataJson value) {
@@ -148,9 +159,13 @@ private:
     bool open(DataJson empty) {
         if (frames_.size() >= kMaxDataDepth)
             throw errorAtCurrentValue("nested deeper than " + std::to_string(kMaxDataDepth) + " levels");
-        std::string name = childName();
-        DataJson* value = place(std::move(empty));
-        frames_.push_back({value, std::move(name), {}, {}, 0});
+        Frame frame{nullptr, 0, {}, {}, 0, nullptr};
+        if (!frames_.empty()) {
+            if (frames_.back().value->is_object()) frame.keyInParent = frames_.back().currentKey;
+            else frame.indexInParent = frames_.back().elements;
+        }
+        frame.value = place(std::move(empty));
+        frames_.push_back(std::move(frame));
         return true;
     }
 
@@ -164,7 +179,7 @@ private:
         std::string record = frames_[0].value->is_object() ? objectRecord_ : "";
         std::string field;
         std::vector<std::string> names;
-        for (std::size_t i = 1; i < frames_.size(); ++i) names.push_back(frames_[i].name);
+        for (std::size_t i = 1; i < frames_.size(); ++i) names.push_back(nameOf(frames_[i - 1], frames_[i]));
         names.push_back(leaf);
         for (std::size_t i = 0; i < names.size(); ++i) {
             const std::string& name = names[i];

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueDatabase.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/testing/TestWorld.h"
 
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -385,6 +386,29 @@ TEST_F(StoreFileTest, AFrameCommitsBothTablesInOneTransaction) {
     PlainSettings::setFloat("volume", 0.5f);
     commitPendingStores();
     EXPECT_EQ(walCommits(file() + "-wal"), before + 1);
+}
+
+// While an engine runs, the frame's commit is the one place writes land: saves made during a
+// frame (a kill's quest and achievement counts, the parts of a grant) write nothing until its end.
+TEST_F(StoreFileTest, SavesDuringAFrameLandTogetherAtItsEnd) {
+    Testing::TestWorld world(1, DateTime(2026, 6, 15, 10, 0, 0), dir_.string());
+    world.step();
+    int commits = 0;
+    KeyValueDatabase::setAfterCommitHook([&] { ++commits; });
+    PreferenceStore::setInt("quest", 1);
+    PreferenceStore::save();
+    PlainSettings::setInt("achievement", 1);
+    PlainSettings::save();
+    {
+        StoreWriteBatch grant;
+        PreferenceStore::setInt("diamonds", 300);
+        PreferenceStore::save();
+    }
+    EXPECT_EQ(commits, 0);
+    world.step();
+    EXPECT_EQ(commits, 1);
+    KeyValueDatabase::setAfterCommitHook({});
+    EXPECT_EQ(query(file(), "SELECT value FROM preferences WHERE key = 'diamonds'"), std::vector<std::string>{"300"});
 }
 
 TEST_F(StoreFileTest, ABusyFileKeepsWritesPendingWithoutHoldingTheFrame) {
