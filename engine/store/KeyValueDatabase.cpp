@@ -6,6 +6,8 @@
 #include <sqlite3.h>
 
 #include <cfloat>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -678,6 +680,18 @@ void KeyValueDatabase::commitFailed(const std::string& message) {
 }
 
 namespace {
+struct Deadline {
+    std::chrono::steady_clock::time_point at;
+};
+
+int waitUntilDeadline(void* context, int) {
+    const auto& deadline = *static_cast<Deadline*>(context);
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline.at) return 0;
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(deadline.at - now, std::chrono::microseconds(200)));
+    return 1;
+}
+
 std::function<void()>& afterCommitHook() {
     static std::function<void()> hook;
     return hook;
@@ -691,6 +705,22 @@ void KeyValueDatabase::afterCommit() {
 }
 
 bool KeyValueDatabase::commit() { return commitTogether({this}); }
+
+std::vector<KeyValueDatabase::PendingWrite> KeyValueDatabase::pendingWrites() const {
+    std::vector<PendingWrite> out;
+    for (const std::string& key : pending_) {
+        PendingWrite write;
+        write.key = key;
+        if (auto it = entries_.find(key); it != entries_.end() && it->second.type) {
+            write.type = it->second.type;
+            write.integer = it->second.integer;
+            write.real = it->second.real;
+            write.text = it->second.text;
+        }
+        out.push_back(std::move(write));
+    }
+    return out;
+}
 
 bool KeyValueDatabase::commitTogether(std::initializer_list<KeyValueDatabase*> stores, int waitMs) {
     bool allWritten = true;
@@ -706,8 +736,10 @@ bool KeyValueDatabase::commitTogether(std::initializer_list<KeyValueDatabase*> s
             return true;
         });
         sqlite3* db = connection->db;
+        // SQLite's own timed wait sleeps in steps of several milliseconds, past a frame's budget.
+        Deadline deadline{std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs)};
         try {
-            sqlite3_busy_timeout(db, waitMs);
+            sqlite3_busy_handler(db, waitUntilDeadline, &deadline);
             exec(db, "BEGIN IMMEDIATE");
             try {
                 for (KeyValueDatabase* store : group) store->writePending();
@@ -717,10 +749,12 @@ bool KeyValueDatabase::commitTogether(std::initializer_list<KeyValueDatabase*> s
                 throw;
             }
         } catch (const SqliteError& error) {
+            sqlite3_busy_handler(db, nullptr, nullptr);
             for (KeyValueDatabase* store : group) store->commitFailed(error.message);
             allWritten = false;
             continue;
         }
+        sqlite3_busy_handler(db, nullptr, nullptr);
         for (KeyValueDatabase* store : group) store->commitSucceeded();
         if (!group.front()->path_.empty()) afterCommit();
     }

@@ -435,6 +435,36 @@ TEST_F(StoreFileTest, ABusyFileKeepsWritesPendingWithoutHoldingTheFrame) {
     EXPECT_EQ(query(file(), "SELECT value FROM settings WHERE key = 'music'"), std::vector<std::string>{"1"});
 }
 
+// A file still held by another program at quit: the session's writes are kept beside it and
+// land at the next start, with a line saying so.
+TEST_F(StoreFileTest, WritesThatCannotLandAtQuitAreKeptAndAppliedAtTheNextStart) {
+    openStores(dir_.string());
+    PreferenceStore::setInt("coins", 1);
+    PreferenceStore::setString("name", "old");
+    commitPendingStores();
+    {
+        LockHolder other(file());
+        PreferenceStore::setInt("coins", 2);
+        PreferenceStore::deleteKey("name");
+        PlainSettings::setFloat("volume", 0.25f);
+        closeStores();
+        EXPECT_EQ(errorsMentioning("are kept in"), 1);
+    }
+    EXPECT_EQ(query(file(), "SELECT value FROM preferences WHERE key = 'coins'"), std::vector<std::string>{"1"});
+    ASSERT_TRUE(fs::exists(file() + ".unlanded.json"));
+
+    openStores(dir_.string());
+    EXPECT_EQ(PreferenceStore::getInt("coins"), 2);
+    EXPECT_FALSE(PreferenceStore::hasKey("name"));
+    EXPECT_EQ(PlainSettings::getFloat("volume"), 0.25f);
+    EXPECT_FALSE(fs::exists(file() + ".unlanded.json")) << "applied once";
+    bool said = false;
+    for (const auto& entry : lines_) said = said || entry.second.find("writes of the last session") != std::string::npos;
+    EXPECT_TRUE(said);
+    closeStores();
+    EXPECT_EQ(query(file(), "SELECT value FROM preferences WHERE key = 'coins'"), std::vector<std::string>{"2"});
+}
+
 TEST_F(StoreFileTest, AProfileIsUsedByOneProcessAtATime) {
     openStores(dir_.string());
     PreferenceStore::setInt("starts", 1);
