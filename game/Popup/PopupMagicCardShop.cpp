@@ -81,7 +81,7 @@ void PopupMagicCardShop::onPopupAction(PopupAction step) {
         if (auto run = std::exchange(onClosedCallback_, nullptr)) run();
 }
 
-void PopupMagicCardShop::remapReferences(const Engine::CloneMap& map) {
+void PopupMagicCardShop::remapReferences(const Keldo::Engine::CloneMap& map) {
     Popup::remapReferences(map);
     layoutCard = map.map(layoutCard);
     buttonBuyContainer = map.map(buttonBuyContainer);

@@ -87,7 +87,7 @@ void PopupMercenaryCamp::onPopupAction(PopupAction step) {
         if (auto run = std::exchange(onClosedCallback_, nullptr)) run();
 }
 
-void PopupMercenaryCamp::remapReferences(const Engine::CloneMap& map) {
+void PopupMercenaryCamp::remapReferences(const Keldo::Engine::CloneMap& map) {
     Popup::remapReferences(map);
     layoutCard = map.map(layoutCard);
     buttonBuyContainer = map.map(buttonBuyContainer);

@@ -49,7 +49,7 @@ void PopupTreasure1::onPopupAction(PopupAction step) {
     openReward(std::exchange(onClosedCallback_, nullptr));
 }
 
-void PopupTreasure1::remapReferences(const Engine::CloneMap& map) {
+void PopupTreasure1::remapReferences(const Keldo::Engine::CloneMap& map) {
     Popup::remapReferences(map);
     box = map.map(box);
     vfx = map.map(vfx);

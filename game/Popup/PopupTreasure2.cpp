@@ -75,7 +75,7 @@ void PopupTreasure2::onPopupAction(PopupAction step) {
     openReward(std::exchange(onClosedCallback_, nullptr));
 }
 
-void PopupTreasure2::remapReferences(const Engine::CloneMap& map) {
+void PopupTreasure2::remapReferences(const Keldo::Engine::CloneMap& map) {
     Popup::remapReferences(map);
     box = map.map(box);
     vfx = map.map(vfx);

@@ -50,7 +50,7 @@ void bindRewardIcon(UiBindings& ui) {
 void registerWidgetTemplates() {
     for (const auto& [type, name] : EnumNames<RewardType>::entries) {
         UiCatalogue::add(AssetLoader::pathPrefabItemResource(type),
-                         {.spec = [type] { return rewardIconSpec(type); }, .bind = bindRewardIcon});
+                         {.spec = [type = type] { return rewardIconSpec(type); }, .bind = bindRewardIcon});
     }
 }
 
