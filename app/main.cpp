@@ -11,16 +11,20 @@
 #include <thread>
 
 #include "AssetData/DataCheck.h"
+#include "AssetData/DataError.h"
+#include "AssetData/DataRules.h"
 #include "AssetData/PersistenceAsset.h"
 #include "Templates/GameScenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/Publisher.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueDatabase.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/store/ProfileLock.h"
 
 using namespace Keldo::Engine;
 
@@ -96,6 +100,10 @@ bool parse(int argc, char** argv, Options& o) {
     }
     return true;
 }
+
+void reportDataFault(const Keldo::DataError& e) {
+    std::cerr << "keldo: faulty game data: " << e.what() << " (keldo --check-data lists every fault)\n";
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -114,6 +122,18 @@ int main(int argc, char** argv) {
         return Keldo::checkGameData(folder, std::cout);
     }
 
+    // Every table is read before anything is written: a faulty one ends the game with one line.
+    try {
+        Keldo::PersistenceAsset::instance();
+    } catch (const Keldo::DataError& e) {
+        reportDataFault(e);
+        return 1;
+    }
+    if (const auto faults = Keldo::checkDataRules(Keldo::PersistenceAsset::defaultFolder()); !faults.empty()) {
+        reportDataFault(faults.front());
+        return 1;
+    }
+
     std::string profile = opt.profile.empty() ? Application::defaultProfilePath() : opt.profile;
     std::error_code ec;
     std::filesystem::create_directories(profile, ec);
@@ -124,10 +144,14 @@ int main(int argc, char** argv) {
     Application::setPersistentDataPath(profile);
     try {
         openStores(profile);
+    } catch (const ProfileLockError& e) {
+        std::cerr << "keldo: " << e.what() << "; use another --profile or fix the folder's permissions\n";
+        return 1;
     } catch (const StoreInUseError& e) {
         std::cerr << "keldo: " << e.what() << "; close it first\n";
         return 1;
     }
+    Publisher::keepAccountIn((std::filesystem::path(profile) / "store-account.json").string());
     Random::seed(opt.seed ? *opt.seed : uint64_t(std::random_device{}()));
 
     std::unique_ptr<Backend> backend;
@@ -145,7 +169,7 @@ int main(int argc, char** argv) {
     }
 
     int status = 0;
-    {
+    try {
         FrameLoop engine(std::move(backend));
         Keldo::registerGameScenes();
         SceneManager::loadSceneNow(Keldo::kStartSceneName);
@@ -174,6 +198,10 @@ int main(int argc, char** argv) {
             }
         }
         if (!opt.screenshot.empty() && !engine.backend().saveScreenshot(engine.drawList(), opt.screenshot)) status = 1;
+    } catch (const Keldo::DataError& e) {
+        // A table read on first use (a fighter's skeleton, the reward rows) can still be faulty.
+        reportDataFault(e);
+        status = 1;
     }
     closeStores();
     return status;

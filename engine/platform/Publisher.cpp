@@ -14,6 +14,14 @@
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Engine.h"
+#include "engine/store/KeyValueDatabase.h"
+#include "engine/store/PreferenceStore.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Keldo::Engine {
 
@@ -73,6 +81,9 @@ struct State {
     bool attributionStarted = false;
     bool personalisedAds = false;
     std::vector<std::string> calls;
+
+    // Consumed in this session, not yet written to the account file.
+    std::vector<UnconsumedPurchase> consumedUnwritten;
 };
 
 State& raw() {
@@ -95,6 +106,88 @@ std::optional<Account>& carriedAccount() {
     return account;
 }
 
+std::string& accountFile() {
+    static std::string path;
+    return path;
+}
+
+// Earlier builds numbered every session's orders from 1000; a new account starts far from them.
+int64_t freshOrderId() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count() * 1000;
+}
+
+void loadAccount(State& s) {
+    const std::string& path = accountFile();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        s.nextOrderId = freshOrderId();
+        return;
+    }
+    std::ifstream in(path);
+    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    auto refuse = [&](const std::string& why) {
+        Log::error("Publisher: the store account " + path + " cannot be read (" + why +
+                   "); it is kept as it is and this session's store starts empty");
+        s.nextOrderId = freshOrderId();
+    };
+    if (!json.is_object() || !json.contains("nextOrderId") || !json["nextOrderId"].is_number_integer())
+        return refuse("not an account");
+    try {
+        s.nextOrderId = json["nextOrderId"].get<int64_t>();
+        for (const nlohmann::json& p : json.value("unconsumed", nlohmann::json::array()))
+            s.unconsumed.push_back({p.at("productId").get<std::string>(), p.at("orderId").get<int64_t>()});
+        for (const nlohmann::json& p : json.value("owned", nlohmann::json::array()))
+            s.owned.push_back({p.get<std::string>()});
+        for (const nlohmann::json& p : json.value("subscriptions", nlohmann::json::array()))
+            s.subscriptions.push_back({p.at("productId").get<std::string>(), p.at("subscribed").get<bool>()});
+    } catch (const std::exception& e) {
+        s.unconsumed.clear();
+        s.owned.clear();
+        s.subscriptions.clear();
+        return refuse(e.what());
+    }
+}
+
+// Written whole to a new file, synced, then moved over the old one: a stop leaves one or the other.
+void writeAccount(const State& s) {
+    const std::string& path = accountFile();
+    if (path.empty()) return;
+    nlohmann::json json = nlohmann::json::object();
+    json["nextOrderId"] = s.nextOrderId;
+    nlohmann::json unconsumed = nlohmann::json::array();
+    for (const auto* list : {&s.unconsumed, &s.consumedUnwritten})
+        for (const UnconsumedPurchase& p : *list) unconsumed.push_back({{"productId", p.productId}, {"orderId", p.orderId}});
+    json["unconsumed"] = unconsumed;
+    nlohmann::json owned = nlohmann::json::array();
+    for (const OwnedOneTimeItem& item : s.owned) owned.push_back(item.productId);
+    json["owned"] = owned;
+    nlohmann::json subscriptions = nlohmann::json::array();
+    for (const SubscriptionItem& item : s.subscriptions)
+        subscriptions.push_back({{"productId", item.productId}, {"subscribed", item.subscribed}});
+    json["subscriptions"] = subscriptions;
+    const std::string text = json.dump(1);
+    const std::string temporary = path + ".new";
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    bool written = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    written = written && std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!written) {
+        Log::error("Publisher: the store account " + path + " cannot be written; this session's payments are not kept");
+        return;
+    }
+    KeyValueDatabase::afterCommit();
+}
+
+// Consumes reach the account only after the stores have committed the grants made before them.
+void writeConsumes() {
+    State& s = raw();
+    if (s.consumedUnwritten.empty() || accountFile().empty()) return;
+    if (!commitPendingStores()) return;
+    s.consumedUnwritten.clear();
+    writeAccount(s);
+}
+
 // The state of the current engine, with the delivering system installed on first use.
 State& state() {
     State& s = raw();
@@ -109,9 +202,12 @@ State& state() {
             s.subscriptions = std::move(carried->subscriptions);
             s.nextOrderId = carried->nextOrderId;
             carried.reset();
+        } else if (!accountFile().empty()) {
+            loadAccount(s);
         }
         s.engineSerial = Engine::serial();
         s.inputSystem = engine.addSystem(Engine::Phase::Input, Engine::Order::PlatformCallbacks, deliver);
+        engine.addFrameEndListener(writeConsumes);
     }
     return s;
 }
@@ -382,6 +478,7 @@ void finishPayment(const std::string& productId, PaymentOutcome outcome, const P
         break;
     }
     }
+    writeAccount(s);
     Log::info("Publisher: paid " + productId + ", order " + std::to_string(orderId));
     if (onSuccess) onSuccess(orderId);
     reportOwnership(s, kind);
@@ -500,7 +597,26 @@ void Publisher::startPayment(const std::string& productId, const std::string& ga
 
 void Publisher::consumePurchase(int64_t orderId) {
     record("consumePurchase " + std::to_string(orderId));
-    std::erase_if(state().unconsumed, [&](const UnconsumedPurchase& p) { return p.orderId == orderId; });
+    State& s = state();
+    for (auto it = s.unconsumed.begin(); it != s.unconsumed.end();) {
+        if (it->orderId != orderId) {
+            ++it;
+            continue;
+        }
+        if (!accountFile().empty()) s.consumedUnwritten.push_back(*it);
+        it = s.unconsumed.erase(it);
+    }
+}
+
+void Publisher::keepAccountIn(const std::string& path) {
+    accountFile() = path;
+    if (path.empty() || !Engine::exists()) return;
+    State& s = state();
+    s.unconsumed.clear();
+    s.owned.clear();
+    s.subscriptions.clear();
+    s.consumedUnwritten.clear();
+    loadAccount(s);
 }
 
 void Publisher::restorePurchases(std::function<void(bool)> onComplete) {

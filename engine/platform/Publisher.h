@@ -173,6 +173,14 @@ public:
     // Every call the game made, one line each ("startPayment com.keldo.diamond1"), for tests.
     static const std::vector<std::string>& calls();
 
+    // The account lives in this file from now on (the game keeps it beside the player's profile),
+    // as a real store keeps it on its server: what the player owns and the paid consumables not
+    // consumed yet, and the next order id, so order ids never repeat across restarts. A payment is
+    // in the file before the game hears of it; a consume is written only once the stores have
+    // committed what the game wrote until then (the grant and its order mark), so a stop at any
+    // point loses no payment. A new account's order ids start apart from any an earlier build
+    // handed out. Kept for the process, across engines; empty: the account is not kept.
+    static void keepAccountIn(const std::string& path);
     // Forgets everything, as a fresh install of the store would.
     static void reset();
     // The next engine starts with this one's catalogue and what the player owns or paid and the

@@ -6,6 +6,8 @@
 #include <sqlite3.h>
 
 #include <cfloat>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -122,6 +124,14 @@ std::shared_ptr<KeyValueDatabase::Connection> openConnection(const std::string& 
     auto check = queryColumn(db, "PRAGMA quick_check");
     if (check.size() != 1 || check.front() != "ok")
         throw SqliteError{SQLITE_CORRUPT, "integrity check failed: " + (check.empty() ? std::string("no result") : check.front())};
+    // A new file holds nothing to protect: switching it to WAL needs no syncs (four of them on a
+    // fresh start otherwise). Every write after the switch goes through the WAL.
+    bool fresh = false;
+    {
+        std::error_code ec;
+        fresh = fs::file_size(path, ec) == 0 && !ec;
+    }
+    exec(db, fresh ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=NORMAL");
     auto mode = queryColumn(db, "PRAGMA journal_mode=WAL");
     if (mode.empty() || mode.front() != "wal")
         Log::warning(str("Store file ", path, ": WAL journal not available, using ", mode.empty() ? "?" : mode.front()));
@@ -669,7 +679,48 @@ void KeyValueDatabase::commitFailed(const std::string& message) {
     commitFailing_ = true;
 }
 
+namespace {
+struct Deadline {
+    std::chrono::steady_clock::time_point at;
+};
+
+int waitUntilDeadline(void* context, int) {
+    const auto& deadline = *static_cast<Deadline*>(context);
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline.at) return 0;
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(deadline.at - now, std::chrono::microseconds(200)));
+    return 1;
+}
+
+std::function<void()>& afterCommitHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+} // namespace
+
+void KeyValueDatabase::setAfterCommitHook(std::function<void()> hook) { afterCommitHook() = std::move(hook); }
+
+void KeyValueDatabase::afterCommit() {
+    if (afterCommitHook()) afterCommitHook()();
+}
+
 bool KeyValueDatabase::commit() { return commitTogether({this}); }
+
+std::vector<KeyValueDatabase::PendingWrite> KeyValueDatabase::pendingWrites() const {
+    std::vector<PendingWrite> out;
+    for (const std::string& key : pending_) {
+        PendingWrite write;
+        write.key = key;
+        if (auto it = entries_.find(key); it != entries_.end() && it->second.type) {
+            write.type = it->second.type;
+            write.integer = it->second.integer;
+            write.real = it->second.real;
+            write.text = it->second.text;
+        }
+        out.push_back(std::move(write));
+    }
+    return out;
+}
 
 bool KeyValueDatabase::commitTogether(std::initializer_list<KeyValueDatabase*> stores, int waitMs) {
     bool allWritten = true;
@@ -685,8 +736,10 @@ bool KeyValueDatabase::commitTogether(std::initializer_list<KeyValueDatabase*> s
             return true;
         });
         sqlite3* db = connection->db;
+        // SQLite's own timed wait sleeps in steps of several milliseconds, past a frame's budget.
+        Deadline deadline{std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs)};
         try {
-            sqlite3_busy_timeout(db, waitMs);
+            sqlite3_busy_handler(db, waitUntilDeadline, &deadline);
             exec(db, "BEGIN IMMEDIATE");
             try {
                 for (KeyValueDatabase* store : group) store->writePending();
@@ -696,11 +749,14 @@ bool KeyValueDatabase::commitTogether(std::initializer_list<KeyValueDatabase*> s
                 throw;
             }
         } catch (const SqliteError& error) {
+            sqlite3_busy_handler(db, nullptr, nullptr);
             for (KeyValueDatabase* store : group) store->commitFailed(error.message);
             allWritten = false;
             continue;
         }
+        sqlite3_busy_handler(db, nullptr, nullptr);
         for (KeyValueDatabase* store : group) store->commitSucceeded();
+        if (!group.front()->path_.empty()) afterCommit();
     }
     return allWritten;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -94,8 +96,26 @@ public:
     // another process's lock. False when any of them failed (those stay pending).
     static bool commitTogether(std::initializer_list<KeyValueDatabase*> stores, int waitMs = kFrameWaitMs);
     static constexpr int kFrameWaitMs = 2;
+    // Called after every transaction that reached a store file, and by the other writers of the
+    // player's durable state (the store account). A test stops the process there to see that
+    // every such point leaves the player's data whole.
+    static void setAfterCommitHook(std::function<void()> hook);
+    static void afterCommit();
     static constexpr int kCloseWaitMs = 2000;
     bool hasPendingWrites() const { return clearAllPending_ || !pending_.empty(); }
+    // The writes not committed yet, for keeping them elsewhere when the file stays busy: a key
+    // without a type is a deletion; clearsAll() means every earlier row goes first.
+    struct PendingWrite {
+        std::string key;
+        std::optional<StoredType> type;
+        int64_t integer = 0;
+        float real = 0.f;
+        std::string text;
+    };
+    std::vector<PendingWrite> pendingWrites() const;
+    bool clearsAll() const { return clearAllPending_; }
+    // Once they are kept elsewhere: nothing is pending any more (the values stay as they are).
+    void discardPendingWrites() { commitSucceeded(); }
 
     // Empty when the table lives in memory (asked for, or because the file could not be opened).
     const std::string& path() const { return path_; }

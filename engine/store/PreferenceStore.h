@@ -9,9 +9,13 @@ class KeyValueDatabase;
 
 enum class StoreTable { Preferences, Settings };
 
-// A key-value store: typed values with a default for an absent key. A set is visible at once;
-// save() commits; pending writes are also committed at the end of each frame and at quit. A
-// value stored under another type, or unreadable, reads as the default and logs one line.
+// A key-value store: typed values with a default for an absent key. A set is visible at once.
+// Pending writes of both stores are committed together at the end of each frame and at quit, and
+// that is the only place they land while an engine runs: save() then only asks for that commit,
+// so a change made of several saves (a grant: what it spends, what it credits, its counts) is
+// written whole or not at all. With no engine running, save() commits at once unless a
+// StoreWriteBatch is open. A value stored under another type, or unreadable, reads as the
+// default and logs one line.
 //
 // Static facade over one open database table; tests call openInMemory(). Until open*() is
 // called the store is an in-memory database.
@@ -49,10 +53,23 @@ using PlainSettings = KeyValueStore<StoreTable::Settings>;
 extern template class KeyValueStore<StoreTable::Preferences>;
 extern template class KeyValueStore<StoreTable::Settings>;
 
+// One change of the player's data that must land whole: while one is open (they nest) save()
+// commits nothing; the writes land together at the frame's commit, or, with no engine running,
+// when the outermost batch closes.
+class StoreWriteBatch {
+public:
+    StoreWriteBatch();
+    ~StoreWriteBatch();
+    StoreWriteBatch(const StoreWriteBatch&) = delete;
+    StoreWriteBatch& operator=(const StoreWriteBatch&) = delete;
+    static bool open();
+};
+
 // Commits both stores' pending writes in one transaction, waiting at most a few milliseconds
-// for a busy file (the writes then stay pending). The stores sign it up as a frame-end listener
-// of the running engine on first use, so it runs at the end of every frame and at the engine's end.
-void commitPendingStores();
+// for a busy file (the writes then stay pending); true when nothing is left pending. The stores
+// sign it up as a frame-end listener of the running engine on first use, so it runs at the end
+// of every frame and at the engine's end.
+bool commitPendingStores();
 
 // Opens both stores on the one database file of a profile folder (created when missing), and
 // locks the folder for this process until closeStores(). Throws StoreInUseError when another

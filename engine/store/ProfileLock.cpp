@@ -25,19 +25,18 @@ void ProfileLock::acquire(const std::string& folder) {
     std::filesystem::create_directories(folder, ec);
     // O_NOFOLLOW: a link planted in the profile must not make us create or lock a file elsewhere.
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) {
-        Log::error(str("Profile ", folder, ": the lock file ", path, " cannot be opened (", std::strerror(errno),
-                       "); the profile is used without a lock"));
-        return;
-    }
+    // A lock file of another user may still be readable, and a lock needs no more.
+    if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        throw ProfileLockError(str("the profile ", folder, " cannot be locked: its lock file ", path, " cannot be opened (",
+                                   std::strerror(errno), ")"));
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int error = errno;
         ::close(fd);
         if (error == EWOULDBLOCK)
             throw StoreInUseError(str("the profile ", folder, " is in use by another running game"));
-        Log::error(str("Profile ", folder, ": the lock file ", path, " cannot be locked (", std::strerror(error),
-                       "); the profile is used without a lock"));
-        return;
+        throw ProfileLockError(str("the profile ", folder, " cannot be locked: its lock file ", path, " cannot be locked (",
+                                   std::strerror(error), ")"));
     }
     fd_ = fd;
     folder_ = folder;

@@ -4,6 +4,7 @@
 
 #include "AssetData/DataLoader.h"
 #include "AssetData/SpriteCheck.h"
+#include "AssetData/DataRules.h"
 #include "Helper/TimedRewardRows.h"
 
 namespace Keldo {
@@ -40,8 +41,10 @@ int checkGameData(const std::string& folder, std::ostream& out) {
     for (const auto& line : missing) out << line << '\n';
     const std::vector<std::string> pictures = checkSprites(folder);
     for (const auto& line : pictures) out << line << '\n';
+    const std::vector<DataError> ruleFaults = checkDataRules(folder);
+    for (const auto& fault : ruleFaults) out << fault.what() << '\n';
 
-    const bool sound = errors.empty() && missing.empty() && rowsSound && pictures.empty();
+    const bool sound = errors.empty() && missing.empty() && rowsSound && pictures.empty() && ruleFaults.empty();
     out << (sound ? "game data ok: " + folder : "game data has faults: " + folder) << '\n';
     return sound ? 0 : 1;
 }

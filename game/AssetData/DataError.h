@@ -6,7 +6,8 @@ namespace Keldo {
 
 // A fault in the authored game data: what() reads "<file>: <record>: <field>: <problem>", where
 // the record is "id N", "index N" or a key, and the field is a path such as "listSkill[0].icon".
-// A fault of the file as a whole (unreadable, not JSON) has an empty record and field.
+// A fault of the file as a whole (unreadable, not JSON) has an empty record and field. Each part
+// is cut to a few hundred characters, so a hostile text is never echoed whole.
 class DataError : public std::runtime_error {
 public:
     DataError(std::string file, std::string record, std::string field, std::string problem);

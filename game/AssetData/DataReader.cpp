@@ -63,89 +63,131 @@ void abandonIfFaultedSince(std::size_t mark) {
 
 namespace {
 
-// Tracks the keys of every open object while parsing, since the parsed object keeps only the
-// last of two equal keys. The state is shared with the caller, which reads where the parser
-// stopped when a value cannot be read.
-class ParseTracker {
+// Builds the value in one pass (SAX) and keeps, for every open object and list, where the
+// parser is: the keys seen (the parsed object keeps only the last of two equal keys), the
+// current key or element, for error messages naming the record and field. Nesting is limited so
+// a hostile file cannot exhaust the stack of whoever walks the value.
+class DataBuilder : public nlohmann::json_sax<DataJson> {
 public:
     struct Frame {
-        bool isObject;
-        std::string name;
-        std::set<std::string> keys;
+        DataJson* value;
+        std::size_t indexInParent = 0; // where it sits in a parent list
+        std::string keyInParent;       // where it sits in a parent object
         std::string currentKey;
-        std::size_t elements;
+        std::size_t elements = 0;
+        std::unique_ptr<std::set<std::string>> manyKeys; // only for objects past kScannedKeys
     };
-    struct State {
-        std::vector<Frame> frames;
-    };
+    static constexpr std::size_t kScannedKeys = 32;
 
-    ParseTracker(std::string file, std::string objectRecord, std::shared_ptr<State> state)
-        : file_(std::move(file)), objectRecord_(std::move(objectRecord)), state_(std::move(state)) {}
+    DataBuilder(std::string file, std::string objectRecord) : file_(std::move(file)), objectRecord_(std::move(objectRecord)) {}
 
-    bool operator()(int, DataJson::parse_event_t event, DataJson& parsed) {
-        using Event = DataJson::parse_event_t;
-        auto& frames = state_->frames;
-        switch (event) {
-        case Event::object_start:
-        case Event::array_start:
-            frames.push_back({event == Event::object_start, childName(), {}, {}, 0});
-            break;
-        case Event::object_end:
-        case Event::array_end:
-            frames.pop_back();
-            countElement();
-            break;
-        case Event::key: {
-            auto key = parsed.get<std::string>();
-            Frame& frame = frames.back();
-            if (!frame.keys.insert(key).second) throw error(key, "key used twice");
-            frame.currentKey = std::move(key);
-            break;
+    DataJson result;
+
+    bool null() override { return add(DataJson(nullptr)); }
+    bool boolean(bool v) override { return add(DataJson(v)); }
+    bool number_integer(number_integer_t v) override { return add(DataJson(v)); }
+    bool number_unsigned(number_unsigned_t v) override { return add(DataJson(v)); }
+    bool number_float(number_float_t v, const string_t&) override {
+        if (!std::isfinite(v)) throw errorAtCurrentValue("number out of range");
+        return add(DataJson(v));
+    }
+    bool string(string_t& v) override { return add(DataJson(std::move(v))); }
+    bool binary(binary_t&) override { throw errorAtCurrentValue("binary values are not data"); }
+    bool start_object(std::size_t) override { return open(DataJson::object()); }
+    bool start_array(std::size_t) override { return open(DataJson::array()); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+    bool key(string_t& key) override {
+        Frame& frame = frames_.back();
+        // Records hold a handful of keys: a scan of the ones before is cheaper than a set.
+        const auto& members = *frame.value->get_ptr<const DataJson::object_t*>();
+        if (members.size() < kScannedKeys) {
+            for (const auto& member : members)
+                if (member.first == key) throw error(key, "key used twice");
+        } else {
+            if (!frame.manyKeys) {
+                frame.manyKeys = std::make_unique<std::set<std::string>>();
+                for (const auto& member : members) frame.manyKeys->insert(member.first);
+            }
+            if (!frame.manyKeys->insert(key).second) throw error(key, "key used twice");
         }
-        case Event::value:
-            countElement();
-            break;
-        }
+        frame.currentKey = std::move(key);
         return true;
+    }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
+        // A number too large for any type (1e400) stops the parser at that value.
+        if (dynamic_cast<const DataJson::out_of_range*>(&ex))
+            throw errorAtCurrentValue(std::string("number out of range: ") + ex.what());
+        throw DataError(file_, "", "", "not valid JSON at byte " + std::to_string(position) + ": " + ex.what());
     }
 
     // A fault of the value being read now: the current key of an object, the next element of a list.
     DataError errorAtCurrentValue(const std::string& problem) const {
-        const auto& frames = state_->frames;
-        if (frames.empty()) return DataError(file_, "", "", problem);
-        const Frame& top = frames.back();
-        return error(top.isObject ? top.currentKey : "[" + std::to_string(top.elements) + "]", problem);
+        if (frames_.empty()) return DataError(file_, "", "", problem);
+        const Frame& top = frames_.back();
+        return error(top.value->is_object() ? top.currentKey : "[" + std::to_string(top.elements) + "]", problem);
     }
 
 private:
-    std::string childName() const {
-        const auto& frames = state_->frames;
-        if (frames.empty()) return {};
-        const Frame& parent = frames.back();
-        if (parent.isObject) return parent.currentKey;
-        return "[" + std::to_string(parent.elements) + "]";
+    static std::string nameOf(const Frame& parent, const Frame& child) {
+        if (parent.value->is_object()) return child.keyInParent;
+        return "[" + std::to_string(child.indexInParent) + "]";
     }
 
-    void countElement() {
-        auto& frames = state_->frames;
-        if (!frames.empty() && !frames.back().isObject) ++frames.back().elements;
+    DataJson* place(DataJson value) {
+        if (frames_.empty()) {
+            result = std::move(value);
+            return &result;
+        }
+        Frame& top = frames_.back();
+        if (top.value->is_array()) {
+            ++top.elements;
+            top.value->push_back(std::move(value));
+            return &top.value->back();
+        }
+        // Keys are unique here, so the ordered object's own search for an equal key is skipped.
+        auto& members = *top.value->get_ptr<DataJson::object_t*>();
+        members.emplace_back(top.currentKey, std::move(value));
+        return &members.back().second;
+    }
+
+    bool add(DataJson value) {
+        place(std::move(value));
+        return true;
+    }
+
+    bool open(DataJson empty) {
+        if (frames_.size() >= kMaxDataDepth)
+            throw errorAtCurrentValue("nested deeper than " + std::to_string(kMaxDataDepth) + " levels");
+        Frame frame{nullptr, 0, {}, {}, 0, nullptr};
+        if (!frames_.empty()) {
+            if (frames_.back().value->is_object()) frame.keyInParent = frames_.back().currentKey;
+            else frame.indexInParent = frames_.back().elements;
+        }
+        frame.value = place(std::move(empty));
+        frames_.push_back(std::move(frame));
+        return true;
+    }
+
+    bool close() {
+        frames_.pop_back();
+        return true;
     }
 
     DataError error(const std::string& leaf, const std::string& problem) const {
-        const auto& frames = state_->frames;
         // The first level below a top-level list is the record.
-        std::string record = frames[0].isObject ? objectRecord_ : "";
+        std::string record = frames_[0].value->is_object() ? objectRecord_ : "";
         std::string field;
         std::vector<std::string> names;
-        for (std::size_t i = 1; i < frames.size(); ++i) names.push_back(frames[i].name);
+        for (std::size_t i = 1; i < frames_.size(); ++i) names.push_back(nameOf(frames_[i - 1], frames_[i]));
         names.push_back(leaf);
         for (std::size_t i = 0; i < names.size(); ++i) {
             const std::string& name = names[i];
-            if (i == 0 && !frames[0].isObject) {
+            if (i == 0 && !frames_[0].value->is_object()) {
                 record = "index " + name.substr(1, name.size() - 2);
                 continue;
             }
-            if (!field.empty() && name.front() != '[') field += '.';
+            if (!field.empty() && !name.empty() && name.front() != '[') field += '.';
             field += name;
         }
         return DataError(file_, record, field, problem);
@@ -153,7 +195,9 @@ private:
 
     std::string file_;
     std::string objectRecord_;
-    std::shared_ptr<State> state_;
+    // Frames point into `result`; a list's elements move when it grows, but only the innermost
+    // open value is ever appended to, and the frames above it point at values already in place.
+    std::vector<Frame> frames_;
 };
 
 } // namespace
@@ -163,18 +207,13 @@ DataJson readDataFile(const std::string& path, const std::string& displayName, c
     if (!in) throw DataError(displayName, "", "", "cannot read the file");
     std::stringstream text;
     text << in.rdbuf();
-    auto state = std::make_shared<ParseTracker::State>();
-    ParseTracker tracker(displayName, objectRecord, state);
+    DataBuilder builder(displayName, objectRecord);
     try {
-        return DataJson::parse(text.str(), tracker);
-    } catch (const DataJson::parse_error& error) {
-        throw DataError(displayName, "", "", std::string("not valid JSON: ") + error.what());
-    } catch (const DataJson::out_of_range& error) {
-        // A number too large for any type (1e400) stops the parser at that value.
-        throw tracker.errorAtCurrentValue(std::string("number out of range: ") + error.what());
+        DataJson::sax_parse(text.str(), &builder);
     } catch (const DataJson::exception& error) {
         throw DataError(displayName, "", "", std::string("cannot be read: ") + error.what());
     }
+    return std::move(builder.result);
 }
 
 std::string recordLabel(const DataJson& record, std::size_t index) {

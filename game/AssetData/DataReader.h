@@ -77,7 +77,9 @@ void noteFaultsOf(Read&& read) {
 // object is a DataError.
 // `displayName` is the file's name in messages; `objectRecord` names the record of a file that
 // holds one record object rather than a list of them.
+// Linear in the file's size; values nest at most kMaxDataDepth levels.
 DataJson readDataFile(const std::string& path, const std::string& displayName, const std::string& objectRecord = "");
+constexpr std::size_t kMaxDataDepth = 64;
 
 // "id N" when the record has an integer id, else "index N".
 std::string recordLabel(const DataJson& record, std::size_t index);

@@ -1,5 +1,6 @@
 #include "Helper/BattlePassProgress.h"
 
+#include "ZorvFoundation/Utility/Saturated.h"
 #include <algorithm>
 #include <cmath>
 
@@ -18,7 +19,12 @@ int64_t xpToReach(int64_t level) {
 
 // The level whose band holds xp. Starting near the answer keeps a huge stored total from walking
 // the curve for hours; the thresholds rise strictly, so the result equals a walk from level 1.
+// Past this the single-precision curve no longer rises from one level to the next; a total
+// beyond its threshold (only a counter at its limit gets there) stays on it.
+constexpr int64_t kTopLevel = int64_t(1) << 20;
+
 int64_t levelOf(int64_t xp) {
+    if (xp >= xpToReach(kTopLevel)) return kTopLevel;
     const float estimate = 1.f + std::pow(std::max(0.f, static_cast<float>(xp) / 25.f), 1.f / 1.2f);
     int64_t level = std::max<int64_t>(1, static_cast<int64_t>(estimate) - 2);
     while (level > 1 && xp < xpToReach(level)) --level;
@@ -37,10 +43,11 @@ void BattlePassProgress::setXp(int64_t xp) {
     PreferenceStore::save();
 }
 
-void BattlePassProgress::addXp(int64_t xp) { setXp(getXp() + xp); }
+void BattlePassProgress::addXp(int64_t xp) { setXp(saturatedAdd(getXp(), xp)); }
 
 float BattlePassProgress::xpToLevel(int64_t xp) {
     const int64_t level = levelOf(xp);
+    if (level == kTopLevel) return static_cast<float>(level);
     const float start = static_cast<float>(xpToReach(level));
     const float next = static_cast<float>(xpToReach(level + 1));
     return static_cast<float>(level) + (static_cast<float>(xp) - start) / (next - start);

@@ -1,5 +1,6 @@
 #include "Helper/EquipmentForge.h"
 
+#include "ZorvFoundation/Utility/Saturated.h"
 #include "Helper/HeroRoster.h"
 #include "ZorvFoundation/Utility/StringFormation.h"
 #include "engine/core/Assert.h"
@@ -114,7 +115,7 @@ void EquipmentForge::setReserveStone(Profession profession, int amount) {
 }
 
 void EquipmentForge::updateReserveStone(Profession profession, int amount) {
-    setReserveStone(profession, getReserveStone(profession) + amount);
+    setReserveStone(profession, saturatedAdd(getReserveStone(profession), amount));
 }
 
 int EquipmentForge::getReserveStone() { return PreferenceStore::getInt(advancementStoneKey(), 0); }
@@ -124,6 +125,6 @@ void EquipmentForge::setReserveStone(int amount) {
     PreferenceStore::save();
 }
 
-void EquipmentForge::updateReserveStone(int amount) { setReserveStone(getReserveStone() + amount); }
+void EquipmentForge::updateReserveStone(int amount) { setReserveStone(saturatedAdd(getReserveStone(), amount)); }
 
 } // namespace Keldo

@@ -28,6 +28,7 @@
 #include "Meta/PopupQueueMeta.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/store/PreferenceStore.h"
 
 namespace Keldo {
 
@@ -100,6 +101,7 @@ void PackageRewards::saveReward(const PackageItem& reward) {
 }
 
 void PackageRewards::saveReward(const std::vector<PackageItem>& rewards) {
+    Engine::StoreWriteBatch grant;
     for (const PackageItem& reward : rewards) saveReward(reward);
 }
 

@@ -1,5 +1,6 @@
 #include "Helper/SettingsStore.h"
 
+#include "ZorvFoundation/Utility/Saturated.h"
 #include "Helper/VibrationHelper.h"
 #include "ZorvFoundation/Utility/EventBus.h"
 #include "ZorvFoundation/Utility/MetaEvents.h"
@@ -23,7 +24,7 @@ void SettingsStore::init() {
         uuid_ = Engine::Random::range(kUuidMin, kUuidMax + 1);
         PreferenceStore::setInt(kUuidKey, uuid_);
     }
-    sessionCount_ = PreferenceStore::getInt(kSessionCountKey, 0) + 1;
+    sessionCount_ = saturatedAdd(PreferenceStore::getInt(kSessionCountKey, 0), 1);
     PreferenceStore::setInt(kSessionCountKey, sessionCount_);
     PreferenceStore::save();
 }

@@ -1,5 +1,6 @@
 #include "Helper/StageProgress.h"
 
+#include "ZorvFoundation/Utility/Saturated.h"
 #include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 const char* const kReachedKey = "StageProgress_Reached";
 const char* const kLastPlayedKey = "StageProgress_LastPlayed";
-const char* const kCompleteGameKey = "StageProgress_CompleteGameCount";
 
 std::string stageKey(const char* what, int stageIndex) {
     return std::string("StageProgress_") + what + "_" + std::to_string(stageIndex);
@@ -158,6 +158,6 @@ void StageProgress::setLastPlayedStageIndex(int stageIndex) { storeInt(kLastPlay
 
 int StageProgress::getCompleteGameCount() { return PreferenceStore::getInt(kCompleteGameKey, 0); }
 
-void StageProgress::increaseCompleteGameCount() { storeInt(kCompleteGameKey, getCompleteGameCount() + 1); }
+void StageProgress::increaseCompleteGameCount() { storeInt(kCompleteGameKey, saturatedAdd(getCompleteGameCount(), 1)); }
 
 } // namespace Keldo

@@ -20,6 +20,7 @@ struct WorldMapInfo {
 class StageProgress : public IHelperInit, public LazySingleton<StageProgress> {
 public:
     static constexpr int kPlayableStageCount = 6;
+    static constexpr const char* kCompleteGameKey = "StageProgress_CompleteGameCount";
 
     void init() override;
     void lateInit() override {}

@@ -7,6 +7,7 @@
 #include "ZorvFoundation/Ui/UiResourceStamina.h"
 #include "ZorvFoundation/Utility/EventBus.h"
 #include "ZorvFoundation/Utility/LobbyEvents.h"
+#include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "Popup/PopupBuyStamina.h"
 
@@ -36,6 +37,10 @@ void StaminaStore::setStamina(int value) {
 }
 
 bool StaminaStore::tryToConsume(int amount, bool buyOnInsufficient) {
+    if (amount < 0) {
+        Engine::Log::error(Engine::str("StaminaStore: a spend of ", amount, " stamina is refused: a cost is never negative"));
+        return false;
+    }
     if (stamina_ < amount) {
         showInsufficientToast();
         if (buyOnInsufficient)

@@ -2,6 +2,7 @@
 
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/StringUtils.h"
+#include "engine/core/Log.h"
 #include "engine/store/PreferenceStore.h"
 
 #include <algorithm>
@@ -41,6 +42,10 @@ int readValue(const PrefKey& key, int defaultValue) { return PreferenceStore::ge
 // Earlier builds kept every counter in 32 bits; such an entry reads as the same number.
 int64_t readValue(const PrefKey& key, int64_t defaultValue) {
     return PreferenceStore::getWholeNumber(key.key, defaultValue);
+}
+
+void refuseNegativeConsume(const std::string& displayName, int64_t amount) {
+    Engine::Log::error(Engine::str("StoredResource: a spend of ", amount, " ", displayName, " is refused: a price is never negative"));
 }
 
 void showShortageToast(const std::string& displayName) {

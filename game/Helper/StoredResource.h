@@ -31,6 +31,7 @@ public:
     }
     static void setValue(V newValue, bool alsoSave = true) { T::instance().instanceSetValue(newValue, alsoSave); }
     // Short: the shortage toast, false, and nothing changes. Else spends (saved), refreshes, true.
+    // A negative amount is refused (logged, false).
     static bool tryToConsume(V amount) { return T::instance().instanceTryToConsume(amount); }
     static void refreshUi() { T::instance().instanceRefreshUi(); }
     static void showInsufficientToast() { T::instance().toastShortage(); }
@@ -65,6 +66,7 @@ void writeValue(const std::optional<PrefKey>& key, int64_t value, bool alsoSave)
 int readValue(const PrefKey& key, int defaultValue);
 int64_t readValue(const PrefKey& key, int64_t defaultValue);
 void showShortageToast(const std::string& displayName);
+void refuseNegativeConsume(const std::string& displayName, int64_t amount);
 } // namespace StoredResourceDetail
 
 template <typename T, typename V> void StoredResource<T, V>::init() {
@@ -85,6 +87,11 @@ template <typename T, typename V> void StoredResource<T, V>::instanceSetValue(V 
 }
 
 template <typename T, typename V> bool StoredResource<T, V>::instanceTryToConsume(V amount) {
+    // A negative price (a data fault) would pay the buyer.
+    if (amount < 0) {
+        StoredResourceDetail::refuseNegativeConsume(getDisplayName(), int64_t(amount));
+        return false;
+    }
     if (instanceValue < amount) {
         toastShortage();
         return false;

@@ -1,5 +1,6 @@
 #include "Helper/SurvivalPassTracker.h"
 
+#include "ZorvFoundation/Utility/Saturated.h"
 #include "engine/store/PreferenceStore.h"
 
 namespace Keldo {
@@ -29,7 +30,7 @@ void SurvivalPassTracker::recompute() {
 }
 
 void SurvivalPassTracker::onSpendStamina(int amount) {
-    spentStamina_ += amount;
+    spentStamina_ = saturatedAdd(spentStamina_, amount);
     PreferenceStore::setInt(kSpentStaminaKey, spentStamina_);
     PreferenceStore::save();
     recompute();

@@ -6,6 +6,10 @@
 namespace Keldo {
 
 namespace {
+// Past this the single-precision curve no longer rises from one level to the next; a total
+// beyond its start (only a counter at its limit gets there) stays on it.
+constexpr int64_t kTopLevel = int64_t(1) << 20;
+
 int64_t levelStart(int64_t level) {
     return 12 * static_cast<int64_t>(std::floor(std::pow(static_cast<float>(level), 1.5f))) + 50;
 }
@@ -17,6 +21,7 @@ int UserLevelCurve::getXpOfLevel(int level) {
 }
 
 int UserLevelCurve::xpToLevelRounded(int64_t xp) {
+    if (xp >= levelStart(kTopLevel)) return static_cast<int>(kTopLevel);
     // Starting near the answer keeps a huge stored total from walking the curve for hours; the
     // thresholds rise strictly, so the result equals a walk from level 2.
     const float estimate = std::pow(std::max(0.f, (static_cast<float>(xp) - 50.f) / 12.f), 2.f / 3.f);
@@ -28,6 +33,7 @@ int UserLevelCurve::xpToLevelRounded(int64_t xp) {
 
 float UserLevelCurve::xpToLevel(int64_t xp) {
     const int level = xpToLevelRounded(xp);
+    if (level == kTopLevel) return static_cast<float>(level);
     const float start = level == 1 ? 0.f : static_cast<float>(levelStart(level));
     const float next = static_cast<float>(levelStart(int64_t(level) + 1));
     return static_cast<float>(level) + (static_cast<float>(xp) - start) / (next - start);

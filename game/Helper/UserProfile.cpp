@@ -1,5 +1,6 @@
 #include "Helper/UserProfile.h"
 
+#include "ZorvFoundation/Utility/Saturated.h"
 #include <algorithm>
 
 #include "Helper/FakeUserNames.h"
@@ -69,7 +70,7 @@ void UserProfile::saveMainUser() {
 void UserProfile::addXp(int64_t amount) {
     if (amount == 0) return;
     initMainUser();
-    mainUser_->xp += amount;
+    mainUser_->xp = saturatedAdd(mainUser_->xp, amount);
     PreferenceStore::setLong(kXpKey, mainUser_->xp);
     PreferenceStore::save();
 }

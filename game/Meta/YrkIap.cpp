@@ -193,6 +193,8 @@ void YrkIap::getPurchaseItems(const std::vector<Engine::UnconsumedPurchase>& pur
     // Consuming changes the store's own list, which may be the one handed in.
     const std::vector<Engine::UnconsumedPurchase> reported = purchases;
     for (const Engine::UnconsumedPurchase& purchase : reported) {
+        // What the grant credits, counts and its order mark land in one transaction.
+        Engine::StoreWriteBatch grant;
         const std::string grantedKey = str(kGrantedOrderPrefix, purchase.orderId);
         // Granted before and not consumed (the game stopped in between): consumed only.
         if (PreferenceStore::getBool(grantedKey, false)) {
@@ -220,6 +222,7 @@ void YrkIap::getPurchaseItems(const std::vector<Engine::UnconsumedPurchase>& pur
 void YrkIap::getOneTimeItems(const std::vector<Engine::OwnedOneTimeItem>& items) {
     ownedOneTimeItems = items;
     for (const Engine::OwnedOneTimeItem& item : items) {
+        Engine::StoreWriteBatch grant;
         if (StorePurchases::isOneTimeProductPurchased(item.productId)) {
             if (pendingProductId && *pendingProductId == item.productId) setPending(std::nullopt);
             continue;

@@ -26,7 +26,7 @@ void PanelNotifyTurnRollDice::hideDelayed(float seconds) {
         seconds);
 }
 
-void PanelNotifyTurnRollDice::remapReferences(const Engine::CloneMap& map) {
+void PanelNotifyTurnRollDice::remapReferences(const Keldo::Engine::CloneMap& map) {
     SingletonBehaviour<PanelNotifyTurnRollDice>::remapReferences(map);
     textNotification = map.map(textNotification);
 }

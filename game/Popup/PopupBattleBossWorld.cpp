@@ -42,7 +42,7 @@ void PopupBattleBossWorld::onPopupAction(PopupAction step) {
     if (step == PopupAction::Closed)
         if (auto run = std::exchange(callBack, nullptr)) run();
 }
-void PopupBattleBossWorld::remapReferences(const Engine::CloneMap& map) {
+void PopupBattleBossWorld::remapReferences(const Keldo::Engine::CloneMap& map) {
     PopupSingleton<PopupBattleBossWorld>::remapReferences(map);
     enemyContainer = map.map(enemyContainer);
     increaseHp = map.map(increaseHp);

@@ -97,7 +97,7 @@ void PopupBonusCard::useCard(const BonusCardAsset* card, Engine::Vec3 from) {
     hole->removeILv(card);
 }
 
-void PopupBonusCard::remapReferences(const Engine::CloneMap& map) {
+void PopupBonusCard::remapReferences(const Keldo::Engine::CloneMap& map) {
     Popup::remapReferences(map);
     icon = map.map(icon);
     textName = map.map(textName);

@@ -126,7 +126,7 @@ void PopupDig::onPopupAction(PopupAction action) {
     if (buttonInvistigate) buttonInvistigate->setInteractable(false);
 }
 
-void PopupDig::remapReferences(const Engine::CloneMap& map) {
+void PopupDig::remapReferences(const Keldo::Engine::CloneMap& map) {
     Popup::remapReferences(map);
     GroupHole = map.map(GroupHole);
     talk = map.map(talk);

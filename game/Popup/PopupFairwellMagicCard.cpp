@@ -71,7 +71,7 @@ void PopupFairwellMagicCard::onPopupAction(PopupAction step) {
     released_.reset();
 }
 
-void PopupFairwellMagicCard::remapReferences(const Engine::CloneMap& map) {
+void PopupFairwellMagicCard::remapReferences(const Keldo::Engine::CloneMap& map) {
     Popup::remapReferences(map);
     layoutSpawnListCurrentMagicCard = map.map(layoutSpawnListCurrentMagicCard);
     layoutSpawnPurchasingMagicCard = map.map(layoutSpawnPurchasingMagicCard);

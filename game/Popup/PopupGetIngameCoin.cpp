@@ -6,6 +6,7 @@
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "Popup/RunPopupSupport.h"
 #include "engine/scene/GameObject.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "Popup/PopupLook.h"
 #include "Popup/PopupGetDiamond.h"
@@ -35,6 +36,8 @@ void PopupGetIngameCoin::showOffer(int claimsLeft) {
 void PopupGetIngameCoin::onClickButton() {
     PlayerMain* player = PlayerMain::instance();
     if (bought_ || isClosing() || !player || player->getIngameCoinCountLeft() <= 0) return;
+    // The diamonds spent and the coins given land in one transaction.
+    Engine::StoreWriteBatch purchase;
     if (!ResourceDiamond::tryToConsume(kDiamondPrice)) {
         if (CanvasGlobal* canvas = CanvasGlobal::instance()) showPopupGetDiamond(*canvas);
         return;

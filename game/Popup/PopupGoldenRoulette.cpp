@@ -128,7 +128,7 @@ void PopupGoldenRoulette::onPopupAction(PopupAction step) {
         if (auto run = std::exchange(onClosedCallback_, nullptr)) run();
 }
 
-void PopupGoldenRoulette::remapReferences(const Engine::CloneMap& map) {
+void PopupGoldenRoulette::remapReferences(const Keldo::Engine::CloneMap& map) {
     Popup::remapReferences(map);
     textRemaining = map.map(textRemaining);
     buttonClose = map.map(buttonClose);

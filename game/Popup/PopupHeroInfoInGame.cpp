@@ -111,7 +111,7 @@ void PopupHeroInfoInGame::Close() {
     close();
 }
 
-void PopupHeroInfoInGame::remapReferences(const Engine::CloneMap& map) {
+void PopupHeroInfoInGame::remapReferences(const Keldo::Engine::CloneMap& map) {
     Popup::remapReferences(map);
     uiTab = map.map(uiTab);
     panelTalents = map.map(panelTalents);

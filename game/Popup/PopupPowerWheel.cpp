@@ -276,7 +276,7 @@ void PopupPowerWheel::onPopupAction(PopupAction step) {
     for (auto& card : cards) player->addMagicCard(card);
 }
 
-void PopupPowerWheel::remapReferences(const Engine::CloneMap& map) {
+void PopupPowerWheel::remapReferences(const Keldo::Engine::CloneMap& map) {
     Popup::remapReferences(map);
     textEnergy = map.map(textEnergy);
     textTouchToContinue = map.map(textTouchToContinue);

@@ -304,7 +304,7 @@ void PopupRescue::onPopupAction(PopupAction step) {
     if (auto run = std::exchange(onClosedCallback, nullptr)) run();
 }
 
-void PopupRescue::remapReferences(const Engine::CloneMap& map) {
+void PopupRescue::remapReferences(const Keldo::Engine::CloneMap& map) {
     Popup::remapReferences(map);
     limitTopCanCut = map.map(limitTopCanCut);
     limitBottomCanCut = map.map(limitBottomCanCut);

@@ -84,7 +84,7 @@ void PopupStatueOfFortune::onPopupAction(PopupAction step) {
         if (auto run = std::exchange(onClosedCallback_, nullptr)) run();
 }
 
-void PopupStatueOfFortune::remapReferences(const Engine::CloneMap& map) {
+void PopupStatueOfFortune::remapReferences(const Keldo::Engine::CloneMap& map) {
     Popup::remapReferences(map);
     for (auto& r : listButtonClaim) r = map.map(r);
     for (auto& r : listIlvItemStateOfFortune) r = map.map(r);

@@ -188,7 +188,7 @@ void PopupSummonMercenary::onPopupAction(PopupAction step) {
     if (auto run = std::exchange(callback, nullptr)) run();
 }
 
-void PopupSummonMercenary::remapReferences(const Engine::CloneMap& map) {
+void PopupSummonMercenary::remapReferences(const Keldo::Engine::CloneMap& map) {
     Popup::remapReferences(map);
     bg_silver = map.map(bg_silver);
     bg_blue = map.map(bg_blue);

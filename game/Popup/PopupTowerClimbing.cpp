@@ -226,7 +226,7 @@ void PopupTowerClimbing::onPopupAction(PopupAction step) {
     handOutRewards();
 }
 
-void PopupTowerClimbing::remapReferences(const Engine::CloneMap& map) {
+void PopupTowerClimbing::remapReferences(const Keldo::Engine::CloneMap& map) {
     Popup::remapReferences(map);
     textCurrency = map.map(textCurrency);
     textAmountCharArrivedCamp = map.map(textAmountCharArrivedCamp);

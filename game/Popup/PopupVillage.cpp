@@ -159,7 +159,7 @@ void PopupVillage::OnEvent(OnPurchaseMagicCardEvent) { soldOut(buttonCard.get(),
 void PopupVillage::OnEvent(OnHeroUpdateHpEvent) { soldOut(buttonBuffHp.get(), healingShop.get()); }
 void PopupVillage::OnEvent(OnPurchaseBonusCard) { soldOut(buttonBonusCard.get(), generalStore.get()); }
 
-void PopupVillage::remapReferences(const Engine::CloneMap& map) {
+void PopupVillage::remapReferences(const Keldo::Engine::CloneMap& map) {
     Popup::remapReferences(map);
     buttonCamp = map.map(buttonCamp);
     buttonCard = map.map(buttonCard);

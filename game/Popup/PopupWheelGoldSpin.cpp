@@ -230,7 +230,7 @@ void PopupWheelGoldSpin::onPopupAction(PopupAction step) {
         if (auto run = std::exchange(callback, nullptr)) run();
 }
 
-void PopupWheelGoldSpin::remapReferences(const Engine::CloneMap& map) {
+void PopupWheelGoldSpin::remapReferences(const Keldo::Engine::CloneMap& map) {
     Popup::remapReferences(map);
     spinBack = map.map(spinBack);
     spinContent = map.map(spinContent);

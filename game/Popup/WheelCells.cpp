@@ -151,8 +151,8 @@ void ILvFate::setData(const FateAsset* fate) {
     if (Image* i = icon.get(); i && fate) i->setSprite(fate->icon);
 }
 
-void ILvWheel::remapReferences(const Engine::CloneMap& map) {
-    Engine::Component::remapReferences(map);
+void ILvWheel::remapReferences(const Keldo::Engine::CloneMap& map) {
+    Keldo::Engine::Component::remapReferences(map);
     markerEnergy = map.map(markerEnergy);
     markerClaimed = map.map(markerClaimed);
     markerHighlight = map.map(markerHighlight);
@@ -165,12 +165,12 @@ void ILvWheel::remapReferences(const Engine::CloneMap& map) {
     professionContainer = map.map(professionContainer);
 }
 
-void ItemCoinDiamonSpin::remapReferences(const Engine::CloneMap& map) {
+void ItemCoinDiamonSpin::remapReferences(const Keldo::Engine::CloneMap& map) {
     ILvItemGoldSpin::remapReferences(map);
     textValue = map.map(textValue);
 }
 
-void ItemHero::remapReferences(const Engine::CloneMap& map) {
+void ItemHero::remapReferences(const Keldo::Engine::CloneMap& map) {
     ILvItemGoldSpin::remapReferences(map);
     frame = map.map(frame);
     preview = map.map(preview);
@@ -179,20 +179,20 @@ void ItemHero::remapReferences(const Engine::CloneMap& map) {
     for (auto& r : listStar) r = map.map(r);
 }
 
-void ItemMagic::remapReferences(const Engine::CloneMap& map) {
+void ItemMagic::remapReferences(const Keldo::Engine::CloneMap& map) {
     ILvItemGoldSpin::remapReferences(map);
     frame = map.map(frame);
     preview = map.map(preview);
     for (auto& r : listStar) r = map.map(r);
 }
 
-void ILvTrampoline::remapReferences(const Engine::CloneMap& map) {
-    Engine::Component::remapReferences(map);
+void ILvTrampoline::remapReferences(const Keldo::Engine::CloneMap& map) {
+    Keldo::Engine::Component::remapReferences(map);
     markerGlow = map.map(markerGlow);
 }
 
-void ILvFate::remapReferences(const Engine::CloneMap& map) {
-    Engine::Component::remapReferences(map);
+void ILvFate::remapReferences(const Keldo::Engine::CloneMap& map) {
+    Keldo::Engine::Component::remapReferences(map);
     icon = map.map(icon);
 }
 

@@ -188,7 +188,7 @@ void registerProjectileTemplates() {
         const std::string owner = std::to_string(hero.id);
         for (auto& [id, build] : heroSkillProjectiles(hero.id)) {
             const std::vector<std::string> keys{"Explosion", FighterTags::kHero, owner, std::to_string(id)};
-            registerPath(keys, [keys, element, build] { return build(AssetLoader::pathPrefabProjectileModel(keys), element); });
+            registerPath(keys, [keys, element, build = build] { return build(AssetLoader::pathPrefabProjectileModel(keys), element); });
         }
         if (!isRangedHero(hero.id)) continue;
         if (arcs(hero.profession)) registerBasicBullet<CurveBullet>(FighterTags::kHero, hero.id, element);

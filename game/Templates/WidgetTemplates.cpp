@@ -53,7 +53,7 @@ void registerWidgetTemplates() {
     registered = true;
     for (const auto& [type, name] : EnumNames<RewardType>::entries) {
         UiCatalogue::add(AssetLoader::pathPrefabItemResource(type),
-                         {.spec = [type] { return rewardIconSpec(type); }, .bind = bindRewardIcon});
+                         {.spec = [type = type] { return rewardIconSpec(type); }, .bind = bindRewardIcon});
     }
 }
 

@@ -54,6 +54,21 @@ TEST(E2eStartup, ASecondGameOnTheSameProfileSaysItIsInUseAndExits) {
     fs::remove_all(profile);
 }
 
+// A lock that cannot be taken (a lock file no one can open, as one of another user) is no
+// reason to share the profile: the game refuses it as it refuses one held by another game.
+TEST(E2eStartup, AProfileWhoseLockCannotBeTakenIsRefused) {
+    const fs::path profile = E2e::freshProfile("unlockable");
+    fs::create_directories(profile / "player.lock");
+    EXPECT_THROW(Engine::openStores(profile.string()), Engine::StoreInUseError);
+    EXPECT_NE(runGame(profile, 10), 0);
+    std::ifstream log(profile / "run.log");
+    const std::string text{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("cannot be locked"), std::string::npos) << text;
+    EXPECT_FALSE(fs::exists(profile / "player.db")) << "nothing written to a profile used unlocked";
+    Engine::PreferenceStore::openInMemory();
+    fs::remove_all(profile);
+}
+
 #include "Helper/StaminaStore.h"
 #include "Helper/UserProfile.h"
 #include "Templates/GameScenes.h"

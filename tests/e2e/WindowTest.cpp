@@ -118,24 +118,37 @@ TEST(E2eWindow, ClicksThroughTheStartInARealWindowAndShowsTheSameScreenAsTheOffs
     bool tileHasClose = false, tutorialOn = false;
     std::string tilePopup;
     const std::string offscreen = (shots / "window_state_offscreen.png").string();
+    // What the screen shows before each click, drawn headless: the window is waited on until it
+    // shows the same, so a loaded machine only makes the test slower.
+    std::vector<std::string> beforeClick;
     {
         GameProcess game(dir / "headless", 3);
         ScriptedPlayer player(game.world());
+        auto remember = [&] {
+            const std::string shot = (shots / ("window_step_" + std::to_string(beforeClick.size()) + "_offscreen.png")).string();
+            if (Engine::renderToPng(game.world().engine().drawList(), shot, int(Engine::kDesignWidth) / 4,
+                                    int(Engine::kDesignHeight) / 4))
+                beforeClick.push_back(shot);
+        };
         ASSERT_TRUE(player.waitForShown("Popups/PopupClaimHeroAtStart", 20.0));
         player.wait(5.0); // the offer's cards are revealed, then its claim button shows
         startClaim = designMiddle(player, "Popups/PopupClaimHeroAtStart", "buttonClaim");
+        remember();
         ASSERT_TRUE(player.tapIn("Popups/PopupClaimHeroAtStart", "buttonClaim")) << player.lastProblem;
         player.wait(2.0);
         // The first run's tutorial takes the next taps: go on, then it rolls the die itself.
         tutorialOn = player.isShown("touchCatcher");
         if (tutorialOn) {
             catcher = designMiddle(player, "", "touchCatcher");
+            remember();
             ASSERT_TRUE(player.tap("touchCatcher")) << player.lastProblem;
             player.wait(2.5);
+            remember();
             ASSERT_TRUE(player.tap("touchCatcher")) << player.lastProblem;
             player.wait(7.0);
         } else {
             die = designMiddle(player, "", "diceImage");
+            remember();
             ASSERT_TRUE(player.tap("diceImage")) << player.lastProblem;
             // A tile without a popup (coins, an empty tile) ends the turn by itself.
             player.waitUntil([&] { return !player.topPopup().empty(); }, 5.0);
@@ -146,6 +159,7 @@ TEST(E2eWindow, ClicksThroughTheStartInARealWindowAndShowsTheSameScreenAsTheOffs
             tileHasClose = closeWidget && closeWidget->activeInHierarchy();
             if (tileHasClose) {
                 tileClose = designMiddle(player, tilePopup, "close");
+                remember();
                 ASSERT_TRUE(player.tapIn(tilePopup, "close")) << player.lastProblem;
             }
             player.wait(2.0);
@@ -197,28 +211,59 @@ TEST(E2eWindow, ClicksThroughTheStartInARealWindowAndShowsTheSameScreenAsTheOffs
         std::system((env + "xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) +
                      " mousedown 1 sleep 0.1 mouseup 1").c_str());
     };
-    auto sleep = [](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); };
-
-    sleep(13.0); // the loading screen's 5 s, the board placed, the start offer opened and revealed
-    click(startClaim);
-    sleep(3.0);
+    const std::string windowShot = (shots / "window_state.png").string();
+    auto grab = [&](Engine::ImageFile& into) {
+        std::system((env + "xwd -silent -id " + window + " | convert xwd:- '" + windowShot + "'").c_str());
+        return Engine::readImageFile(windowShot, into);
+    };
+    // Waits until the window shows what `reference` shows and has stopped moving (a reveal, a
+    // fade), at most `ceiling` seconds of wall time.
+    auto waitForScreen = [&](const std::string& reference, double ceiling) {
+        Engine::ImageFile expected, seen, previous;
+        if (!Engine::readImageFile(reference, expected)) return false;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(ceiling);
+        int still = 0;
+        do {
+            const bool matches = grab(seen) && distinctColours(seen) > 8 && coarseDifference(seen, expected) < 12.0;
+            still = matches && !previous.rgba.empty() && previous.width == seen.width &&
+                            coarseDifference(seen, previous) < 1.0
+                        ? still + 1
+                        : 0;
+            if (still >= 3) return true;
+            previous = seen;
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        } while (std::chrono::steady_clock::now() < end && game.running());
+        return false;
+    };
+    constexpr double kCeiling = 120.0;
+    std::vector<Engine::Vec2> clicks{startClaim};
     if (tutorialOn) {
-        click(catcher);
-        sleep(2.5);
-        click(catcher);
-        sleep(7.0);
+        clicks.push_back(catcher);
+        clicks.push_back(catcher);
     } else {
-        click(die);
-        sleep(5.0);
-        if (tileHasClose) click(tileClose);
-        sleep(3.0);
+        clicks.push_back(die);
+        if (tileHasClose) clicks.push_back(tileClose);
+    }
+    ASSERT_EQ(clicks.size(), beforeClick.size());
+    beforeClick.push_back(offscreen);
+    ASSERT_TRUE(waitForScreen(beforeClick[0], kCeiling))
+        << "the window never showed " << beforeClick[0] << "; see " << windowShot << " and " << (windowProfile / "run.log");
+    for (size_t i = 0; i < clicks.size(); ++i) {
+        click(clicks[i]);
+        // A click the game was not ready for yet (a button still coming in) changes nothing: the
+        // screen still shows what came before it, and the same click is given again.
+        bool next = false;
+        for (int attempt = 0; attempt < 6 && !next; ++attempt) {
+            next = waitForScreen(beforeClick[i + 1], kCeiling / 6);
+            if (!next && waitForScreen(beforeClick[i], 2.0)) click(clicks[i]);
+        }
+        ASSERT_TRUE(next) << "the window never showed " << beforeClick[i + 1] << "; see " << windowShot << " and "
+                          << (windowProfile / "run.log");
     }
     ASSERT_TRUE(game.running()) << "the game quit; see " << (windowProfile / "run.log");
 
-    const std::string windowShot = (shots / "window_state.png").string();
-    std::system((env + "xwd -silent -id " + window + " | convert xwd:- '" + windowShot + "'").c_str());
     Engine::ImageFile seen, rendered;
-    ASSERT_TRUE(Engine::readImageFile(windowShot, seen));
+    ASSERT_TRUE(grab(seen));
     ASSERT_TRUE(Engine::readImageFile(offscreen, rendered));
     EXPECT_EQ(seen.width, w);
     EXPECT_EQ(seen.height, h);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueDatabase.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/testing/TestWorld.h"
 
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -387,6 +388,29 @@ TEST_F(StoreFileTest, AFrameCommitsBothTablesInOneTransaction) {
     EXPECT_EQ(walCommits(file() + "-wal"), before + 1);
 }
 
+// While an engine runs, the frame's commit is the one place writes land: saves made during a
+// frame (a kill's quest and achievement counts, the parts of a grant) write nothing until its end.
+TEST_F(StoreFileTest, SavesDuringAFrameLandTogetherAtItsEnd) {
+    Testing::TestWorld world(1, DateTime(2026, 6, 15, 10, 0, 0), dir_.string());
+    world.step();
+    int commits = 0;
+    KeyValueDatabase::setAfterCommitHook([&] { ++commits; });
+    PreferenceStore::setInt("quest", 1);
+    PreferenceStore::save();
+    PlainSettings::setInt("achievement", 1);
+    PlainSettings::save();
+    {
+        StoreWriteBatch grant;
+        PreferenceStore::setInt("diamonds", 300);
+        PreferenceStore::save();
+    }
+    EXPECT_EQ(commits, 0);
+    world.step();
+    EXPECT_EQ(commits, 1);
+    KeyValueDatabase::setAfterCommitHook({});
+    EXPECT_EQ(query(file(), "SELECT value FROM preferences WHERE key = 'diamonds'"), std::vector<std::string>{"300"});
+}
+
 TEST_F(StoreFileTest, ABusyFileKeepsWritesPendingWithoutHoldingTheFrame) {
     openStores(dir_.string());
     PreferenceStore::setInt("coins", 1);
@@ -409,6 +433,36 @@ TEST_F(StoreFileTest, ABusyFileKeepsWritesPendingWithoutHoldingTheFrame) {
     closeStores();
     EXPECT_EQ(query(file(), "SELECT value FROM preferences WHERE key = 'coins'"), std::vector<std::string>{"2"});
     EXPECT_EQ(query(file(), "SELECT value FROM settings WHERE key = 'music'"), std::vector<std::string>{"1"});
+}
+
+// A file still held by another program at quit: the session's writes are kept beside it and
+// land at the next start, with a line saying so.
+TEST_F(StoreFileTest, WritesThatCannotLandAtQuitAreKeptAndAppliedAtTheNextStart) {
+    openStores(dir_.string());
+    PreferenceStore::setInt("coins", 1);
+    PreferenceStore::setString("name", "old");
+    commitPendingStores();
+    {
+        LockHolder other(file());
+        PreferenceStore::setInt("coins", 2);
+        PreferenceStore::deleteKey("name");
+        PlainSettings::setFloat("volume", 0.25f);
+        closeStores();
+        EXPECT_EQ(errorsMentioning("are kept in"), 1);
+    }
+    EXPECT_EQ(query(file(), "SELECT value FROM preferences WHERE key = 'coins'"), std::vector<std::string>{"1"});
+    ASSERT_TRUE(fs::exists(file() + ".unlanded.json"));
+
+    openStores(dir_.string());
+    EXPECT_EQ(PreferenceStore::getInt("coins"), 2);
+    EXPECT_FALSE(PreferenceStore::hasKey("name"));
+    EXPECT_EQ(PlainSettings::getFloat("volume"), 0.25f);
+    EXPECT_FALSE(fs::exists(file() + ".unlanded.json")) << "applied once";
+    bool said = false;
+    for (const auto& entry : lines_) said = said || entry.second.find("writes of the last session") != std::string::npos;
+    EXPECT_TRUE(said);
+    closeStores();
+    EXPECT_EQ(query(file(), "SELECT value FROM preferences WHERE key = 'coins'"), std::vector<std::string>{"2"});
 }
 
 TEST_F(StoreFileTest, AProfileIsUsedByOneProcessAtATime) {

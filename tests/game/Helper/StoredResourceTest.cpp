@@ -239,6 +239,18 @@ TEST_F(HelperStoredResource, ShortTryToConsumeShowsTheToastOnceAndChangesNothing
     EXPECT_EQ(countLogged(world, "Not enough Coin"), 1);
 }
 
+// A negative price in the data would pay the buyer: the spend is refused and logged.
+TEST_F(HelperStoredResource, ANegativeSpendIsRefusedAndPaysNothing) {
+    ResourceDiamond::setValue(100);
+    ResourceCoin::setValue(100);
+    world.expectError("is refused: a price is never negative");
+    EXPECT_FALSE(ResourceDiamond::tryToConsume(-50));
+    EXPECT_FALSE(ResourceCoin::tryToConsume(int64_t(-50)));
+    EXPECT_EQ(ResourceDiamond::value(), 100);
+    EXPECT_EQ(freshValue<ResourceDiamond>(), 100);
+    EXPECT_EQ(ResourceCoin::value(), 100);
+}
+
 TEST(HelperStoredResourceNoCanvas, ShortTryToConsumeWithoutGlobalCanvasOnlyFails) {
     TestWorld world;
     ResourceGoldenKey::instance().init();

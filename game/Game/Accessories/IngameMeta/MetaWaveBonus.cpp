@@ -59,13 +59,13 @@ void MetaWaveBonus::hidePanelHistory() {
     Tween::fade(panel, 0.f, popSeconds()).setEase(Ease::Linear).setLink(this);
 }
 
-void ILvWaveBonusHistory::remapReferences(const Engine::CloneMap& map) {
-    Engine::Component::remapReferences(map);
+void ILvWaveBonusHistory::remapReferences(const Keldo::Engine::CloneMap& map) {
+    Keldo::Engine::Component::remapReferences(map);
     textName = map.map(textName);
     textEffect = map.map(textEffect);
 }
 
-void MetaWaveBonus::remapReferences(const Engine::CloneMap& map) {
+void MetaWaveBonus::remapReferences(const Keldo::Engine::CloneMap& map) {
     SingletonBehaviour<MetaWaveBonus>::remapReferences(map);
     panelHistory = map.map(panelHistory);
     layoutItemHistory = map.map(layoutItemHistory);
