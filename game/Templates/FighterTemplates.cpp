@@ -142,7 +142,7 @@ void registerFighterTemplates() {
             const std::string skeleton = "Enemy" + std::to_string(id);
             if (isRangedEnemy(id))
                 return withMuzzle<EnemyRanged>(
-                    buildFighter<EnemyRanged>(skeleton, skeleton, FighterTags::kEnemy, 0.3f, element, title), -0.4f);
+                    buildFighter<EnemyRanged>(skeleton, skeleton, FighterTags::kEnemy, 0.3f, element, title), 0.4f);
             return buildFighter<Enemy>(skeleton, skeleton, FighterTags::kEnemy, id > 1000 ? 0.6f : 0.3f, element, title);
         });
     }

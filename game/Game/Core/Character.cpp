@@ -37,7 +37,15 @@ float Character::getBattleTime() const {
     return t ? t() : 0.f;
 }
 
+bool Character::isGamePaused() const {
+    const RunClock* clock = RunClock::current();
+    return heardPause_ || (clock && clock->isPaused());
+}
+
+// The run keeps its last tick's length while paused; a step taken from it then would move a
+// frozen fighter.
 float Character::getDeltaTime() const {
+    if (isGamePaused()) return 0.f;
     const auto& d = BattleSession::deltaTimeGetter();
     return d ? d() : 0.f;
 }
@@ -48,6 +56,9 @@ void Character::onEnable() {
         onTickList_ = true;
     }
     EventBus::AddListener<OnTimeScaleChangedEvent>(this);
+    EventBus::AddListener<OnGameplayPauseEvent>(this);
+    const RunClock* clock = RunClock::current();
+    heardPause_ = clock && clock->isPaused();
 }
 
 void Character::onDisable() {
@@ -55,7 +66,10 @@ void Character::onDisable() {
         if (GcVanto* gc = GcVanto::instance()) gc->onGameFrame.remove(this);
     onTickList_ = false;
     EventBus::RemoveListener<OnTimeScaleChangedEvent>(this);
+    EventBus::RemoveListener<OnGameplayPauseEvent>(this);
 }
+
+void Character::OnEvent(OnGameplayPauseEvent e) { heardPause_ = e.isPause; }
 
 void Character::OnEvent(OnTimeScaleChangedEvent) {
     if (isBattleInitialized_) updateMovementSpeed();
@@ -98,8 +112,10 @@ void Character::initBattle() {
     if (isBattleInitialized_) return;
     isBattleInitialized_ = true;
     if (CharacterSpineModel* model = spineAnimation.get())
-        if (Engine::SkeletonAnimation* s = model->skeleton())
+        if (Engine::SkeletonAnimation* s = model->skeleton()) {
             s->onEvent = [this](Engine::TrackEntry& e, const std::string& name) { onAnimationEvent(e, name); };
+            s->timeSource = RunClock::playTime;
+        }
     if (ColliderTrigger2DListener* sensor = attackRangeCollider.get())
         sensor->setCallback([this](Engine::Collider2D* c) { onEnterAttackRange(c); },
                             [this](Engine::Collider2D* c) { onExitAttackRange(c); });
@@ -291,7 +307,7 @@ Engine::Sequence Character::repelSequence(OztCallback<bool> condition, float mov
                                           std::function<void()> onComplete) {
     isBeingRepelled_ = true;
     const CharacterSpineModel* model = spineAnimation.get();
-    const float direction = model && model->currentFaceDirection == FaceDirection::Left ? 1.f : -1.f;
+    const float direction = model && model->currentFaceDirection() == FacingSide::Left ? 1.f : -1.f;
     float elapsed = 0;
     while (condition && !condition()) {
         const float dt = getDeltaTime();
@@ -304,8 +320,7 @@ Engine::Sequence Character::repelSequence(OztCallback<bool> condition, float mov
             Engine::Log::info("Character: push-back of " + gameObject()->name() + " stopped at its 3 s limit");
             break;
         }
-        if (GcVanto* gc = GcVanto::instance()) co_await gc->waitWhileBusy();
-        else co_await Engine::nextFrame();
+        co_await RunClock::waitWhileBusy();
     }
     isBeingRepelled_ = false;
     repelRoutine_ = 0;
@@ -318,7 +333,7 @@ void Character::knockback() {
     model->playAnimKnockBack({});
     auto knocking = [this] {
         const CharacterSpineModel* m = spineAnimation.get();
-        return !m || !m->isCurrent(m->animKnockBack);
+        return !m || !m->isCurrent(m->animKnockback);
     };
     // The knock-back replaces a running attack animation, whose completion would have made the
     // fighter ready: its end does it instead.

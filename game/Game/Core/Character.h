@@ -34,7 +34,12 @@ struct TrackEntry;
 // Walking is `speed` world units per game second; the game delta already carries the game
 // speed, so every fighter at game speed s moves s times as fast, and the animation speed follows
 // each game-speed change at once.
-class Character : public Engine::Component, public IEventListener<OnTimeScaleChangedEvent> {
+//
+// A paused run freezes the fighter: its skeleton plays on the run clock, its walks and
+// push-backs wait while the run is paused, and its game delta reads 0 until the run resumes.
+class Character : public Engine::Component,
+                  public IEventListener<OnTimeScaleChangedEvent>,
+                  public IEventListener<OnGameplayPauseEvent> {
 public:
     static constexpr float kWalkSpeed = 4.f;
     static constexpr float kMaxRepelSeconds = 3.f;
@@ -150,6 +155,8 @@ public:
     void onEnable() override;
     void onDisable() override;
     void OnEvent(OnTimeScaleChangedEvent) override;
+    void OnEvent(OnGameplayPauseEvent e) override;
+    bool isGamePaused() const;
     void remapReferences(const Engine::CloneMap& map) override;
 
 protected:
@@ -184,6 +191,7 @@ protected:
     Engine::Ref<EffectBehaviourPassive> effectBehaviourPassive_;
     Engine::SequenceId repelRoutine_ = 0;
     bool onTickList_ = false;
+    bool heardPause_ = false;
 };
 
 } // namespace Keldo

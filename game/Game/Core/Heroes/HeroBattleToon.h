@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "Game/Core/Character.h"
+#include "Game/Core/FighterTags.h"
+#include "Game/Core/FoeTracker.h"
 
 namespace Keldo {
 
@@ -58,8 +60,7 @@ protected:
     RHero* rHero_ = nullptr;
     const HeroAsset* heroAsset_ = nullptr;
     const HeroBattleStat* battleStat_ = nullptr;
-    Engine::Ref<Enemy> enemyTarget_;
-    std::vector<Engine::Ref<Enemy>> listEnemyInRange_;
+    FoeTracker<Enemy> enemies_{FighterTags::kEnemy};
 };
 
 // A hero that shoots a basic bullet from its spawn point (or, without one, from the target
