@@ -13,11 +13,13 @@
 #include "Game/Core/Enemys/EnemyRanged.h"
 #include "Game/Core/Heroes/HeroBattleToon.h"
 #include "Game/Core/Heroes/HeroSkills.h"
+#include "Game/Core/ProgressBarContainer.h"
 #include "Templates/ProjectileTemplates.h"
 #include "ZorvFoundation/Utility/AssetLoader.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/PlaceholderArt.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
@@ -40,6 +42,47 @@ std::unique_ptr<GameObject> nameLabel(const std::string& displayName, ElementTyp
     for (char& c : word) c = char(std::tolower(static_cast<unsigned char>(c)));
     text->setColor(element == ElementType::None ? Engine::Color::white() : Engine::PlaceholderArt::picture(word).fill);
     return label;
+}
+
+// One bar above the figure: a dark frame and a fill that keeps its left edge.
+ProgressBarNonCanvasSliced* bar(GameObject* parent, const char* name, float y, float height, Engine::Color fillColor) {
+    constexpr float kWidth = 0.8f, kPadding = 0.02f;
+    auto made = GameObject::make(name);
+    made->transform()->setLocalPosition({0, y, 0});
+    auto* back = made->addComponent<Engine::SpriteRenderer>();
+    back->setSprite("white");
+    back->setSize({kWidth, height});
+    back->setColor(Engine::Color::rgba8(20, 20, 28, 220));
+    back->setSortingOrder(40);
+    auto fillObject = GameObject::make("Fill");
+    auto* fill = fillObject->addComponent<Engine::SpriteRenderer>();
+    fill->setSprite("white");
+    fill->setSize({kWidth - 2 * kPadding, height - 2 * kPadding});
+    fill->setColor(fillColor);
+    fill->setSortingOrder(41);
+    auto* b = made->addComponent<ProgressBarNonCanvasSliced>();
+    b->background = Engine::Ref<Engine::SpriteRenderer>(back);
+    b->fill = Engine::Ref<Engine::SpriteRenderer>(fill);
+    b->width = kWidth;
+    b->fillWidthPadding = kPadding;
+    b->keepLeftEdge = true;
+    GameObject* o = GameObject::attach(std::move(made), parent->transform());
+    GameObject::attach(std::move(fillObject), o->transform());
+    b->setValue(1.f);
+    return b;
+}
+
+// The HP bar (green for heroes, red for enemies) over the skill-charge bar, above the figure.
+std::unique_ptr<GameObject> fighterBars(const char* tag) {
+    auto root = GameObject::make("ProgressBar");
+    root->transform()->setLocalPosition({0, 2.15f, 0});
+    auto* bars = root->addComponent<ProgressBarContainer>();
+    const bool hero = std::string(tag) == FighterTags::kHero;
+    bars->hpBar = Engine::Ref<ProgressBarNonCanvasSliced>(
+        bar(root.get(), "HpBar", 0.f, 0.12f, hero ? Engine::Color::rgba8(90, 210, 90) : Engine::Color::rgba8(225, 70, 60)));
+    bars->cdBar = Engine::Ref<ProgressBarNonCanvasSliced>(bar(root.get(), "CdBar", -0.11f, 0.08f, Engine::Color::rgba8(90, 170, 255)));
+    bars->cdBar->setValue(0.f);
+    return root;
 }
 
 template <typename Fighter>
@@ -72,7 +115,10 @@ std::unique_ptr<GameObject> buildFighter(const std::string& name, const std::str
     const int layer = std::string(tag) == FighterTags::kHero ? FighterTags::heroLayer() : FighterTags::enemyLayer();
     for (GameObject* part : {root.get(), sensorObject.get(), center.get(), effects.get()}) part->setLayer(layer);
     auto label = nameLabel(displayName, element);
+    auto bars = fighterBars(tag);
+    fighter->progressBar = Engine::Ref<ProgressBarContainer>(bars->getComponent<ProgressBarContainer>());
     GameObject* r = root.get();
+    GameObject::attach(std::move(bars), r->transform());
     GameObject::attach(std::move(label), r->transform());
     GameObject::attach(std::move(sensorObject), r->transform());
     GameObject::attach(std::move(center), r->transform());

@@ -7,6 +7,7 @@
 #include "Game/Core/ColliderTrigger2DListener.h"
 #include "Game/Core/GcBattle.h"
 #include "Game/Core/GcVanto.h"
+#include "Game/Core/ProgressBarContainer.h"
 #include "Game/Core/ProjectilePooler.h"
 #include "Game/Core/VisualEffectSimulator.h"
 #include "Helper/BattleSession.h"
@@ -21,7 +22,8 @@ namespace Keldo {
 
 Character::Character(const Character& other)
     : Engine::Component(other), centerPoint(other.centerPoint), effectBehaviourContainer(other.effectBehaviourContainer),
-      spineAnimation(other.spineAnimation), attackRangeCollider(other.attackRangeCollider) {}
+      spineAnimation(other.spineAnimation), attackRangeCollider(other.attackRangeCollider),
+      progressBar(other.progressBar) {}
 
 EffectBehaviourPassive* Character::effectBehaviourPassive() const { return effectBehaviourPassive_.get(); }
 
@@ -30,6 +32,26 @@ void Character::remapReferences(const Engine::CloneMap& map) {
     effectBehaviourContainer = map.map(effectBehaviourContainer);
     spineAnimation = map.map(spineAnimation);
     attackRangeCollider = map.map(attackRangeCollider);
+    progressBar = map.map(progressBar);
+}
+
+void Character::updateUiHpBar(float percent) {
+    if (ProgressBarContainer* bars = progressBar.get())
+        if (ProgressBarNonCanvasSliced* bar = bars->hpBar.get()) bar->setValue(percent);
+}
+
+void Character::showProgressBar(bool show) {
+    if (ProgressBarContainer* bars = progressBar.get()) bars->gameObject()->setActive(show);
+}
+
+void Character::showHpBar(bool show) {
+    if (ProgressBarContainer* bars = progressBar.get())
+        if (ProgressBarNonCanvasSliced* bar = bars->hpBar.get()) bar->gameObject()->setActive(show);
+}
+
+void Character::showSkillBar(bool show) {
+    if (ProgressBarContainer* bars = progressBar.get())
+        if (ProgressBarNonCanvasSliced* bar = bars->cdBar.get()) bar->gameObject()->setActive(show);
 }
 
 float Character::getBattleTime() const {
@@ -91,7 +113,10 @@ void Character::updateAllStat() {
 }
 
 void Character::updateSkillTime() {
-    if (hasSkill()) skillTime_ += getDeltaTime();
+    if (!hasSkill()) return;
+    skillTime_ += getDeltaTime();
+    if (ProgressBarContainer* bars = progressBar.get())
+        if (ProgressBarNonCanvasSliced* bar = bars->cdBar.get()) bar->setValue(skillTimePercent());
 }
 
 void Character::onGameFrame() {
@@ -119,6 +144,7 @@ void Character::initBattle() {
     if (ColliderTrigger2DListener* sensor = attackRangeCollider.get())
         sensor->setCallback([this](Engine::Collider2D* c) { onEnterAttackRange(c); },
                             [this](Engine::Collider2D* c) { onExitAttackRange(c); });
+    showProgressBar(true);
     createEffectBehaviour();
     onInitBattle();
 }
@@ -345,6 +371,7 @@ void Character::die(std::function<void()> callback) {
     repelRoutine_ = 0;
     isBeingRepelled_ = false;
     setIsAlive(false);
+    showProgressBar(false);
     auto done = [callback] {
         if (callback) callback();
         if (GcBattle* battle = GcBattle::instance()) battle->checkWinBattle();

@@ -17,6 +17,7 @@ namespace Keldo {
 class CharacterProjectileModel;
 class CharacterSpineModel;
 class ColliderTrigger2DListener;
+class ProgressBarContainer;
 class EffectBehaviourPassive;
 struct IdAsset;
 class Player;
@@ -49,6 +50,8 @@ public:
     Engine::Ref<Engine::Transform> effectBehaviourContainer;
     Engine::Ref<CharacterSpineModel> spineAnimation;
     Engine::Ref<ColliderTrigger2DListener> attackRangeCollider;
+    // The HP and skill-charge bars above the fighter: shown from its set-up, gone at its death.
+    Engine::Ref<ProgressBarContainer> progressBar;
 
     float attackPower() const { return attackPower_; }
     float maxHp() const { return maxHp_; }
@@ -92,6 +95,10 @@ public:
     float getDeltaTime() const;
 
     void updateAllStat();
+    void updateUiHpBar(float percent);
+    void showProgressBar(bool show);
+    void showHpBar(bool show);
+    void showSkillBar(bool show);
     void updateSkillTime();
     void applyEffectPassive(StatusEffectType effectSource, const EffectStat& effectStat);
     void setInvincible(bool isActive) { invincible_ = isActive; }

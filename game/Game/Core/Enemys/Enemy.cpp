@@ -164,7 +164,11 @@ Engine::Vec3 Enemy::getSkillTargetPosition() const {
 
 void Enemy::resetState() {
     Character::resetState();
+    showProgressBar(true);
+    showHpBar(true);
+    showSkillBar(false);
     hp_ = maxHp_;
+    updateUiHpBar(1.f);
     heroes_.clear();
 }
 
@@ -183,6 +187,7 @@ void Enemy::takeDamage(Character*, DamageCalc damageData) {
     }
     if (enemyStatus_) damageData.updateDamageBuffMonster(enemyStatus_->getBuffValue(StatType::DmgTaken).percent);
     hp_ = std::clamp(hp_ - float(damageData.damage()), 0.f, maxHp_);
+    updateUiHpBar(maxHp_ > 0.f ? hp_ / maxHp_ : 0.f);
     OnEnemyTakeDamageEvent::trigger(this, &damageData);
     PoolerHit::showHit(centerPoint ? centerPoint.get() : transform());
     if (hp_ <= 0.f) {

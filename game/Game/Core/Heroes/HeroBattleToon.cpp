@@ -39,6 +39,11 @@ HeroBattleToon* HeroBattleToon::setData(RHero* hero) {
     return this;
 }
 
+void HeroBattleToon::updateHpBarFromHero() {
+    const float max = rHero_ ? rHero_->maxHp() : 0.f;
+    updateUiHpBar(max > 0.f ? rHero_->hp() / max : 0.f);
+}
+
 Enemy* HeroBattleToon::enemyTarget() const { return enemies_.target(); }
 
 void HeroBattleToon::updateAttackSpeed() {
@@ -187,6 +192,10 @@ void HeroBattleToon::resetState() {
     Character::resetState();
     skillCooldown_ = heroAsset_ ? heroAsset_->skillCD : 0.f;
     enemies_.clear();
+    showProgressBar(true);
+    showHpBar(true);
+    showSkillBar(true);
+    updateHpBarFromHero();
 }
 
 void HeroBattleToon::takeDamage(Character*, DamageCalc damageData) {
@@ -203,6 +212,7 @@ void HeroBattleToon::takeDamage(Character*, DamageCalc damageData) {
         });
     }
     rHero_->updateHp(-float(damageData.damage()));
+    updateHpBarFromHero();
     OnHeroTakeDamageEvent::trigger(this, &damageData);
     PoolerHit::showHit(centerPoint ? centerPoint.get() : transform());
     if (rHero_->hp() <= 0.f) {

@@ -25,6 +25,8 @@ public:
     const HeroAsset* heroAsset() const { return heroAsset_; }
     Enemy* enemyTarget() const;
     Enemy* findTargetNearestWithinAttackRange();
+    // The HP bar shows the run hero's HP fraction.
+    void updateHpBarFromHero();
     bool posSkillCenter = false;
 
     void onEnterAttackRange(Engine::Collider2D* collider) override;

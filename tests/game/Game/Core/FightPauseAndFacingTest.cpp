@@ -3,6 +3,7 @@
 #include "Game/Core/CharacterSpineModel.h"
 #include "Game/Core/Enemys/EnemyManager.h"
 #include "Game/Core/Enemys/EnemyRanged.h"
+#include "Game/Core/ProgressBarContainer.h"
 #include "Game/Core/UiBattle.h"
 #include "ZorvFoundation/Ui/CanvasLocalBattle.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -130,6 +131,54 @@ TEST(GameCoreFightFacing, PooledEnemiesFaceTheHeroesAndShootFromTheirFront) {
             ASSERT_TRUE(ranged->spawnPoint);
             EXPECT_LT(ranged->spawnPoint->position().x, e->getCenterPoint().x) << "the muzzle is on its front";
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+bool barShown(const Character* c) {
+    const ProgressBarContainer* bars = c->progressBar.get();
+    return bars && bars->gameObject()->activeInHierarchy() && bars->hpBar && bars->hpBar->gameObject()->activeInHierarchy();
+}
+
+// A won boss fight: the heroes cheer with their bars, the minions left stand stunned without
+// their HP bar, and a minion struck down with the boss plays its death and loses its bars.
+TEST(GameCoreFightEnd, AWonBossFightHidesTheLosersBarsAndTheFallenDie) {
+    FightOnBoard run(1234, true);
+    ASSERT_TRUE(run.ready());
+    GcBattle* battle = run.startFight(1001);
+    ASSERT_NE(battle, nullptr);
+    Enemy* boss = battle->mainEnemy();
+    ASSERT_NE(boss, nullptr);
+    Engine::Transform* container = boss->gameObject()->transform()->parent()->parent();
+    Enemy* standing = EnemyManager::instance()->spawnEnemy(run.player, 1, 1, container, {6, 0, 0});
+    Enemy* fallen = EnemyManager::instance()->spawnEnemy(run.player, 1, 2, container, {7, 0, 0});
+    ASSERT_TRUE(standing && fallen);
+    battle->listEnemy.emplace_back(standing);
+    battle->listEnemy.emplace_back(fallen);
+    run.world.step(kDt);
+    for (Character* c : std::vector<Character*>{boss, standing, fallen}) EXPECT_TRUE(barShown(c)) << c->gameObject()->name();
+    for (HeroBattleToon* h : run.heroFighters()) EXPECT_TRUE(barShown(h)) << h->gameObject()->name();
+
+    standing->setInvincible(true);
+    FightOnBoard::kill(fallen);
+    FightOnBoard::kill(boss);
+    EXPECT_FALSE(barShown(boss)) << "a fighter's bars go with its death";
+    EXPECT_FALSE(barShown(fallen));
+    for (int i = 0; i < 300 && !battle->isEnd(); ++i) run.world.step(kDt);
+    ASSERT_TRUE(battle->isEnd());
+
+    EXPECT_EQ(standing->spineAnimation->currentAnimation(), "stun");
+    EXPECT_FALSE(barShown(standing)) << "the HP bar of a beaten enemy is hidden";
+    EXPECT_TRUE(standing->progressBar->gameObject()->activeSelf());
+    if (fallen->gameObject()->activeInHierarchy()) {
+        EXPECT_EQ(fallen->spineAnimation->currentAnimation(), "die");
+    }
+    for (HeroBattleToon* h : run.heroFighters()) {
+        EXPECT_EQ(h->spineAnimation->currentAnimation(), "win") << h->gameObject()->name();
+        EXPECT_TRUE(barShown(h));
     }
 }
 
