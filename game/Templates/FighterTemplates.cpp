@@ -17,6 +17,7 @@
 #include "Templates/ProjectileTemplates.h"
 #include "ZorvFoundation/Utility/AssetLoader.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/PlaceholderArt.h"
 #include "engine/render/SpriteRenderer.h"
@@ -85,9 +86,17 @@ std::unique_ptr<GameObject> fighterBars(const char* tag) {
     return root;
 }
 
+// The fighter's strike clip by its data's name; a name without a sound file plays a tone.
+SoundBuilderRef hitSound(const std::string& clip) {
+    auto builder = std::make_shared<SoundBuilder>();
+    builder->clip = Engine::AudioClip::load(clip);
+    return builder;
+}
+
 template <typename Fighter>
 std::unique_ptr<GameObject> buildFighter(const std::string& name, const std::string& skeletonName, const char* tag,
-                                         float bodyRadius, ElementType element, const std::string& displayName) {
+                                         float bodyRadius, ElementType element, const std::string& displayName,
+                                         const std::string& hitClip) {
     auto root = GameObject::make(name);
     root->setTag(tag);
     auto* body = root->addComponent<Engine::CircleCollider2D>();
@@ -100,6 +109,7 @@ std::unique_ptr<GameObject> buildFighter(const std::string& name, const std::str
     auto* model = root->addComponent<CharacterSpineModel>();
     auto* fighter = root->addComponent<Fighter>();
     fighter->spineAnimation = Engine::Ref<CharacterSpineModel>(model);
+    fighter->soundHitNormal = hitSound(hitClip);
 
     auto sensorObject = GameObject::make("AttackRange");
     auto* sensor = sensorObject->addComponent<Engine::CircleCollider2D>();
@@ -139,17 +149,18 @@ struct HeroLook {
     std::string skeleton;
     ElementType element;
     std::string title;
+    std::string hitClip;
 };
 
 template <typename Fighter> std::unique_ptr<GameObject> hero(const HeroLook& l) {
-    auto root = buildFighter<Fighter>(l.skeleton, l.skeleton, FighterTags::kHero, 0.3f, l.element, l.title);
+    auto root = buildFighter<Fighter>(l.skeleton, l.skeleton, FighterTags::kHero, 0.3f, l.element, l.title, l.hitClip);
     if constexpr (std::is_base_of_v<HeroRanged, Fighter>) return withMuzzle<Fighter>(std::move(root), 0.4f);
     else return root;
 }
 
 // Heroes 1 to 14 carry their skill class; the others are plain fighters by range.
-std::unique_ptr<GameObject> buildHero(int id, ElementType element, const std::string& title) {
-    const HeroLook skeleton{"Hero" + std::to_string(id), element, title};
+std::unique_ptr<GameObject> buildHero(int id, ElementType element, const std::string& title, const std::string& hitClip) {
+    const HeroLook skeleton{"Hero" + std::to_string(id), element, title, hitClip};
     switch (id) {
     case 1: return hero<HeroKingmane>(skeleton);
     case 2: return hero<HeroShiori>(skeleton);
@@ -177,19 +188,23 @@ void registerFighterTemplates() {
         const int id = h.id;
         const ElementType element = h.elemental;
         const std::string title = h.displayName;
-        Engine::Templates::registerTemplate(AssetLoader::pathHeroPrefab(id),
-                                            [id, element, title] { return buildHero(id, element, title); });
+        const std::string hitClip = h.soundHitNormal.empty() ? "hit_hero" : h.soundHitNormal;
+        Engine::Templates::registerTemplate(AssetLoader::pathHeroPrefab(id), [id, element, title, hitClip] {
+            return buildHero(id, element, title, hitClip);
+        });
     }
     for (const EnemyAsset& enemy : registry.listEnemy) {
         const int id = enemy.id;
         const ElementType element = enemy.elemental;
         const std::string title = enemy.displayName;
-        Engine::Templates::registerTemplate(AssetLoader::pathPrefabEnemy(id), [id, element, title] {
+        const std::string hitClip = enemy.soundHitNormal.empty() ? "hit_enemy" : enemy.soundHitNormal;
+        Engine::Templates::registerTemplate(AssetLoader::pathPrefabEnemy(id), [id, element, title, hitClip] {
             const std::string skeleton = "Enemy" + std::to_string(id);
             if (isRangedEnemy(id))
                 return withMuzzle<EnemyRanged>(
-                    buildFighter<EnemyRanged>(skeleton, skeleton, FighterTags::kEnemy, 0.3f, element, title), 0.4f);
-            return buildFighter<Enemy>(skeleton, skeleton, FighterTags::kEnemy, id > 1000 ? 0.6f : 0.3f, element, title);
+                    buildFighter<EnemyRanged>(skeleton, skeleton, FighterTags::kEnemy, 0.3f, element, title, hitClip), 0.4f);
+            return buildFighter<Enemy>(skeleton, skeleton, FighterTags::kEnemy, id > 1000 ? 0.6f : 0.3f, element, title,
+                                     hitClip);
         });
     }
     registerProjectileTemplates();

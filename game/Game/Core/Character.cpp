@@ -12,6 +12,7 @@
 #include "Game/Core/VisualEffectSimulator.h"
 #include "Helper/BattleSession.h"
 #include "ZorvFoundation/Utility/BehaviourExtensions.h"
+#include "ZorvFoundation/Utility/SoundManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -23,7 +24,11 @@ namespace Keldo {
 Character::Character(const Character& other)
     : Engine::Component(other), centerPoint(other.centerPoint), effectBehaviourContainer(other.effectBehaviourContainer),
       spineAnimation(other.spineAnimation), attackRangeCollider(other.attackRangeCollider),
-      progressBar(other.progressBar) {}
+      progressBar(other.progressBar), soundHitNormal(other.soundHitNormal) {}
+
+void Character::playSoundHitNormal() const {
+    if (SoundManager* sound = SoundManager::instance()) sound->playClip(soundHitNormal);
+}
 
 EffectBehaviourPassive* Character::effectBehaviourPassive() const { return effectBehaviourPassive_.get(); }
 

@@ -8,6 +8,7 @@
 #include "ZorvFoundation/Utility/EventBus.h"
 #include "ZorvFoundation/Utility/OztCallback.h"
 #include "ZorvFoundation/Utility/RunEvents.h"
+#include "ZorvFoundation/Utility/SoundBuilder.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Sequence.h"
@@ -52,6 +53,9 @@ public:
     Engine::Ref<ColliderTrigger2DListener> attackRangeCollider;
     // The HP and skill-charge bars above the fighter: shown from its set-up, gone at its death.
     Engine::Ref<ProgressBarContainer> progressBar;
+    // Played by the fighter's own strikes and by its projectiles' hits.
+    SoundBuilderRef soundHitNormal;
+    void playSoundHitNormal() const;
 
     float attackPower() const { return attackPower_; }
     float maxHp() const { return maxHp_; }

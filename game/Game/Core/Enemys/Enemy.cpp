@@ -147,8 +147,10 @@ void Enemy::attackTarget() {
             if (CharacterSpineModel* m = spineAnimation.get()) m->playAnimIdle();
         });
     }
+    playSoundHitNormal();
     isCritHit_ = Engine::Random::range(0.f, 1.f) < critRate_;
     const DamageCalc record = getDamageData(attackPower_, isCritHit_);
+    PoolerHit::showHit(target->centerPoint ? target->centerPoint.get() : target->transform());
     target->takeDamage(this, record);
 }
 
@@ -189,7 +191,6 @@ void Enemy::takeDamage(Character*, DamageCalc damageData) {
     hp_ = std::clamp(hp_ - float(damageData.damage()), 0.f, maxHp_);
     updateUiHpBar(maxHp_ > 0.f ? hp_ / maxHp_ : 0.f);
     OnEnemyTakeDamageEvent::trigger(this, &damageData);
-    PoolerHit::showHit(centerPoint ? centerPoint.get() : transform());
     if (hp_ <= 0.f) {
         Engine::Ref<Enemy> self(this);
         die([self] {

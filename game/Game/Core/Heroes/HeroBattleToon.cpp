@@ -159,8 +159,10 @@ void HeroBattleToon::attackTarget() {
     repelled(attackOver, 1.f, [this] {
         if (CharacterSpineModel* m = spineAnimation.get()) m->playAnimIdle();
     });
+    playSoundHitNormal();
     isCritHit_ = Engine::Random::range(0.f, 1.f) < critRate_;
     const DamageCalc record = getDamageData(attackPower_, isCritHit_);
+    PoolerHit::showHit(target->centerPoint ? target->centerPoint.get() : target->transform());
     target->takeDamage(this, record);
 }
 
@@ -214,7 +216,6 @@ void HeroBattleToon::takeDamage(Character*, DamageCalc damageData) {
     rHero_->updateHp(-float(damageData.damage()));
     updateHpBarFromHero();
     OnHeroTakeDamageEvent::trigger(this, &damageData);
-    PoolerHit::showHit(centerPoint ? centerPoint.get() : transform());
     if (rHero_->hp() <= 0.f) {
         Engine::Ref<Engine::GameObject> self(gameObject());
         die([self] {
