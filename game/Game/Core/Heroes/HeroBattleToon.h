@@ -82,4 +82,14 @@ protected:
     HeroRanged(const HeroRanged& other) : HeroBattleToon(other), spawnPoint(other.spawnPoint) {}
 };
 
+// A marker some hero templates carry; it has no data or behaviour of its own.
+class HeroStat : public Engine::Component {
+public:
+    KELDO_CLONEABLE(HeroStat)
+    HeroStat() = default;
+
+protected:
+    HeroStat(const HeroStat&) = default;
+};
+
 } // namespace Keldo
