@@ -232,8 +232,9 @@ bool SkeletonAnimation::advance(int trackIndex, TrackEntry& entry, float t0, flo
     return true;
 }
 
-void SkeletonAnimation::update(float dt) {
+void SkeletonAnimation::update(float frameDt) {
     retired_.clear();
+    const float dt = timeSource ? timeSource(frameDt) : frameDt;
     for (size_t i = 0; i < tracks_.size(); ++i) {
         const int index = int(i);
         float real = dt;

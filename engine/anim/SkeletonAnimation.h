@@ -96,6 +96,9 @@ public:
 
     float timeScale = 1.f;
     std::string picture; // sprite name of the figure; empty: a stick figure
+    // Seconds the skeleton plays in a frame of `dt` scaled seconds; unset plays `dt`. A game
+    // clock sets it so that its skeletons stand still while it is paused.
+    std::function<float(float dt)> timeSource;
 
     // Skeleton-wide listeners, called for every entry after the entry's own.
     TrackEntryCallback onStart, onInterrupt, onEnd, onComplete;

@@ -28,6 +28,7 @@ void readFields(RecordReader& reader, HeroAsset& out) {
     reader.field("skillCD", out.skillCD);
     reader.field("skillUpgrade", out.skillUpgrade);
     reader.field("listSkill", out.listSkill);
+    reader.optionalField("soundHitNormal", out.soundHitNormal);
 }
 
 void readFields(RecordReader& reader, HeroTalentAsset& out) {
@@ -45,6 +46,7 @@ void readFields(RecordReader& reader, EnemyAsset& out) {
     reader.field("mapBaseStat", out.mapBaseStat);
     reader.field("skillCD", out.skillCD);
     reader.field("listSkill", out.listSkill);
+    reader.optionalField("soundHitNormal", out.soundHitNormal);
 }
 
 void readFields(RecordReader& reader, EnemySkillAsset& out) {

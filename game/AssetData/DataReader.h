@@ -92,6 +92,11 @@ public:
 
     template <typename T>
     void field(std::string_view name, T& out);
+    // A field that may be left out: `out` keeps its value then.
+    template <typename T>
+    void optionalField(std::string_view name, T& out) {
+        if (object_.contains(std::string(name))) field(name, out);
+    }
     // The raw value of a required field.
     const DataJson& value(std::string_view name);
     void finish() const;

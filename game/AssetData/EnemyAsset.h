@@ -15,6 +15,8 @@ namespace Keldo {
 struct EnemyAsset : IdAsset {
     std::string preview; // sprite name
     std::string displayName;
+    // The clip of its strikes; a name without a sound file plays a generated tone.
+    std::string soundHitNormal;
     std::string description;
     ElementType elemental = ElementType::None;
     OrderedMap<StatType, BuffValue> mapBaseStat; // before level scaling

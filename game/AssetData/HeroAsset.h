@@ -23,6 +23,8 @@ struct HeroSkillAsset {
 // the zero BuffValue in battle.
 struct HeroAsset : IdAsset {
     std::string displayName;
+    // The clip of its strikes; a name without a sound file plays a generated tone.
+    std::string soundHitNormal;
     std::string preview; // sprite name
     Grade grade = Grade::None;
     ElementType elemental = ElementType::None;

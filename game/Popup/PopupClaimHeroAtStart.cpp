@@ -1,5 +1,9 @@
 #include "Popup/PopupClaimHeroAtStart.h"
 
+#include <algorithm>
+#include "AssetData/PersistenceAsset.h"
+#include "Game/Core/GcVanto.h"
+
 #include <utility>
 
 #include "Game/Core/ILvHeroCard.h"
@@ -38,6 +42,25 @@ void PopupClaimHeroAtStart::reset() {
     if (RectTransform* l = layout.get()) l->setAnchoredPosition({2000.f, l->anchoredPosition().y});
 }
 
+namespace {
+// The developer's forced start: exactly these heroes, at star 1; an id without data is skipped.
+std::vector<std::shared_ptr<RHero>> testOffer(PlayerMain& player, const std::vector<int>& ids) {
+    std::vector<std::shared_ptr<RHero>> out;
+    for (int id : ids) {
+        const auto& heroes = PersistenceAsset::instance().listHero;
+        auto found = std::find_if(heroes.begin(), heroes.end(), [id](const HeroAsset& h) { return h.id == id; });
+        if (found == heroes.end()) {
+            Log::once("test-hero-" + std::to_string(id), "PopupClaimHeroAtStart: no hero " + std::to_string(id) + " to offer");
+            continue;
+        }
+        auto hero = std::make_shared<RHero>();
+        hero->setData(&player, &*found, 1);
+        out.push_back(hero);
+    }
+    return out;
+}
+} // namespace
+
 void PopupClaimHeroAtStart::newOffer() {
     for (const auto& card : listCard)
         if (ILvHeroCard* c = card.get()) destroy(c->gameObject());
@@ -45,7 +68,9 @@ void PopupClaimHeroAtStart::newOffer() {
     offer_.clear();
     PlayerMain* player = PlayerMain::instance();
     if (!player) return;
-    offer_ = player->getListHeroStatusAvailable(3);
+    const GcVanto* gc = GcVanto::instance();
+    if (gc && gc->testHero && !gc->listHeroForTest.empty()) offer_ = testOffer(*player, gc->listHeroForTest);
+    else offer_ = player->getListHeroStatusAvailable(3);
     if (!Templates::has(cardTemplate)) {
         Log::warning("PopupClaimHeroAtStart: no hero card template '" + cardTemplate + "'");
         return;

@@ -1,5 +1,7 @@
 #include "Popup/PopupHeroInfoInGame.h"
 
+#include "Game/Core/Heroes/HeroBattleStat.h"
+
 #include <cstdio>
 #include <string>
 
@@ -89,8 +91,10 @@ void PopupHeroInfoInGame::setData(RHero* hero_) {
     std::snprintf(cooldown, sizeof cooldown, "Cooldown %.1f s", double(asset.skillCD));
     set(textTalents, skill + cooldown);
     std::string attributes;
+    const HeroBattleStat* battleStat = hero->battleStat();
     for (const auto& [s, value] : asset.mapBaseStat.entries)
-        attributes += std::string(enumName(s)) + ": " + std::to_string(int(value.finalValue())) + "\n";
+        attributes += std::string(enumName(s)) + ": " +
+                      (battleStat ? battleStat->getStringValueBuffStat(s) : std::to_string(int(value.finalValue()))) + "\n";
     set(textAttributes, attributes);
 }
 

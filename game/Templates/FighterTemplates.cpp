@@ -13,11 +13,14 @@
 #include "Game/Core/Enemys/EnemyRanged.h"
 #include "Game/Core/Heroes/HeroBattleToon.h"
 #include "Game/Core/Heroes/HeroSkills.h"
+#include "Game/Core/ProgressBarContainer.h"
 #include "Templates/ProjectileTemplates.h"
 #include "ZorvFoundation/Utility/AssetLoader.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/PlaceholderArt.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
@@ -42,10 +45,58 @@ std::unique_ptr<GameObject> nameLabel(const std::string& displayName, ElementTyp
     return label;
 }
 
+// One bar above the figure: a dark frame and a fill that keeps its left edge.
+ProgressBarNonCanvasSliced* bar(GameObject* parent, const char* name, float y, float height, Engine::Color fillColor) {
+    constexpr float kWidth = 0.8f, kPadding = 0.02f;
+    auto made = GameObject::make(name);
+    made->transform()->setLocalPosition({0, y, 0});
+    auto* back = made->addComponent<Engine::SpriteRenderer>();
+    back->setSprite("white");
+    back->setSize({kWidth, height});
+    back->setColor(Engine::Color::rgba8(20, 20, 28, 220));
+    back->setSortingOrder(40);
+    auto fillObject = GameObject::make("Fill");
+    auto* fill = fillObject->addComponent<Engine::SpriteRenderer>();
+    fill->setSprite("white");
+    fill->setSize({kWidth - 2 * kPadding, height - 2 * kPadding});
+    fill->setColor(fillColor);
+    fill->setSortingOrder(41);
+    auto* b = made->addComponent<ProgressBarNonCanvasSliced>();
+    b->background = Engine::Ref<Engine::SpriteRenderer>(back);
+    b->fill = Engine::Ref<Engine::SpriteRenderer>(fill);
+    b->width = kWidth;
+    b->fillWidthPadding = kPadding;
+    b->keepLeftEdge = true;
+    GameObject* o = GameObject::attach(std::move(made), parent->transform());
+    GameObject::attach(std::move(fillObject), o->transform());
+    b->setValue(1.f);
+    return b;
+}
+
+// The HP bar (green for heroes, red for enemies) over the skill-charge bar, above the figure.
+std::unique_ptr<GameObject> fighterBars(const char* tag) {
+    auto root = GameObject::make("ProgressBar");
+    root->transform()->setLocalPosition({0, 2.15f, 0});
+    auto* bars = root->addComponent<ProgressBarContainer>();
+    const bool hero = std::string(tag) == FighterTags::kHero;
+    bars->hpBar = Engine::Ref<ProgressBarNonCanvasSliced>(
+        bar(root.get(), "HpBar", 0.f, 0.12f, hero ? Engine::Color::rgba8(90, 210, 90) : Engine::Color::rgba8(225, 70, 60)));
+    bars->cdBar = Engine::Ref<ProgressBarNonCanvasSliced>(bar(root.get(), "CdBar", -0.11f, 0.08f, Engine::Color::rgba8(90, 170, 255)));
+    bars->cdBar->setValue(0.f);
+    return root;
+}
+
+// The fighter's strike clip by its data's name; a name without a sound file plays a tone.
+SoundBuilderRef hitSound(const std::string& clip) {
+    auto builder = std::make_shared<SoundBuilder>();
+    builder->clip = Engine::AudioClip::load(clip);
+    return builder;
+}
+
 template <typename Fighter>
 std::unique_ptr<GameObject> buildFighter(const std::string& name, const std::string& skeletonName, const char* tag,
                                          float bodyRadius, ElementType element, const std::string& displayName,
-                                         const std::string& picture) {
+                                         const std::string& picture, const std::string& hitClip) {
     auto root = GameObject::make(name);
     root->setTag(tag);
     auto* body = root->addComponent<Engine::CircleCollider2D>();
@@ -59,6 +110,7 @@ std::unique_ptr<GameObject> buildFighter(const std::string& name, const std::str
     auto* model = root->addComponent<CharacterSpineModel>();
     auto* fighter = root->addComponent<Fighter>();
     fighter->spineAnimation = Engine::Ref<CharacterSpineModel>(model);
+    fighter->soundHitNormal = hitSound(hitClip);
 
     auto sensorObject = GameObject::make("AttackRange");
     auto* sensor = sensorObject->addComponent<Engine::CircleCollider2D>();
@@ -74,7 +126,10 @@ std::unique_ptr<GameObject> buildFighter(const std::string& name, const std::str
     const int layer = std::string(tag) == FighterTags::kHero ? FighterTags::heroLayer() : FighterTags::enemyLayer();
     for (GameObject* part : {root.get(), sensorObject.get(), center.get(), effects.get()}) part->setLayer(layer);
     auto label = nameLabel(displayName, element);
+    auto bars = fighterBars(tag);
+    fighter->progressBar = Engine::Ref<ProgressBarContainer>(bars->getComponent<ProgressBarContainer>());
     GameObject* r = root.get();
+    GameObject::attach(std::move(bars), r->transform());
     GameObject::attach(std::move(label), r->transform());
     GameObject::attach(std::move(sensorObject), r->transform());
     GameObject::attach(std::move(center), r->transform());
@@ -96,17 +151,19 @@ struct HeroLook {
     ElementType element;
     std::string title;
     std::string picture;
+    std::string hitClip;
 };
 
 template <typename Fighter> std::unique_ptr<GameObject> hero(const HeroLook& l) {
-    auto root = buildFighter<Fighter>(l.skeleton, l.skeleton, FighterTags::kHero, 0.3f, l.element, l.title, l.picture);
+    auto root = buildFighter<Fighter>(l.skeleton, l.skeleton, FighterTags::kHero, 0.3f, l.element, l.title, l.picture, l.hitClip);
     if constexpr (std::is_base_of_v<HeroRanged, Fighter>) return withMuzzle<Fighter>(std::move(root), 0.4f);
     else return root;
 }
 
 // Heroes 1 to 14 carry their skill class; the others are plain fighters by range.
-std::unique_ptr<GameObject> buildHero(int id, ElementType element, const std::string& title, const std::string& picture) {
-    const HeroLook skeleton{"Hero" + std::to_string(id), element, title, picture};
+std::unique_ptr<GameObject> buildHero(int id, ElementType element, const std::string& title, const std::string& picture,
+                                      const std::string& hitClip) {
+    const HeroLook skeleton{"Hero" + std::to_string(id), element, title, picture, hitClip};
     switch (id) {
     case 1: return hero<HeroKingmane>(skeleton);
     case 2: return hero<HeroShiori>(skeleton);
@@ -138,8 +195,9 @@ void registerFighterTemplates() {
         const ElementType element = h.elemental;
         const std::string title = h.displayName;
         const std::string picture = h.preview;
-        Engine::Templates::registerTemplate(AssetLoader::pathHeroPrefab(id), [id, element, title, picture] {
-            return buildHero(id, element, title, picture);
+        const std::string hitClip = h.soundHitNormal.empty() ? "hit_hero" : h.soundHitNormal;
+        Engine::Templates::registerTemplate(AssetLoader::pathHeroPrefab(id), [id, element, title, picture, hitClip] {
+            return buildHero(id, element, title, picture, hitClip);
         });
     }
     for (const EnemyAsset& enemy : registry.listEnemy) {
@@ -147,13 +205,15 @@ void registerFighterTemplates() {
         const ElementType element = enemy.elemental;
         const std::string title = enemy.displayName;
         const std::string picture = enemy.preview;
-        Engine::Templates::registerTemplate(AssetLoader::pathPrefabEnemy(id), [id, element, title, picture] {
+        const std::string hitClip = enemy.soundHitNormal.empty() ? "hit_enemy" : enemy.soundHitNormal;
+        Engine::Templates::registerTemplate(AssetLoader::pathPrefabEnemy(id), [id, element, title, picture, hitClip] {
             const std::string skeleton = "Enemy" + std::to_string(id);
             if (isRangedEnemy(id))
                 return withMuzzle<EnemyRanged>(
-                    buildFighter<EnemyRanged>(skeleton, skeleton, FighterTags::kEnemy, 0.3f, element, title, picture), -0.4f);
+                    buildFighter<EnemyRanged>(skeleton, skeleton, FighterTags::kEnemy, 0.3f, element, title, picture, hitClip),
+                    0.4f);
             return buildFighter<Enemy>(skeleton, skeleton, FighterTags::kEnemy, id > 1000 ? 0.6f : 0.3f, element, title,
-                                      picture);
+                                      picture, hitClip);
         });
     }
     registerProjectileTemplates();

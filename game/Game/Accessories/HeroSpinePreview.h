@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Core/FacingOrder.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
@@ -12,7 +13,6 @@ class SkeletonAnimation;
 
 namespace Keldo {
 
-enum class FacingSide { Left = 0, Right = 1 };
 
 // The skeletal preview of one hero: plays its named animations on track 0, turns it by
 // mirroring `flipXTransform`, and shows the UI skeleton or the world one. An animation name

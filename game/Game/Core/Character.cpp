@@ -7,10 +7,12 @@
 #include "Game/Core/ColliderTrigger2DListener.h"
 #include "Game/Core/GcBattle.h"
 #include "Game/Core/GcVanto.h"
+#include "Game/Core/ProgressBarContainer.h"
 #include "Game/Core/ProjectilePooler.h"
 #include "Game/Core/VisualEffectSimulator.h"
 #include "Helper/BattleSession.h"
 #include "ZorvFoundation/Utility/BehaviourExtensions.h"
+#include "ZorvFoundation/Utility/SoundManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -21,7 +23,12 @@ namespace Keldo {
 
 Character::Character(const Character& other)
     : Engine::Component(other), centerPoint(other.centerPoint), effectBehaviourContainer(other.effectBehaviourContainer),
-      spineAnimation(other.spineAnimation), attackRangeCollider(other.attackRangeCollider) {}
+      spineAnimation(other.spineAnimation), attackRangeCollider(other.attackRangeCollider),
+      progressBar(other.progressBar), soundHitNormal(other.soundHitNormal) {}
+
+void Character::playSoundHitNormal() const {
+    if (SoundManager* sound = SoundManager::instance()) sound->playClip(soundHitNormal);
+}
 
 EffectBehaviourPassive* Character::effectBehaviourPassive() const { return effectBehaviourPassive_.get(); }
 
@@ -30,6 +37,26 @@ void Character::remapReferences(const Engine::CloneMap& map) {
     effectBehaviourContainer = map.map(effectBehaviourContainer);
     spineAnimation = map.map(spineAnimation);
     attackRangeCollider = map.map(attackRangeCollider);
+    progressBar = map.map(progressBar);
+}
+
+void Character::updateUiHpBar(float percent) {
+    if (ProgressBarContainer* bars = progressBar.get())
+        if (ProgressBarNonCanvasSliced* bar = bars->hpBar.get()) bar->setValue(percent);
+}
+
+void Character::showProgressBar(bool show) {
+    if (ProgressBarContainer* bars = progressBar.get()) bars->gameObject()->setActive(show);
+}
+
+void Character::showHpBar(bool show) {
+    if (ProgressBarContainer* bars = progressBar.get())
+        if (ProgressBarNonCanvasSliced* bar = bars->hpBar.get()) bar->gameObject()->setActive(show);
+}
+
+void Character::showSkillBar(bool show) {
+    if (ProgressBarContainer* bars = progressBar.get())
+        if (ProgressBarNonCanvasSliced* bar = bars->cdBar.get()) bar->gameObject()->setActive(show);
 }
 
 float Character::getBattleTime() const {
@@ -37,7 +64,15 @@ float Character::getBattleTime() const {
     return t ? t() : 0.f;
 }
 
+bool Character::isGamePaused() const {
+    const RunClock* clock = RunClock::current();
+    return heardPause_ || (clock && clock->isPaused());
+}
+
+// The run keeps its last tick's length while paused; a step taken from it then would move a
+// frozen fighter.
 float Character::getDeltaTime() const {
+    if (isGamePaused()) return 0.f;
     const auto& d = BattleSession::deltaTimeGetter();
     return d ? d() : 0.f;
 }
@@ -48,6 +83,9 @@ void Character::onEnable() {
         onTickList_ = true;
     }
     EventBus::AddListener<OnTimeScaleChangedEvent>(this);
+    EventBus::AddListener<OnGameplayPauseEvent>(this);
+    const RunClock* clock = RunClock::current();
+    heardPause_ = clock && clock->isPaused();
 }
 
 void Character::onDisable() {
@@ -55,7 +93,10 @@ void Character::onDisable() {
         if (GcVanto* gc = GcVanto::instance()) gc->onGameFrame.remove(this);
     onTickList_ = false;
     EventBus::RemoveListener<OnTimeScaleChangedEvent>(this);
+    EventBus::RemoveListener<OnGameplayPauseEvent>(this);
 }
+
+void Character::OnEvent(OnGameplayPauseEvent e) { heardPause_ = e.isPause; }
 
 void Character::OnEvent(OnTimeScaleChangedEvent) {
     if (isBattleInitialized_) updateMovementSpeed();
@@ -77,7 +118,10 @@ void Character::updateAllStat() {
 }
 
 void Character::updateSkillTime() {
-    if (hasSkill()) skillTime_ += getDeltaTime();
+    if (!hasSkill()) return;
+    skillTime_ += getDeltaTime();
+    if (ProgressBarContainer* bars = progressBar.get())
+        if (ProgressBarNonCanvasSliced* bar = bars->cdBar.get()) bar->setValue(skillTimePercent());
 }
 
 void Character::onGameFrame() {
@@ -98,11 +142,14 @@ void Character::initBattle() {
     if (isBattleInitialized_) return;
     isBattleInitialized_ = true;
     if (CharacterSpineModel* model = spineAnimation.get())
-        if (Engine::SkeletonAnimation* s = model->skeleton())
+        if (Engine::SkeletonAnimation* s = model->skeleton()) {
             s->onEvent = [this](Engine::TrackEntry& e, const std::string& name) { onAnimationEvent(e, name); };
+            s->timeSource = RunClock::playTime;
+        }
     if (ColliderTrigger2DListener* sensor = attackRangeCollider.get())
         sensor->setCallback([this](Engine::Collider2D* c) { onEnterAttackRange(c); },
                             [this](Engine::Collider2D* c) { onExitAttackRange(c); });
+    showProgressBar(true);
     createEffectBehaviour();
     onInitBattle();
 }
@@ -291,7 +338,7 @@ Engine::Sequence Character::repelSequence(OztCallback<bool> condition, float mov
                                           std::function<void()> onComplete) {
     isBeingRepelled_ = true;
     const CharacterSpineModel* model = spineAnimation.get();
-    const float direction = model && model->currentFaceDirection == FaceDirection::Left ? 1.f : -1.f;
+    const float direction = model && model->currentFaceDirection() == FacingSide::Left ? 1.f : -1.f;
     float elapsed = 0;
     while (condition && !condition()) {
         const float dt = getDeltaTime();
@@ -304,8 +351,7 @@ Engine::Sequence Character::repelSequence(OztCallback<bool> condition, float mov
             Engine::Log::info("Character: push-back of " + gameObject()->name() + " stopped at its 3 s limit");
             break;
         }
-        if (GcVanto* gc = GcVanto::instance()) co_await gc->waitWhileBusy();
-        else co_await Engine::nextFrame();
+        co_await RunClock::waitWhileBusy();
     }
     isBeingRepelled_ = false;
     repelRoutine_ = 0;
@@ -318,7 +364,7 @@ void Character::knockback() {
     model->playAnimKnockBack({});
     auto knocking = [this] {
         const CharacterSpineModel* m = spineAnimation.get();
-        return !m || !m->isCurrent(m->animKnockBack);
+        return !m || !m->isCurrent(m->animKnockback);
     };
     // The knock-back replaces a running attack animation, whose completion would have made the
     // fighter ready: its end does it instead.
@@ -330,6 +376,7 @@ void Character::die(std::function<void()> callback) {
     repelRoutine_ = 0;
     isBeingRepelled_ = false;
     setIsAlive(false);
+    showProgressBar(false);
     auto done = [callback] {
         if (callback) callback();
         if (GcBattle* battle = GcBattle::instance()) battle->checkWinBattle();

@@ -8,6 +8,7 @@
 #include "ZorvFoundation/Utility/EventBus.h"
 #include "ZorvFoundation/Utility/OztCallback.h"
 #include "ZorvFoundation/Utility/RunEvents.h"
+#include "ZorvFoundation/Utility/SoundBuilder.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Sequence.h"
@@ -17,6 +18,7 @@ namespace Keldo {
 class CharacterProjectileModel;
 class CharacterSpineModel;
 class ColliderTrigger2DListener;
+class ProgressBarContainer;
 class EffectBehaviourPassive;
 struct IdAsset;
 class Player;
@@ -34,7 +36,12 @@ struct TrackEntry;
 // Walking is `speed` world units per game second; the game delta already carries the game
 // speed, so every fighter at game speed s moves s times as fast, and the animation speed follows
 // each game-speed change at once.
-class Character : public Engine::Component, public IEventListener<OnTimeScaleChangedEvent> {
+//
+// A paused run freezes the fighter: its skeleton plays on the run clock, its walks and
+// push-backs wait while the run is paused, and its game delta reads 0 until the run resumes.
+class Character : public Engine::Component,
+                  public IEventListener<OnTimeScaleChangedEvent>,
+                  public IEventListener<OnGameplayPauseEvent> {
 public:
     static constexpr float kWalkSpeed = 4.f;
     static constexpr float kMaxRepelSeconds = 3.f;
@@ -44,6 +51,11 @@ public:
     Engine::Ref<Engine::Transform> effectBehaviourContainer;
     Engine::Ref<CharacterSpineModel> spineAnimation;
     Engine::Ref<ColliderTrigger2DListener> attackRangeCollider;
+    // The HP and skill-charge bars above the fighter: shown from its set-up, gone at its death.
+    Engine::Ref<ProgressBarContainer> progressBar;
+    // Played by the fighter's own strikes and by its projectiles' hits.
+    SoundBuilderRef soundHitNormal;
+    void playSoundHitNormal() const;
 
     float attackPower() const { return attackPower_; }
     float maxHp() const { return maxHp_; }
@@ -87,6 +99,10 @@ public:
     float getDeltaTime() const;
 
     void updateAllStat();
+    void updateUiHpBar(float percent);
+    void showProgressBar(bool show);
+    void showHpBar(bool show);
+    void showSkillBar(bool show);
     void updateSkillTime();
     void applyEffectPassive(StatusEffectType effectSource, const EffectStat& effectStat);
     void setInvincible(bool isActive) { invincible_ = isActive; }
@@ -150,6 +166,8 @@ public:
     void onEnable() override;
     void onDisable() override;
     void OnEvent(OnTimeScaleChangedEvent) override;
+    void OnEvent(OnGameplayPauseEvent e) override;
+    bool isGamePaused() const;
     void remapReferences(const Engine::CloneMap& map) override;
 
 protected:
@@ -184,6 +202,7 @@ protected:
     Engine::Ref<EffectBehaviourPassive> effectBehaviourPassive_;
     Engine::SequenceId repelRoutine_ = 0;
     bool onTickList_ = false;
+    bool heardPause_ = false;
 };
 
 } // namespace Keldo

@@ -125,6 +125,7 @@ void CharacterProjectileModel::onHitTarget(Character* target, const DamageCalc& 
     const bool heroOnEnemy = ownerIsHero_ && dynamic_cast<Enemy*>(target);
     const bool enemyOnHero = !ownerIsHero_ && dynamic_cast<Enemy*>(owner) && dynamic_cast<HeroBattleToon*>(target);
     if (heroOnEnemy || enemyOnHero) target->takeDamage(owner, damageData);
+    owner->playSoundHitNormal();
 }
 
 void CharacterProjectileModel::returnToPool() {

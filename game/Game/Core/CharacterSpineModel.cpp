@@ -14,49 +14,70 @@ Engine::SkeletonAnimation* CharacterSpineModel::skeleton() const {
     return gameObject() ? gameObject()->getComponentInChildren<Engine::SkeletonAnimation>(true) : nullptr;
 }
 
-void CharacterSpineModel::play(const std::string& name, bool loop, std::function<void()> done) {
+void CharacterSpineModel::playAnimation(const ScaledSpineAnimation& animation, std::function<void()> onComplete,
+                                        bool loop, bool idleAfter) {
+    auto completed = [this, onComplete, loop, idleAfter] {
+        if (onComplete) onComplete();
+        else if (idleAfter && !loop) playAnimIdle();
+    };
     Engine::SkeletonAnimation* s = skeleton();
-    if (!s || !s->hasAnimation(name)) {
+    if (!s || !s->hasAnimation(animation.animationName)) {
         static std::set<std::string> reported;
-        const std::string key = (gameObject() ? gameObject()->name() : std::string()) + "/" + name;
+        const std::string key = (gameObject() ? gameObject()->name() : std::string()) + "/" + animation.animationName;
         if (reported.insert(key).second) Engine::Log::warning("CharacterSpineModel: no clip " + key);
-        if (done) done();
+        completed();
         return;
     }
-    Engine::TrackEntry* entry = s->setAnimation(0, name, loop);
-    if (done) entry->onComplete = [done](Engine::TrackEntry&) { done(); };
+    Engine::TrackEntry* entry = s->setAnimation(0, animation.animationName, loop);
+    entry->timeScale = animation.timeScale;
+    entry->onComplete = [completed](Engine::TrackEntry&) { completed(); };
+    current_ = animation;
 }
 
-void CharacterSpineModel::playAnimIdle() { play(animIdle, true, {}); }
+void CharacterSpineModel::playAnimIdle() { playAnimation(animIdle, {}, true, false); }
 void CharacterSpineModel::playAnimMove() {
-    if (!isCurrent(animMove)) play(animMove, true, {});
+    if (!isCurrent(animMove)) playAnimation(animMove, {}, true, false);
 }
-void CharacterSpineModel::playAnimHit() { play(animHit, false, {}); }
-void CharacterSpineModel::playAnimAttack(std::function<void()> done) { play(animAttack, false, std::move(done)); }
+void CharacterSpineModel::playAnimAttack(std::function<void()> onComplete) {
+    playAnimation(animAttack, std::move(onComplete), false, true);
+}
+void CharacterSpineModel::playAnimAttack2(std::function<void()> onComplete) {
+    playAnimation(animAttack2, std::move(onComplete), false, true);
+}
+void CharacterSpineModel::playAnimHitting(std::function<void()> onComplete) {
+    playAnimation(animHitting, std::move(onComplete), false, true);
+}
+void CharacterSpineModel::playAnimStun(std::function<void()> onComplete) {
+    playAnimation(animStun, std::move(onComplete), true, false);
+}
+void CharacterSpineModel::playAnimKnockBack(std::function<void()> onComplete) {
+    playAnimation(animKnockback, std::move(onComplete), false, true);
+}
+void CharacterSpineModel::playAnimDie(std::function<void()> onComplete) {
+    playAnimation(animDie, std::move(onComplete), false, false);
+}
+void CharacterSpineModel::playAnimWin() { playAnimation(animWin, {}, true, false); }
+void CharacterSpineModel::playAnimPreview() { playAnimation(animPreview, {}, true, false); }
 
-void CharacterSpineModel::playAnimSkill(int index, std::function<void()> done) {
+void CharacterSpineModel::playAnimSkill(int index, std::function<void()> onComplete) {
     if (index < 0 || index >= int(listAnimSkill.size())) {
-        Engine::Log::warning("CharacterSpineModel: no skill animation " + std::to_string(index));
-        if (done) done();
+        Engine::Log::error("CharacterSpineModel: " + (gameObject() ? gameObject()->name() : std::string()) +
+                           " has no skill animation " + std::to_string(index));
+        if (onComplete) onComplete();
         return;
     }
-    play(listAnimSkill[size_t(index)], false, std::move(done));
+    playAnimation(listAnimSkill[size_t(index)], std::move(onComplete), false, true);
 }
-
-void CharacterSpineModel::playAnimKnockBack(std::function<void()> done) {
-    play(animKnockBack, false, std::move(done));
-    Engine::SkeletonAnimation* s = skeleton();
-    if (s && s->hasAnimation(animIdle) && isCurrent(animKnockBack)) s->queueAnimation(0, animIdle, true);
-}
-
-void CharacterSpineModel::playAnimDie(std::function<void()> done) { play(animDie, false, std::move(done)); }
 
 bool CharacterSpineModel::isAnimatingSkill() const {
     const std::string now = currentAnimation();
-    return !now.empty() && std::find(listAnimSkill.begin(), listAnimSkill.end(), now) != listAnimSkill.end();
+    return !now.empty() && std::any_of(listAnimSkill.begin(), listAnimSkill.end(),
+                                       [&](const ScaledSpineAnimation& a) { return a.animationName == now; });
 }
 
-bool CharacterSpineModel::isCurrent(const std::string& name) const { return currentAnimation() == name; }
+bool CharacterSpineModel::isCurrent(const ScaledSpineAnimation& animation) const {
+    return currentAnimation() == animation.animationName;
+}
 
 std::string CharacterSpineModel::currentAnimation() const {
     Engine::SkeletonAnimation* s = skeleton();
@@ -65,6 +86,7 @@ std::string CharacterSpineModel::currentAnimation() const {
 }
 
 void CharacterSpineModel::setTimeScale(float scale) {
+    CharacterAnimationModel::setTimeScale(scale);
     if (Engine::SkeletonAnimation* s = skeleton()) s->timeScale = scale;
 }
 
@@ -81,16 +103,6 @@ void CharacterSpineModel::setHitting(bool isHitting) {
 void CharacterSpineModel::setHittingHero(bool isHitting) {
     if (Engine::SkeletonAnimation* s = skeleton())
         s->setColorProperty(Engine::RenderComponent::kTintBlack, isHitting ? colorHeroHit : colorHeroNormal);
-}
-
-void CharacterSpineModel::face(float targetX) {
-    const Engine::Transform* t = gameObject()->transform();
-    const FaceDirection d = targetX < t->position().x ? FaceDirection::Left : FaceDirection::Right;
-    if (d == currentFaceDirection) return;
-    currentFaceDirection = d;
-    Engine::Vec3 s = t->localScale();
-    s.x = (d == FaceDirection::Right ? 1.f : -1.f) * std::abs(s.x);
-    gameObject()->transform()->setLocalScale(s);
 }
 
 } // namespace Keldo

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "Game/Core/CharacterAnimationModel.h"
+#include "Helper/SpineAnimator.h"
 #include "engine/core/Math.h"
-#include "engine/scene/Component.h"
 
 namespace Keldo {
 
@@ -12,12 +13,11 @@ namespace Engine {
 class SkeletonAnimation;
 }
 
-enum class FaceDirection { Left, Right };
-
-// The animation model of a fighter, over the skeleton on the same object. Every play call plays
-// on track 0; a one-shot's `done` runs once when it completes. A clip the skeleton lacks is
-// logged once and completes at once, so no fighter waits on it. Names are set in the template.
-class CharacterSpineModel : public Engine::Component {
+// The skeletal model of a fighter, over the skeleton on the same object (or below it). Every
+// play call plays on track 0 through `playAnimation`, at the clip's own speed times the
+// model's; starting one drops the completion of the one it replaces. A clip the skeleton lacks
+// is logged once and completes at once, so no fighter waits on it. Names are set in the template.
+class CharacterSpineModel : public CharacterAnimationModel {
 public:
     KELDO_CLONEABLE(CharacterSpineModel)
     CharacterSpineModel() = default;
@@ -33,42 +33,55 @@ public:
     static constexpr Engine::Color colorHit{1, 64.f / 255.f, 64.f / 255.f, 1};
     static constexpr Engine::Color colorHeroHit{125.f / 255.f, 125.f / 255.f, 125.f / 255.f, 1};
 
-    std::string animIdle = "idle";
-    std::string animMove = "run";
-    std::string animAttack = "attack";
-    std::string animHit = "hit";
-    std::string animDie = "die";
-    std::string animKnockBack = "knockback";
-    std::vector<std::string> listAnimSkill{"skill"};
-    FaceDirection currentFaceDirection = FaceDirection::Right;
+    ScaledSpineAnimation animIdle{"idle"};
+    ScaledSpineAnimation animMove{"run"};
+    ScaledSpineAnimation animAttack{"attack"};
+    ScaledSpineAnimation animAttack2{"attack2"};
+    ScaledSpineAnimation animHitting{"hit"};
+    ScaledSpineAnimation animDie{"die"};
+    ScaledSpineAnimation animStun{"stun"};
+    ScaledSpineAnimation animKnockback{"knockback"};
+    ScaledSpineAnimation animWin{"win"};
+    ScaledSpineAnimation animPreview{"preview"};
+    std::vector<ScaledSpineAnimation> listAnimSkill{{"skill"}};
 
     Engine::SkeletonAnimation* skeleton() const;
-    void playAnimIdle();
-    void playAnimMove();
-    void playAnimHit();
-    void playAnimAttack(std::function<void()> done);
-    void playAnimSkill(int index, std::function<void()> done);
-    // Idle follows when it ends.
-    void playAnimKnockBack(std::function<void()> done);
+    // The animation last started through playAnimation.
+    const ScaledSpineAnimation& currentSpineAnimation() const { return current_; }
+
+    // Plays `animation` on track 0. Its completion (each loop end when looping) calls
+    // `onComplete`; without one, a one-shot with `idleAfter` goes back to idle.
+    void playAnimation(const ScaledSpineAnimation& animation, std::function<void()> onComplete, bool loop,
+                       bool idleAfter);
+    void playAnimIdle() override;
+    void playAnimMove() override;
+    void playAnimAttack(std::function<void()> onComplete) override;
+    void playAnimAttack2(std::function<void()> onComplete);
+    void playAnimHitting(std::function<void()> onComplete = {});
+    void playAnimStun(std::function<void()> onComplete = {});
+    void playAnimKnockBack(std::function<void()> onComplete = {});
     // Rests on its last frame.
-    void playAnimDie(std::function<void()> done);
+    void playAnimDie(std::function<void()> onComplete);
+    void playAnimWin();
+    void playAnimPreview();
+    void playAnimSkill(int index, std::function<void()> onComplete);
     bool isAnimatingSkill() const;
-    bool isCurrent(const std::string& name) const;
+    // Track 0 plays this animation now.
+    bool isCurrent(const ScaledSpineAnimation& animation) const;
     std::string currentAnimation() const;
-    void setTimeScale(float scale);
+    // Stored, and the skeleton's overall speed (0 stands it still).
+    void setTimeScale(float scale) override;
     float timeScale() const;
     // The enemies' hit tint, on the skeleton's multiplying colour.
     void setHitting(bool isHitting);
     // The heroes' hit tint, on the skeleton's added colour.
     void setHittingHero(bool isHitting);
-    // Faces the given world x from the object's position.
-    void face(float targetX);
 
 protected:
     CharacterSpineModel(const CharacterSpineModel&) = default;
 
 private:
-    void play(const std::string& name, bool loop, std::function<void()> done);
+    ScaledSpineAnimation current_;
 };
 
 } // namespace Keldo

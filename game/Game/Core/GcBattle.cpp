@@ -63,12 +63,12 @@ float baseRange(const RHero& hero) {
     return r ? r->value : 0.f;
 }
 
-void playLooping(Character* c, bool hideHp, const char* animation) {
+// A fighter already dying keeps its death animation and bars as they are.
+void playLooping(Character* c, bool hideHp, const ScaledSpineAnimation CharacterSpineModel::*animation) {
+    if (!c->isAlive()) return;
     c->stopAllSequences();
-    (void)hideHp;
-    if (CharacterSpineModel* m = c->spineAnimation.get())
-        if (Engine::SkeletonAnimation* s = m->skeleton())
-            if (s->hasAnimation(animation)) s->setAnimation(0, animation, true);
+    if (hideHp) c->showHpBar(false);
+    if (CharacterSpineModel* m = c->spineAnimation.get()) m->playAnimation(m->*animation, {}, true, false);
 }
 } // namespace
 
@@ -235,7 +235,7 @@ void GcBattle::checkWinBattle() {
     if (listHero.empty()) {
         endBattle(false);
         for (const auto& e : listEnemy)
-            if (e) playLooping(e.get(), false, "win");
+            if (e) playLooping(e.get(), false, &CharacterSpineModel::animWin);
         return;
     }
     if (mainEnemyId_ != 0) {
@@ -245,10 +245,10 @@ void GcBattle::checkWinBattle() {
     }
     endBattle(true);
     for (const auto& h : listHero)
-        if (HeroBattleToon* f = h->heroBattleToon()) playLooping(f, false, "win");
+        if (HeroBattleToon* f = h->heroBattleToon()) playLooping(f, false, &CharacterSpineModel::animWin);
     if (mainEnemyId_ != 0)
         for (const auto& e : listEnemy)
-            if (e) playLooping(e.get(), true, "stun");
+            if (e) playLooping(e.get(), true, &CharacterSpineModel::animStun);
 }
 
 void GcBattle::endBattle(bool isWin) {

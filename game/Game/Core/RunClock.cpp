@@ -37,4 +37,9 @@ float RunClock::tickTime() {
     return clock ? clock->deltaTime() : Engine::Time::deltaTime();
 }
 
+float RunClock::playTime(float frameDt) {
+    const RunClock* clock = current();
+    return clock && clock->isPaused() ? 0.f : frameDt;
+}
+
 } // namespace Keldo

@@ -27,6 +27,8 @@ public:
     static Engine::WaitAwaiter waitWhileBusy();
     // The current clock's tick length, else the engine's scaled frame time.
     static float tickTime();
+    // A skeleton's time source on the run clock: the frame's time, none while the run is paused.
+    static float playTime(float frameDt);
 };
 
 } // namespace Keldo

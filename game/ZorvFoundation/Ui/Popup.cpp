@@ -93,7 +93,15 @@ void Popup::createBackground() {
 void Popup::close() { startClosing(); }
 
 void Popup::close(std::function<void()> onClosed) {
-    if (closing_) return;
+    if (closing_) {
+        // The close under way runs it after its own: a caller's call-back is never lost.
+        if (onClosed)
+            closeCallback_ = [first = std::move(closeCallback_), then = std::move(onClosed)] {
+                if (first) first();
+                then();
+            };
+        return;
+    }
     closeCallback_ = std::move(onClosed);
     startClosing();
 }

@@ -39,7 +39,7 @@ KELDO_DATA_ENUM(PopupAction, KELDO_POPUP_ACTION_LIST)
 // is destroyed (destroyOnHide) or switched off.
 //
 // A close, once begun, delivers Closed and its listeners exactly once: a second close while
-// closing is ignored, and open() during a close completes that close at once (without hiding
+// closing starts nothing (its call-back, if any, runs after the first's when that close ends), and open() during a close completes that close at once (without hiding
 // the object) and then opens again; a popup opened again by its own close listeners stays shown.
 // While enabled the popup listens to the back key; the
 // default answer closes it.
@@ -72,7 +72,8 @@ public:
     virtual void onOpenWithoutAnimator() {}
     virtual void finishHide();
     virtual void close();
-    // Closes without running an override of close(); onClosed runs once at the end of this close.
+    // Closes without running an override of close(); onClosed runs once at the end of this close,
+    // or of the close already under way.
     void close(std::function<void()> onClosed);
 
     // Runs once after the next close has completed, then is dropped.

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace Keldo {
 
@@ -15,7 +17,13 @@ void ProgressBarNonCanvasSliced::setValue(float value) {
     value_ = std::clamp(value, 0.f, 1.f);
     if (!fill) return;
     const Engine::Vec2 size = fill->size();
-    fill->setSize({std::max(value_ * width - 2.f * fillWidthPadding, kMinFillWidth), size.y});
+    const float w = std::max(value_ * width - 2.f * fillWidthPadding, kMinFillWidth);
+    fill->setSize({w, size.y});
+    if (!keepLeftEdge) return;
+    Engine::Transform* t = fill->gameObject()->transform();
+    Engine::Vec3 p = t->localPosition();
+    p.x = -0.5f * width + fillWidthPadding + 0.5f * w;
+    t->setLocalPosition(p);
 }
 
 void ProgressBarNonCanvasSliced::setWidth(float newWidth) {

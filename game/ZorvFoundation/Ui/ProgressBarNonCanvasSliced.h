@@ -19,6 +19,8 @@ public:
     Engine::Ref<Engine::SpriteRenderer> fill;
     float width = 1.f;
     float fillWidthPadding = 0.f;
+    // The fill keeps its left edge (its own object moves), rather than shrinking to its middle.
+    bool keepLeftEdge = false;
 
     // Clamped to [0, 1] and kept.
     void setValue(float value);

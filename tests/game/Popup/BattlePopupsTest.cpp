@@ -47,6 +47,29 @@ TEST_F(StartingHeroOffer, RevealsThreeHeroesAndClaimTakesExactlyThose) {
     EXPECT_TRUE(dieBack());
 }
 
+// The developer's test-hero switch: with it on, the start offers exactly the listed heroes (an
+// id without data is skipped); claimed, they are the run's party.
+class StartingHeroOfferForTest : public StartingHeroOffer {
+protected:
+    void arrange(GcVanto& controller) override {
+        controller.testHero = true;
+        controller.listHeroForTest = {7, 99999, 2};
+    }
+};
+
+TEST_F(StartingHeroOfferForTest, OffersExactlyTheListedHeroes) {
+    Engine::GameObject* ui = waitFor<PopupClaimHeroAtStart>();
+    ASSERT_NE(ui, nullptr);
+    auto* popup = ui->getComponent<PopupClaimHeroAtStart>();
+    EXPECT_EQ(offered(popup), (std::vector<int>{7, 2}));
+    EXPECT_EQ(popup->listCard.size(), 2u);
+    world.advance(4.5, kDt);
+    ASSERT_TRUE(tap(ui, "buttonClaim", 2.0));
+    std::vector<int> held;
+    for (const auto& h : player->listHero) held.push_back(h->heroAsset->id);
+    EXPECT_EQ(held, (std::vector<int>{7, 2}));
+}
+
 TEST_F(StartingHeroOffer, FirstSwapIsFreeSecondNeedsAnAdvertThenNoMore) {
     Engine::GameObject* ui = waitFor<PopupClaimHeroAtStart>();
     ASSERT_NE(ui, nullptr);

@@ -12,6 +12,7 @@
 #include "Helper/TileTexts.h"
 #include "Popup/ILvUpgradeSkill.h"
 #include "Popup/PopupHeroInfoInGame.h"
+#include "Game/Core/Heroes/HeroBattleStat.h"
 #include "Popup/PopupMagicCardInfo.h"
 #include "Popup/PopupTileInfo.h"
 #include "Popup/PopupUpgradeSkill.h"
@@ -104,6 +105,26 @@ TEST_F(InRunInfo, HeroInfoOffersEvolutionBelowLegendaryAtThreeStars) {
         ASSERT_TRUE(tap(ui, "close", 0.6));
         EXPECT_EQ(shown<PopupHeroInfoInGame>(), nullptr);
     }
+}
+
+// The attribute tab shows each stat as a number of its kind: fractions as they are, rates as
+// percents, never cut to a whole number.
+TEST_F(InRunInfo, HeroAttributesShowDecimalsAndPercents) {
+    HeroAsset asset = PersistenceAsset::instance().listHero[1]; // attack speed 1.1, crit damage 0.5
+    for (auto& [stat, value] : asset.mapBaseStat.entries)
+        if (stat == StatType::CritRate) value.value = 0.12f;
+    auto h = std::make_shared<RHero>();
+    h->setData(player, &asset, 1);
+    showPopupHeroInfoInGame(*CanvasGlobal::instance(), h.get());
+    Engine::GameObject* ui = waitFor<PopupHeroInfoInGame>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(tap(ui, "tab1"));
+    const std::string shown = text(ui, "textAttributes");
+    for (const char* line :
+         {"AtkSpeed: 1.1\n", "CritRate: 12%\n", "CritDamage: 50%\n", "AtkRange: 2.2\n", "Def: 12.5\n", "Hp: 392.7\n"})
+        EXPECT_NE(shown.find(line), std::string::npos) << line << " in\n" << shown;
+    EXPECT_EQ(h->battleStat()->getStringValueBuffStat(StatType::Duration), "-") << "a stat heroes do not have";
+    ASSERT_TRUE(tap(ui, "close", 0.6));
 }
 
 TEST_F(InRunInfo, TalentChoiceDrawsFromTheOpenersListAndAChoiceChargesNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 #include "engine/core/DesignSize.h"
@@ -11,6 +12,10 @@
 #include "engine/ui/Text.h"
 #include "Game/Core/Enemys/Enemy.h"
 #include "Game/Core/Heroes/HeroBattleToon.h"
+#include "Game/Core/Enemys/EnemyManager.h"
+#include "Game/Core/ProgressBarContainer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Transform.h"
 #include "tests/game/Game/Core/FightFixture.h"
 
 namespace Keldo {
@@ -111,6 +116,57 @@ TEST_F(TemplatesFightScreenshot, SixHeroesAgainstAWaveHaveTheirNamesApartAndOnSc
 }
 
 TEST_F(TemplatesFightScreenshot, TheBossFightKeepsBothFrontLinesInView) { expectReadable("fight_boss", 1001, 1); }
+
+
+// Every fighter carries its bars: the heroes an HP bar over a skill-charge bar, the enemies (who
+// never charge a skill) their HP bar. Each bar is drawn where its fighter stands, and a hit
+// shortens the HP fill of the one it hurts.
+TEST_F(TemplatesFightScreenshot, EveryFighterShowsItsBarsOverItsFigure) {
+    setHeroes(4, 2);
+    startFight(101);
+    world.advance(2.0, kDt);
+    ASSERT_TRUE(battle->isPlay());
+    std::vector<Character*> fighters;
+    for (const auto& h : battle->listHero) fighters.push_back(h->heroBattleToon());
+    for (const auto& e : battle->listEnemy) fighters.push_back(e.get());
+    ASSERT_GE(fighters.size(), 5u);
+
+    std::filesystem::path dir = std::filesystem::path(KELDO_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    const std::string shot = (dir / "fight_bars.png").string();
+    ASSERT_TRUE(Engine::renderToPng(world.engine().drawList(), shot, int(Engine::kDesignWidth), int(Engine::kDesignHeight)));
+    Engine::ImageFile image;
+    ASSERT_TRUE(Engine::readImageFile(shot, image));
+    const Engine::Camera* camera = Engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto channels = [](uint32_t p) { return std::array<int, 3>{int(p >> 24) & 0xff, int(p >> 16) & 0xff, int(p >> 8) & 0xff}; };
+
+    for (Character* f : fighters) {
+        ASSERT_NE(f, nullptr);
+        SCOPED_TRACE(f->gameObject()->name());
+        const bool hero = dynamic_cast<HeroBattleToon*>(f) != nullptr;
+        ProgressBarContainer* bars = f->progressBar.get();
+        ASSERT_NE(bars, nullptr);
+        ASSERT_TRUE(bars->hpBar && bars->cdBar);
+        EXPECT_TRUE(bars->hpBar->gameObject()->activeInHierarchy());
+        EXPECT_EQ(bars->cdBar->gameObject()->activeInHierarchy(), hero);
+        const float hpFraction = hero ? static_cast<HeroBattleToon*>(f)->rHero()->hpPercent() : f->hp() / f->maxHp();
+        EXPECT_NEAR(bars->hpBar->value(), hpFraction, 1e-4f);
+        if (hero) {
+            EXPECT_NEAR(bars->cdBar->value(), std::min(f->skillTimePercent(), 1.f), 1e-4f);
+        }
+
+        const Engine::Vec3 at = bars->hpBar->fill->gameObject()->transform()->position();
+        const Engine::Vec2 px = camera->worldToScreen(at);
+        ASSERT_TRUE(px.x >= 0 && px.x < 1080 && px.y >= 0 && px.y < 1920) << px.x << "," << px.y;
+        const auto [r, g, b] = channels(image.pixel(int(px.x), int(px.y)));
+        if (hero) {
+            EXPECT_GT(g, r + 60) << "a green HP fill at " << px.x << "," << px.y;
+        } else {
+            EXPECT_GT(r, g + 60) << "a red HP fill at " << px.x << "," << px.y;
+        }
+    }
+}
 
 } // namespace
 } // namespace Keldo

@@ -4,9 +4,9 @@
 #include "Game/Accessories/EffectBehaviourPassive.h"
 #include "Game/Core/CharacterSpineModel.h"
 #include "Game/Core/Enemys/EnemyManager.h"
-#include "Game/Core/FightersInRange.h"
 #include "Game/Core/FighterTags.h"
 #include "Game/Core/GcBattle.h"
+#include "Game/Core/RunClock.h"
 #include "Game/Core/Heroes/HeroBattleToon.h"
 #include "Game/Core/Player.h"
 #include "Game/Core/RHero.h"
@@ -22,13 +22,6 @@
 
 namespace Keldo {
 
-namespace {
-HeroBattleToon* heroOf(Engine::Collider2D* collider) {
-    if (!collider || collider->gameObject()->tag() != FighterTags::kHero) return nullptr;
-    return collider->gameObject()->getComponentInParent<HeroBattleToon>();
-}
-} // namespace
-
 void Enemy::setData(const Player* player, const EnemyAsset* asset) {
     player_ = Engine::Ref<const Player>(player);
     enemyAsset_ = asset;
@@ -42,7 +35,7 @@ void Enemy::setData(const Player* player, const EnemyAsset* asset) {
     startBattle();
 }
 
-HeroBattleToon* Enemy::heroTarget() const { return heroTarget_.get(); }
+HeroBattleToon* Enemy::heroTarget() const { return heroes_.target(); }
 
 void Enemy::updateHp(float delta) { hp_ = std::clamp(hp_ + delta, 0.f, maxHp_); }
 void Enemy::updateHpPercent(float fraction) { hp_ = std::clamp(hp_ + maxHp_ * fraction, 0.f, maxHp_); }
@@ -64,53 +57,41 @@ void Enemy::onDisable() {
 }
 
 void Enemy::OnEvent(OnHeroDieEvent e) {
-    FightersInRange::removeFallen(listHeroInRange_, e.hero);
-    if (heroTarget_.get() == e.hero) heroTarget_ = {};
+    heroes_.fallen(e.hero);
 }
 
-void Enemy::onEnterAttackRange(Engine::Collider2D* collider) {
-    HeroBattleToon* hero = heroOf(collider);
-    if (!hero || !hero->isAlive()) return;
-    FightersInRange::add(listHeroInRange_, hero);
-}
-
-void Enemy::onExitAttackRange(Engine::Collider2D* collider) {
-    HeroBattleToon* hero = heroOf(collider);
-    if (hero) FightersInRange::remove(listHeroInRange_, hero);
-}
-
-HeroBattleToon* Enemy::findTargetNearestWithinAttackRange() {
-    return FightersInRange::largestX(listHeroInRange_, [](const HeroBattleToon&) { return true; });
-}
+void Enemy::onEnterAttackRange(Engine::Collider2D* collider) { heroes_.enter(collider); }
+void Enemy::onExitAttackRange(Engine::Collider2D* collider) { heroes_.exit(collider); }
+HeroBattleToon* Enemy::findTargetNearestWithinAttackRange() { return heroes_.nearestInRange(); }
 
 Engine::Sequence Enemy::moveToTargetSequence() {
-    heroTarget_ = Engine::Ref<HeroBattleToon>(findTargetNearestWithinAttackRange());
-    if (heroTarget_) {
+    heroes_.setTarget(findTargetNearestWithinAttackRange());
+    if (heroes_.target()) {
         isTargetInRange_ = true;
         co_return;
     }
     GcBattle* battle = GcBattle::instance();
-    heroTarget_ = Engine::Ref<HeroBattleToon>(battle ? battle->findHeroAtMostRight() : nullptr);
-    if (!heroTarget_) co_return;
+    heroes_.setTarget(battle ? battle->findHeroAtMostRight() : nullptr);
+    if (!heroes_.target()) co_return;
     if (CharacterSpineModel* model = spineAnimation.get()) {
         model->playAnimMove();
-        model->face(-1e9f);
+        model->faceLeft();
     }
-    while (isAlive_ && listHeroInRange_.empty() && heroTarget_ && !isRepelled()) {
+    while (isAlive_ && heroes_.noneInRange() && heroes_.target() && !isRepelled()) {
         Engine::Transform* t = gameObject()->transform();
         Engine::Vec3 p = t->position();
         p.x -= speed_ * getDeltaTime();
         t->setPosition(p);
-        co_await Engine::nextFrame();
+        co_await RunClock::waitWhileBusy();
     }
     if (CharacterSpineModel* model = spineAnimation.get()) model->playAnimIdle();
-    heroTarget_ = Engine::Ref<HeroBattleToon>(findTargetNearestWithinAttackRange());
+    heroes_.setTarget(findTargetNearestWithinAttackRange());
     isTargetInRange_ = true;
 }
 
 void Enemy::stopAttack() {
     Character::stopAttack();
-    heroTarget_ = {};
+    heroes_.clearTarget();
 }
 
 void Enemy::setHitTint(bool on) {
@@ -142,7 +123,11 @@ void Enemy::tickDamageOverTime(StatusEffectType kind, float& lastTick) {
 
 void Enemy::startBattle() {
     Character::startBattle();
-    if (CharacterSpineModel* model = spineAnimation.get()) model->face(-1e9f);
+    // A pooled enemy comes back unflipped: the model forgets the side it faced before.
+    if (CharacterSpineModel* model = spineAnimation.get()) {
+        model->resetSpawningState();
+        model->faceLeft();
+    }
 }
 
 void Enemy::attackNormal(std::function<void()> onComplete) {
@@ -151,7 +136,7 @@ void Enemy::attackNormal(std::function<void()> onComplete) {
 }
 
 void Enemy::attackTarget() {
-    HeroBattleToon* target = heroTarget_.get();
+    HeroBattleToon* target = heroes_.target();
     if (!target) return;
     if (!enemyAsset_ || enemyAsset_->id <= 1000) {
         auto attackOver = [this] {
@@ -162,12 +147,14 @@ void Enemy::attackTarget() {
             if (CharacterSpineModel* m = spineAnimation.get()) m->playAnimIdle();
         });
     }
+    playSoundHitNormal();
     isCritHit_ = Engine::Random::range(0.f, 1.f) < critRate_;
     const DamageCalc record = getDamageData(attackPower_, isCritHit_);
+    PoolerHit::showHit(target->centerPoint ? target->centerPoint.get() : target->transform());
     target->takeDamage(this, record);
 }
 
-bool Enemy::canAttack() const { return isAlive_ && isReady_ && isTargetInRange_ && heroTarget_ && !isRepelled(); }
+bool Enemy::canAttack() const { return isAlive_ && isReady_ && isTargetInRange_ && heroes_.target() && !isRepelled(); }
 
 Engine::Vec3 Enemy::getSkillTargetPosition() const {
     GcBattle* battle = GcBattle::instance();
@@ -179,19 +166,22 @@ Engine::Vec3 Enemy::getSkillTargetPosition() const {
 
 void Enemy::resetState() {
     Character::resetState();
+    showProgressBar(true);
+    showHpBar(true);
+    showSkillBar(false);
     hp_ = maxHp_;
-    listHeroInRange_.clear();
-    heroTarget_ = {};
+    updateUiHpBar(1.f);
+    heroes_.clear();
 }
 
 void Enemy::takeDamage(Character*, DamageCalc damageData) {
     if (!isAlive_ || hp_ <= 0.f || invincible_) return;
     setHitTint(true);
     if (damageData.isCrit() && isReady_) {
-        if (CharacterSpineModel* m = spineAnimation.get()) m->playAnimHit();
+        if (CharacterSpineModel* m = spineAnimation.get()) m->playAnimHitting();
         auto hitOver = [this] {
             const CharacterSpineModel* m = spineAnimation.get();
-            return !m || !m->isCurrent(m->animHit);
+            return !m || !m->isCurrent(m->animHitting);
         };
         repelled(hitOver, 0.f, [this] {
             if (CharacterSpineModel* m = spineAnimation.get()) m->playAnimIdle();
@@ -199,8 +189,8 @@ void Enemy::takeDamage(Character*, DamageCalc damageData) {
     }
     if (enemyStatus_) damageData.updateDamageBuffMonster(enemyStatus_->getBuffValue(StatType::DmgTaken).percent);
     hp_ = std::clamp(hp_ - float(damageData.damage()), 0.f, maxHp_);
+    updateUiHpBar(maxHp_ > 0.f ? hp_ / maxHp_ : 0.f);
     OnEnemyTakeDamageEvent::trigger(this, &damageData);
-    PoolerHit::showHit(centerPoint ? centerPoint.get() : transform());
     if (hp_ <= 0.f) {
         Engine::Ref<Enemy> self(this);
         die([self] {
@@ -212,7 +202,7 @@ void Enemy::takeDamage(Character*, DamageCalc damageData) {
 }
 
 void Enemy::die(std::function<void()> callback) {
-    HeroBattleToon* killer = heroTarget_.get();
+    HeroBattleToon* killer = heroes_.target();
     Character::die(std::move(callback));
     OnEnemyDieEvent::trigger(this, killer);
     if (GcBattle* battle = GcBattle::instance()) battle->removeEnemyToList(this);

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "Game/Core/Character.h"
+#include "Game/Core/FighterTags.h"
+#include "Game/Core/FoeTracker.h"
 #include "Game/Core/Enemys/EnemyBattleStat.h"
 
 namespace Keldo {
@@ -70,8 +72,7 @@ private:
     int level_ = 1;
     std::unique_ptr<EnemyBattleStat> enemyStatus_;
     const EnemyAsset* enemyAsset_ = nullptr;
-    Engine::Ref<HeroBattleToon> heroTarget_;
-    std::vector<Engine::Ref<HeroBattleToon>> listHeroInRange_;
+    FoeTracker<HeroBattleToon> heroes_{FighterTags::kHero};
 };
 
 // An enemy with nothing of its own; some templates carry it.

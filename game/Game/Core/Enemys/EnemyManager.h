@@ -15,6 +15,12 @@ class GameObject;
 class Transform;
 }
 
+// An enemy id with an HP bonus, as a spawn list would carry it; no spawner uses it yet.
+struct EnemySpawningInfo {
+    int id = 0;
+    float hpBuff = 0.f;
+};
+
 // Makes and recycles the enemies of the battle scene: one pool per enemy id under the fight's
 // enemy container, gone with the scene. An id without an asset or a template spawns nothing
 // (logged once).

@@ -1,5 +1,7 @@
 #include "Game/Core/Heroes/HeroBattleStat.h"
 
+#include <cstdio>
+
 #include "AssetData/HeroAsset.h"
 #include "Game/Core/Player.h"
 #include "Game/Core/RHero.h"
@@ -37,6 +39,35 @@ void HeroBattleStat::updateStat() {
     trueDmg_ = sum(StatType::TrueDmg, &Player::getHeroTrueDamageBuff).finalValue();
     lifeSteal_ = sum(StatType::LifeSteal, &Player::getHeroLifeStealBuff).finalValue();
     recovery_ = sum(StatType::Recovery, &Player::getHeroRecoveryBuff).finalValue();
+}
+
+namespace {
+// At most two decimals, without trailing zeros: 1.1f shows "1.1", 392.69998f "392.7", 50 "50".
+std::string plain(float value) {
+    char out[48];
+    std::snprintf(out, sizeof out, "%.2f", double(value));
+    std::string text(out);
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text == "-0" ? "0" : text;
+}
+} // namespace
+
+std::string HeroBattleStat::getStringValueBuffStat(StatType buffStat) const {
+    switch (buffStat) {
+    case StatType::Atk: return plain(atkDmg());
+    case StatType::Def: return plain(def());
+    case StatType::Hp: return plain(maxHp());
+    case StatType::AtkSpeed: return plain(atkSpeed());
+    case StatType::AtkRange: return plain(atkRange());
+    case StatType::MovSpeed: return plain(movSpeed());
+    case StatType::Recovery: return plain(recovery());
+    case StatType::TrueDmg: return plain(trueDmg());
+    case StatType::CritRate: return plain(critRate() * 100.f) + "%";
+    case StatType::CritDamage: return plain(critDmg() * 100.f) + "%";
+    case StatType::LifeSteal: return plain(lifeSteal() * 100.f) + "%";
+    default: return "-";
+    }
 }
 
 } // namespace Keldo

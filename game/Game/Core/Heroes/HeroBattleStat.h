@@ -2,6 +2,8 @@
 #include "AssetData/BattleEnums.h"
 #include "Game/Core/Buff/BuffValue.h"
 
+#include <string>
+
 namespace Keldo {
 
 class RHero;
@@ -14,6 +16,10 @@ public:
     explicit HeroBattleStat(const RHero* hero);
 
     void updateStat();
+    // The display text of one stat: plain numbers with at most two decimals and no trailing
+    // zeros ("1.1", "36"); crit rate, crit damage and life steal as percents ("12%"); "-" for a stat
+    // the hero does not have.
+    std::string getStringValueBuffStat(StatType buffStat) const;
 
     float atkDmg() const { return atkDmg_; }
     float def() const { return def_; }

@@ -4,9 +4,9 @@
 #include "Game/Accessories/EffectBehaviourPassive.h"
 #include "Game/Core/CharacterSpineModel.h"
 #include "Game/Core/Enemys/Enemy.h"
-#include "Game/Core/FightersInRange.h"
 #include "Game/Core/FighterTags.h"
 #include "Game/Core/GcBattle.h"
+#include "Game/Core/RunClock.h"
 #include "Game/Core/Heroes/HeroBattleStat.h"
 #include "Game/Core/ProjectilePooler.h"
 #include "Game/Core/RHero.h"
@@ -22,10 +22,6 @@
 namespace Keldo {
 
 namespace {
-Enemy* enemyOf(Engine::Collider2D* collider) {
-    if (!collider || collider->gameObject()->tag() != FighterTags::kEnemy) return nullptr;
-    return collider->gameObject()->getComponentInParent<Enemy>();
-}
 float xOf(const Engine::Component* c) { return c->gameObject()->transform()->position().x; }
 } // namespace
 
@@ -43,7 +39,12 @@ HeroBattleToon* HeroBattleToon::setData(RHero* hero) {
     return this;
 }
 
-Enemy* HeroBattleToon::enemyTarget() const { return enemyTarget_.get(); }
+void HeroBattleToon::updateHpBarFromHero() {
+    const float max = rHero_ ? rHero_->maxHp() : 0.f;
+    updateUiHpBar(max > 0.f ? rHero_->hp() / max : 0.f);
+}
+
+Enemy* HeroBattleToon::enemyTarget() const { return enemies_.target(); }
 
 void HeroBattleToon::updateAttackSpeed() {
     EffectBehaviourPassive* fx = effectBehaviourPassive();
@@ -75,61 +76,52 @@ void HeroBattleToon::onDisable() {
 }
 
 void HeroBattleToon::OnEvent(OnEnemyDieEvent e) {
-    FightersInRange::removeFallen(listEnemyInRange_, e.enemy);
-    if (enemyTarget_.get() == e.enemy) enemyTarget_ = {};
+    enemies_.fallen(e.enemy);
 }
 
-void HeroBattleToon::onEnterAttackRange(Engine::Collider2D* collider) {
-    Enemy* enemy = enemyOf(collider);
-    if (!enemy || !enemy->isAlive()) return;
-    FightersInRange::add(listEnemyInRange_, enemy);
-}
-
-void HeroBattleToon::onExitAttackRange(Engine::Collider2D* collider) {
-    Enemy* enemy = enemyOf(collider);
-    if (enemy) FightersInRange::remove(listEnemyInRange_, enemy);
-}
+void HeroBattleToon::onEnterAttackRange(Engine::Collider2D* collider) { enemies_.enter(collider); }
+void HeroBattleToon::onExitAttackRange(Engine::Collider2D* collider) { enemies_.exit(collider); }
 
 Enemy* HeroBattleToon::findTargetNearestWithinAttackRange() {
-    return FightersInRange::largestX(listEnemyInRange_, [](const Enemy& e) { return e.isAlive(); });
+    return enemies_.nearestInRange([](const Enemy& e) { return e.isAlive(); });
 }
 
 Engine::Sequence HeroBattleToon::moveToTargetSequence() {
-    enemyTarget_ = Engine::Ref<Enemy>(findTargetNearestWithinAttackRange());
+    enemies_.setTarget(findTargetNearestWithinAttackRange());
     if (skillTime_ > skillCooldown_) {
         isTargetInRange_ = true;
         co_return;
     }
     CharacterSpineModel* model = spineAnimation.get();
-    if (enemyTarget_) {
+    if (enemies_.target()) {
         if (model) model->playAnimIdle();
         isTargetInRange_ = true;
         co_return;
     }
     GcBattle* battle = GcBattle::instance();
-    enemyTarget_ = Engine::Ref<Enemy>(battle ? battle->findEnemyAtMostLeft() : nullptr);
-    if (!enemyTarget_) co_return;
-    const float direction = xOf(enemyTarget_.get()) > xOf(this) ? 1.f : -1.f;
+    enemies_.setTarget(battle ? battle->findEnemyAtMostLeft() : nullptr);
+    if (!enemies_.target()) co_return;
+    const float direction = xOf(enemies_.target()) > xOf(this) ? 1.f : -1.f;
     if (model) {
-        model->face(xOf(this) + direction);
+        model->faceToward(xOf(this) + direction);
         model->playAnimMove();
     }
     co_await Engine::nextFrame();
-    while (isAlive_ && listEnemyInRange_.empty() && enemyTarget_ && !isRepelled()) {
+    while (isAlive_ && enemies_.noneInRange() && enemies_.target() && !isRepelled()) {
         Engine::Transform* t = gameObject()->transform();
         Engine::Vec3 p = t->position();
         p.x += direction * (speed_ / 1.5f) * getDeltaTime();
         t->setPosition(p);
-        co_await Engine::nextFrame();
+        co_await RunClock::waitWhileBusy();
     }
     if ((model = spineAnimation.get())) model->playAnimIdle();
-    enemyTarget_ = Engine::Ref<Enemy>(findTargetNearestWithinAttackRange());
+    enemies_.setTarget(findTargetNearestWithinAttackRange());
     isTargetInRange_ = true;
 }
 
 void HeroBattleToon::stopAttack() {
     Character::stopAttack();
-    enemyTarget_ = {};
+    enemies_.clearTarget();
 }
 
 void HeroBattleToon::setHitTint(bool on) {
@@ -158,7 +150,7 @@ void HeroBattleToon::onSkillUsed() {
 }
 
 void HeroBattleToon::attackTarget() {
-    Enemy* target = enemyTarget_.get();
+    Enemy* target = enemies_.target();
     if (!target) return;
     auto attackOver = [this] {
         const CharacterSpineModel* m = spineAnimation.get();
@@ -167,13 +159,15 @@ void HeroBattleToon::attackTarget() {
     repelled(attackOver, 1.f, [this] {
         if (CharacterSpineModel* m = spineAnimation.get()) m->playAnimIdle();
     });
+    playSoundHitNormal();
     isCritHit_ = Engine::Random::range(0.f, 1.f) < critRate_;
     const DamageCalc record = getDamageData(attackPower_, isCritHit_);
+    PoolerHit::showHit(target->centerPoint ? target->centerPoint.get() : target->transform());
     target->takeDamage(this, record);
 }
 
 void HeroRanged::attackTarget() {
-    Enemy* target = enemyTarget_.get();
+    Enemy* target = enemies_.target();
     const Engine::Vec3 to = target ? target->getCenterPoint() : Engine::Vec3{};
     if (to.x * to.x + to.y * to.y + to.z * to.z <= 1e-10f) return;
     const Engine::Vec3 from = spawnPoint ? spawnPoint->position() : to;
@@ -199,26 +193,29 @@ Engine::Vec3 HeroBattleToon::getSkillTargetPosition() const {
 void HeroBattleToon::resetState() {
     Character::resetState();
     skillCooldown_ = heroAsset_ ? heroAsset_->skillCD : 0.f;
-    listEnemyInRange_.clear();
-    enemyTarget_ = {};
+    enemies_.clear();
+    showProgressBar(true);
+    showHpBar(true);
+    showSkillBar(true);
+    updateHpBarFromHero();
 }
 
 void HeroBattleToon::takeDamage(Character*, DamageCalc damageData) {
     if (!isAlive_ || !rHero_ || rHero_->hp() <= 0.f || invincible_) return;
     setHitTint(true);
     if (damageData.isCrit() && !isRepelled() && isReady_) {
-        if (CharacterSpineModel* m = spineAnimation.get()) m->playAnimHit();
+        if (CharacterSpineModel* m = spineAnimation.get()) m->playAnimHitting();
         auto hitOver = [this] {
             const CharacterSpineModel* m = spineAnimation.get();
-            return !m || !m->isCurrent(m->animHit);
+            return !m || !m->isCurrent(m->animHitting);
         };
         repelled(hitOver, 0.f, [this] {
             if (CharacterSpineModel* m = spineAnimation.get()) m->playAnimIdle();
         });
     }
     rHero_->updateHp(-float(damageData.damage()));
+    updateHpBarFromHero();
     OnHeroTakeDamageEvent::trigger(this, &damageData);
-    PoolerHit::showHit(centerPoint ? centerPoint.get() : transform());
     if (rHero_->hp() <= 0.f) {
         Engine::Ref<Engine::GameObject> self(gameObject());
         die([self] {

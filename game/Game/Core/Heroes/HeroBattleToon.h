@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "Game/Core/Character.h"
+#include "Game/Core/FighterTags.h"
+#include "Game/Core/FoeTracker.h"
 
 namespace Keldo {
 
@@ -23,6 +25,8 @@ public:
     const HeroAsset* heroAsset() const { return heroAsset_; }
     Enemy* enemyTarget() const;
     Enemy* findTargetNearestWithinAttackRange();
+    // The HP bar shows the run hero's HP fraction.
+    void updateHpBarFromHero();
     bool posSkillCenter = false;
 
     void onEnterAttackRange(Engine::Collider2D* collider) override;
@@ -58,8 +62,7 @@ protected:
     RHero* rHero_ = nullptr;
     const HeroAsset* heroAsset_ = nullptr;
     const HeroBattleStat* battleStat_ = nullptr;
-    Engine::Ref<Enemy> enemyTarget_;
-    std::vector<Engine::Ref<Enemy>> listEnemyInRange_;
+    FoeTracker<Enemy> enemies_{FighterTags::kEnemy};
 };
 
 // A hero that shoots a basic bullet from its spawn point (or, without one, from the target
@@ -77,6 +80,16 @@ public:
 
 protected:
     HeroRanged(const HeroRanged& other) : HeroBattleToon(other), spawnPoint(other.spawnPoint) {}
+};
+
+// A marker some hero templates carry; it has no data or behaviour of its own.
+class HeroStat : public Engine::Component {
+public:
+    KELDO_CLONEABLE(HeroStat)
+    HeroStat() = default;
+
+protected:
+    HeroStat(const HeroStat&) = default;
 };
 
 } // namespace Keldo

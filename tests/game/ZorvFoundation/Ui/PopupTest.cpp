@@ -210,7 +210,7 @@ TEST_F(PopupLifeCycle, ASecondCloseIsIgnoredAndAnOpenDuringACloseCompletesItOnce
     // Reopened while closing: the close completes at once, with its listeners, and the popup opens.
     ProbePopup* again = canvas->showPopup<ProbePopup>();
     EXPECT_EQ(again, popup);
-    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(callbacks, 11) << "the call-back given during the close runs when it completes";
     EXPECT_EQ(gJournal, (Journal{"listener:PreClose@0", "action:PreClose@0", "listener:Closed@1", "onClosed@1",
                                  "action:Closed@1"}));
     EXPECT_FALSE(popup->isClosing());
@@ -218,7 +218,7 @@ TEST_F(PopupLifeCycle, ASecondCloseIsIgnoredAndAnOpenDuringACloseCompletesItOnce
     steps(6);
     EXPECT_TRUE(popup->gameObject()->activeInHierarchy()) << "the cancelled close hides nothing";
     EXPECT_TRUE(blockerOn());
-    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(callbacks, 11);
 
     mark();
     listen(popup);
@@ -226,6 +226,21 @@ TEST_F(PopupLifeCycle, ASecondCloseIsIgnoredAndAnOpenDuringACloseCompletesItOnce
     steps(3);
     EXPECT_EQ(gJournal, (Journal{"listener:PreClose@0", "action:PreClose@0", "listener:Closed@3", "onClosed@3",
                                  "action:Closed@3"}));
+}
+
+// A call-back handed to a close already under way (a reward's) runs once, after the first one,
+// when that close completes.
+TEST_F(PopupLifeCycle, ACallBackGivenDuringACloseRunsWhenThatCloseCompletes) {
+    ProbePopup* popup = canvas->showPopup<ProbePopup>();
+    steps(4);
+    std::vector<std::string> ran;
+    popup->close([&] { ran.push_back("first"); });
+    step();
+    popup->close([&] { ran.push_back("reward"); });
+    popup->close({});
+    EXPECT_TRUE(ran.empty()) << "nothing before the close completes";
+    steps(30); // past the 0.3 s close
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "reward"})) << "each once, in order";
 }
 
 TEST_F(PopupLifeCycle, OpeningAgainFromItsOwnCloseListenerKeepsThePopupShown) {
