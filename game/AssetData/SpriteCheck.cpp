@@ -1,9 +1,9 @@
 #include "AssetData/SpriteCheck.h"
 
 #include <filesystem>
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 
 #include "AssetData/BattleEnums.h"
 #include "AssetData/EconomyEnums.h"
@@ -14,12 +14,32 @@ namespace Keldo {
 
 namespace {
 
-void collect(const nlohmann::json& v, const std::regex& path, std::set<std::string>& out) {
+// A sprite path: letters, then one or more "/segment" of letters, digits or '_'. Matched by hand:
+// std::regex recurses per character and overflows the stack on the long texts hostile data holds.
+bool isSpritePath(const std::string& s) {
+    constexpr size_t kLongestName = 256;
+    if (s.empty() || s.size() > kLongestName) return false;
+    size_t i = 0;
+    while (i < s.size() && std::isalpha(static_cast<unsigned char>(s[i]))) ++i;
+    if (i == 0 || i == s.size()) return false;
+    while (i < s.size()) {
+        if (s[i++] != '/') return false;
+        const size_t start = i;
+        while (i < s.size() && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '_')) ++i;
+        if (i == start) return false;
+    }
+    return true;
+}
+
+// Deeper values are refused by the data reader; the walk stops there rather than recurse further.
+void collect(const nlohmann::json& v, std::set<std::string>& out, int depth = 0) {
+    constexpr int kDeepest = 64;
+    if (depth > kDeepest) return;
     if (v.is_object() || v.is_array()) {
-        for (const auto& item : v) collect(item, path, out);
+        for (const auto& item : v) collect(item, out, depth + 1);
     } else if (v.is_string()) {
         const std::string& s = v.get_ref<const std::string&>();
-        if (std::regex_match(s, path)) out.insert(s);
+        if (isSpritePath(s)) out.insert(s);
     }
 }
 
@@ -27,7 +47,6 @@ void collect(const nlohmann::json& v, const std::regex& path, std::set<std::stri
 
 std::set<std::string> dataSpriteNames(const std::string& folder) {
     namespace fs = std::filesystem;
-    static const std::regex path("[A-Za-z]+(/[A-Za-z0-9_]+)+");
     std::set<std::string> names;
     std::error_code ec;
     for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -39,7 +58,7 @@ std::set<std::string> dataSpriteNames(const std::string& folder) {
         if (p.extension() != ".json" || p.filename() == "sprites.json") continue;
         std::ifstream in(p);
         const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
-        if (!root.is_discarded()) collect(root, path, names); // a broken table is reported by its own check
+        if (!root.is_discarded()) collect(root, names); // a broken table is reported by its own check
     }
     return names;
 }

@@ -369,13 +369,16 @@ void buildBoardScene(Scene& scene) {
 } // namespace
 
 void registerBoardScene() {
-    static bool registered = false; // the catalogue takes each name once per process
-    if (registered) return;
-    registered = true;
-    registerTemplates();
+    // The catalogue takes each name once per process; the scenes are registered again each
+    // time, so a stand-in a test registered under their names never outlives it.
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        registerTemplates();
+        registerFighterTemplates();
+        registerFightTemplates();
+    }
     SceneManager::registerScene(SceneSwitcher::kSceneBoard, buildBoardScene);
-    registerFighterTemplates();
-    registerFightTemplates();
     SceneManager::registerScene(SceneSwitcher::kSceneFight, [](Scene& scene) {
         addFightHud(scene);
         GameObject* heroes = scene.createRoot("HeroContainer");

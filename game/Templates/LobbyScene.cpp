@@ -263,10 +263,13 @@ void registerIslands() {
 } // namespace
 
 void registerLobbyScene() {
-    static bool registered = false; // the catalogue takes each name once per process
-    if (registered) return;
-    registered = true;
-    registerIslands();
+    // The catalogue takes each name once per process; the scene is registered again each time,
+    // so a stand-in a test registered under its name never outlives it.
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        registerIslands();
+    }
     SceneManager::registerScene(SceneSwitcher::kSceneLobby, buildLobbyScene);
 }
 

@@ -4,7 +4,10 @@
 #include <filesystem>
 
 #include "engine/core/DesignSize.h"
+#include <set>
+
 #include "engine/platform/Backend.h"
+#include "engine/render/WorldText.h"
 #include "engine/render/FloatingNumber.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Camera.h"
@@ -57,11 +60,13 @@ TEST_F(TemplatesFightScreenshot, AFightInProgressRendersItsHud) {
     EXPECT_GT((heroBar >> 16) & 0xff, (heroBar >> 24) & 0xff) << std::hex << heroBar;
 }
 
-// Every fighter's name as drawn: its text's rectangle on the screen.
-std::vector<std::pair<std::string, Engine::Rect>> nameRects(const Engine::DrawList& list) {
+// Every fighter's name as drawn: its text's rectangle on the screen. Other world texts (status
+// markers over the fighters) are not names.
+std::vector<std::pair<std::string, Engine::Rect>> nameRects(const Engine::DrawList& list, const std::set<std::string>& names) {
     std::vector<std::pair<std::string, Engine::Rect>> out;
     for (const Engine::DrawCommand& c : list.commands()) {
         if (c.kind != Engine::DrawCommand::Kind::Text || c.wrap || c.rect.width < 2 * Engine::kDesignWidth) continue;
+        if (!names.count(c.text)) continue;
         float w = 0;
         for (unsigned char ch : c.text) w += Engine::Text::advance(char32_t(ch), c.fontSize);
         const float cx = c.rect.x + c.rect.width / 2;
@@ -95,7 +100,17 @@ void TemplatesFightScreenshot::expectReadable(const char* shot, int enemyId, siz
         EXPECT_GT(hx, view.x);
         EXPECT_LT(ex, view.x + view.width) << "the front enemy is on screen";
         world.step(kDt);
-        const auto names = nameRects(world.engine().drawList());
+        std::set<std::string> fighterNames;
+        std::vector<Engine::Transform*> open{battle->heroContainer.get(), battle->enemyContainer.get()};
+        while (!open.empty()) {
+            Engine::Transform* t = open.back();
+            open.pop_back();
+            if (!t) continue;
+            if (t->gameObject()->name() == "Name")
+                if (auto* label = t->gameObject()->getComponent<Engine::WorldText>()) fighterNames.insert(label->text());
+            for (int i = 0; i < t->childCount(); ++i) open.push_back(t->child(i));
+        }
+        const auto names = nameRects(world.engine().drawList(), fighterNames);
         EXPECT_GE(names.size(), 6u + row.enemies);
         for (size_t i = 0; i < names.size(); ++i) {
             const Engine::Rect& r = names[i].second;
