@@ -16,6 +16,13 @@ void Templates::unregisterTemplate(const std::string& name) { builders().erase(n
 
 bool Templates::has(const std::string& name) { return builders().count(name) > 0; }
 
+std::map<std::string, Templates::Builder> Templates::snapshot() { return builders(); }
+
+// Names registered since the snapshot stay: the game registers its templates once per process.
+void Templates::restore(const std::map<std::string, Builder>& saved) {
+    for (const auto& [name, builder] : saved) builders()[name] = builder;
+}
+
 std::vector<std::string> Templates::names() {
     std::vector<std::string> out;
     for (const auto& [name, b] : builders()) out.push_back(name);

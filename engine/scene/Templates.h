@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,10 @@ public:
     static bool has(const std::string& name);
     // Forgets a template (tests that register throw-away fixtures).
     static void unregisterTemplate(const std::string& name);
+    // Every registered builder by name, and putting such a set back: the test world uses them so
+    // that a fixture standing in for a real template never outlives its test.
+    static std::map<std::string, Builder> snapshot();
+    static void restore(const std::map<std::string, Builder>& saved);
     static std::vector<std::string> names();
 
     // Builds the template under `parent` (or as a root of the active scene). Throws

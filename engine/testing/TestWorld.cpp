@@ -75,6 +75,7 @@ TestWorld::TestWorld(uint64_t seed, DateTime deviceTime, std::string profileFold
     auto capture = log_;
     previousSink_ = Log::setSink([capture](LogLevel level, const std::string& line) { capture->take(level, line); });
     Log::resetOnce();
+    templatesBefore_ = Templates::snapshot();
     Random::seed(seed);
     auto clock = deviceTime_;
     DeviceClock::setSource([clock] { return *clock; });
@@ -102,6 +103,7 @@ TestWorld::~TestWorld() {
         PlainSettings::close();
     }
     DeviceClock::setSource({});
+    Templates::restore(templatesBefore_);
     Log::setSink(previousSink_);
     for (auto& claim : worldClaims_) log_->close(claim, "before the world ended");
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
 
 namespace Keldo::Engine::Testing {
 
@@ -87,6 +89,7 @@ private:
     std::shared_ptr<ErrorCapture> log_;
     std::vector<std::shared_ptr<ErrorClaim>> worldClaims_;
     Log::Sink previousSink_;
+    std::map<std::string, Templates::Builder> templatesBefore_;
     bool profileStores_ = false;
     std::string previousDataPath_;
 };
