@@ -63,7 +63,7 @@ void PopupBonusCard::onClickUse() {
     close([card, from] { useCard(card, from); });
 }
 
-void PopupBonusCard::useCard(const BonusCardAsset* card, Engine::Vec3 from) {
+void PopupBonusCard::useCard(const BonusCardAsset* card, Keldo::Engine::Vec3 from) {
     if (!card) return;
     UiInGameHole* hole = UiInGameHole::instance();
     // A card no slot holds any more (used from an older popup) has nothing left to give.

@@ -73,7 +73,7 @@ void PopupClaimCardReward::onPopupAction(PopupAction step) {
         if (auto run = std::exchange(callback_, nullptr)) run();
 }
 
-void PopupClaimCardReward::remapReferences(const Engine::CloneMap& map) {
+void PopupClaimCardReward::remapReferences(const Keldo::Engine::CloneMap& map) {
     Popup::remapReferences(map);
     layout = map.map(layout);
     buttonClaim = map.map(buttonClaim);

@@ -167,7 +167,7 @@ void PopupClaimHeroAtStart::onPopupAction(PopupAction step) {
         if (auto run = std::exchange(callback_, nullptr)) run();
 }
 
-void PopupClaimHeroAtStart::remapReferences(const Engine::CloneMap& map) {
+void PopupClaimHeroAtStart::remapReferences(const Keldo::Engine::CloneMap& map) {
     Popup::remapReferences(map);
     textTitle = map.map(textTitle);
     textDescription = map.map(textDescription);

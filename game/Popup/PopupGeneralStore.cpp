@@ -43,7 +43,7 @@ void PopupGeneralStore::onClickBuy(int index) {
     });
 }
 
-void PopupGeneralStore::remapReferences(const Engine::CloneMap& map) {
+void PopupGeneralStore::remapReferences(const Keldo::Engine::CloneMap& map) {
     Popup::remapReferences(map);
     for (auto& r : listButtonBuy) r = map.map(r);
     for (auto& r : listIlvBonusCard) r = map.map(r);

@@ -71,7 +71,7 @@ void PopupMagicCardInfo::setData(RMagicCard* cardStarHolder_) {
     show(textNoTarget, targetCount_ == 0);
 }
 
-void PopupMagicCardInfo::remapReferences(const Engine::CloneMap& map) {
+void PopupMagicCardInfo::remapReferences(const Keldo::Engine::CloneMap& map) {
     Popup::remapReferences(map);
     layoutMagicCard = map.map(layoutMagicCard);
     layoutCondition = map.map(layoutCondition);

@@ -60,7 +60,7 @@ void PopupOrganizeItems::onPopupAction(PopupAction step) {
     RunPopupSupport::dieOn();
 }
 
-void PopupOrganizeItems::remapReferences(const Engine::CloneMap& map) {
+void PopupOrganizeItems::remapReferences(const Keldo::Engine::CloneMap& map) {
     Popup::remapReferences(map);
     for (auto& r : listIlvBonusCard) r = map.map(r);
     for (auto& r : listButtonDiscard) r = map.map(r);

@@ -82,7 +82,7 @@ void PopupSelectSummonMercenary::onPopupAction(PopupAction step) {
         if (auto run = std::exchange(callback, nullptr)) run();
 }
 
-void PopupSelectSummonMercenary::remapReferences(const Engine::CloneMap& map) {
+void PopupSelectSummonMercenary::remapReferences(const Keldo::Engine::CloneMap& map) {
     Popup::remapReferences(map);
     container = map.map(container);
 }

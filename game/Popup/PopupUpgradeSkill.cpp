@@ -94,7 +94,7 @@ void PopupUpgradeSkill::onClickButtonWatchAdClaimAll() {
         {});
 }
 
-void PopupUpgradeSkill::remapReferences(const Engine::CloneMap& map) {
+void PopupUpgradeSkill::remapReferences(const Keldo::Engine::CloneMap& map) {
     Popup::remapReferences(map);
     canvasGroup = map.map(canvasGroup);
     buttonRefreshAd = map.map(buttonRefreshAd);

@@ -66,7 +66,7 @@ void TreasurePopup::activeEffect() {
     if (GameObject* v = vfx.get()) v->setActive(true);
 }
 
-void TreasurePopup::remapReferences(const Engine::CloneMap& map) {
+void TreasurePopup::remapReferences(const Keldo::Engine::CloneMap& map) {
     Popup::remapReferences(map);
     box = map.map(box);
     vfx = map.map(vfx);
