@@ -4,6 +4,7 @@
 namespace Keldo {
 
 struct HeroAsset;
+class ILvReplacingFormationHero;
 
 // Puts a hero into the formation in place of another. Until its own screen is built it shows a title
 // and a close button.
@@ -15,6 +16,8 @@ public:
     void setData(const HeroAsset* inputHero_);
 
     const HeroAsset* inputHero = nullptr;
+    // A formation cell was chosen; the replacement itself is not made yet.
+    void onCellChosen(ILvReplacingFormationHero*) {}
 
 protected:
     PopupReplacingFormationHero(const PopupReplacingFormationHero&) = default;
