@@ -29,7 +29,7 @@ class UiSliderReservedCard : public Engine::Component {
 public:
     KELDO_CLONEABLE(UiSliderReservedCard)
     UiSliderReservedCard() = default;
-    static constexpr const char* kNoFurtherLevel = "Max";
+    static constexpr const char* kNoFurtherLevel = "-";
 
     Engine::Ref<SliderText> sliderReservedCard;
 

@@ -17,7 +17,7 @@ inline UiNode reservedCardSlider(const std::string& id, UiRect rect, float fontS
     return Ui::panel({.id = id + "Box",
                       .rect = rect,
                       .children = {Ui::slider({.id = id, .rect = UiRect::fill(), .handle = false, .interactable = false}),
-                                   Ui::text({.id = id + "Text", .rect = UiRect::fill(), .text = "", .style = "caption", .fontSize = fontSize})}});
+                                   Ui::text({.id = id + "Text", .rect = UiRect::fill(), .text = "", .style = "button", .fontSize = fontSize})}});
 }
 
 inline UiSliderReservedCard* bindReservedCardSlider(UiBindings& ui, const std::string& id) {

@@ -14,6 +14,7 @@
 #include "Meta/ShowingRatingMeta.h"
 #include "Meta/StartupPopupQueuingMeta.h"
 #include "Templates/Lobby/PageHeroLook.h"
+#include "Templates/Lobby/PageRelicLook.h"
 #include "Templates/ShopTemplates.h"
 #include "ZorvFoundation/Ui/CanvasLocal.h"
 #include "ZorvFoundation/Ui/NotificationNode.h"
@@ -106,6 +107,8 @@ UiNode pageNode(int index) {
         children.push_back(worldPageContent());
     else if (index == LobbyMainPanel::PAGE_HERO_INDEX)
         children.push_back(heroPageContent());
+    else if (index == LobbyMainPanel::PAGE_RELIC_INDEX)
+        children.push_back(relicPageContent());
     else
         children.push_back(Ui::text({.id = "note" + key, .rect = UiRect::center({900, 200}), .text = look.note, .style = "body"}));
     children.push_back(Ui::image({.id = "dot" + key, .rect = UiRect::at({1, 1}, {-40, -80}, {40, 40}), .active = false, .color = Color::rgba8(230, 40, 40), .sprite = "dot", .raycastTarget = false}));
@@ -230,6 +233,7 @@ void bindLobbyPanel(Scene& scene, UiBindings& ui) {
     }
     bindWorldPage(ui);
     bindHeroPage(ui);
+    bindRelicPage(ui);
     panel->bgmRelic = addMusic(scene, "BgmRelic", "bgm_relic");
     panel->bgmBattle = addMusic(scene, "BgmBattle", "bgm_battle");
     panel->bgmResearch = addMusic(scene, "BgmResearch", "bgm_research");
@@ -272,6 +276,7 @@ void registerLobbyScene() {
     registered = true;
     registerIslands();
     registerHeroPageTemplates();
+    registerRelicPageTemplates();
     SceneManager::registerScene(SceneSwitcher::kSceneLobby, buildLobbyScene);
 }
 
