@@ -10,6 +10,7 @@
 #include "Popup/HeroPanels.h"
 #include "Popup/LobbyHeroCells.h"
 #include "Popup/PopupHeroInfo.h"
+#include "Popup/PopupSelectHeroSkin.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Ui/Popup.h"
 #include "engine/ui/Button.h"
@@ -229,6 +230,20 @@ TEST_F(HeroPage, TheTalentTabUpgradesAndUnlocksATalentReachedInOneStep) {
     EXPECT_TRUE(HeroRoster::isHeroTalentUnlocked(10));
 }
 
+// Coins spent elsewhere leave the talent tab's button live: the tap checks again and pays nothing.
+TEST_F(HeroPage, TheTalentTabsUpgradeLeftLiveByASpendElsewhereRefusesAndSpendsNothing) {
+    HeroRoster::reservedCards().setReservedCards(1, 4);
+    ResourceCoin::setValue(500);
+    openHero(1);
+    ASSERT_TRUE(popupWidget("buttonTalentUpgrade")->getComponent<Button>()->isInteractable());
+    ResourceCoin::setValue(499, true); // no event reaches the popup
+    tapInPopup("buttonTalentUpgrade");
+    EXPECT_NE(lastToast().find("Not enough"), std::string::npos) << lastToast();
+    EXPECT_EQ(ResourceCoin::value(), 499);
+    EXPECT_EQ(level(1), 1);
+    EXPECT_EQ(cards(1), 4);
+}
+
 TEST_F(HeroPage, EquipmentRowsLevelUpOnceOrInABatchSpendingTheRightStones) {
     const HeroAsset& hero = *HeroRoster::getHeroAsset(2); // level 2: equipment caps at 10
     EquipmentForge::setReserveStone(hero.profession, 5 + 9 + 13);
@@ -267,6 +282,38 @@ TEST_F(HeroPage, TheHeroListTabShowsEveryHeroAndTheCardsTabTheGrid) {
     EXPECT_FALSE(widget("HeroRow1")->findDescendant("markerLocked")->activeSelf());
     tap("tabHeroCards");
     EXPECT_FALSE(widget("subPageHero")->activeInHierarchy());
+}
+
+TEST_F(HeroPage, ASkinIsPickedAndPreviewedAndOnlyUnlockedSkinsOfOwnedHeroesAreWorn) {
+    auto tapSkin = [&](const std::string& id) {
+        PopupSelectHeroSkin* popup = PopupSelectHeroSkin::instance();
+        ASSERT_NE(popup, nullptr);
+        world.tap(Keldo::Testing::centreOf(popup->gameObject()->findDescendant(id)));
+        world.steps(2);
+    };
+    HeroRoster::setSkinUnlocked(2, 2);
+    openHero(2);
+    tapInPopup("buttonSkin");
+    world.advance(0.6);
+    PopupSelectHeroSkin* skins = PopupSelectHeroSkin::instance();
+    ASSERT_NE(skins, nullptr);
+    EXPECT_EQ(skins->previewedSkin(), 1);
+    GameObject* root = skins->gameObject();
+    EXPECT_TRUE(root->findDescendant("skin1Picked")->activeSelf());
+    EXPECT_FALSE(root->findDescendant("skin2Price")->activeSelf()) << "unlocked: no price";
+    EXPECT_TRUE(root->findDescendant("skin3Price")->activeSelf());
+
+    tapSkin("skin3");
+    EXPECT_EQ(HeroRoster::getPickedUpSkin(2), 1) << "a locked skin is not worn";
+    tapSkin("skin2");
+    EXPECT_EQ(HeroRoster::getPickedUpSkin(2), 2);
+    EXPECT_EQ(skins->previewedSkin(), 2);
+    EXPECT_TRUE(root->findDescendant("skin2Picked")->activeSelf());
+    EXPECT_FALSE(root->findDescendant("skin1Picked")->activeSelf());
+    tapSkin("skin2");
+    EXPECT_EQ(skins->previewedSkin(), 2) << "the current skin again changes nothing";
+    tapSkin("skin1");
+    EXPECT_EQ(HeroRoster::getPickedUpSkin(2), 1) << "the hero's own look can be worn again";
 }
 
 TEST_F(HeroPage, ScreenshotsOfTheGridAndTheDetailPopup) {
