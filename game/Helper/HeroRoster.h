@@ -48,6 +48,8 @@ public:
     LevelStore mLevel;
     FormationSlots<HeroRoster, HeroAsset> mFormation;
 
+    // Whether init has published the stores (a lobby built without the player's data has none).
+    static bool isPublished() { return level_ != nullptr && reserveCard_ != nullptr; }
     static LevelStore& heroLevelStore();
     static ReservedCards<HeroRoster>& reservedCards();
     // Fights and run parties read its listSlottedAsset(), at most kFormationSlots heroes.

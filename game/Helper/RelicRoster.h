@@ -44,6 +44,8 @@ public:
     ReservedCards<RelicRoster> mReserveCard;
     FormationSlots<RelicRoster, RelicAsset> mFormation;
 
+    // Whether lateInit has published the stores.
+    static bool isPublished() { return published_ != nullptr; }
     static LevelStore& relicLevelStore();
     static ReservedCards<RelicRoster>& reservedCards();
     static FormationSlots<RelicRoster, RelicAsset>& relicFormation();

@@ -14,6 +14,7 @@
 #include "Helper/TalentTree.h"
 #include "Helper/TextFormat.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
+#include "ZorvFoundation/Ui/ItemNode.h"
 #include "ZorvFoundation/Ui/ItemNode3.h"
 #include "ZorvFoundation/Ui/Popup.h"
 #include "ZorvFoundation/Utility/EventBus.h"
@@ -69,6 +70,24 @@ float heroStatValue(const HeroAsset& hero, StatType stat) {
     const BuffValue total = (base ? *base : BuffValue{}) + BuffValue{0.f, 0.1f * float(heroLevel(hero))} +
                             EquipmentForge::getStatBuffValueByLevel(hero, stat) + talent;
     return total.finalValue();
+}
+
+// --- ILvHeroTalent ---
+
+void ILvHeroTalent::setData(const HeroTalentAsset& talent, int talentIndex, int heroLevel) {
+    const int unlockLevel = HeroRoster::getUnlockLevelForTalent(talentIndex);
+    if (markerLocked) markerLocked->setActive(heroLevel < unlockLevel);
+    if (nodeHudBgLevel) nodeHudBgLevel->setPositive(heroLevel >= unlockLevel);
+    setText(textEffect, talent.buff.getFormattedContent());
+    setText(textLevelEnable, std::to_string(unlockLevel));
+}
+
+void ILvHeroTalent::remapReferences(const CloneMap& map) {
+    Component::remapReferences(map);
+    textEffect = map.map(textEffect);
+    textLevelEnable = map.map(textLevelEnable);
+    markerLocked = map.map(markerLocked);
+    nodeHudBgLevel = map.map(nodeHudBgLevel);
 }
 
 // --- IlvHeroTalent ---

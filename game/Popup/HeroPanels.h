@@ -19,7 +19,26 @@ class Text;
 namespace Keldo {
 
 struct HeroAsset;
+struct HeroTalentAsset;
+class ItemNode;
 class ItemNode3;
+
+// A talent of a hero with the level that unlocks it, for a hero at a given level.
+class ILvHeroTalent : public Engine::Component {
+public:
+    KELDO_CLONEABLE(ILvHeroTalent)
+    ILvHeroTalent() = default;
+
+    Engine::Ref<Engine::Text> textEffect, textLevelEnable;
+    Engine::Ref<Engine::GameObject> markerLocked;
+    Engine::Ref<ItemNode> nodeHudBgLevel;
+
+    void setData(const HeroTalentAsset& talent, int talentIndex, int heroLevel);
+    void remapReferences(const Engine::CloneMap& map) override;
+
+protected:
+    ILvHeroTalent(const ILvHeroTalent&) = default;
+};
 
 // One talent of a hero: locked until the hero reaches its level. Reaching it (also past it in
 // one step) stores the unlock.

@@ -92,7 +92,7 @@ void ILvLobbyHeroBase::setData(const HeroAsset* hero) {
 }
 
 void ILvLobbyHeroBase::updateUi() {
-    if (!heroAsset_) return;
+    if (!heroAsset_ || !HeroRoster::isPublished()) return;
     const HeroCellState s = HeroCellState::of(*heroAsset_);
     isOwned = s.owned;
     level = s.level;
@@ -129,7 +129,7 @@ void ILvLobbyHero::setData(const HeroAsset* hero) {
 
 void ILvLobbyHero::updateUi() {
     ILvLobbyHeroBase::updateUi();
-    if (!heroAsset_) return;
+    if (!heroAsset_ || !HeroRoster::isPublished()) return;
     show(markerLocked, !isOwned);
     for (auto& image : listTintLockingGraphic)
         if (image) image->setTint(isOwned ? Color::white() : lockedTint());
@@ -181,7 +181,7 @@ void ILvLobbyHeroCard::setData(const HeroAsset* hero) {
 }
 
 void ILvLobbyHeroCard::updateUi() {
-    if (!heroAsset) return;
+    if (!heroAsset || !HeroRoster::isPublished()) return;
     const HeroCellState s = HeroCellState::of(*heroAsset);
     isOwned = s.owned;
     level = s.owned ? s.level : kNotOwnedLevel;
@@ -259,6 +259,7 @@ void UiListHeroCard::updateListOwnedHero(ElementType filter) { updateList(true, 
 void UiListHeroCard::updateListNotOwnedHero(ElementType filter) { updateList(false, filter); }
 
 void UiListHeroCard::updateList(bool owned, ElementType filter) {
+    if (!HeroRoster::isPublished()) return;
     auto& heroes = owned ? listOwnedHero : listNotOwnedHero;
     heroes.clear();
     for (const HeroAsset& hero : PersistenceAsset::instance().listHero) {
@@ -298,6 +299,7 @@ void UiListHeroCard::sortingByLevel(bool ascending) {
 // Grade first, level within a grade; a stable sort keeps equal heroes in data order, so the grid
 // does not shuffle on every tap.
 void UiListHeroCard::sortLists() {
+    if (!HeroRoster::isPublished()) return;
     auto levelOf = [](const HeroAsset* h) { return HeroRoster::heroLevelStore().getLevel(h->id, 0); };
     const bool gradeUp = isGradeAscending, levelUp = isLevelAscending;
     auto before = [&](const HeroAsset* a, const HeroAsset* b) {
@@ -322,6 +324,7 @@ void UiListHeroCard::rebuildLayout() {
 }
 
 bool UiListHeroCard::hasNotification() const {
+    if (!HeroRoster::isPublished()) return false;
     for (const HeroAsset& hero : PersistenceAsset::instance().listHero)
         if (HeroCellState::of(hero).hasRedDot) return true;
     return false;
@@ -341,6 +344,7 @@ void UiListHeroCard::remapReferences(const CloneMap& map) {
 // --- UiTitleHeroCount ---
 
 void UiTitleHeroCount::refresh() {
+    if (!HeroRoster::isPublished()) return;
     const auto& heroes = PersistenceAsset::instance().listHero;
     const auto owned = std::count_if(heroes.begin(), heroes.end(),
                                      [](const HeroAsset& h) { return HeroRoster::heroLevelStore().getLevel(h.id, 0) > 0; });

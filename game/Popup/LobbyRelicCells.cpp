@@ -50,7 +50,7 @@ void ILvLobbyRelic::setData(const RelicAsset* relic) {
 }
 
 void ILvLobbyRelic::updateUi() {
-    if (!relicAsset) return;
+    if (!relicAsset || !RelicRoster::isPublished()) return;
     const int level = relicLevel(*relicAsset);
     isOwned = level > 0;
     if (textLevel) {
@@ -71,6 +71,7 @@ void ILvLobbyRelic::updateUi() {
 }
 
 void ILvLobbyRelic::updateUiMarkerUpgradable() {
+    if (!RelicRoster::isPublished()) return;
     if (relicAsset) show(markPickedUp, isEquipped(*relicAsset));
     const UiLobbySelectedRelic* selected = UiLobbySelectedRelic::instance();
     show(frameSelecting, relicAsset && selected && selected->relicAsset && selected->relicAsset->id == relicAsset->id);
@@ -170,6 +171,7 @@ void ILvLobbyEquippedRelic::remapReferences(const CloneMap& map) {
 }
 
 void UiLobbyEquippedRelic::refresh() {
+    if (!RelicRoster::isPublished()) return;
     const auto& slots = RelicRoster::relicFormation().listCurrentAsset;
     for (std::size_t i = 0; i < listItemEquipped.size(); ++i)
         if (listItemEquipped[i]) listItemEquipped[i]->setData(i < slots.size() ? slots[i] : nullptr);
@@ -212,7 +214,7 @@ void UiLobbySelectedRelic::setData(const RelicAsset* relic) {
 }
 
 void UiLobbySelectedRelic::refresh() {
-    if (!relicAsset) return;
+    if (!relicAsset || !RelicRoster::isPublished()) return;
     level = relicLevel(*relicAsset);
     const bool owned = level > 0;
     preview(level);

@@ -182,7 +182,7 @@ UiNode talentRow(int i) {
     return Ui::image({.id = id, .rect = UiRect::at({0.5f, 1}, {0, -200.f - 74.f * float(i)}, {820, 66}), .color = kCell,
                       .raycastTarget = false,
                       .children = {label(id + "Level", "", UiRect::at({0, 0.5f}, {70, 0}, {120, 60}), "heading", 28),
-                                   label(id + "Text", "", UiRect::at({0, 0.5f}, {450, 0}, {620, 60}), "bodyLeft", 24),
+                                   label(id + "Text", "", UiRect::at({0, 0.5f}, {200, 0}, {540, 60}), "bodyLeft", 24),
                                    Ui::image({.id = id + "Locked", .rect = UiRect::at({1, 0.5f}, {-40, 0}, {44, 44}), .sprite = "lock icon",
                                               .raycastTarget = false})}});
 }

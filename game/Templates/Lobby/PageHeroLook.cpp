@@ -22,6 +22,8 @@ using PopupLook::label;
 namespace {
 constexpr Vec2 kCardSize{168, 216};
 constexpr int kColumns = 6;
+// The hero list fits the page without scrolling, which would take the page swipes.
+constexpr Vec2 kRowSize{520, 104};
 constexpr float kGridWidth = kColumns * 168.f + (kColumns - 1) * 6.f;
 const Color kDot = Color::rgba8(230, 40, 40);
 
@@ -80,20 +82,19 @@ void bindCard(UiBindings& ui) {
 
 UiNode rowSpec() {
     return Ui::button(
-        {.id = "HeroRow", .rect = UiRect::center({1000, 112}), .element = UiElement{.preferredWidth = 1000, .preferredHeight = 112},
-         .skin = "plain", .tint = Color{1, 1, 1, 0},
+        {.id = "HeroRow", .rect = UiRect::center(kRowSize), .skin = "plain", .tint = Color{1, 1, 1, 0},
          .children = {Ui::image({.id = "frame", .rect = UiRect::fill(), .color = PopupLook::kCell, .raycastTarget = false}),
-                      Ui::image({.id = "picture", .rect = UiRect::at({0, 0.5f}, {66, 0}, {96, 96}), .raycastTarget = false}),
-                      label("textName", "", UiRect::at({0, 0.5f}, {290, 18}, {320, 50}), "bodyLeft", 32),
-                      label("textLevel", "", UiRect::at({0, 0.5f}, {290, -26}, {320, 40}), "caption", 26),
-                      Ui::slider({.id = "sliderLevel", .rect = UiRect::at({1, 0.5f}, {-220, 0}, {300, 40}), .handle = false, .interactable = false}),
-                      label("sliderLevelText", "", UiRect::at({1, 0.5f}, {-220, 0}, {300, 40}), "caption", 24),
-                      Ui::image({.id = "markerLocked", .rect = UiRect::at({0, 0.5f}, {66, 0}, {50, 50}), .sprite = "lock icon",
+                      Ui::image({.id = "picture", .rect = UiRect::at({0, 0.5f}, {8, 0}, {88, 88}), .raycastTarget = false}),
+                      label("textName", "", UiRect::at({0, 1}, {104, -8}, {220, 44}), "bodyLeft", 28),
+                      label("textLevel", "", UiRect::at({0, 0}, {104, 8}, {120, 40}), "bodyLeft", 24),
+                      Ui::slider({.id = "sliderLevel", .rect = UiRect::at({1, 0.5f}, {-12, 0}, {180, 36}), .handle = false, .interactable = false}),
+                      label("sliderLevelText", "", UiRect::at({1, 0.5f}, {-12, 0}, {180, 36}), "button", 22),
+                      Ui::image({.id = "markerLocked", .rect = UiRect::at({0, 0.5f}, {24, 0}, {56, 56}), .sprite = "lock icon",
                                  .raycastTarget = false}),
-                      Ui::image({.id = "buttonPrice", .rect = UiRect::at({1, 0.5f}, {-220, 0}, {300, 80}), .color = Color::rgba8(60, 66, 88),
+                      Ui::image({.id = "buttonPrice", .rect = UiRect::at({1, 0.5f}, {-12, 0}, {180, 70}), .color = Color::rgba8(60, 66, 88),
                                  .raycastTarget = false,
-                                 .children = {label("buttonPriceLabel", "Find its card in chests", UiRect::fill(), "caption", 24)}}),
-                      Ui::image({.id = "markerAlarm", .rect = UiRect::at({1, 1}, {-12, -12}, {28, 28}), .color = kDot, .sprite = "dot",
+                                 .children = {label("buttonPriceLabel", "In chests", UiRect::fill(), "caption", 22)}}),
+                      Ui::image({.id = "markerAlarm", .rect = UiRect::at({1, 1}, {-4, -4}, {24, 24}), .color = kDot, .sprite = "dot",
                                  .raycastTarget = false})}});
 }
 
@@ -149,8 +150,8 @@ UiNode heroPageContent() {
                                           Ui::grid({.id = "gridNotOwnedHeroes", .rect = UiRect::center({kGridWidth, 10}), .cellSize = kCardSize,
                                                     .spacing = {6, 8}, .columns = kColumns, .fit = UiFit::Height})}}));
     body.push_back(Ui::image({.id = "subPageHero", .rect = {{0, 0}, {1, 1}, {0.5f, 1}, {0, -260}, {0, -260}}, .color = Color::rgba8(36, 52, 70),
-                              .children = {Ui::scroll({.id = "heroListScroll", .rect = UiRect::fill(10), .color = Color::clear(),
-                                                       .content = UiLayout::vertical(10, {}, TextAnchor::UpperCenter)})}}));
+                              .children = {Ui::grid({.id = "heroList", .rect = UiRect::fill(10), .cellSize = kRowSize, .spacing = {12, 8},
+                                                     .align = TextAnchor::UpperCenter, .columns = 2})}}));
     return Ui::panel({.id = "heroPage", .rect = UiRect::fill(), .children = std::move(body)});
 }
 
@@ -175,7 +176,7 @@ void bindHeroPage(UiBindings& ui) {
     for (const FilterLook& f : kFilters) PopupLook::clickIndex(ui, f.id, grid, &UiListHeroCard::onClickSortingByElemental, int(f.element));
 
     auto* list = ui.object("subPageHero").addComponent<PageHeroSubHero>();
-    list->layoutListHero = Ref<Transform>(ui.object("heroListScroll").findDescendant("Content")->transform());
+    list->layoutListHero = Ref<Transform>(ui.object("heroList").transform());
     if (PageHero* page = ui.object("PageHero").getComponent<PageHero>()) page->subPageHero = Ref<PageHeroSubLayout>(list);
     auto* gridLayout = ui.object("heroGrid").addComponent<PageHeroSubLayout>();
     for (auto [id, layout] : {std::pair<const char*, PageHeroSubLayout*>{"tabHeroCards", gridLayout}, {"tabHeroList", list}}) {
