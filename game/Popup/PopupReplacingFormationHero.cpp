@@ -14,19 +14,11 @@ namespace Keldo {
 
 using namespace Engine;
 
+// Only the frame: nothing hands the popup the formation to show, so its cells stay empty.
 void PopupReplacingFormationHero::setData(const HeroAsset* inputHero_) {
     inputHero = inputHero_;
-    const auto heroes = HeroRoster::heroFormation().listSlottedAsset();
-    for (std::size_t i = 0; i < listCell.size(); ++i) {
-        ILvReplacingFormationHero* cell = listCell[i].get();
-        if (!cell) continue;
-        const HeroAsset* hero = i < heroes.size() ? heroes[i] : nullptr;
-        cell->gameObject()->setActive(hero != nullptr);
-        if (hero) {
-            cell->setData(hero);
-            if (cell->frame) cell->frame->setSprite(hero->preview);
-        }
-    }
+    for (auto& cell : listCell)
+        if (cell) cell->gameObject()->setActive(false);
 }
 
 void PopupReplacingFormationHero::remapReferences(const CloneMap& map) {
@@ -41,7 +33,7 @@ UiNode replacingSpec() {
     std::vector<UiNode> body{label("textGuide", "Choose the hero to replace", UiRect::at({0.5f, 1}, {0, -150}, {800, 50}), "body", 32)};
     for (int i = 0; i < HeroRoster::kFormationSlots; ++i) {
         const std::string id = "formationHero" + std::to_string(i);
-        body.push_back(Ui::button({.id = id, .rect = UiRect::at({0.5f, 1}, {-260.f + 260.f * float(i % 3), -230.f - 250.f * float(i / 3)}, {230, 230}),
+        body.push_back(Ui::button({.id = id, .rect = UiRect::at({0.5f, 1}, {-260.f + 260.f * float(i % 3), -230.f - 250.f * float(i / 3)}, {230, 230}), .active = false,
                                    .skin = "plain", .tint = kCell,
                                    .children = {Ui::image({.id = id + "Picture", .rect = UiRect::fill(20), .raycastTarget = false}),
                                                 label(id + "Level", "", UiRect::bottom(40, 4), "caption", 26),
