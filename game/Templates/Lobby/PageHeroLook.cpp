@@ -133,14 +133,14 @@ UiNode heroPageContent() {
                                       UiRect::at({0.5f, 1}, {-459.f + 153.f * float(i), -300}, {146, 70})));
     std::vector<UiNode> body{tabButton("tabHeroCards", "Cards", -220), tabButton("tabHeroList", "Heroes", 220)};
     for (auto& f : filters) body.push_back(std::move(f));
-    body.push_back(Ui::button({.id = "sortGrade", .rect = UiRect::at({0.5f, 1}, {-220, -385}, {420, 70}), .label = "Grade", .skin = "secondary",
+    body.push_back(Ui::button({.id = "sortGrade", .rect = UiRect::at({0.5f, 1}, {-220, -385}, {420, 70}), .label = "By grade", .skin = "secondary",
                                .fontSize = 28.f,
-                               .children = {label("sortGradeUp", "up", UiRect::at({1, 0.5f}, {-50, 0}, {80, 60}), "caption", 24),
-                                            label("sortGradeDown", "down", UiRect::at({1, 0.5f}, {-50, 0}, {80, 60}), "caption", 24)}}));
-    body.push_back(Ui::button({.id = "sortLevel", .rect = UiRect::at({0.5f, 1}, {220, -385}, {420, 70}), .label = "Level", .skin = "secondary",
+                               .children = {label("sortGradeUp", "low first", UiRect::at({1, 0.5f}, {-16, 0}, {150, 60}), "caption", 24),
+                                            label("sortGradeDown", "high first", UiRect::at({1, 0.5f}, {-16, 0}, {150, 60}), "caption", 24)}}));
+    body.push_back(Ui::button({.id = "sortLevel", .rect = UiRect::at({0.5f, 1}, {220, -385}, {420, 70}), .label = "By level", .skin = "secondary",
                                .fontSize = 28.f,
-                               .children = {label("sortLevelUp", "up", UiRect::at({1, 0.5f}, {-50, 0}, {80, 60}), "caption", 24),
-                                            label("sortLevelDown", "down", UiRect::at({1, 0.5f}, {-50, 0}, {80, 60}), "caption", 24)}}));
+                               .children = {label("sortLevelUp", "low first", UiRect::at({1, 0.5f}, {-16, 0}, {150, 60}), "caption", 24),
+                                            label("sortLevelDown", "high first", UiRect::at({1, 0.5f}, {-16, 0}, {150, 60}), "caption", 24)}}));
     body.push_back(Ui::vbox({.id = "heroGrid", .rect = {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -440}, {kGridWidth, 1240}}, .spacing = 8,
                              .align = TextAnchor::UpperCenter,
                              .children = {label("textOwnedHeroes", "Owned", UiRect::center({kGridWidth, 44}), "heading", 30),
