@@ -48,6 +48,16 @@ public:
     LevelStore mLevel;
     FormationSlots<HeroRoster, HeroAsset> mFormation;
 
+    // Whether init has published the stores (a lobby built without the player's data has none).
+    static bool isPublished() { return level_ != nullptr && reserveCard_ != nullptr; }
+    // Forgets the published stores and the owned list, as a new process starts: both point into
+    // the data registry of the world that built them (the test world's fresh start).
+    static void unpublish() {
+        level_ = nullptr;
+        reserveCard_ = nullptr;
+        formation_ = nullptr;
+        listHeroAssetOwned.clear();
+    }
     static LevelStore& heroLevelStore();
     static ReservedCards<HeroRoster>& reservedCards();
     // Fights and run parties read its listSlottedAsset(), at most kFormationSlots heroes.

@@ -44,6 +44,11 @@ public:
     ReservedCards<RelicRoster> mReserveCard;
     FormationSlots<RelicRoster, RelicAsset> mFormation;
 
+    // Whether lateInit has published the stores.
+    static bool isPublished() { return published_ != nullptr; }
+    // Forgets the published stores, as a new process starts: their formation points into the
+    // data registry of the world that published them (the test world's fresh start).
+    static void unpublish() { published_ = nullptr; }
     static LevelStore& relicLevelStore();
     static ReservedCards<RelicRoster>& reservedCards();
     static FormationSlots<RelicRoster, RelicAsset>& relicFormation();

@@ -1,14 +1,333 @@
 #include "Popup/PopupHeroInfo.h"
+
+#include <string>
+
+#include "AssetData/HeroAsset.h"
+#include "AssetData/PersistenceAsset.h"
+#include "Game/Lobby/LobbyResourceHolder.h"
+#include "Helper/EquipmentForge.h"
+#include "Helper/HeroRoster.h"
+#include "Helper/TextFormat.h"
+#include "Popup/HeroPanels.h"
+#include "Popup/LobbyHeroCells.h"
+#include "Popup/LobbyLook.h"
 #include "Popup/PopupLook.h"
+#include "Popup/PopupSelectHeroSkin.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
+#include "ZorvFoundation/Ui/ItemNode3.h"
+#include "ZorvFoundation/Ui/UiButtonTab.h"
+#include "ZorvFoundation/Utility/EventBus.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace Keldo {
 
+using namespace Engine;
+
+namespace {
+void set(const Ref<Text>& t, const std::string& s) {
+    if (t) t->setText(s);
+}
+constexpr int kTalentRows = 4;
+const StatType kEquipmentStats[3] = {StatType::Atk, StatType::Def, StatType::Hp};
+const char* const kEquipmentNames[3] = {"Weapon", "Armour", "Amulet"};
+} // namespace
+
 void PopupHeroInfo::setData(const HeroAsset* heroAsset_) {
     heroAsset = heroAsset_;
+    buildStaticUi();
+    updateUi();
 }
 
-void registerPopupHeroInfoLook() { PopupLook::thin<PopupHeroInfo>("Hero Info"); }
+void PopupHeroInfo::buildStaticUi() {
+    if (!heroAsset) return;
+    const HeroAsset& hero = *heroAsset;
+    isOwned = HeroRoster::heroLevelStore().getLevel(hero.id, 0) > 0;
+    if (UiButtonTab* tab = uiTab.get()) {
+        Ref<PopupHeroInfo> self(this);
+        tab->setData(0, [self] {
+            if (self) self->onTabChanged();
+        });
+    }
+    if (panelTalents) panelTalents->init(heroAsset);
+    if (panelEquipment) panelEquipment->init(heroAsset);
+    if (Transform* holder = previewHolder.get()) {
+        // One picture, redrawn for each hero: a second setData never stacks a second one.
+        holder->gameObject()->setActive(true);
+        if (GameObject* preview = holder->gameObject()->findChild(kPreviewName))
+            if (auto* image = preview->getComponent<Image>()) image->setSprite(hero.preview);
+    }
+    const PersistenceAsset& registry = PersistenceAsset::instance();
+    if (iconProfession)
+        if (const std::string* s = registry.mapProfession.find(hero.profession)) iconProfession->setSprite(*s);
+    if (iconElemental)
+        if (const std::string* s = registry.mapElemental.find(hero.elemental)) iconElemental->setSprite(*s);
+    if (UITop) UITop->setColor(LobbyResourceHolder::gradeColor(hero.grade));
+    if (iconStoneGrade)
+        if (const std::string* s = registry.mapStoneHeroInfoGrade.find(hero.grade)) iconStoneGrade->setSprite(*s);
+    set(textName, hero.displayName);
+    set(textProfession, HeroRoster::getStringProfession(hero.profession));
+    set(textElemental, std::string(enumName(hero.elemental)));
+    set(textLevelEquipmentAttack, "Lv." + std::to_string(EquipmentForge::getLevel(hero.id, StatType::Atk)));
+    set(textLevelEquipmentDefense, "Lv." + std::to_string(EquipmentForge::getLevel(hero.id, StatType::Def)));
+    set(textLevelEquipmentHp, "Lv." + std::to_string(EquipmentForge::getLevel(hero.id, StatType::Hp)));
+}
+
+void PopupHeroInfo::onTabChanged() {
+    const int index = uiTab ? uiTab->tabIndex() : 0;
+    if (panelTalents && panelTalents->panelRoot) panelTalents->panelRoot->setActive(index == 0);
+    if (panelEquipment && panelEquipment->panelRoot) panelEquipment->panelRoot->setActive(index == 1);
+}
+
+void PopupHeroInfo::updateUi() {
+    if (!heroAsset) return;
+    const HeroAsset& hero = *heroAsset;
+    level = HeroRoster::heroLevelStore().getLevel(hero.id, 0);
+    isOwned = level > 0;
+    set(textLevel, TextFormat::formatNumber(isOwned ? level : 99, "Lv."));
+    const float atk = heroStatValue(hero, StatType::Atk), def = heroStatValue(hero, StatType::Def),
+                hpValue = heroStatValue(hero, StatType::Hp);
+    attack = int(atk);
+    defense = int(def);
+    hp = int(hpValue);
+    power = HeroRoster::getHeroPower(hero.profession, atk, def, hpValue);
+    set(textAtk, std::to_string(attack));
+    set(textDef, std::to_string(defense));
+    set(textHp, std::to_string(hp));
+    set(textPower, std::to_string(power));
+    set(textLevelEquipmentAttack, "Lv." + std::to_string(EquipmentForge::getLevel(hero.id, StatType::Atk)));
+    set(textLevelEquipmentDefense, "Lv." + std::to_string(EquipmentForge::getLevel(hero.id, StatType::Def)));
+    set(textLevelEquipmentHp, "Lv." + std::to_string(EquipmentForge::getLevel(hero.id, StatType::Hp)));
+    goldPrice = HeroRoster::getLevelUpgradeGoldPrice(level);
+    cardCost = HeroRoster::getUpgradeCardCost(hero);
+    reservedCards = HeroRoster::reservedCards().getReservedCards(hero.id);
+    set(textPrice, level >= HeroRoster::kMaxHeroLevel ? "Max level" : TextFormat::formatNumber(double(goldPrice)) + " coins");
+    if (uiSliderReservedCard) uiSliderReservedCard->setData(cardCost, reservedCards);
+    if (iconLevelUp) iconLevelUp->gameObject()->setActive(reservedCards >= cardCost);
+    if (panelTalents) panelTalents->refreshPrice();
+}
+
+void PopupHeroInfo::onClickButtonUpgrade() {
+    if (!heroAsset) return;
+    if (upgradeHeroLevel(*heroAsset)) setData(heroAsset);
+}
+
+void PopupHeroInfo::onClickButtonSkin() {
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) showPopupSelectHeroSkin(*canvas, heroAsset);
+}
+
+void PopupHeroInfo::onEnable() {
+    Popup::onEnable();
+    EventListenerExtensions::StartEventListener<OnHeroDataChanged>(this);
+}
+
+void PopupHeroInfo::onDisable() {
+    Popup::onDisable();
+    EventListenerExtensions::StopEventListener<OnHeroDataChanged>(this);
+}
+
+void PopupHeroInfo::Close() {
+    if (previewHolder) previewHolder->gameObject()->setActive(false);
+    close();
+}
+
+void PopupHeroInfo::remapReferences(const CloneMap& map) {
+    Popup::remapReferences(map);
+    uiTab = map.map(uiTab);
+    uiSliderReservedCard = map.map(uiSliderReservedCard);
+    panelTalents = map.map(panelTalents);
+    panelEquipment = map.map(panelEquipment);
+    previewHolder = map.map(previewHolder);
+    UITop = map.map(UITop);
+    iconStoneGrade = map.map(iconStoneGrade);
+    iconLevelUp = map.map(iconLevelUp);
+    iconProfession = map.map(iconProfession);
+    iconElemental = map.map(iconElemental);
+    textName = map.map(textName);
+    textLevel = map.map(textLevel);
+    textPower = map.map(textPower);
+    textAtk = map.map(textAtk);
+    textDef = map.map(textDef);
+    textHp = map.map(textHp);
+    textProfession = map.map(textProfession);
+    textElemental = map.map(textElemental);
+    textLevelEquipmentAttack = map.map(textLevelEquipmentAttack);
+    textLevelEquipmentDefense = map.map(textLevelEquipmentDefense);
+    textLevelEquipmentHp = map.map(textLevelEquipmentHp);
+    textPrice = map.map(textPrice);
+}
+
+namespace {
+using namespace PopupLook;
+
+UiNode statRow(const std::string& id, const std::string& name, float y) {
+    return Ui::panel({.id = id + "Row", .rect = UiRect::at({0.5f, 1}, {0, y}, {820, 52}),
+                      .children = {label(id + "Name", name, UiRect::at({0, 0.5f}, {130, 0}, {260, 52}), "bodyLeft", 32),
+                                   label(id, "", UiRect::at({0.5f, 0.5f}, {20, 0}, {220, 52}), "heading", 34),
+                                   label(id + "Level", "", UiRect::at({1, 0.5f}, {-90, 0}, {180, 52}), "caption", 28)}});
+}
+
+UiNode tabButton(int i, const std::string& text, float x) {
+    const std::string id = "tab" + std::to_string(i);
+    return Ui::button({.id = id, .rect = UiRect::at({0.5f, 1}, {x, -870}, {380, 90}), .label = text, .skin = "secondary",
+                       .children = {Ui::image({.id = id + "On", .rect = UiRect::bottom(8), .color = kGold, .raycastTarget = false}),
+                                    Ui::panel({.id = id + "Off", .rect = UiRect::bottom(8)})}});
+}
+
+UiNode talentRow(int i) {
+    const std::string id = "talent" + std::to_string(i);
+    return Ui::image({.id = id, .rect = UiRect::at({0.5f, 1}, {0, -200.f - 74.f * float(i)}, {820, 66}), .color = kCell,
+                      .raycastTarget = false,
+                      .children = {label(id + "Level", "", UiRect::at({0, 0.5f}, {70, 0}, {120, 60}), "heading", 28),
+                                   label(id + "Text", "", UiRect::at({0, 0.5f}, {200, 0}, {540, 60}), "bodyLeft", 24),
+                                   Ui::image({.id = id + "Locked", .rect = UiRect::at({1, 0.5f}, {-40, 0}, {44, 44}), .sprite = "lock icon",
+                                              .raycastTarget = false})}});
+}
+
+UiNode equipmentRow(int i) {
+    const std::string id = "equipment" + std::to_string(i);
+    return Ui::image(
+        {.id = id, .rect = UiRect::at({0.5f, 1}, {0, -60.f - 150.f * float(i)}, {820, 140}), .color = kCell, .raycastTarget = false,
+         .children = {label(id + "Name", kEquipmentNames[i], UiRect::at({0, 1}, {110, -30}, {200, 50}), "heading", 30),
+                      label(id + "Level", "", UiRect::at({0, 1}, {290, -30}, {160, 50}), "body", 28),
+                      label(id + "Value", "", UiRect::at({0, 0}, {110, 40}, {200, 50}), "body", 28),
+                      Ui::image({.id = id + "Stone", .rect = UiRect::at({0, 0}, {260, 40}, {44, 44}), .sprite = "enhancement stone",
+                                 .raycastTarget = false}),
+                      label(id + "Price", "", UiRect::at({0, 0}, {370, 40}, {160, 50}), "body", 28),
+                      // Not owned / upgradable / at the hero level's cap.
+                      label(id + "Locked", "Get this hero first", UiRect::at({1, 0.5f}, {-170, 0}, {320, 60}), "caption", 26),
+                      Ui::panel({.id = id + "Buttons", .rect = UiRect::at({1, 0.5f}, {-170, 0}, {320, 120}),
+                                 .children = {button(id + "Up", "Level up", UiRect::at({0, 0.5f}, {0, 0}, {150, 90})),
+                                              button(id + "Batch", "Max", UiRect::at({1, 0.5f}, {0, 0}, {150, 90}), "secondary")}}),
+                      label(id + "Cap", "", UiRect::at({1, 0.5f}, {-170, 0}, {320, 60}), "caption", 26)}});
+}
+
+UiNode heroInfoSpec() {
+    std::vector<UiNode> talents{label("textSkillName", "", UiRect::at({0.5f, 1}, {0, -30}, {820, 50}), "heading", 32),
+                                label("textSkillCooldown", "", UiRect::at({0.5f, 1}, {0, -75}, {820, 40}), "caption", 26),
+                                label("textSkillDescription", "", UiRect::at({0.5f, 1}, {0, -130}, {820, 70}), "body", 26)};
+    for (int i = 0; i < kTalentRows; ++i) talents.push_back(talentRow(i));
+    talents.push_back(button("buttonTalentUpgrade", "Level up", UiRect::at({0.5f, 0}, {0, 20}, {420, 100})));
+    talents.push_back(label("textTalentPrice", "", UiRect::at({0.5f, 0}, {330, 70}, {220, 40}), "caption", 26));
+    talents.push_back(Ui::image({.id = "talentAlarm", .rect = UiRect::at({0.5f, 0}, {200, 110}, {30, 30}), .color = Color::rgba8(230, 40, 40),
+                                 .sprite = "dot", .raycastTarget = false}));
+    std::vector<UiNode> equipment;
+    for (int i = 0; i < 3; ++i) equipment.push_back(equipmentRow(i));
+    equipment.push_back(Ui::image({.id = "equipmentAlarm", .rect = UiRect::at({1, 1}, {-20, -20}, {30, 30}), .color = Color::rgba8(230, 40, 40),
+                                   .sprite = "dot", .raycastTarget = false}));
+
+    std::vector<UiNode> top{Ui::panel({.id = "previewHolder", .rect = UiRect::at({0, 1}, {40, -30}, {230, 230}),
+                                       .children = {Ui::image({.id = PopupHeroInfo::kPreviewName, .rect = UiRect::fill(), .raycastTarget = false})}}),
+                            label("textName", "", UiRect::at({0, 1}, {300, -25}, {480, 64}), "bodyLeft", 48),
+                            label("textLevel", "", UiRect::at({0, 1}, {300, -95}, {300, 50}), "bodyLeft", 34),
+                            Ui::image({.id = "iconProfession", .rect = UiRect::at({0, 1}, {300, -160}, {50, 50}), .raycastTarget = false}),
+                            label("textProfession", "", UiRect::at({0, 1}, {360, -160}, {200, 50}), "bodyLeft", 28),
+                            Ui::image({.id = "iconElemental", .rect = UiRect::at({0, 1}, {570, -160}, {50, 50}), .raycastTarget = false}),
+                            label("textElemental", "", UiRect::at({0, 1}, {630, -160}, {200, 50}), "bodyLeft", 28),
+                            Ui::image({.id = "iconStoneGrade", .rect = UiRect::at({1, 1}, {-30, -40}, {70, 70}), .raycastTarget = false}),
+                            label("textPowerName", "Power", UiRect::at({0, 1}, {300, -225}, {120, 50}), "bodyLeft", 30),
+                            label("textPower", "", UiRect::at({0, 1}, {420, -225}, {200, 50}), "bodyLeft", 36)};
+    return frame("Hero", {980, 1720},
+                 {Ui::image({.id = "UITop", .rect = UiRect::top(300, 110), .color = Color::rgba8(44, 50, 70), .raycastTarget = false,
+                             .children = std::move(top)}),
+                  statRow("textAtk", "Attack", -450), statRow("textDef", "Defense", -510), statRow("textHp", "HP", -570),
+                  LobbyLook::reservedCardSlider("sliderCards", UiRect::at({0.5f, 1}, {-170, -650}, {420, 44})),
+                  Ui::image({.id = "iconLevelUp", .rect = UiRect::at({0.5f, 1}, {70, -650}, {50, 50}), .color = Color::rgba8(90, 220, 90),
+                             .sprite = "arrow up", .raycastTarget = false}),
+                  button("buttonUpgrade", "Level up", UiRect::at({0.5f, 1}, {250, -650}, {300, 90})),
+                  label("textPrice", "", UiRect::at({0.5f, 1}, {250, -720}, {300, 40}), "caption", 26),
+                  button("buttonSkin", "Skins", UiRect::at({0.5f, 1}, {-170, -750}, {220, 70}), "secondary"),
+                  tabButton(0, "Talents", -200), tabButton(1, "Equipment", 200),
+                  Ui::panel({.id = "panelTalents", .rect = UiRect::at({0.5f, 1}, {0, -930}, {860, 760}), .children = std::move(talents)}),
+                  Ui::panel({.id = "panelEquipment", .rect = UiRect::at({0.5f, 1}, {0, -930}, {860, 760}), .children = std::move(equipment)}),
+                  UiPieces::closeButton()});
+}
+
+void bindHeroInfo(UiBindings& ui) {
+    auto* p = ui.root().addComponent<PopupHeroInfo>();
+    animate(ui);
+    auto* tab = ui.root().addComponent<UiButtonTab>();
+    for (int i = 0; i < 2; ++i) {
+        const std::string id = "tab" + std::to_string(i);
+        auto* node = ui.object(id).addComponent<ItemNode>();
+        node->itemPositive = Ref<GameObject>(&ui.object(id + "On"));
+        node->itemNegative = Ref<GameObject>(&ui.object(id + "Off"));
+        tab->listButtonTab.emplace_back(node);
+        clickIndex(ui, id, tab, &UiButtonTab::onClickTab, i);
+    }
+    p->uiTab = Ref<UiButtonTab>(tab);
+    p->uiSliderReservedCard = Ref<UiSliderReservedCard>(LobbyLook::bindReservedCardSlider(ui, "sliderCards"));
+
+    auto* talents = ui.object("panelTalents").addComponent<PanelTalents>();
+    talents->panelRoot = Ref<GameObject>(&ui.object("panelTalents"));
+    talents->alarm = Ref<GameObject>(&ui.object("talentAlarm"));
+    for (int i = 0; i < kTalentRows; ++i) {
+        const std::string id = "talent" + std::to_string(i);
+        auto* row = ui.object(id).addComponent<IlvHeroTalent>();
+        row->textLevel = ref<Text>(ui, id + "Level");
+        row->TextInforTalent = ref<Text>(ui, id + "Text");
+        row->makerLocked = Ref<GameObject>(&ui.object(id + "Locked"));
+        talents->listItemTalent.emplace_back(row);
+    }
+    talents->textSkillName = ref<Text>(ui, "textSkillName");
+    talents->textSkillCooldown = ref<Text>(ui, "textSkillCooldown");
+    talents->textSkillDescription = ref<Text>(ui, "textSkillDescription");
+    talents->textPrice = ref<Text>(ui, "textTalentPrice");
+    talents->buttonUpgrade = buttonRef(ui, "buttonTalentUpgrade");
+    ui.onClick("buttonTalentUpgrade", talents, &PanelTalents::onClickUpgrade);
+    p->panelTalents = Ref<PanelTalents>(talents);
+
+    auto* equipment = ui.object("panelEquipment").addComponent<PanelEquipment>();
+    equipment->panelRoot = Ref<GameObject>(&ui.object("panelEquipment"));
+    equipment->alarm = Ref<GameObject>(&ui.object("equipmentAlarm"));
+    for (int i = 0; i < 3; ++i) {
+        const std::string id = "equipment" + std::to_string(i);
+        auto* row = ui.object(id).addComponent<ILvHeroEquipment>();
+        row->statBuff = kEquipmentStats[i];
+        row->textLevel = ref<Text>(ui, id + "Level");
+        row->textValueBuff = ref<Text>(ui, id + "Value");
+        row->textPrice = ref<Text>(ui, id + "Price");
+        row->textLevelRequireToLevelUp = ref<Text>(ui, id + "Cap");
+        row->iconCurrency = ref<Image>(ui, id + "Stone");
+        auto* node = ui.object(id + "Locked").addComponent<ItemNode3>();
+        node->item1 = Ref<GameObject>(&ui.object(id + "Locked"));
+        node->item2 = Ref<GameObject>(&ui.object(id + "Buttons"));
+        node->item3 = Ref<GameObject>(&ui.object(id + "Cap"));
+        row->nodeUpgrade = Ref<ItemNode3>(node);
+        ui.onClick(id + "Up", row, &ILvHeroEquipment::onClickLevelUp);
+        ui.onClick(id + "Batch", row, &ILvHeroEquipment::onClickBatchLevelUp);
+        equipment->listILvEquipment.emplace_back(row);
+    }
+    p->panelEquipment = Ref<PanelEquipment>(equipment);
+
+    p->previewHolder = Ref<Transform>(ui.object("previewHolder").transform());
+    p->UITop = ref<Image>(ui, "UITop");
+    p->iconStoneGrade = ref<Image>(ui, "iconStoneGrade");
+    p->iconLevelUp = ref<Image>(ui, "iconLevelUp");
+    p->iconProfession = ref<Image>(ui, "iconProfession");
+    p->iconElemental = ref<Image>(ui, "iconElemental");
+    p->textName = ref<Text>(ui, "textName");
+    p->textLevel = ref<Text>(ui, "textLevel");
+    p->textPower = ref<Text>(ui, "textPower");
+    p->textAtk = ref<Text>(ui, "textAtk");
+    p->textDef = ref<Text>(ui, "textDef");
+    p->textHp = ref<Text>(ui, "textHp");
+    p->textProfession = ref<Text>(ui, "textProfession");
+    p->textElemental = ref<Text>(ui, "textElemental");
+    p->textLevelEquipmentAttack = ref<Text>(ui, "textAtkLevel");
+    p->textLevelEquipmentDefense = ref<Text>(ui, "textDefLevel");
+    p->textLevelEquipmentHp = ref<Text>(ui, "textHpLevel");
+    p->textPrice = ref<Text>(ui, "textPrice");
+    ui.onClick("buttonUpgrade", p, &PopupHeroInfo::onClickButtonUpgrade);
+    ui.onClick("buttonSkin", p, &PopupHeroInfo::onClickButtonSkin);
+    ui.onClick("close", p, &PopupHeroInfo::Close);
+}
+} // namespace
+
+void registerPopupHeroInfoLook() { PopupLook::add<PopupHeroInfo>(&heroInfoSpec, &bindHeroInfo); }
 
 Popup* showPopupHeroInfo(CanvasGlobal& canvas, const HeroAsset* heroAsset) {
     auto* popup = canvas.open<PopupHeroInfo>();

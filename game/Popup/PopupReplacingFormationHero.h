@@ -1,20 +1,27 @@
 #pragma once
+#include <vector>
+
 #include "ZorvFoundation/Ui/Popup.h"
+#include "engine/core/Object.h"
 
 namespace Keldo {
 
 struct HeroAsset;
+class ILvReplacingFormationHero;
 
-// Puts a hero into the formation in place of another. Until its own screen is built it shows a title
-// and a close button.
+// Shows the formation's heroes for a new hero to take the place of one. The replacement itself
+// is not made yet: choosing a cell changes nothing.
 class PopupReplacingFormationHero : public PopupSingleton<PopupReplacingFormationHero> {
 public:
     KELDO_POPUP_CLASS(PopupReplacingFormationHero)
     PopupReplacingFormationHero() = default;
 
-    void setData(const HeroAsset* inputHero_);
-
+    std::vector<Engine::Ref<ILvReplacingFormationHero>> listCell;
     const HeroAsset* inputHero = nullptr;
+
+    void setData(const HeroAsset* inputHero_);
+    void onCellChosen(ILvReplacingFormationHero*) {}
+    void remapReferences(const Engine::CloneMap& map) override;
 
 protected:
     PopupReplacingFormationHero(const PopupReplacingFormationHero&) = default;

@@ -1,6 +1,8 @@
 // The game's statics that outlive a test, started afresh in every test world as a new process
 // would start them (see TestWorld::addFreshStart).
+#include "Helper/HeroRoster.h"
 #include "Helper/RatingHelper.h"
+#include "Helper/RelicRoster.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {
@@ -8,7 +10,11 @@ namespace {
 using Keldo::Engine::Testing::TestWorld;
 
 const bool registered = [] {
-    TestWorld::addFreshStart([] { Keldo::RatingHelper::init(); });
+    TestWorld::addFreshStart([] {
+        Keldo::RatingHelper::init();
+        Keldo::HeroRoster::unpublish();
+        Keldo::RelicRoster::unpublish();
+    });
     return true;
 }();
 

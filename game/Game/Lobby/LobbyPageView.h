@@ -1,6 +1,7 @@
 #pragma once
 #include "ZorvFoundation/Ui/NotificationSource.h"
 #include "ZorvFoundation/Utility/OztCallback.h"
+#include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Sequence.h"
 
@@ -43,13 +44,40 @@ protected:
     PageShop(const PageShop&) = default;
 };
 
+// One part of the hero page that a tab of the page shows.
+class PageHeroSubLayout : public Engine::Component {
+public:
+    KELDO_CLONEABLE(PageHeroSubLayout)
+    PageHeroSubLayout() = default;
+
+protected:
+    PageHeroSubLayout(const PageHeroSubLayout&) = default;
+};
+
 class PageHero : public LobbyPageView {
 public:
     KELDO_CLONEABLE(PageHero)
     PageHero() = default;
 
+    static PageHero* instance() { return instance_.get(); }
+    // The hero list; the grid under it shows when another tab hides it.
+    Engine::Ref<PageHeroSubLayout> subPageHero;
+
+    void onCreate() override { instance_ = Engine::Ref<PageHero>(this); }
+    // Shows the hero list only for its own tab.
+    void onClickTab(const PageHeroSubLayout* tapped) {
+        if (subPageHero) subPageHero->gameObject()->setActive(tapped != nullptr && tapped == subPageHero.get());
+    }
+    void remapReferences(const Engine::CloneMap& map) override {
+        LobbyPageView::remapReferences(map);
+        subPageHero = map.map(subPageHero);
+    }
+
 protected:
     PageHero(const PageHero&) = default;
+
+private:
+    static inline Engine::Ref<PageHero> instance_;
 };
 
 class PageWorld : public LobbyPageView {

@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AssetData/HeroAsset.h"
+#include "Helper/EquipmentForge.h"
+#include "Helper/HeroRoster.h"
+#include "Helper/ResourceCoin.h"
+#include "Popup/HeroPanels.h"
+#include "Popup/LobbyHeroCells.h"
+#include "Popup/PopupHeroInfo.h"
+#include "Popup/PopupSelectHeroSkin.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
+#include "ZorvFoundation/Ui/Popup.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "tests/game/Game/Lobby/LobbyTestSupport.h"
+
+using namespace Keldo;
+using namespace Keldo::Engine;
+using Keldo::Testing::LobbyWorld;
+
+namespace {
+
+const std::vector<int> kMissing{3, 9, 14, 19};
+
+// A player holding sixteen heroes at mixed levels and missing four, standing on the hero page's
+// grid of cards.
+class HeroPage : public LobbyWorld {
+protected:
+    void SetUp() override {
+        LobbyWorld::SetUp();
+        if (HasFatalFailure()) return;
+        LevelStore& levels = HeroRoster::heroLevelStore();
+        for (int id = 1; id <= 20; ++id) levels.setLevel(id, 1);
+        for (int id : kMissing) levels.setLevel(id, 0);
+        levels.setLevel(2, 2);
+        levels.setLevel(6, 3);
+        levels.setLevel(7, 3);
+        levels.setLevel(15, 4);
+        levels.setLevel(20, 5);
+        for (int id = 1; id <= 20; ++id) HeroRoster::reservedCards().setReservedCards(id, 0);
+        ResourceCoin::setValue(0);
+        tap("tabHero");
+        world.advance(1.0);
+        tap("tabHeroCards");
+    }
+
+    std::vector<int> shownIds(const std::string& gridId) {
+        std::vector<int> ids;
+        GameObject* grid = widget(gridId);
+        if (!grid) return ids;
+        for (const auto& child : grid->children())
+            if (child->activeSelf() && child->name().rfind("HeroCard", 0) == 0) ids.push_back(std::stoi(child->name().substr(8)));
+        return ids;
+    }
+    std::string textOf(GameObject* root, const std::string& id) {
+        GameObject* part = root ? root->findDescendant(id) : nullptr;
+        Text* text = part ? part->getComponent<Text>() : nullptr;
+        return text ? text->text() : "";
+    }
+    std::string textOf(const std::string& id) { return textOf(lobbyRoot(), id); }
+    PopupHeroInfo* openHero(int heroId) {
+        tap("HeroCard" + std::to_string(heroId));
+        world.advance(0.6);
+        return PopupHeroInfo::instance();
+    }
+    GameObject* popupWidget(const std::string& id) {
+        PopupHeroInfo* popup = PopupHeroInfo::instance();
+        GameObject* part = popup ? popup->gameObject()->findDescendant(id) : nullptr;
+        EXPECT_NE(part, nullptr) << id;
+        return part;
+    }
+    void tapInPopup(const std::string& id) {
+        if (GameObject* part = popupWidget(id)) {
+            world.tap(Keldo::Testing::centreOf(part));
+            world.steps(2);
+        }
+    }
+    std::string lastToast() {
+        const auto& toast = CanvasGlobal::instance()->lastToast();
+        return toast ? toast->message : "";
+    }
+    int level(int id) { return HeroRoster::heroLevelStore().getLevel(id, 0); }
+    int cards(int id) { return HeroRoster::reservedCards().getReservedCards(id); }
+};
+
+} // namespace
+
+// Owned heroes come first by grade, then by level within a grade; equal heroes keep their data
+// order whatever is tapped.
+TEST_F(HeroPage, TheGridSplitsOwnedFromMissingAndSortsStablyByGradeThenLevel) {
+    struct Case {
+        std::vector<std::string> taps;
+        std::vector<int> owned, missing;
+    };
+    const std::vector<Case> cases{
+        {{}, {1, 4, 5, 2, 6, 8, 10, 11, 12, 7, 13, 16, 17, 15, 18, 20}, {3, 9, 14, 19}},
+        {{"sortGrade"}, {18, 20, 13, 16, 17, 15, 8, 10, 11, 12, 7, 1, 4, 5, 2, 6}, {19, 14, 9, 3}},
+        {{"sortLevel"}, {20, 18, 15, 13, 16, 17, 7, 8, 10, 11, 12, 6, 2, 1, 4, 5}, {19, 14, 9, 3}},
+        {{"sortGrade"}, {6, 2, 1, 4, 5, 7, 8, 10, 11, 12, 15, 13, 16, 17, 20, 18}, {3, 9, 14, 19}},
+        // A filter lists its heroes in data order until the next sort.
+        {{"filterFire"}, {1, 7, 16, 20}, {}},
+        {{"sortLevel"}, {1, 7, 16, 20}, {}},
+        {{"filterElectro"}, {15, 18}, {9}},
+        {{"filterAll"}, {1, 2, 4, 5, 6, 7, 8, 10, 11, 12, 13, 15, 16, 17, 18, 20}, {3, 9, 14, 19}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        for (const auto& id : cases[i].taps) tap(id);
+        world.step();
+        EXPECT_EQ(shownIds("gridOwnedHeroes"), cases[i].owned) << "case " << i;
+        EXPECT_EQ(shownIds("gridNotOwnedHeroes"), cases[i].missing) << "case " << i;
+    }
+}
+
+TEST_F(HeroPage, CardsShowLevelSpareCardsAndTheTitleCountFollowsANewHero) {
+    EXPECT_EQ(textOf("titleHero"), "Heroes 16/20");
+    GameObject* missing = widget("HeroCard3");
+    EXPECT_EQ(textOf(missing, "textLevel"), "99");
+    EXPECT_TRUE(missing->findDescendant("lockedMark")->activeSelf());
+
+    HeroRoster::reservedCards().setReservedCards(2, 5);
+    HeroRoster::reservedCards().updateReservedCard(3, 1); // the first card makes the hero owned
+    OnHeroDataChanged::trigger(HeroRoster::getHeroAsset(3));
+    world.step();
+    EXPECT_EQ(textOf("titleHero"), "Heroes 17/20");
+    GameObject* card = widget("HeroCard2");
+    auto* slider = card->findDescendant("sliderCardsBox")->getComponent<UiSliderReservedCard>();
+    EXPECT_EQ(slider->text(), "5/8");
+    EXPECT_FLOAT_EQ(slider->value(), 5.f / 8.f);
+    EXPECT_FALSE(card->findDescendant("iconLevelUp")->activeSelf());
+    EXPECT_FALSE(card->findDescendant("markerAlarm")->activeSelf());
+
+    // Enough cards: the level-up hint; coins one short of 1,000: still no red dot.
+    HeroRoster::reservedCards().setReservedCards(2, 8);
+    ResourceCoin::setValue(999);
+    OnHeroDataChanged::trigger(HeroRoster::getHeroAsset(2));
+    world.step();
+    EXPECT_TRUE(card->findDescendant("iconLevelUp")->activeSelf());
+    EXPECT_FALSE(card->findDescendant("markerAlarm")->activeSelf());
+    ResourceCoin::setValue(1000);
+    OnHeroDataChanged::trigger(HeroRoster::getHeroAsset(2));
+    world.step();
+    EXPECT_TRUE(card->findDescendant("markerAlarm")->activeSelf());
+}
+
+TEST_F(HeroPage, TheDetailPopupUpgradesWithCoinsAndCardsAndRefreshesTheCardsAtOnce) {
+    HeroRoster::reservedCards().setReservedCards(1, 4);
+    ResourceCoin::setValue(500);
+    PopupHeroInfo* popup = openHero(1);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->heroAsset->id, 1);
+    const HeroAsset& hero = *popup->heroAsset;
+    EXPECT_EQ(popup->attack, int(36.f * 1.1f));
+    EXPECT_EQ(popup->goldPrice, 500);
+
+    tapInPopup("buttonUpgrade");
+    EXPECT_EQ(level(1), 2);
+    EXPECT_EQ(cards(1), 0);
+    EXPECT_EQ(ResourceCoin::value(), 0);
+    EXPECT_EQ(popup->cardCost, 8);
+    EXPECT_EQ(popup->goldPrice, 1000);
+    // base + 20 % for level 2, equipment level 1 adds nothing, no talents.
+    EXPECT_EQ(popup->attack, int(heroStatValue(hero, StatType::Atk)));
+    EXPECT_EQ(popup->attack, int(36.f * 1.2f));
+    EXPECT_EQ(popup->power, HeroRoster::getHeroPower(hero.profession, heroStatValue(hero, StatType::Atk),
+                                                     heroStatValue(hero, StatType::Def), heroStatValue(hero, StatType::Hp)));
+    EXPECT_EQ(textOf(popup->gameObject(), "textAtk"), std::to_string(popup->attack));
+    EXPECT_EQ(textOf(widget("HeroCard1"), "textLevel"), "2") << "the card behind the popup shows the new level at once";
+    EXPECT_EQ(popup->previewHolder->childCount(), 1);
+
+    // Equipment raises the attack too.
+    EquipmentForge::setLevel(1, StatType::Atk, 3);
+    OnHeroDataChanged::trigger(HeroRoster::getHeroAsset(1));
+    world.step();
+    EXPECT_EQ(popup->attack, int((36.f + 2.f * EquipmentForge::getValueBuffIncrement(hero.profession, StatType::Atk)) * 1.2f));
+}
+
+// Each price one short: a toast, and neither coins nor cards nor the level change.
+TEST_F(HeroPage, TheLevelUpgradeShortOfAnythingShowsAToastAndSpendsNothing) {
+    struct Case {
+        int level, cards;
+        int64_t coins;
+        std::string toast;
+    };
+    const std::vector<Case> cases{
+        {2, 7, 1000, PanelTalents::kNotEnoughCards},
+        {2, 8, 999, "Not enough"},
+        {25, 100, 1'000'000'000, "This hero has reached the maximum level"},
+    };
+    for (const Case& c : cases) {
+        HeroRoster::heroLevelStore().setLevel(1, c.level);
+        HeroRoster::reservedCards().setReservedCards(1, c.cards);
+        ResourceCoin::setValue(c.coins);
+        PopupHeroInfo* popup = openHero(1);
+        ASSERT_NE(popup, nullptr);
+        tapInPopup("buttonUpgrade");
+        EXPECT_NE(lastToast().find(c.toast), std::string::npos) << lastToast();
+        EXPECT_EQ(level(1), c.level);
+        EXPECT_EQ(cards(1), c.cards);
+        EXPECT_EQ(ResourceCoin::value(), c.coins);
+        tapInPopup("close");
+        world.advance(0.6);
+    }
+}
+
+TEST_F(HeroPage, TheTalentTabUpgradesAndUnlocksATalentReachedInOneStep) {
+    HeroRoster::heroLevelStore().setLevel(1, 4);
+    HeroRoster::reservedCards().setReservedCards(1, 16);
+    ResourceCoin::setValue(4000);
+    PopupHeroInfo* popup = openHero(1);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popupWidget("talent0Locked")->activeSelf());
+    EXPECT_TRUE(popupWidget("buttonTalentUpgrade")->getComponent<Button>()->isInteractable());
+    tapInPopup("buttonTalentUpgrade");
+    EXPECT_EQ(level(1), 5);
+    EXPECT_EQ(ResourceCoin::value(), 0);
+    EXPECT_FALSE(popupWidget("talent0Locked")->activeSelf());
+    EXPECT_TRUE(HeroRoster::isHeroTalentUnlocked(5));
+    EXPECT_FALSE(popupWidget("buttonTalentUpgrade")->getComponent<Button>()->isInteractable());
+    EXPECT_EQ(textOf(widget("HeroCard1"), "textLevel"), "5");
+
+    // A hero set past the unlock level in one step unlocks the talent as well.
+    tapInPopup("close");
+    world.advance(0.6);
+    HeroRoster::heroLevelStore().setLevel(2, 12);
+    OnHeroDataChanged::trigger(HeroRoster::getHeroAsset(2));
+    openHero(2);
+    EXPECT_TRUE(HeroRoster::isHeroTalentUnlocked(10));
+}
+
+// Coins spent elsewhere leave the talent tab's button live: the tap checks again and pays nothing.
+TEST_F(HeroPage, TheTalentTabsUpgradeLeftLiveByASpendElsewhereRefusesAndSpendsNothing) {
+    HeroRoster::reservedCards().setReservedCards(1, 4);
+    ResourceCoin::setValue(500);
+    openHero(1);
+    ASSERT_TRUE(popupWidget("buttonTalentUpgrade")->getComponent<Button>()->isInteractable());
+    ResourceCoin::setValue(499, true); // no event reaches the popup
+    tapInPopup("buttonTalentUpgrade");
+    EXPECT_NE(lastToast().find("Not enough"), std::string::npos) << lastToast();
+    EXPECT_EQ(ResourceCoin::value(), 499);
+    EXPECT_EQ(level(1), 1);
+    EXPECT_EQ(cards(1), 4);
+}
+
+TEST_F(HeroPage, EquipmentRowsLevelUpOnceOrInABatchSpendingTheRightStones) {
+    const HeroAsset& hero = *HeroRoster::getHeroAsset(2); // level 2: equipment caps at 10
+    EquipmentForge::setReserveStone(hero.profession, 5 + 9 + 13);
+    EquipmentForge::setReserveStone(0);
+    openHero(2);
+    tapInPopup("tab1");
+    EXPECT_EQ(EquipmentForge::getLevel(2, StatType::Atk), 1);
+    tapInPopup("equipment0Up");
+    EXPECT_EQ(EquipmentForge::getLevel(2, StatType::Atk), 2);
+    EXPECT_EQ(EquipmentForge::getReserveStone(hero.profession), 9 + 13);
+    tapInPopup("equipment0Batch");
+    EXPECT_EQ(EquipmentForge::getLevel(2, StatType::Atk), 4);
+    EXPECT_EQ(EquipmentForge::getReserveStone(hero.profession), 0);
+    EXPECT_EQ(textOf(PopupHeroInfo::instance()->gameObject(), "equipment0Price"), "0/17");
+
+    // Level 5 asks for advancement stones: 3 of them.
+    EquipmentForge::setLevel(2, StatType::Def, 5);
+    EquipmentForge::setReserveStone(2);
+    OnHeroDataChanged::trigger(HeroRoster::getHeroAsset(2));
+    world.step();
+    tapInPopup("equipment1Up");
+    EXPECT_EQ(EquipmentForge::getLevel(2, StatType::Def), 5) << "one stone short";
+    EXPECT_EQ(EquipmentForge::getReserveStone(), 2);
+    EquipmentForge::setReserveStone(3);
+    tapInPopup("equipment1Up");
+    EXPECT_EQ(EquipmentForge::getLevel(2, StatType::Def), 6);
+    EXPECT_EQ(EquipmentForge::getReserveStone(), 0);
+}
+
+TEST_F(HeroPage, TheHeroListTabShowsEveryHeroAndTheCardsTabTheGrid) {
+    tap("tabHeroList");
+    EXPECT_TRUE(widget("subPageHero")->activeInHierarchy());
+    GameObject* row = widget("HeroRow3");
+    EXPECT_TRUE(row->findDescendant("markerLocked")->activeSelf());
+    EXPECT_TRUE(row->findDescendant("buttonPrice")->activeSelf());
+    EXPECT_FALSE(widget("HeroRow1")->findDescendant("markerLocked")->activeSelf());
+    tap("tabHeroCards");
+    EXPECT_FALSE(widget("subPageHero")->activeInHierarchy());
+}
+
+TEST_F(HeroPage, ASkinIsPickedAndPreviewedAndOnlyUnlockedSkinsOfOwnedHeroesAreWorn) {
+    auto tapSkin = [&](const std::string& id) {
+        PopupSelectHeroSkin* popup = PopupSelectHeroSkin::instance();
+        ASSERT_NE(popup, nullptr);
+        world.tap(Keldo::Testing::centreOf(popup->gameObject()->findDescendant(id)));
+        world.steps(2);
+    };
+    HeroRoster::setSkinUnlocked(2, 2);
+    openHero(2);
+    tapInPopup("buttonSkin");
+    world.advance(0.6);
+    PopupSelectHeroSkin* skins = PopupSelectHeroSkin::instance();
+    ASSERT_NE(skins, nullptr);
+    EXPECT_EQ(skins->previewedSkin(), 1);
+    GameObject* root = skins->gameObject();
+    EXPECT_TRUE(root->findDescendant("skin1Picked")->activeSelf());
+    EXPECT_FALSE(root->findDescendant("skin2Price")->activeSelf()) << "unlocked: no price";
+    EXPECT_TRUE(root->findDescendant("skin3Price")->activeSelf());
+
+    tapSkin("skin3");
+    EXPECT_EQ(HeroRoster::getPickedUpSkin(2), 1) << "a locked skin is not worn";
+    tapSkin("skin2");
+    EXPECT_EQ(HeroRoster::getPickedUpSkin(2), 2);
+    EXPECT_EQ(skins->previewedSkin(), 2);
+    EXPECT_TRUE(root->findDescendant("skin2Picked")->activeSelf());
+    EXPECT_FALSE(root->findDescendant("skin1Picked")->activeSelf());
+    tapSkin("skin2");
+    EXPECT_EQ(skins->previewedSkin(), 2) << "the current skin again changes nothing";
+    tapSkin("skin1");
+    EXPECT_EQ(HeroRoster::getPickedUpSkin(2), 1) << "the hero's own look can be worn again";
+}
+
+TEST_F(HeroPage, ScreenshotsOfTheGridAndTheDetailPopup) {
+    HeroRoster::reservedCards().setReservedCards(2, 8);
+    HeroRoster::reservedCards().setReservedCards(7, 5);
+    ResourceCoin::setValue(1500);
+    OnHeroDataChanged::trigger(HeroRoster::getHeroAsset(2));
+    world.step();
+    Keldo::Testing::expectScreenshot(world, "lobby_hero_grid");
+    openHero(2);
+    world.advance(0.5);
+    Keldo::Testing::expectScreenshot(world, "lobby_hero_detail");
+}
