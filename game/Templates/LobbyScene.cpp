@@ -13,6 +13,7 @@
 #include "Meta/PopupQueueMeta.h"
 #include "Meta/ShowingRatingMeta.h"
 #include "Meta/StartupPopupQueuingMeta.h"
+#include "Templates/Lobby/LobbyFrame.h"
 #include "Templates/ShopTemplates.h"
 #include "ZorvFoundation/Ui/CanvasLocal.h"
 #include "ZorvFoundation/Ui/NotificationNode.h"
@@ -99,10 +100,14 @@ UiNode worldPageContent() {
 UiNode pageNode(int index) {
     const PageLook& look = kPageLooks[size_t(index)];
     const std::string key = look.key;
-    std::vector<UiNode> children{
-        Ui::text({.id = "title" + key, .rect = UiRect::top(140, 60), .text = look.title, .style = "title", .fontSize = 84.f})};
-    if (index == LobbyMainPanel::PAGE_WORLD_INDEX)
+    std::vector<UiNode> children;
+    // The world page's card names its stage; the others keep their title under the top bar.
+    if (index != LobbyMainPanel::PAGE_WORLD_INDEX)
+        children.push_back(Ui::text({.id = "title" + key, .rect = UiRect::top(100, 215), .text = look.title, .style = "title", .fontSize = 64.f}));
+    if (index == LobbyMainPanel::PAGE_WORLD_INDEX) {
         children.push_back(worldPageContent());
+        children.push_back(lobbyFeatureButtonsSpec());
+    }
     else
         children.push_back(Ui::text({.id = "note" + key, .rect = UiRect::center({900, 200}), .text = look.note, .style = "body"}));
     children.push_back(Ui::image({.id = "dot" + key, .rect = UiRect::at({1, 1}, {-40, -80}, {40, 40}), .active = false, .color = Color::rgba8(230, 40, 40), .sprite = "dot", .raycastTarget = false}));
@@ -151,7 +156,8 @@ UiNode lobbyCanvasSpec() {
                                               Ui::image({.id = "bottomBar",
                                                          .rect = UiRect::bottom(kBarHeight),
                                                          .color = Color::rgba8(22, 26, 36),
-                                                         .children = std::move(tabs)})}}),
+                                                         .children = std::move(tabs)}),
+                                              lobbyTopBarSpec()}}),
                       // Catches the scene's touches while a popup is open; off otherwise.
                       Ui::image({.id = "raycastBlocker", .rect = UiRect::fill(), .active = false, .color = Color{0, 0, 0, 0}})}});
 }
@@ -226,6 +232,7 @@ void bindLobbyPanel(Scene& scene, UiBindings& ui) {
         panel->scrollBarItems.emplace_back(item);
     }
     bindWorldPage(ui);
+    bindLobbyFrame(ui);
     panel->bgmRelic = addMusic(scene, "BgmRelic", "bgm_relic");
     panel->bgmBattle = addMusic(scene, "BgmBattle", "bgm_battle");
     panel->bgmResearch = addMusic(scene, "BgmResearch", "bgm_research");

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "Helper/GameConstants.h"
+#include "Helper/ResourceDiamond.h"
+#include "Helper/ResourceFreeAdTicket.h"
+#include "Helper/ResourceRaidTicket.h"
+#include "Helper/StaminaStore.h"
+#include "Helper/TimedRewardSchedule.h"
+#include "Popup/PopupBuyEnergy.h"
+#include "Popup/PopupBuyStamina.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
+#include "ZorvFoundation/Utility/EventBus.h"
+#include "ZorvFoundation/Utility/LobbyEvents.h"
+#include "engine/platform/Publisher.h"
+#include "engine/ui/Text.h"
+#include "tests/game/Game/Lobby/LobbyTestSupport.h"
+
+using namespace Keldo;
+using namespace Keldo::Engine;
+using Keldo::Testing::LobbyWorld;
+
+namespace {
+
+class LobbyFrame : public LobbyWorld {
+protected:
+    GameObject* popupWidget(const std::string& id) {
+        GameObject* part = Keldo::Testing::findWidget(CanvasGlobal::instance()->gameObject(), id);
+        EXPECT_NE(part, nullptr) << id;
+        return part;
+    }
+    void tapInPopup(const std::string& id) {
+        if (GameObject* part = popupWidget(id)) {
+            world.tap(Keldo::Testing::centreOf(part));
+            world.steps(2);
+        }
+    }
+    static std::string textIn(GameObject* part) {
+        Text* text = part ? part->getComponent<Text>() : nullptr;
+        if (!text && part) text = part->getComponentInChildren<Text>();
+        return text ? text->text() : "";
+    }
+    std::string shownText(const std::string& id) { return textIn(widget(id)); }
+    std::string toast() const {
+        CanvasGlobal* canvas = CanvasGlobal::instance();
+        return canvas && canvas->lastToast() ? canvas->lastToast()->message : "";
+    }
+    // The game keeps running while the device clock moves on with it.
+    void live(double seconds, float dt = 1.f) {
+        for (double t = 0; t < seconds; t += dt) {
+            world.advanceDeviceTime(dt);
+            world.step(dt);
+        }
+    }
+    bool dotShown(const std::string& button) {
+        EventBus::TriggerEvent(CheckNotificationEvent{});
+        world.steps(2);
+        GameObject* dot = widget(button + "Dot");
+        return dot && dot->activeSelf();
+    }
+};
+
+} // namespace
+
+TEST_F(LobbyFrame, StaminaSpentWhileTheGameRunsComesBackFiveEveryHalfHourAgainAndAgain) {
+    EXPECT_EQ(shownText("counterStaminaValue"), "30/30");
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(StaminaStore::tryToConsume(StaminaStore::kStageCost, false));
+        world.steps(2);
+        EXPECT_EQ(shownText("counterStaminaValue"), "25/30") << "round " << round;
+        live(1795);
+        EXPECT_EQ(StaminaStore::stamina(), 25) << "round " << round << ": a step is half an hour";
+        live(10);
+        EXPECT_EQ(StaminaStore::stamina(), 30) << "round " << round << ": the watch refills every spend";
+        EXPECT_EQ(shownText("counterStaminaValue"), "30/30");
+    }
+}
+
+TEST_F(LobbyFrame, RaidTicketsComeBackOneEveryThreeHoursUpToTen) {
+    ResourceRaidTicket::instance().instanceSetValue(10, true);
+    ResourceRaidTicket::instance().instanceUpdate(-3, true); // spent from full: the clock starts now
+    ResourceRaidTicket::refreshUi();
+    world.steps(2);
+    EXPECT_EQ(shownText("counterRaidTicketValue"), "7");
+    live(3 * 3600 + 5, 5.f);
+    EXPECT_EQ(ResourceRaidTicket::value(), 8);
+    live(9 * 3600, 5.f);
+    EXPECT_EQ(ResourceRaidTicket::value(), 10) << "capped at 10";
+    EXPECT_EQ(shownText("counterRaidTicketValue"), "10");
+}
+
+TEST_F(LobbyFrame, StepsDueWhileTheGameWasAwayAreCreditedOnItsReturnUpToTheCap) {
+    StaminaStore::setStamina(10);
+    TimedRewardSchedule::clearRemainingReward(TimedRewardId::Stamina);
+    world.advanceDeviceTime(10 * 3600.0);
+    world.engine().notifyPause(true);
+    world.engine().notifyPause(false);
+    world.steps(2);
+    EXPECT_EQ(StaminaStore::stamina(), 30) << "6 steps at most, and none past the cap";
+    EXPECT_EQ(TimedRewardSchedule::getRewardSnapshot(TimedRewardId::Stamina, false).availableCount, 0) << "none banked";
+}
+
+TEST_F(LobbyFrame, TheStaminaCounterOpensTheOfferWhichSellsFifteenForSixtyDiamondsOnce) {
+    StaminaStore::setStamina(10);
+    ResourceDiamond::setValue(59);
+    tap("counterStamina");
+    world.advance(0.6);
+    ASSERT_TRUE(CanvasGlobal::instance()->isAlreadyShown<PopupBuyStamina>());
+    EXPECT_EQ(textIn(popupWidget("buttonDiamond")), "60 diamonds");
+    EXPECT_NE(textIn(popupWidget("textCountdownTime")), "") << "the time to the next step";
+    EXPECT_TRUE(popupWidget("countdown")->activeSelf());
+    tapInPopup("buttonDiamond");
+    EXPECT_EQ(ResourceDiamond::value(), 59) << "short by one: nothing spent";
+    EXPECT_NE(toast(), "");
+    EXPECT_EQ(StaminaStore::stamina(), 10);
+
+    ResourceDiamond::setValue(120);
+    GameObject* buy = popupWidget("buttonDiamond");
+    world.tap(Keldo::Testing::centreOf(buy));
+    world.tap(Keldo::Testing::centreOf(buy));
+    world.advance(1.0);
+    EXPECT_EQ(ResourceDiamond::value(), 60) << "a double tap pays once";
+    EXPECT_EQ(StaminaStore::stamina(), 25);
+}
+
+TEST_F(LobbyFrame, TheStaminaOfferGivesFiveForAnAdvertAndShowsFullWhenFull) {
+    ResourceFreeAdTicket::setValue(0);
+    StaminaStore::setStamina(30);
+    tap("counterStamina");
+    world.advance(0.6);
+    EXPECT_TRUE(popupWidget("full")->activeSelf()) << "full: no countdown";
+    EXPECT_FALSE(popupWidget("countdown")->activeSelf());
+    StaminaStore::setStamina(20); // spent elsewhere: the event switches it to the countdown
+    world.steps(2);
+    EXPECT_TRUE(popupWidget("countdown")->activeSelf());
+    tapInPopup("buttonAd");
+    tapInPopup("buttonAd");
+    world.advance(Publisher::kAdShowSeconds + 2.0);
+    EXPECT_EQ(StaminaStore::stamina(), 25);
+}
+
+TEST_F(LobbyFrame, TheEnergyOfferSellsTenForOneHundredEightyDiamonds) {
+    StaminaStore::setStamina(5);
+    ResourceDiamond::setValue(179);
+    showPopupBuyEnergy(*CanvasGlobal::instance());
+    world.advance(0.6);
+    EXPECT_EQ(textIn(popupWidget("buttonDiamond")), "180 diamonds");
+    tapInPopup("buttonDiamond");
+    EXPECT_EQ(toast(), PopupBuyEnergy::kShortText);
+    EXPECT_EQ(ResourceDiamond::value(), 179);
+    ResourceDiamond::setValue(360);
+    GameObject* buy = popupWidget("buttonDiamond");
+    world.tap(Keldo::Testing::centreOf(buy));
+    world.tap(Keldo::Testing::centreOf(buy));
+    world.advance(1.0);
+    EXPECT_EQ(ResourceDiamond::value(), 180);
+    EXPECT_EQ(StaminaStore::stamina(), 15);
+}
+
+TEST_F(LobbyFrame, TheWorldPageShowsTheTopBarTheProfileAndTheFeatureButtons) {
+    for (const char* id : {"buttonSetting", "profile", "counterCoin", "counterDiamond", "counterCrystal", "counterStamina",
+                           "counterFreeAdTicket", "counterRaidTicket", "buttonDailyReward", "buttonTravel", "buttonFreeGems"})
+        EXPECT_TRUE(widget(id) && widget(id)->activeInHierarchy()) << id;
+    EXPECT_EQ(shownText("textLevel"), "1");
+    Keldo::Testing::expectScreenshot(world, "lobby_world_frame");
+}
