@@ -3,12 +3,17 @@
 #include <functional>
 #include <string>
 
+#include "Game/Lobby/UiUserProfile.h"
+#include "Helper/CalendarHelper.h"
+#include "Helper/DepositGiftHelper.h"
 #include "Helper/GameConstants.h"
+#include "Helper/MembershipTracker.h"
 #include "Helper/ResourceDiamond.h"
 #include "Helper/ResourceFreeAdTicket.h"
 #include "Helper/ResourceRaidTicket.h"
 #include "Helper/StaminaStore.h"
 #include "Helper/TimedRewardSchedule.h"
+#include "Popup/Entrances/LobbyEntrances.h"
 #include "Popup/PopupBuyEnergy.h"
 #include "Popup/PopupBuyStamina.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
@@ -165,4 +170,96 @@ TEST_F(LobbyFrame, TheWorldPageShowsTheTopBarTheProfileAndTheFeatureButtons) {
         EXPECT_TRUE(widget(id) && widget(id)->activeInHierarchy()) << id;
     EXPECT_EQ(shownText("textLevel"), "1");
     Keldo::Testing::expectScreenshot(world, "lobby_world_frame");
+}
+
+TEST_F(LobbyFrame, TodaysOnlineTimeIsStoredAsTheGameRunsAndCountedOnce) {
+    const int before = CalendarHelper::getPrevOnlineTimeInDay();
+    live(600);
+    const int stored = CalendarHelper::getPrevOnlineTimeInDay();
+    EXPECT_GE(stored - before, 599) << "written while running, not only at quit";
+    EXPECT_NEAR(CalendarHelper::getNowOnlineTimeInDay(), stored, 1) << "the stored seconds are not counted twice";
+}
+
+TEST_F(LobbyFrame, EachFeatureButtonsRedDotFollowsItsRule) {
+    auto useUp = [](TimedRewardId id) {
+        TimedRewardSchedule::countToNextReward(id, TimedRewardSchedule::getRewardSnapshot(id, false).availableCount);
+    };
+    struct Case {
+        const char* button;
+        std::function<void()> setUp;
+        bool dot;
+    };
+    const std::vector<Case> cases{
+        {"buttonDailyReward", [] {}, true},
+        {"buttonDailyReward", [&] { useUp(TimedRewardId::DailyLogin); }, false},
+        {"buttonLuckySpin", [&] { useUp(TimedRewardId::SpinFree); }, false},
+        {"buttonFreeGems", [] {}, true},
+        {"buttonFreeGems", [&] { useUp(TimedRewardId::DiamondLobbyFree); }, false},
+        {"buttonMembership", [] {}, false},
+        {"buttonMembership", [] { MembershipTracker::purchasedMembership(MembershipType::Standard); }, true},
+        {"buttonDepositGift", [] {}, false},
+        {"buttonDepositGift", [] { DepositGiftHelper::setPriceDeposited(DepositGiftHelper::listDepositMilestone.front().threshold); }, true},
+    };
+    for (const Case& c : cases) {
+        c.setUp();
+        EXPECT_EQ(dotShown(c.button), c.dot) << c.button;
+    }
+    EXPECT_TRUE(widget("dotWorld")->activeSelf()) << "the world page's dot is the OR of its buttons'";
+}
+
+TEST_F(LobbyFrame, FreeGemsPayFiftyForAnAdvertFiveTimesADayThenAToast) {
+    ResourceFreeAdTicket::setValue(0);
+    const int64_t gems = ResourceDiamond::value();
+    for (int i = 0; i < GetFreeDiamondMeta::kPerDay; ++i) {
+        tap("buttonFreeGems");
+        world.advance(Publisher::kAdShowSeconds + 2.5);
+    }
+    EXPECT_EQ(ResourceDiamond::value(), gems + 5 * GetFreeDiamondMeta::kGems);
+    EXPECT_EQ(shownText("buttonFreeGemsNote"), "0/5");
+    tap("buttonFreeGems");
+    EXPECT_EQ(toast(), GetFreeDiamondMeta::kNoneLeftText);
+    world.advance(Publisher::kAdShowSeconds + 2.5);
+    EXPECT_EQ(ResourceDiamond::value(), gems + 5 * GetFreeDiamondMeta::kGems);
+}
+
+TEST(LobbyProfileBadge, TheXpBarIsTheShareOfTheLevelsSpan) {
+    struct Case {
+        int64_t xp;
+        float bar;
+    };
+    // Level 1 runs from 0 to 74 XP, level 2 from 74 to 110.
+    for (const Case& c : {Case{0, 0.f}, Case{37, 0.5f}, Case{62, 62.f / 74.f}, Case{73, 73.f / 74.f}, Case{74, 0.f}, Case{92, 0.5f}})
+        EXPECT_NEAR(UiUserProfile::levelBarValue(c.xp), c.bar, 1e-4) << c.xp;
+}
+
+TEST(LobbyFrameRestart, StaminaStepsDueWhileTheGameWasClosedAreCreditedAtTheNextStart) {
+    namespace fs = std::filesystem;
+    const fs::path profile = fs::path(KELDO_BUILD_DIR) / "test-profiles" / "frame-stamina";
+    fs::remove_all(profile);
+    fs::create_directories(profile);
+    const DateTime start(2026, 6, 15, 10, 0, 0);
+    auto openLobby = [](Engine::Testing::TestWorld& world) {
+        PreferenceStore::setBool(SettingsStore::kPresentedTutorialKey, true);
+        registerGameScenes();
+        SceneManager::loadSceneNow(kStartSceneName);
+        world.advance(6.6);
+    };
+    {
+        Engine::Testing::TestWorld world(7, start, profile.string());
+        openLobby(world);
+        ASSERT_TRUE(StaminaStore::tryToConsume(2 * StaminaStore::kStageCost, false));
+        world.steps(2);
+        EXPECT_EQ(StaminaStore::stamina(), 20);
+    }
+    {
+        Engine::Testing::TestWorld world(7, start.addSeconds(31 * 60), profile.string());
+        openLobby(world);
+        EXPECT_EQ(StaminaStore::stamina(), 25) << "one step came due while closed";
+    }
+    {
+        Engine::Testing::TestWorld world(7, start.addSeconds(5 * 3600), profile.string());
+        openLobby(world);
+        EXPECT_EQ(StaminaStore::stamina(), 30) << "up to the cap";
+    }
+    fs::remove_all(profile);
 }
