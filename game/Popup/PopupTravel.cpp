@@ -18,7 +18,7 @@ using namespace Engine;
 void ILvTravel::setHeader(const std::string& mapName) {
     isHeader_ = true;
     if (GameObject* g = groupCountry.get()) g->setActive(true);
-    for (auto* g : {groupUnlocked.get(), groupLocked.get(), markerCompleted.get(), markerVip.get(), markerSpecial.get()})
+    for (auto* g : {groupUnlocked.get(), groupLocked.get(), groupLevel.get(), markerCompleted.get(), markerVip.get(), markerSpecial.get()})
         if (g) g->setActive(false);
     if (Text* t = textCountry.get()) t->setText(mapName);
 }
@@ -28,6 +28,7 @@ void ILvTravel::setData(const LevelAsset& levelAsset, const StageInfo& stageInfo
     stageInfo_ = stageInfo;
     isHeader_ = false;
     if (GameObject* g = groupCountry.get()) g->setActive(false);
+    if (GameObject* g = groupLevel.get()) g->setActive(true);
     if (Text* t = textLevel.get()) t->setText(std::to_string(stageInfo.stageId));
     const bool reached = StageProgress::isReachedToStage(stageInfo.stageIndex);
     if (GameObject* g = groupUnlocked.get()) g->setActive(reached);
@@ -47,6 +48,7 @@ void ILvTravel::remapReferences(const CloneMap& map) {
     markerCompleted = map.map(markerCompleted);
     markerVip = map.map(markerVip);
     markerSpecial = map.map(markerSpecial);
+    groupLevel = map.map(groupLevel);
     textCountry = map.map(textCountry);
     textLevel = map.map(textLevel);
     imageLoader = map.map(imageLoader);
@@ -107,9 +109,9 @@ UiNode travelCellSpec() {
                                  .children = {Ui::image({.id = "lock", .rect = UiRect::center({110, 110}), .sprite = "lock icon", .raycastTarget = false})}}),
                       Ui::image({.id = "levelBadge", .rect = UiRect::at({0, 1}, {50, -40}, {80, 60}), .color = Color::rgba8(20, 20, 28, 200), .raycastTarget = false,
                                  .children = {label("textLevel", "", UiRect::fill(), "button")}}),
-                      label("markerCompleted", "Completed", UiRect::at({0.5f, 0}, {0, 30}, {300, 50}), "caption"),
-                      label("markerVip", "VIP", UiRect::at({1, 1}, {-50, -40}, {90, 50}), "caption"),
-                      label("markerSpecial", "Special", UiRect::at({1, 1}, {-70, -90}, {130, 50}), "caption")}});
+                      label("markerCompleted", "Completed", UiRect::at({0, 0}, {20, 12}, {180, 44}), "caption"),
+                      label("markerVip", "VIP", UiRect::at({1, 1}, {-16, -16}, {90, 44}), "caption"),
+                      label("markerSpecial", "Special", UiRect::at({1, 0}, {-16, 12}, {130, 44}), "caption")}});
 }
 
 void bindTravelCell(UiBindings& ui) {
@@ -120,6 +122,7 @@ void bindTravelCell(UiBindings& ui) {
     cell->markerCompleted = &ui.object("markerCompleted");
     cell->markerVip = &ui.object("markerVip");
     cell->markerSpecial = &ui.object("markerSpecial");
+    cell->groupLevel = &ui.object("levelBadge");
     cell->textCountry = &ui.get<Text>("textCountry");
     cell->textLevel = &ui.get<Text>("textLevel");
     auto* loader = ui.object("levelPicture").addComponent<BackgroundImageLoader>();

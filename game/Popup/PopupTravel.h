@@ -24,6 +24,7 @@ public:
     ILvTravel() = default;
 
     Engine::Ref<Engine::GameObject> groupCountry, groupUnlocked, groupLocked, markerCompleted, markerVip, markerSpecial;
+    Engine::Ref<Engine::GameObject> groupLevel; // the stage number's badge
     Engine::Ref<Engine::Text> textCountry, textLevel;
     Engine::Ref<BackgroundImageLoader> imageLoader;
 

@@ -16,6 +16,15 @@
 #include "Popup/Entrances/LobbyEntrances.h"
 #include "Popup/PopupBuyEnergy.h"
 #include "Popup/PopupBuyStamina.h"
+#include "Popup/PopupSetting.h"
+#include "Popup/PopupRating.h"
+#include "Helper/RatingHelper.h"
+#include "Helper/StorePurchases.h"
+#include "ZorvFoundation/Utility/PackageDayRewards.h"
+#include "ZorvFoundation/Utility/MetaEvents.h"
+#include "Popup/PopupTravel.h"
+#include "Helper/StageProgress.h"
+#include "ZorvFoundation/Utility/Clipboard.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/EventBus.h"
 #include "ZorvFoundation/Utility/LobbyEvents.h"
@@ -262,4 +271,83 @@ TEST(LobbyFrameRestart, StaminaStepsDueWhileTheGameWasClosedAreCreditedAtTheNext
         EXPECT_EQ(StaminaStore::stamina(), 30) << "up to the cap";
     }
     fs::remove_all(profile);
+}
+
+TEST_F(LobbyFrame, SettingsSwitchesAreStoredAndAppliedAndTheUserIdIsCopied) {
+    SettingsStore::setMusicVolume(0.5f);
+    tap("buttonSetting");
+    world.advance(0.6);
+    ASSERT_TRUE(CanvasGlobal::instance()->isAlreadyShown<PopupSetting>());
+    EXPECT_EQ(textIn(popupWidget("textUserId")), std::to_string(SettingsStore::uuid()));
+    EXPECT_TRUE(popupWidget("onMusic")->activeSelf()) << "any volume above 0 is on";
+    tapInPopup("buttonMusic");
+    EXPECT_EQ(SettingsStore::music(), 0.f);
+    EXPECT_EQ(PlainSettings::getFloat(SettingsStore::kMusicKey, -1.f), 0.f) << "stored";
+    EXPECT_TRUE(popupWidget("offMusic")->activeSelf());
+    tapInPopup("buttonMusic");
+    EXPECT_EQ(SettingsStore::music(), 1.f);
+    tapInPopup("buttonSound");
+    EXPECT_EQ(SettingsStore::soundFx(), 0.f);
+    const bool vibration = SettingsStore::isVibrationEnabled();
+    tapInPopup("buttonNotification");
+    EXPECT_FALSE(SettingsStore::isNotificationsEnabled());
+    EXPECT_EQ(SettingsStore::isVibrationEnabled(), vibration) << "one switch at a time";
+    tapInPopup("buttonVibration");
+    EXPECT_EQ(SettingsStore::isVibrationEnabled(), !vibration);
+
+    tapInPopup("buttonCopyUserId");
+    EXPECT_EQ(Clipboard::text(), std::to_string(SettingsStore::uuid()));
+    EXPECT_EQ(toast(), PopupSetting::kCopiedText);
+
+    tapInPopup("buttonRestorePurchases");
+    world.advance(0.5);
+    EXPECT_EQ(toast(), PopupSetting::kRestoreDoneText) << "the store was asked and the player told";
+    Keldo::Testing::expectScreenshot(world, "lobby_settings");
+}
+
+TEST_F(LobbyFrame, TheTravelButtonOpensTheGalleryOfTheFirstSixStages) {
+    StageProgress::setReached(2);
+    tap("buttonTravel");
+    world.advance(0.8);
+    ASSERT_TRUE(CanvasGlobal::instance()->isAlreadyShown<PopupTravel>());
+    int headers = 0, locked = 0, reached = 0;
+    for (int i = 0; i < PopupTravel::kStageCount; ++i) {
+        Transform* holder = popupWidget("holder" + std::to_string(i))->transform();
+        for (int c = 0; c < holder->childCount(); ++c) {
+            auto* cell = holder->child(c)->gameObject()->getComponent<ILvTravel>();
+            ASSERT_NE(cell, nullptr);
+            if (cell->isHeader()) ++headers;
+            else if (holder->child(c)->gameObject()->findDescendant("groupLocked")->activeSelf()) ++locked;
+            else ++reached;
+        }
+    }
+    EXPECT_GE(headers, 1);
+    EXPECT_EQ(reached, 3) << "stages 1 to 3 are reached";
+    EXPECT_EQ(locked, 3);
+    Keldo::Testing::expectScreenshot(world, "lobby_travel");
+}
+
+TEST_F(LobbyFrame, TheRatingAskIsMadeOnceADayAndTheBoughtMythicSaleIsNotOfferedAgain) {
+    ASSERT_TRUE(RatingHelper::canRequestRating());
+    ASSERT_NE(showPopupRating(*CanvasGlobal::instance()), nullptr);
+    EXPECT_FALSE(RatingHelper::canRequestRating()) << "asked today";
+    world.advanceDeviceTime(24 * 3600.0);
+    EXPECT_TRUE(RatingHelper::canRequestRating()) << "another day";
+
+    EXPECT_FALSE(PackageDayRewards::isPackageStarted(PackageType::MythicSale));
+    StorePurchases::cachePurchasingGood(PackageType::MythicSale);
+    PurchaseSuccessEvent::trigger();
+    world.steps(2);
+    EXPECT_TRUE(PackageDayRewards::isPackageStarted(PackageType::MythicSale)) << "its period starts with the purchase";
+}
+
+TEST_F(LobbyFrame, ADiamondPurchaseCountsTowardsTheFreeTicketClaimForBuying) {
+    auto buyGemSteps = [] { return TimedRewardSchedule::getRewardSnapshot(TimedRewardId::FreeAdTicketBuyGem, false).availableCount; };
+    ASSERT_EQ(buyGemSteps(), 2);
+    for (int i = 0; i < 2; ++i) {
+        StorePurchases::cachePurchasingGood(PackageType::Diamond1);
+        PurchaseSuccessEvent::trigger();
+        world.steps(2);
+    }
+    EXPECT_EQ(buyGemSteps(), 1) << "claimable, and the claim itself is left for the popup";
 }
