@@ -15,6 +15,9 @@
 #include "ZorvFoundation/Ui/UiResourceCoin.h"
 #include "ZorvFoundation/Ui/UiResourceDiamond.h"
 #include "ZorvFoundation/Ui/UiResourceStamina.h"
+#include "ZorvFoundation/Utility/EventBus.h"
+#include "ZorvFoundation/Utility/LobbyEvents.h"
+#include "engine/time/Sequence.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -112,6 +115,30 @@ template <typename T> T* bindCounter(UiBindings& ui, const std::string& id) {
     return counter;
 }
 
+// Redraws the feature buttons' dots whenever the lobby's dots may have changed, and once the
+// buttons have started.
+class FeatureButtonDots : public Component, public IEventListener<CheckNotificationEvent> {
+public:
+    KELDO_CLONEABLE(FeatureButtonDots)
+    FeatureButtonDots() = default;
+    Ref<NotificationNode> node;
+    void onEnable() override { EventBus::AddListener<CheckNotificationEvent>(this); }
+    void onDisable() override { EventBus::RemoveListener<CheckNotificationEvent>(this); }
+    void onStart() override {
+        startSequence([](Ref<FeatureButtonDots> self) -> Sequence {
+            co_await nextFrame();
+            if (FeatureButtonDots* dots = self.get()) dots->refresh();
+        }(Ref<FeatureButtonDots>(this)));
+    }
+    void OnEvent(CheckNotificationEvent) override { refresh(); }
+    void refresh() {
+        if (NotificationNode* n = node.get()) n->refreshNotification();
+    }
+
+protected:
+    FeatureButtonDots(const FeatureButtonDots&) = default;
+};
+
 } // namespace
 
 UiNode lobbyTopBarSpec() {
@@ -162,7 +189,9 @@ void bindLobbyFrame(UiBindings& ui) {
     bar->slider = &ui.get<Slider>("sliderLevel");
     profile->sliderLevel = bar;
 
-    NotificationNode* worldDot = ui.object("PageWorld").getComponent<NotificationNode>();
+    GameObject& column = ui.object("featureButtons");
+    NotificationNode* buttonsDot = column.addComponent<NotificationNode>();
+    column.addComponent<FeatureButtonDots>()->node = buttonsDot;
     for (const FeatureButton& b : featureButtons()) {
         GameObject& object = ui.object(b.id);
         Component* meta = b.attach(object, ui.get<Button>(b.id));
@@ -170,7 +199,7 @@ void bindLobbyFrame(UiBindings& ui) {
         if (dynamic_cast<NotificationSource*>(meta)) {
             auto* node = object.addComponent<NotificationNode>();
             node->iconAlarm = &ui.object(std::string(b.id) + "Dot");
-            if (worldDot) worldDot->addSubNode(node);
+            buttonsDot->addSubNode(node);
         }
     }
 }

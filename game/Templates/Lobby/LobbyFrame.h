@@ -9,7 +9,7 @@ namespace Keldo {
 // A feature button is one row of kFeatureButtons in LobbyFrame.cpp: its id, label, icon, side
 // and the entrance put on it, e.g.
 //     {"buttonQuest", "Quests", "quest icon", Side::Right, entrance<MetaQuest>},
-// A button whose entrance is a NotificationSource gets its dot hung under the world page's.
+// A button whose entrance is a NotificationSource gets its dot, redrawn on CheckNotificationEvent.
 Engine::UiNode lobbyTopBarSpec();
 Engine::UiNode lobbyFeatureButtonsSpec();
 // After the panel's pages have their red-dot nodes.

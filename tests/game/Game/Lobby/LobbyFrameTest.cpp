@@ -213,7 +213,6 @@ TEST_F(LobbyFrame, EachFeatureButtonsRedDotFollowsItsRule) {
         c.setUp();
         EXPECT_EQ(dotShown(c.button), c.dot) << c.button;
     }
-    EXPECT_TRUE(widget("dotWorld")->activeSelf()) << "the world page's dot is the OR of its buttons'";
 }
 
 TEST_F(LobbyFrame, FreeGemsPayFiftyForAnAdvertFiveTimesADayThenAToast) {
