@@ -19,6 +19,7 @@
 #include "ZorvFoundation/Utility/LobbyEvents.h"
 #include "engine/time/Sequence.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -41,6 +42,16 @@ template <typename T> Component* entrance(GameObject& object, Button& button) {
     return meta;
 }
 
+// The black market's entrance hides its own button, so it sits beside it, on the column, where
+// it still hears the app's return from a pause.
+Component* blackMarket(GameObject& object, Button& button) {
+    Transform* column = object.transform()->parent();
+    auto* meta = (column ? column->gameObject() : &object)->addComponent<MetaBlackMarket>();
+    meta->buttonBlackMarket = &object;
+    button.onClick.addListener([meta] { meta->onClick(); });
+    return meta;
+}
+
 struct FeatureButton {
     const char* id;
     const char* label;
@@ -53,7 +64,6 @@ struct FeatureButton {
 
 void bindBlackMarket(UiBindings& ui, Component* c) {
     auto* meta = static_cast<MetaBlackMarket*>(c);
-    meta->buttonBlackMarket = &ui.object("buttonBlackMarket");
     meta->textTimeLeft = &ui.get<Text>("buttonBlackMarketNote");
 }
 
@@ -74,7 +84,7 @@ const std::vector<FeatureButton>& featureButtons() {
         {"buttonStageChests", "Chests", "stage chest icon", Side::Left, entrance<MetaStageAchievement>},
         {"buttonTravel", "Travel", "travel icon", Side::Left, entrance<MetaTravel>},
         {"buttonFreeGems", "Gems", "free gems icon", Side::Right, entrance<GetFreeDiamondMeta>, bindFreeGems},
-        {"buttonBlackMarket", "Market", "black market icon", Side::Right, entrance<MetaBlackMarket>, bindBlackMarket},
+        {"buttonBlackMarket", "Market", "black market icon", Side::Right, blackMarket, bindBlackMarket},
         {"buttonStopAds", "No ads", "no ads icon", Side::Right, entrance<MetaStopAd>},
         {"buttonDepositGift", "Gifts", "deposit gift icon", Side::Right, entrance<MetaDepositGift>},
     };

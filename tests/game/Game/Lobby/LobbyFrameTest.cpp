@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Game/Lobby/UiUserProfile.h"
+#include "Helper/BlackMarketStore.h"
 #include "Helper/CalendarHelper.h"
 #include "Helper/DepositGiftHelper.h"
 #include "Helper/GameConstants.h"
@@ -349,4 +350,39 @@ TEST_F(LobbyFrame, ADiamondPurchaseCountsTowardsTheFreeTicketClaimForBuying) {
         world.steps(2);
     }
     EXPECT_EQ(buyGemSteps(), 1) << "claimable, and the claim itself is left for the popup";
+}
+
+TEST_F(LobbyFrame, TheBlackMarketIsOpenFourHoursOfEverySixWithItsTimeLeft) {
+    struct Case {
+        int64_t secondsAgo;
+        bool shown;
+        bool newWindow;
+    };
+    for (const Case& c : {Case{4 * 3600 - 60, true, false}, Case{5 * 3600, false, false}, Case{21600, false, false},
+                          Case{21601, true, true}}) {
+        const DateTime shownUp = world.deviceTime().addSeconds(-double(c.secondsAgo));
+        BlackMarketStore::setLastShowUpTime(shownUp);
+        world.engine().notifyPause(true);
+        world.engine().notifyPause(false);
+        world.steps(2);
+        EXPECT_EQ(widget("buttonBlackMarket")->activeSelf(), c.shown) << c.secondsAgo;
+        if (c.newWindow) {
+            EXPECT_EQ(BlackMarketStore::getLastShowUpTime().milliseconds() / 1000, world.deviceTime().milliseconds() / 1000) << "a new window starts now";
+        }
+        if (c.shown && !c.newWindow) {
+            EXPECT_NE(shownText("buttonBlackMarketNote"), "");
+            live(62);
+            EXPECT_FALSE(widget("buttonBlackMarket")->activeSelf()) << "hidden once its countdown passes 0";
+        }
+    }
+}
+
+TEST_F(LobbyFrame, TheStopAdsButtonGoesOneSecondAfterAdvertsAreRemoved) {
+    ASSERT_NE(widget("buttonStopAds"), nullptr);
+    StorePurchases::cachePurchasingGood(PackageType::AdFreeBundle);
+    PurchaseSuccessEvent::trigger();
+    world.advance(0.5);
+    EXPECT_NE(Keldo::Testing::findWidget(lobbyRoot(), "buttonStopAds"), nullptr) << "the purchase's own popups come first";
+    world.advance(0.7);
+    EXPECT_EQ(Keldo::Testing::findWidget(lobbyRoot(), "buttonStopAds"), nullptr);
 }
