@@ -21,6 +21,7 @@
 #include "ZorvFoundation/Utility/AssetLoader.h"
 #include "ZorvFoundation/Utility/MusicPlayer.h"
 #include "ZorvFoundation/Utility/SceneSwitcher.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
@@ -224,6 +225,7 @@ void bindLobbyPanel(Scene& scene, UiBindings& ui) {
         panel->pageNotifications.emplace_back(node);
         auto* item = ui.object("tab" + key).addComponent<LobbyPageScrollbarItem>();
         item->buttonClick = &ui.get<Button>("tab" + key);
+        item->animator = ui.object("tab" + key).addComponent<Animator>();
         item->fx = &ui.object("tabFx" + key);
         item->iconLocked = &ui.object("tabLock" + key);
         item->scaler = ui.object("tabIcon" + key).transform();

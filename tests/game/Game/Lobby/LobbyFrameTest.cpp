@@ -30,6 +30,7 @@
 #include "ZorvFoundation/Utility/EventBus.h"
 #include "ZorvFoundation/Utility/LobbyEvents.h"
 #include "engine/platform/Publisher.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
 #include "tests/game/Game/Lobby/LobbyTestSupport.h"
 
@@ -385,4 +386,19 @@ TEST_F(LobbyFrame, TheStopAdsButtonGoesOneSecondAfterAdvertsAreRemoved) {
     EXPECT_NE(Keldo::Testing::findWidget(lobbyRoot(), "buttonStopAds"), nullptr) << "the purchase's own popups come first";
     world.advance(0.7);
     EXPECT_EQ(Keldo::Testing::findWidget(lobbyRoot(), "buttonStopAds"), nullptr);
+}
+
+TEST_F(LobbyFrame, TheFocusedBarButtonsAnimatorIsActiveAndTheCountersTakeThePlayerToTheShop) {
+    auto active = [this](const char* tab) { return widget(tab)->getComponent<Animator>()->getBool("Active"); };
+    EXPECT_TRUE(active("tabWorld"));
+    EXPECT_FALSE(active("tabShop"));
+    for (const char* counter : {"counterCoin", "counterDiamond", "counterCrystal"}) {
+        tap("tabWorld");
+        world.advance(0.6);
+        tap(counter);
+        world.advance(0.6);
+        EXPECT_EQ(panel->currentPageIndex(), LobbyMainPanel::PAGE_SHOP_INDEX) << counter;
+        EXPECT_TRUE(active("tabShop")) << counter;
+        EXPECT_FALSE(active("tabWorld")) << counter;
+    }
 }
