@@ -17,7 +17,7 @@ Animator::Animator() {
 }
 
 Animator::Animator(const Animator& other)
-    : Component(other), speed(other.speed), timeMode(other.timeMode), states_(other.states_) {}
+    : Component(other), speed(other.speed), timeMode(other.timeMode), states_(other.states_), bools_(other.bools_) {}
 
 void Animator::addState(AnimatorState state) {
     for (auto& s : states_)
@@ -73,6 +73,21 @@ void Animator::update(float dt) {
     auto done = std::move(onComplete_);
     onComplete_ = nullptr;
     if (done) done();
+}
+
+void Animator::setBool(const std::string& name, bool value) {
+    for (auto& [key, v] : bools_)
+        if (key == name) {
+            v = value;
+            return;
+        }
+    bools_.emplace_back(name, value);
+}
+
+bool Animator::getBool(const std::string& name) const {
+    for (const auto& [key, v] : bools_)
+        if (key == name) return v;
+    return false;
 }
 
 } // namespace Keldo::Engine

@@ -45,6 +45,11 @@ public:
     // 0..1 through the current state.
     float normalizedTime() const;
 
+    // Named boolean parameters, for whoever shows a state from them (a focused tab: "Active").
+    // An unset one reads false.
+    void setBool(const std::string& name, bool value);
+    bool getBool(const std::string& name) const;
+
     float speed = 1.f; // multiplies the frame time; 0 holds the state
     TimeMode timeMode = TimeMode::Scaled;
 
@@ -57,6 +62,7 @@ private:
     void apply(float t);
 
     std::vector<AnimatorState> states_;
+    std::vector<std::pair<std::string, bool>> bools_;
     AnimatorState current_;
     float elapsed_ = 0.f;
     bool playing_ = false;

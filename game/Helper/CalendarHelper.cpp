@@ -3,6 +3,7 @@
 #include "Helper/GameConstants.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/scene/Engine.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -84,18 +85,56 @@ void CalendarHelper::setSignedDay(int days) {
     PreferenceStore::save();
 }
 
+namespace {
+// Seconds of this session already added to the stored online time, and the engine they
+// belong to: a new engine is a new session.
+int recordedSession = 0;
+uint64_t recordedBy = 0;
+
+int recordedThisSession() {
+    const uint64_t serial = Engine::Engine::exists() ? Engine::Engine::serial() : 0;
+    if (recordedBy != serial) {
+        recordedBy = serial;
+        recordedSession = 0;
+    }
+    return recordedSession;
+}
+
+int sessionSecondsToday(const DateTime& now) {
+    int sinceMidnight = wholeSecondsBetween(now.date(), now);
+    // A session that began yesterday counts only its seconds since midnight.
+    auto played = static_cast<int64_t>(Engine::Time::time());
+    return static_cast<int>(std::min<int64_t>(sinceMidnight, played));
+}
+} // namespace
+
 int CalendarHelper::getNowOnlineTimeInDay() {
     int saved = getPrevOnlineTimeInDay();
     int savedDate = getLastOnlineDate();
     DateTime now = DeviceClock::now();
     int today = toDateInt(now);
-    int sinceMidnight = wholeSecondsBetween(now.date(), now);
-    // A session that began yesterday counts only its seconds since midnight.
-    auto played = static_cast<int64_t>(Engine::Time::time());
-    int session = static_cast<int>(std::min<int64_t>(sinceMidnight, played));
-    if (savedDate == today) return saved + session;
+    int session = sessionSecondsToday(now);
+    if (savedDate == today) return saved + std::max(0, session - recordedThisSession());
     if (today < savedDate) return 0;
     return session;
+}
+
+void CalendarHelper::recordOnlineTime() {
+    DateTime now = DeviceClock::now();
+    const int today = toDateInt(now);
+    const int savedDate = getLastOnlineDate();
+    if (savedDate > today) return; // the clock moved back: keep what the later day stored
+    const int session = sessionSecondsToday(now);
+    const int recorded = recordedThisSession();
+    if (savedDate == today) {
+        if (session <= recorded) return;
+        PreferenceStore::setInt(kOnlineTimeInDayKey, getPrevOnlineTimeInDay() + (session - recorded));
+    } else {
+        PreferenceStore::setInt(kLastOnlineDateKey, today);
+        PreferenceStore::setInt(kOnlineTimeInDayKey, session);
+    }
+    recordedSession = session;
+    PreferenceStore::save();
 }
 
 } // namespace Keldo

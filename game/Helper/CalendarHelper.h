@@ -43,8 +43,12 @@ public:
     static void setSignedDay(int days);
 
     // Seconds played today: the smaller of the seconds since midnight and the scaled game time since
-    // start, plus the saved seconds when they were saved today; 0 while today is before the saved day.
+    // start not yet recorded, plus the saved seconds when they were saved today; 0 while today is before the saved day.
     static int getNowOnlineTimeInDay();
+    // Adds the seconds played since the last record to today's stored online time (a new day
+    // starts again from its own seconds; a day after today stored means the clock moved back,
+    // and nothing is written). Each second is added once, so it may be called every frame.
+    static void recordOnlineTime();
 };
 
 } // namespace Keldo

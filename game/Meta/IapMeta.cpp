@@ -1,4 +1,5 @@
 #include "Meta/IapMeta.h"
+#include "ZorvFoundation/Utility/PackageDayRewards.h"
 
 #include <vector>
 
@@ -93,8 +94,17 @@ void IapMeta::OnEvent(PurchaseSuccessEvent e) {
             std::vector<PackageItem> list = once;
             if (count == 1) list.insert(list.end(), once.begin(), once.end());
             showRewardPopup(list);
+            // A diamond purchase counts towards the day's free-ticket claim for buying; its last
+            // step is the claim itself.
+            if (TimedRewardSchedule::getRewardSnapshot(TimedRewardId::FreeAdTicketBuyGem, false).availableCount >= 2)
+                TimedRewardSchedule::countToNextReward(TimedRewardId::FreeAdTicketBuyGem, 1);
             break;
         }
+        case PackageType::MythicSale:
+            // Its days of rewards start with the purchase, and the offer after a lost run stops.
+            if (!PackageDayRewards::isPackageStarted(type)) PackageDayRewards::startPackageRewardPeriod(std::string(enumName(type)), false);
+            showRewardPopup(product->listPackage);
+            break;
         case PackageType::DailyLoginPass:
             // The pass pays its package (what the shop shows) and opens its bought track.
             PassDailyRewards::onPassPurchased(std::string(enumName(type)));

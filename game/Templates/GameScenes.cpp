@@ -75,6 +75,7 @@ void registerGameScenes() {
         GameObject* recorder = scene.createRoot("SessionRecorder");
         recorder->addComponent<SessionRecorder>();
         addDungeonTicketRecovery(scene);
+        addResourceRecovery(scene);
         addLoadingScreen(scene, {store, recorder});
     });
 }

@@ -15,6 +15,7 @@
 #include "Meta/StartupPopupQueuingMeta.h"
 #include "Templates/Lobby/PageHeroLook.h"
 #include "Templates/Lobby/PageRelicLook.h"
+#include "Templates/Lobby/LobbyFrame.h"
 #include "Templates/ShopTemplates.h"
 #include "ZorvFoundation/Ui/CanvasLocal.h"
 #include "ZorvFoundation/Ui/NotificationNode.h"
@@ -22,6 +23,7 @@
 #include "ZorvFoundation/Utility/AssetLoader.h"
 #include "ZorvFoundation/Utility/MusicPlayer.h"
 #include "ZorvFoundation/Utility/SceneSwitcher.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
@@ -101,10 +103,14 @@ UiNode worldPageContent() {
 UiNode pageNode(int index) {
     const PageLook& look = kPageLooks[size_t(index)];
     const std::string key = look.key;
-    std::vector<UiNode> children{
-        Ui::text({.id = "title" + key, .rect = UiRect::top(140, 60), .text = look.title, .style = "title", .fontSize = 84.f})};
-    if (index == LobbyMainPanel::PAGE_WORLD_INDEX)
+    std::vector<UiNode> children;
+    // The world page's card names its stage; the others keep their title under the top bar.
+    if (index != LobbyMainPanel::PAGE_WORLD_INDEX)
+        children.push_back(Ui::text({.id = "title" + key, .rect = UiRect::top(100, 215), .text = look.title, .style = "title", .fontSize = 64.f}));
+    if (index == LobbyMainPanel::PAGE_WORLD_INDEX) {
         children.push_back(worldPageContent());
+        children.push_back(lobbyFeatureButtonsSpec());
+    }
     else if (index == LobbyMainPanel::PAGE_HERO_INDEX)
         children.push_back(heroPageContent());
     else if (index == LobbyMainPanel::PAGE_RELIC_INDEX)
@@ -157,7 +163,8 @@ UiNode lobbyCanvasSpec() {
                                               Ui::image({.id = "bottomBar",
                                                          .rect = UiRect::bottom(kBarHeight),
                                                          .color = Color::rgba8(22, 26, 36),
-                                                         .children = std::move(tabs)})}}),
+                                                         .children = std::move(tabs)}),
+                                              lobbyTopBarSpec()}}),
                       // Catches the scene's touches while a popup is open; off otherwise.
                       Ui::image({.id = "raycastBlocker", .rect = UiRect::fill(), .active = false, .color = Color{0, 0, 0, 0}})}});
 }
@@ -224,6 +231,7 @@ void bindLobbyPanel(Scene& scene, UiBindings& ui) {
         panel->pageNotifications.emplace_back(node);
         auto* item = ui.object("tab" + key).addComponent<LobbyPageScrollbarItem>();
         item->buttonClick = &ui.get<Button>("tab" + key);
+        item->animator = ui.object("tab" + key).addComponent<Animator>();
         item->fx = &ui.object("tabFx" + key);
         item->iconLocked = &ui.object("tabLock" + key);
         item->scaler = ui.object("tabIcon" + key).transform();
@@ -234,6 +242,7 @@ void bindLobbyPanel(Scene& scene, UiBindings& ui) {
     bindWorldPage(ui);
     bindHeroPage(ui);
     bindRelicPage(ui);
+    bindLobbyFrame(ui);
     panel->bgmRelic = addMusic(scene, "BgmRelic", "bgm_relic");
     panel->bgmBattle = addMusic(scene, "BgmBattle", "bgm_battle");
     panel->bgmResearch = addMusic(scene, "BgmResearch", "bgm_research");

@@ -1,5 +1,7 @@
 #include "Game/Lobby/LobbyPageScrollbarItem.h"
 
+#include "engine/anim/Animator.h"
+
 #include "Game/Lobby/LobbyMainPanel.h"
 #include "ZorvFoundation/Utility/BehaviourExtensions.h"
 #include "engine/core/DesignSize.h"
@@ -62,6 +64,7 @@ void LobbyPageScrollbarItem::focus() {
         setWidth(w);
         moveToSlot(float(pageIndex_) + 0.5f, kTweenDuration);
     }
+    if (Animator* a = animator.get()) a->setBool(kActiveParameter, true);
     if (GameObject* f = fx.get()) f->setActive(true);
     if (Transform* s = scaler.get()) Tween::scale(s, kFocusScale, kTweenDuration);
     if (Text* label = textPageLabel.get()) Tween::color(label, focusLabelColor, kTweenDuration).setLink(this);
@@ -70,6 +73,7 @@ void LobbyPageScrollbarItem::focus() {
 void LobbyPageScrollbarItem::unfocus() {
     focused_ = false;
     setWidth(buttonWidth());
+    if (Animator* a = animator.get()) a->setBool(kActiveParameter, false);
     if (GameObject* f = fx.get()) f->setActive(false);
     if (Transform* s = scaler.get()) Tween::scale(s, 1.f, kTweenDuration);
     if (Text* label = textPageLabel.get())
@@ -104,6 +108,7 @@ void LobbyPageScrollbarItem::setWidth(float width) {
 
 void LobbyPageScrollbarItem::remapReferences(const CloneMap& map) {
     buttonClick = map.map(buttonClick);
+    animator = map.map(animator);
     fx = map.map(fx);
     iconLocked = map.map(iconLocked);
     scaler = map.map(scaler);

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 
 namespace Keldo::Engine {
+class Animator;
 class Button;
 class GameObject;
 class RectTransform;
@@ -27,8 +28,10 @@ public:
     static constexpr float kTweenDuration = 0.3f;
     static constexpr float kFocusScale = 1.25f;
     static constexpr float kUnfocusGrey = 188.f / 255.f;
+    static constexpr const char* kActiveParameter = "Active";
 
     Engine::Ref<Engine::Button> buttonClick;
+    Engine::Ref<Engine::Animator> animator; // may be absent
     Engine::Ref<Engine::GameObject> fx;
     Engine::Ref<Engine::GameObject> iconLocked;
     Engine::Ref<Engine::Transform> scaler;

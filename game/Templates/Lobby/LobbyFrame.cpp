@@ -1,0 +1,217 @@
+#include "Templates/Lobby/LobbyFrame.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Game/Accessories/UiResourceCrystal.h"
+#include "Game/Accessories/UiResourceFreeAdTicket.h"
+#include "Game/Lobby/UiUserProfile.h"
+#include "Helper/UiResourceRaidTicket.h"
+#include "Popup/Entrances/LobbyEntrances.h"
+#include "ZorvFoundation/Ui/NotificationNode.h"
+#include "ZorvFoundation/Ui/NotificationSource.h"
+#include "ZorvFoundation/Ui/SliderText.h"
+#include "ZorvFoundation/Ui/UiResourceCoin.h"
+#include "ZorvFoundation/Ui/UiResourceDiamond.h"
+#include "ZorvFoundation/Ui/UiResourceStamina.h"
+#include "ZorvFoundation/Utility/EventBus.h"
+#include "ZorvFoundation/Utility/LobbyEvents.h"
+#include "engine/time/Sequence.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilders.h"
+
+namespace Keldo {
+
+using namespace Engine;
+
+namespace {
+
+enum class Side { Left, Right };
+
+// Puts the entrance on the button's object, its tap on the button, and returns it for its dot.
+using Attach = std::function<Component*(GameObject&, Button&)>;
+
+template <typename T> Component* entrance(GameObject& object, Button& button) {
+    T* meta = object.addComponent<T>();
+    button.onClick.addListener([meta] { meta->onClick(); });
+    return meta;
+}
+
+// The black market's entrance hides its own button, so it sits beside it, on the column, where
+// it still hears the app's return from a pause.
+Component* blackMarket(GameObject& object, Button& button) {
+    Transform* column = object.transform()->parent();
+    auto* meta = (column ? column->gameObject() : &object)->addComponent<MetaBlackMarket>();
+    meta->buttonBlackMarket = &object;
+    button.onClick.addListener([meta] { meta->onClick(); });
+    return meta;
+}
+
+struct FeatureButton {
+    const char* id;
+    const char* label;
+    const char* icon;
+    Side side;
+    Attach attach;
+    // Binds the entrance's own parts (a countdown, a count) once it is on the button.
+    std::function<void(UiBindings&, Component*)> bindParts = {};
+};
+
+void bindBlackMarket(UiBindings& ui, Component* c) {
+    auto* meta = static_cast<MetaBlackMarket*>(c);
+    meta->textTimeLeft = &ui.get<Text>("buttonBlackMarketNote");
+}
+
+void bindFreeGems(UiBindings& ui, Component* c) {
+    auto* meta = static_cast<GetFreeDiamondMeta*>(c);
+    meta->textCountLeft = &ui.get<Text>("buttonFreeGemsNote");
+    meta->groupCount = &ui.object("buttonFreeGemsNote");
+    meta->fxShine = &ui.object("buttonFreeGemsShine");
+}
+
+// In the order they stand on their side, from the top.
+const std::vector<FeatureButton>& featureButtons() {
+    static const std::vector<FeatureButton> buttons{
+        {"buttonDailyReward", "Daily", "daily reward icon", Side::Left, entrance<MetaDailyReward>},
+        {"buttonLuckySpin", "Spin", "lucky spin icon", Side::Left, entrance<MetaLuckySpin>},
+        {"buttonMembership", "Member", "membership icon", Side::Left, entrance<MetaMembership>},
+        {"buttonPatrol", "Patrol", "patrol icon", Side::Left, entrance<MetaPatrolReward>},
+        {"buttonStageChests", "Chests", "stage chest icon", Side::Left, entrance<MetaStageAchievement>},
+        {"buttonTravel", "Travel", "travel icon", Side::Left, entrance<MetaTravel>},
+        {"buttonFreeGems", "Gems", "free gems icon", Side::Right, entrance<GetFreeDiamondMeta>, bindFreeGems},
+        {"buttonBlackMarket", "Market", "black market icon", Side::Right, blackMarket, bindBlackMarket},
+        {"buttonStopAds", "No ads", "no ads icon", Side::Right, entrance<MetaStopAd>},
+        {"buttonDepositGift", "Gifts", "deposit gift icon", Side::Right, entrance<MetaDepositGift>},
+    };
+    return buttons;
+}
+
+constexpr float kButton = 120.f;
+constexpr float kColumnTop = -240.f;
+constexpr float kStep = 150.f;
+
+UiNode featureButtonNode(const FeatureButton& b, int row) {
+    const std::string id = b.id;
+    const bool left = b.side == Side::Left;
+    return Ui::button({.id = id,
+                       .rect = UiRect::at({left ? 0.f : 1.f, 1}, {left ? 8.f : -8.f, kColumnTop - float(row) * kStep}, {kButton, kButton}),
+                       .skin = "plain",
+                       .tint = Color::rgba8(28, 32, 44, 235),
+                       .children = {Ui::image({.id = id + "Shine", .rect = UiRect::fill(-6), .active = false, .color = Color::rgba8(255, 214, 64, 60), .raycastTarget = false}),
+                                    Ui::image({.id = id + "Icon", .rect = UiRect::center({72, 72}, {0, 16}), .sprite = b.icon, .raycastTarget = false}),
+                                    Ui::text({.id = id + "Label", .rect = UiRect::bottom(40, 4), .text = b.label, .style = "caption", .fontSize = 24.f}),
+                                    Ui::text({.id = id + "Note", .rect = UiRect::at({0.5f, 0}, {0, -18}, {170, 34}), .text = "", .style = "caption", .fontSize = 24.f}),
+                                    Ui::image({.id = id + "Dot", .rect = UiRect::at({1, 1}, {-14, -14}, {32, 32}), .active = false, .color = Color::rgba8(230, 40, 40), .sprite = "dot", .raycastTarget = false})}});
+}
+
+UiNode counterNode(const std::string& id, const char* icon, Vec2 pos, float width) {
+    std::vector<UiNode> children{
+        Ui::image({.id = id + "Icon", .rect = UiRect::at({0, 0.5f}, {34, 0}, {58, 58}), .sprite = icon, .raycastTarget = false}),
+        Ui::text({.id = id + "Value", .rect = {{0, 0}, {1, 1}, {0.5f, 0.5f}, {30, 0}, {-70, 0}}, .text = "", .style = "value", .fontSize = 30.f})};
+    children.push_back(Ui::image({.id = id + "Dot", .rect = UiRect::at({1, 1}, {-8, -8}, {24, 24}), .active = false, .color = Color::rgba8(230, 40, 40), .sprite = "dot", .raycastTarget = false}));
+    return Ui::button({.id = id, .rect = UiRect::at({0, 1}, pos, {width, 76}), .skin = "plain", .tint = Color::rgba8(20, 22, 30, 220), .children = std::move(children)});
+}
+
+template <typename T> T* bindCounter(UiBindings& ui, const std::string& id) {
+    auto* counter = ui.object(id).addComponent<T>();
+    counter->textValue = &ui.get<Text>(id + "Value");
+    counter->refresh();
+    ui.get<Button>(id).onClick.addListener([counter] { counter->onClick(); });
+    return counter;
+}
+
+// Redraws the feature buttons' dots whenever the lobby's dots may have changed, and once the
+// buttons have started.
+class FeatureButtonDots : public Component, public IEventListener<CheckNotificationEvent> {
+public:
+    KELDO_CLONEABLE(FeatureButtonDots)
+    FeatureButtonDots() = default;
+    Ref<NotificationNode> node;
+    void onEnable() override { EventBus::AddListener<CheckNotificationEvent>(this); }
+    void onDisable() override { EventBus::RemoveListener<CheckNotificationEvent>(this); }
+    void onStart() override {
+        startSequence([](Ref<FeatureButtonDots> self) -> Sequence {
+            co_await nextFrame();
+            if (FeatureButtonDots* dots = self.get()) dots->refresh();
+        }(Ref<FeatureButtonDots>(this)));
+    }
+    void OnEvent(CheckNotificationEvent) override { refresh(); }
+    void refresh() {
+        if (NotificationNode* n = node.get()) n->refreshNotification();
+    }
+
+protected:
+    FeatureButtonDots(const FeatureButtonDots&) = default;
+};
+
+} // namespace
+
+UiNode lobbyTopBarSpec() {
+    return Ui::image(
+        {.id = "topBar",
+         .rect = UiRect::top(210),
+         .color = Color::rgba8(16, 18, 26, 200),
+         .children = {
+             Ui::button({.id = "buttonSetting", .rect = UiRect::at({0, 1}, {16, -26}, {96, 96}), .skin = "plain", .tint = Color::rgba8(28, 32, 44),
+                         .children = {Ui::image({.id = "settingIcon", .rect = UiRect::center({64, 64}), .sprite = "settings icon", .raycastTarget = false})}}),
+             Ui::image({.id = "profile", .rect = UiRect::at({0, 1}, {124, -24}, {330, 100}), .color = Color::rgba8(28, 32, 44),
+                        .children = {Ui::image({.id = "profileLevelBadge", .rect = UiRect::at({0, 0.5f}, {12, 0}, {76, 76}), .color = Color::rgba8(70, 110, 200), .raycastTarget = false,
+                                                .children = {Ui::text({.id = "textLevel", .rect = UiRect::fill(), .text = "1", .style = "button", .fontSize = 34.f})}}),
+                                     Ui::text({.id = "textName", .rect = UiRect::at({0, 1}, {100, -10}, {220, 44}), .text = "", .style = "bodyLeft", .fontSize = 28.f}),
+                                     Ui::slider({.id = "sliderLevel", .rect = UiRect::at({0, 0}, {100, 18}, {215, 20}), .handle = false, .interactable = false})}}),
+             counterNode("counterStamina", "stamina icon", {468, -24}, 190),
+             counterNode("counterCoin", "coin icon", {672, -24}, 190),
+             counterNode("counterDiamond", "diamond icon", {876, -24}, 190),
+             counterNode("counterCrystal", "crystal icon", {468, -114}, 190),
+             counterNode("counterFreeAdTicket", "free ad ticket icon", {672, -114}, 190),
+             counterNode("counterRaidTicket", "raid ticket icon", {876, -114}, 190),
+         }});
+}
+
+UiNode lobbyFeatureButtonsSpec() {
+    std::vector<UiNode> nodes;
+    int left = 0, right = 0;
+    for (const FeatureButton& b : featureButtons()) nodes.push_back(featureButtonNode(b, b.side == Side::Left ? left++ : right++));
+    return Ui::panel({.id = "featureButtons", .rect = UiRect::fill(), .children = std::move(nodes)});
+}
+
+void bindLobbyFrame(UiBindings& ui) {
+    bindCounter<UiResourceStamina>(ui, "counterStamina");
+    bindCounter<UiResourceCoin>(ui, "counterCoin");
+    bindCounter<UiResourceDiamond>(ui, "counterDiamond");
+    bindCounter<UiResourceCrystal>(ui, "counterCrystal");
+    auto* tickets = bindCounter<UiResourceFreeAdTicket>(ui, "counterFreeAdTicket");
+    tickets->redNotice = &ui.object("counterFreeAdTicketDot");
+    bindCounter<UiResourceRaidTicket>(ui, "counterRaidTicket");
+
+    auto* setting = ui.object("buttonSetting").addComponent<UiButtonSetting>();
+    ui.get<Button>("buttonSetting").onClick.addListener([setting] { setting->onClick(); });
+
+    auto* profile = ui.object("profile").addComponent<UiUserProfile>();
+    profile->textName = &ui.get<Text>("textName");
+    profile->textLevel = &ui.get<Text>("textLevel");
+    auto* bar = ui.object("sliderLevel").addComponent<SliderText>();
+    bar->slider = &ui.get<Slider>("sliderLevel");
+    profile->sliderLevel = bar;
+
+    GameObject& column = ui.object("featureButtons");
+    NotificationNode* buttonsDot = column.addComponent<NotificationNode>();
+    column.addComponent<FeatureButtonDots>()->node = buttonsDot;
+    for (const FeatureButton& b : featureButtons()) {
+        GameObject& object = ui.object(b.id);
+        Component* meta = b.attach(object, ui.get<Button>(b.id));
+        if (b.bindParts) b.bindParts(ui, meta);
+        if (dynamic_cast<NotificationSource*>(meta)) {
+            auto* node = object.addComponent<NotificationNode>();
+            node->iconAlarm = &ui.object(std::string(b.id) + "Dot");
+            buttonsDot->addSubNode(node);
+        }
+    }
+}
+
+} // namespace Keldo
