@@ -13,6 +13,7 @@
 #include "Meta/PopupQueueMeta.h"
 #include "Meta/ShowingRatingMeta.h"
 #include "Meta/StartupPopupQueuingMeta.h"
+#include "Templates/Lobby/ResearchPage.h"
 #include "Templates/ShopTemplates.h"
 #include "ZorvFoundation/Ui/CanvasLocal.h"
 #include "ZorvFoundation/Ui/NotificationNode.h"
@@ -103,6 +104,8 @@ UiNode pageNode(int index) {
         Ui::text({.id = "title" + key, .rect = UiRect::top(140, 60), .text = look.title, .style = "title", .fontSize = 84.f})};
     if (index == LobbyMainPanel::PAGE_WORLD_INDEX)
         children.push_back(worldPageContent());
+    else if (index == LobbyMainPanel::PAGE_RESEARCH_INDEX)
+        children.push_back(researchPageContent());
     else
         children.push_back(Ui::text({.id = "note" + key, .rect = UiRect::center({900, 200}), .text = look.note, .style = "body"}));
     children.push_back(Ui::image({.id = "dot" + key, .rect = UiRect::at({1, 1}, {-40, -80}, {40, 40}), .active = false, .color = Color::rgba8(230, 40, 40), .sprite = "dot", .raycastTarget = false}));
@@ -226,6 +229,7 @@ void bindLobbyPanel(Scene& scene, UiBindings& ui) {
         panel->scrollBarItems.emplace_back(item);
     }
     bindWorldPage(ui);
+    bindResearchPage(ui);
     panel->bgmRelic = addMusic(scene, "BgmRelic", "bgm_relic");
     panel->bgmBattle = addMusic(scene, "BgmBattle", "bgm_battle");
     panel->bgmResearch = addMusic(scene, "BgmResearch", "bgm_research");
