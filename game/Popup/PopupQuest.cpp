@@ -29,6 +29,7 @@ using namespace Engine;
 
 namespace {
 constexpr const char* kMilestoneRewardText = "Star reward";
+constexpr float kStarFlightSeconds = 0.6f;
 } // namespace
 
 // ---- rows ----
@@ -82,10 +83,15 @@ void ItemQuest::onClickButtonClaim() {
     };
     CheckNotificationEvent::trigger();
     const Vec3 from = starFrom ? starFrom->position() : transform()->position();
-    if (UiResourceMilestoneQuest* counter = UiResourceMilestoneQuest::instance())
+    UiResourceMilestoneQuest* counter = UiResourceMilestoneQuest::instance();
+    if (counter && counter->itemPooler) {
         counter->tweenValueVisually(from, {}, landed);
-    else
-        landed();
+        return;
+    }
+    // No icons to fly: the row still stays under the finger for the flight's time, so a quick
+    // second tap lands on this claimed row, not on the row that would take its place.
+    if (counter) UiResourceMilestoneQuest::refreshAll();
+    invoke(landed, kStarFlightSeconds);
 }
 
 void ItemQuest::showEffectOnClick() {
@@ -139,7 +145,11 @@ void PanelQuest::OnEvent(OnQuestClaimed) {
     updateUi();
 }
 
-void PanelQuest::onEnable() { EventListenerExtensions::StartEventListener<OnQuestClaimed>(this); }
+void PanelQuest::onEnable() {
+    EventListenerExtensions::StartEventListener<OnQuestClaimed>(this);
+    // A popup opened again (or a tab shown again) draws today's state.
+    if (!listQuestAsset_.empty()) OnEvent(OnQuestClaimed{});
+}
 void PanelQuest::onDisable() { EventListenerExtensions::StopEventListener<OnQuestClaimed>(this); }
 
 void PanelQuest::remapReferences(const CloneMap& map) {
@@ -277,21 +287,21 @@ UiNode questRow(const QuestAsset& quest) {
          .element = UiElement{.preferredWidth = 900, .preferredHeight = 150},
          .color = PopupLook::kCell,
          .children = {Ui::image({.id = "questGlow" + k, .rect = UiRect::fill(-4), .active = false, .color = Color::rgba8(255, 214, 64, 60), .raycastTarget = false}),
-                      Ui::text({.id = "questTitle" + k, .rect = UiRect::at({0, 1}, {300, -34}, {560, 50}), .text = "", .style = "bodyLeft", .fontSize = 36.f}),
-                      Ui::text({.id = "questDescription" + k, .rect = UiRect::at({0, 1}, {300, -76}, {560, 40}), .text = "", .style = "caption", .align = TextAnchor::MiddleLeft}),
-                      Ui::slider({.id = "questBar" + k, .rect = UiRect::at({0, 0}, {250, 30}, {460, 28}), .handle = false, .interactable = false}),
-                      Ui::text({.id = "questBarText" + k, .rect = UiRect::at({0, 0}, {250, 30}, {460, 28}), .text = "", .style = "caption", .fontSize = 24.f}),
-                      Ui::image({.id = "questStarIcon" + k, .rect = UiRect::at({1, 0.5f}, {-290, 0}, {50, 50}), .color = PopupLook::kGold, .sprite = "star", .raycastTarget = false}),
-                      Ui::text({.id = "questStars" + k, .rect = UiRect::at({1, 0.5f}, {-220, 0}, {90, 50}), .text = "", .style = "body", .fontSize = 36.f}),
-                      UiPieces::button("questClaim" + k, "Claim", UiRect::at({1, 0.5f}, {-90, 0}, {160, 90})),
-                      Ui::text({.id = "questDone" + k, .rect = UiRect::at({1, 0.5f}, {-90, 0}, {160, 90}), .active = false, .text = "Done", .style = "body", .fontSize = 36.f})}});
+                      Ui::text({.id = "questTitle" + k, .rect = UiRect::at({0, 1}, {30, -12}, {520, 50}), .text = "", .style = "bodyLeft", .fontSize = 36.f}),
+                      Ui::text({.id = "questDescription" + k, .rect = UiRect::at({0, 1}, {30, -64}, {520, 40}), .text = "", .style = "caption", .align = TextAnchor::MiddleLeft}),
+                      Ui::slider({.id = "questBar" + k, .rect = UiRect::at({0, 0}, {30, 14}, {480, 28}), .handle = false, .interactable = false}),
+                      Ui::text({.id = "questBarText" + k, .rect = UiRect::at({0, 0}, {30, 14}, {480, 28}), .text = "", .style = "caption", .fontSize = 24.f}),
+                      Ui::image({.id = "questStarIcon" + k, .rect = UiRect::at({1, 0.5f}, {-330, 0}, {50, 50}), .color = PopupLook::kGold, .sprite = "star", .raycastTarget = false}),
+                      Ui::text({.id = "questStars" + k, .rect = UiRect::at({1, 0.5f}, {-220, 0}, {100, 50}), .text = "", .style = "body", .fontSize = 36.f}),
+                      UiPieces::button("questClaim" + k, "Claim", UiRect::at({1, 0.5f}, {-20, 0}, {180, 90})),
+                      Ui::text({.id = "questDone" + k, .rect = UiRect::at({1, 0.5f}, {-20, 0}, {180, 90}), .active = false, .text = "Done", .style = "body", .fontSize = 36.f})}});
 }
 
 UiNode questList(const std::string& id, TimedCycle cycle, float top, float height) {
     std::vector<UiNode> rows;
     for (const QuestAsset* quest : PanelQuest::questsOf(cycle)) rows.push_back(questRow(*quest));
     return Ui::scroll({.id = id,
-                       .rect = UiRect::at({0.5f, 1}, {0, -top - height / 2}, {920, height}),
+                       .rect = UiRect::at({0.5f, 1}, {0, -top}, {920, height}),
                        .color = Color::clear(),
                        .content = UiLayout::vertical(14, {}, TextAnchor::UpperCenter),
                        .children = std::move(rows)});
@@ -300,12 +310,12 @@ UiNode questList(const std::string& id, TimedCycle cycle, float top, float heigh
 UiNode milestoneCell(int i, const QuestMilestone& milestone, float x) {
     const std::string n = std::to_string(i);
     return Ui::button({.id = "milestone" + n,
-                       .rect = UiRect::at({0, 0.5f}, {x, 10}, {120, 150}),
+                       .rect = UiRect::at({0, 0}, {x, 14}, {120, 150}),
                        .skin = "plain",
                        .tint = Color{1, 1, 1, 0},
-                       .children = {Ui::image({.id = "milestoneChest" + n, .rect = UiRect::center({90, 90}, {0, 20}), .sprite = "chest normal", .raycastTarget = false}),
-                                    Ui::text({.id = "milestoneReward" + n, .rect = UiRect::center({120, 36}, {0, -40}), .text = "", .style = "caption", .fontSize = 26.f}),
-                                    Ui::text({.id = "milestoneValue" + n, .rect = UiRect::at({0.5f, 0}, {0, -30}, {120, 40}), .text = std::to_string(milestone.stars), .style = "body", .fontSize = 30.f}),
+                       .children = {Ui::image({.id = "milestoneChest" + n, .rect = UiRect::at({0.5f, 0}, {0, 64}, {80, 80}), .sprite = "chest normal", .raycastTarget = false}),
+                                    Ui::text({.id = "milestoneReward" + n, .rect = UiRect::at({0.5f, 0}, {0, 32}, {120, 30}), .text = "", .style = "caption", .fontSize = 26.f}),
+                                    Ui::text({.id = "milestoneValue" + n, .rect = UiRect::at({0.5f, 0}, {0, 0}, {120, 32}), .text = std::to_string(milestone.stars), .style = "body", .fontSize = 30.f}),
                                     Ui::image({.id = "milestoneClaim" + n, .rect = UiRect::fill(-4), .active = false, .color = Color::rgba8(90, 220, 90, 90), .raycastTarget = false}),
                                     Ui::image({.id = "milestoneClaimed" + n, .rect = UiRect::fill(), .active = false, .color = Color::rgba8(10, 12, 20, 170), .raycastTarget = false,
                                                .children = {Ui::text({.id = "milestoneClaimedMark" + n, .rect = UiRect::fill(), .text = "Got", .style = "button"})}})}});
@@ -324,20 +334,20 @@ UiNode tab(const std::string& key, const std::string& label, float x) {
 
 UiNode questSpec() {
     std::vector<UiNode> cells;
-    const float barLeft = 60, barWidth = 800;
+    const float barLeft = 130, barWidth = 780;
     for (size_t i = 0; i < QuestProgress::milestones.size(); ++i) {
         const auto& m = QuestProgress::milestones[i];
-        cells.push_back(milestoneCell(int(i), m, barLeft + barWidth * float(m.stars) / float(QuestProgress::milestones.back().stars) - 30));
+        cells.push_back(milestoneCell(int(i), m, barLeft + barWidth * float(m.stars) / float(QuestProgress::milestones.back().stars) - 120));
     }
-    std::vector<UiNode> barChildren{Ui::image({.id = "starCountIcon", .rect = UiRect::at({0, 0.5f}, {40, 10}, {70, 70}), .color = PopupLook::kGold, .sprite = "star", .raycastTarget = false}),
-                                    Ui::text({.id = "textDailyQuestStarValue", .rect = UiRect::at({0, 0.5f}, {40, -50}, {90, 40}), .text = "0", .style = "body", .fontSize = 32.f}),
-                                    Ui::slider({.id = "sliderStars", .rect = UiRect::at({0, 0.5f}, {barLeft + barWidth / 2 + 20, 10}, {barWidth - 80, 24}), .handle = false, .interactable = false})};
+    std::vector<UiNode> barChildren{Ui::image({.id = "starCountIcon", .rect = UiRect::at({0, 0.5f}, {24, 10}, {80, 80}), .color = PopupLook::kGold, .sprite = "star", .raycastTarget = false}),
+                                    Ui::text({.id = "textDailyQuestStarValue", .rect = UiRect::at({0, 0}, {20, 14}, {90, 40}), .text = "0", .style = "body", .fontSize = 32.f}),
+                                    Ui::slider({.id = "sliderStars", .rect = UiRect::at({0, 1}, {barLeft, -24}, {barWidth, 20}), .handle = false, .interactable = false})};
     for (auto& c : cells) barChildren.push_back(std::move(c));
-    std::vector<UiNode> daily{Ui::image({.id = "starBar", .rect = UiRect::at({0.5f, 1}, {0, -340}, {940, 200}), .color = PopupLook::kCell, .children = std::move(barChildren)}),
-                              Ui::text({.id = "textTimeLeft", .rect = UiRect::at({0.5f, 1}, {0, -470}, {900, 44}), .text = "New quests every midnight", .style = "caption"}),
-                              questList("dailyList", TimedCycle::Daily, 500, 1040)};
-    std::vector<UiNode> weekly{Ui::text({.id = "textWeekTimeLeft", .rect = UiRect::at({0.5f, 1}, {0, -240}, {900, 44}), .text = "New quests every Monday", .style = "caption"}),
-                               questList("weeklyList", TimedCycle::Weekly, 270, 1270)};
+    std::vector<UiNode> daily{Ui::image({.id = "starBar", .rect = UiRect::at({0.5f, 1}, {0, -260}, {940, 220}), .color = PopupLook::kCell, .children = std::move(barChildren)}),
+                              Ui::text({.id = "textTimeLeft", .rect = UiRect::at({0.5f, 1}, {0, -490}, {900, 44}), .text = "New quests every midnight", .style = "caption"}),
+                              questList("dailyList", TimedCycle::Daily, 550, 1020)};
+    std::vector<UiNode> weekly{Ui::text({.id = "textWeekTimeLeft", .rect = UiRect::at({0.5f, 1}, {0, -260}, {900, 44}), .text = "New quests every Monday", .style = "caption"}),
+                               questList("weeklyList", TimedCycle::Weekly, 320, 1250)};
     return PopupLook::frame("Quests", {1000, 1600},
                             {tab("Daily", "Daily", -220), tab("Weekly", "Weekly", 220),
                              Ui::panel({.id = "panelDaily", .rect = UiRect::fill(), .children = std::move(daily)}),
