@@ -14,19 +14,19 @@ namespace Keldo::Engine::Testing {
 
 namespace {
 
-void collectOutside(GameObject* g, const Rect& safe, std::vector<std::string>& out, const std::string& path) {
+// `clipped` is the content of the nearest scroll view above: it sits under the scroll view's
+// viewport, is clipped to it and may reach past the screen.
+void collectOutside(GameObject* g, const Rect& safe, std::vector<std::string>& out, const std::string& path,
+                    const Transform* clipped = nullptr) {
+    if (clipped && g->transform() == clipped) return;
     std::string here = path + "/" + g->name();
     if (auto* rt = dynamic_cast<RectTransform*>(g->transform())) {
         Rect r = rt->worldRect();
         if (r.x < safe.x - 0.5f || r.y < safe.y - 0.5f || r.xMax() > safe.xMax() + 0.5f || r.yMax() > safe.yMax() + 0.5f)
             out.push_back("outside the safe area: " + here);
     }
-    ScrollView* scroll = g->getComponent<ScrollView>();
-    for (const auto& c : g->children()) {
-        // A scroll view's content is clipped to its viewport and may reach past the screen.
-        if (scroll && scroll->content() && c->transform() == scroll->content()) continue;
-        collectOutside(c.get(), safe, out, here);
-    }
+    if (ScrollView* scroll = g->getComponent<ScrollView>(); scroll && scroll->content()) clipped = scroll->content();
+    for (const auto& c : g->children()) collectOutside(c.get(), safe, out, here, clipped);
 }
 
 GameObject* makeCanvas() {

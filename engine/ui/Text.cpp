@@ -83,8 +83,12 @@ std::vector<Span> parse(const std::string& s, float baseSize, bool rich) {
                     if (!colors.empty()) colors.pop_back();
                 } else if (tag.starts_with("size=")) {
                     std::string v(tag.substr(5));
+                    // "size=N%" scales the size in force.
+                    const bool relative = !v.empty() && v.back() == '%';
+                    if (relative) v.pop_back();
                     char* end = nullptr;
                     float size = std::strtof(v.c_str(), &end);
+                    if (relative) size = size / 100.f * sizes.back();
                     if (end && *end == 0 && size > 0) sizes.push_back(size);
                     else known = false;
                 } else if (tag == "/size") {

@@ -218,6 +218,13 @@ void readFields(RecordReader& reader, ResearchAsset& out) {
     reader.field("listChildAsset", out.listChildAsset);
 }
 
+void readFields(RecordReader& reader, AbilityNodeAsset& out) {
+    reader.field("ringIndex", out.ringIndex);
+    reader.field("angle", out.angle);
+    reader.field("buffFormation", out.buffFormation);
+    reader.field("listAroundHolder", out.listAroundHolder);
+}
+
 void readFields(RecordReader& reader, SoulRitualAsset& out) {
     reader.field("buffFormation", out.buffFormation);
     reader.field("pricing", out.pricing);
@@ -387,6 +394,7 @@ std::unique_ptr<PersistenceAsset> DataLoader::run(std::vector<DataError>* errors
             readKeyedTable<AchievementAsset>(folder_, file, "achievementType", [](const auto& a) { return a.achievementType; });
     });
     readTalents(r);
+    readAbilityTree(r);
     table("bonusCards.json", [&](const std::string& file) {
         const ListFile list = openList(folder_, file);
         auto records = readRecords<BonusCardAsset>(list);
@@ -531,6 +539,54 @@ void DataLoader::readTalents(PersistenceAsset& registry) {
         }
         abandonIfFaultedSince(mark);
         registry.listTalentAsset = std::move(records);
+    });
+}
+
+void DataLoader::readAbilityTree(PersistenceAsset& registry) {
+    table("abilityTree.json", [&](const std::string& file) {
+        const ListFile list = openList(folder_, file);
+        auto records = readRecords<AbilityNodeAsset>(list);
+        const std::size_t mark = dataFaultMark();
+        const int count = int(records.size());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if (records[i].ringIndex < 0)
+                noteFaultsOf([&] { list.place(i).child("ringIndex").fail("negative; the inner ring is 0"); });
+            const auto& around = records[i].listAroundHolder;
+            for (std::size_t k = 0; k < around.size(); ++k) {
+                const int id = around[k];
+                if (id < 0 || id >= count || id == int(i)) {
+                    noteFaultsOf([&] {
+                        list.place(i).child("listAroundHolder").element(k).fail(
+                            std::to_string(id) + " is not another node of the tree (0 to " + std::to_string(count - 1) + ")");
+                    });
+                    continue;
+                }
+                // A learned node refreshes the nodes it names: the names go both ways.
+                const auto& back = records[size_t(id)].listAroundHolder;
+                if (std::find(back.begin(), back.end(), int(i)) == back.end())
+                    noteFaultsOf([&] {
+                        list.place(i).child("listAroundHolder").element(k).fail(
+                            "node " + std::to_string(id) + " does not name this node back");
+                    });
+            }
+        }
+        abandonIfFaultedSince(mark);
+        // Learning starts on ring 0 and spreads to neighbours: a node no path reaches is never learnable.
+        std::vector<bool> reached(records.size(), false);
+        std::vector<int> open;
+        for (int i = 0; i < count; ++i)
+            if (records[size_t(i)].ringIndex == 0) reached[size_t(i)] = true, open.push_back(i);
+        while (!open.empty()) {
+            const int at = open.back();
+            open.pop_back();
+            for (int next : records[size_t(at)].listAroundHolder)
+                if (!reached[size_t(next)]) reached[size_t(next)] = true, open.push_back(next);
+        }
+        for (std::size_t i = 0; i < records.size(); ++i)
+            if (!reached[i])
+                noteFaultsOf([&] { list.place(i).child("listAroundHolder").fail("no ring-0 node reaches this node through neighbours"); });
+        abandonIfFaultedSince(mark);
+        registry.listAbilityNodeAsset = std::move(records);
     });
 }
 

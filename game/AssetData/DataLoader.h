@@ -29,6 +29,7 @@ private:
     bool usable(const std::string& file) const { return !failed_.contains(file); }
 
     void readHeroes(PersistenceAsset& registry);
+    void readAbilityTree(PersistenceAsset& registry);
     void readEnemies(PersistenceAsset& registry);
     void readBuffFormations(PersistenceAsset& registry);
     void readProducts(PersistenceAsset& registry);

@@ -19,7 +19,7 @@ const std::set<std::string, std::less<>> kCountFields{"price", "priceCents", "am
 
 // Tables whose emptiness leaves the game without heroes, goals or a shop.
 const char* const kReliedOnTables[] = {"heroes.json",       "enemies.json",      "achievements.json", "quests.json",
-                                       "relics.json",       "research.json",     "talents.json",      "heroTalents.json",
+                                       "relics.json",       "research.json",     "abilityTree.json",  "talents.json",      "heroTalents.json",
                                        "productPackages.json", "spells.json",    "magicCards.json",   "bonusCards.json",
                                        "gems.json",         "equipment.json",    "storeCatalogue.json"};
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "AssetData/AbilityNodeAsset.h"
 #include "AssetData/AchievementAsset.h"
 #include "AssetData/BattleEnums.h"
 #include "AssetData/BonusCardAsset.h"
@@ -90,6 +91,7 @@ public:
     std::vector<EquipmentAsset> listEquipmentAsset;
     std::vector<EventAttendanceAsset> listEventAttendanceAsset;
     std::vector<ResearchAsset> listResearchAsset;
+    std::vector<AbilityNodeAsset> listAbilityNodeAsset; // the research page's ability tree, in id order
     std::vector<SoulRitualAsset> listSoulRitualAsset;
     std::vector<TalentDisplay> mapTalentIcon;
 

@@ -38,9 +38,27 @@ std::optional<TimedRewardSnapshot> QuestProgress::setQuestRewardClaimed(TimedRew
     return TimedRewardSchedule::countToNextReward(id, 1);
 }
 
-int QuestProgress::getClaimedDailyQuestStar() { return PreferenceStore::getInt(kClaimedStarKey, 0); }
+namespace {
+
+// The stars count one day: the day's first read or write finds the day's step on the schedule,
+// takes it and starts again from 0, so no reader (the star bar, the quest entrance's dot) sees
+// yesterday's stars.
+void startDayOfStars() {
+    if (TimedRewardSchedule::getRewardSnapshot(TimedRewardId::DailyQuestStar, false).availableCount <= 0) return;
+    TimedRewardSchedule::countToNextReward(TimedRewardId::DailyQuestStar, 1);
+    PreferenceStore::setInt(QuestProgress::kClaimedStarKey, 0);
+    PreferenceStore::save();
+}
+
+} // namespace
+
+int QuestProgress::getClaimedDailyQuestStar() {
+    startDayOfStars();
+    return PreferenceStore::getInt(kClaimedStarKey, 0);
+}
 
 void QuestProgress::setClaimedDailyQuestStar(int value) {
+    startDayOfStars();
     PreferenceStore::setInt(kClaimedStarKey, value);
     PreferenceStore::save();
 }

@@ -50,6 +50,7 @@ public:
     // Consumes the last step of a complete quest; none (and a log line) when it is not exactly complete.
     static std::optional<TimedRewardSnapshot> setQuestRewardClaimed(TimedRewardId id);
 
+    // A new day's first read or write restarts the count from 0.
     static int getClaimedDailyQuestStar();
     static void setClaimedDailyQuestStar(int value);
     static void resetClaimedDailyQuestStar() { setClaimedDailyQuestStar(0); }

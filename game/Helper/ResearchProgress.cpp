@@ -1,5 +1,6 @@
 #include "Helper/ResearchProgress.h"
 
+#include "AssetData/PersistenceAsset.h"
 #include "Game/Lobby/UiListItemAbility.h"
 #include "Helper/BuffText.h"
 #include "Helper/PackageRewards.h"
@@ -55,10 +56,16 @@ bool ResearchProgress::tryLearnAbility(const AbilityHolder& ability) {
 BuffHolder ResearchProgress::buildResearchBuff() {
     BuffHolder holder;
     const UiListItemAbility* page = UiListItemAbility::instance();
-    if (!page) page = AssetLoader::getPrefabUiListItemAbility();
-    if (!page) return holder;
-    for (size_t i = 0; i < page->listHolder.size(); ++i)
-        if (isAbilityUnlocked(int(i))) BuffText::addBuffTo(holder, page->listHolder[i].buffFormation);
+    if (!page || page->listHolder.empty()) page = AssetLoader::getPrefabUiListItemAbility();
+    if (page && !page->listHolder.empty()) {
+        for (size_t i = 0; i < page->listHolder.size(); ++i)
+            if (isAbilityUnlocked(int(i))) BuffText::addBuffTo(holder, page->listHolder[i].buffFormation);
+        return holder;
+    }
+    // Away from the lobby the tree is the game data's, whose order gives the same ids.
+    const auto& tree = PersistenceAsset::instance().listAbilityNodeAsset;
+    for (size_t i = 0; i < tree.size(); ++i)
+        if (isAbilityUnlocked(int(i))) BuffText::addBuffTo(holder, tree[i].buffFormation);
     return holder;
 }
 

@@ -59,8 +59,8 @@ public:
     // The learn press of the research panel: with both prices of the ability's ring held, pays
     // them and learns the ability; otherwise a toast, nothing paid, false.
     static bool tryLearnAbility(const AbilityHolder& ability);
-    // The buffs of the learned abilities of the live research page, else of its template; empty
-    // when neither exists.
+    // The buffs of the learned abilities of the live research page, else of its template, else
+    // of the game data's ability tree.
     static BuffHolder buildResearchBuff();
 
     static bool isTraitResearchUnlocked(ResearchType type, int id);

@@ -16,6 +16,7 @@
 #include "Templates/Lobby/PageHeroLook.h"
 #include "Templates/Lobby/PageRelicLook.h"
 #include "Templates/Lobby/LobbyFrame.h"
+#include "Templates/Lobby/ResearchPage.h"
 #include "Templates/ShopTemplates.h"
 #include "ZorvFoundation/Ui/CanvasLocal.h"
 #include "ZorvFoundation/Ui/NotificationNode.h"
@@ -115,6 +116,8 @@ UiNode pageNode(int index) {
         children.push_back(heroPageContent());
     else if (index == LobbyMainPanel::PAGE_RELIC_INDEX)
         children.push_back(relicPageContent());
+    else if (index == LobbyMainPanel::PAGE_RESEARCH_INDEX)
+        children.push_back(researchPageContent());
     else
         children.push_back(Ui::text({.id = "note" + key, .rect = UiRect::center({900, 200}), .text = look.note, .style = "body"}));
     children.push_back(Ui::image({.id = "dot" + key, .rect = UiRect::at({1, 1}, {-40, -80}, {40, 40}), .active = false, .color = Color::rgba8(230, 40, 40), .sprite = "dot", .raycastTarget = false}));
@@ -243,6 +246,7 @@ void bindLobbyPanel(Scene& scene, UiBindings& ui) {
     bindHeroPage(ui);
     bindRelicPage(ui);
     bindLobbyFrame(ui);
+    bindResearchPage(ui);
     panel->bgmRelic = addMusic(scene, "BgmRelic", "bgm_relic");
     panel->bgmBattle = addMusic(scene, "BgmBattle", "bgm_battle");
     panel->bgmResearch = addMusic(scene, "BgmResearch", "bgm_research");

@@ -20,7 +20,7 @@ const char* const kTables[] = {
     "talents.json",       "bonusCards.json",     "rewardsInGame.json",    "magicCards.json",   "stageAchievements.json",
     "spellUpgrades.json", "spells.json",         "spellTrainings.json",   "waveBonuses.json",  "fates.json",
     "gems.json",          "equipment.json",      "attendanceEvents.json", "research.json",     "soulRituals.json",
-    "talentIcons.json",   "registry.json",       "stages/1.json",         "levels/1.json",
+    "talentIcons.json",   "abilityTree.json",    "registry.json",       "stages/1.json",         "levels/1.json",
 };
 constexpr size_t kTableCount = sizeof(kTables) / sizeof(kTables[0]);
 

@@ -3,9 +3,18 @@
 #include "ZorvFoundation/Utility/OztCallback.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "engine/core/Object.h"
 #include "engine/time/Sequence.h"
 
+#include <vector>
+
+namespace Keldo::Engine {
+class GameObject;
+} // namespace Keldo::Engine
+
 namespace Keldo {
+
+class UiButtonTab;
 
 // One page of the lobby's main panel. The panel starts it once with init (a sequence the panel
 // awaits) and shows and hides it on page changes. It is its page's red-dot source: enabled while
@@ -98,10 +107,18 @@ protected:
     PageRelic(const PageRelic&) = default;
 };
 
+// The research page: a two-tab bar over the ability tree (tab 0) and the second group (tab 1).
 class PageResearch : public LobbyPageView {
 public:
     KELDO_CLONEABLE(PageResearch)
     PageResearch() = default;
+
+    Engine::Ref<UiButtonTab> uiTab;
+    std::vector<Engine::Ref<Engine::GameObject>> listGroupAbility, listGroupPandora;
+
+    void onStart() override;
+    void onTabChanged();
+    void remapReferences(const Engine::CloneMap& map) override;
 
 protected:
     PageResearch(const PageResearch&) = default;

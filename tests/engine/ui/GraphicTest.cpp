@@ -167,6 +167,25 @@ TEST(UiText, RichTagsChangeColourAndSizeAndUnknownTagsStayText) {
     EXPECT_EQ(text->plainText(), text->text());
 }
 
+// The buff texts mark their numbers with a size relative to the text's own.
+TEST(UiText, APercentSizeScalesTheSizeInForce) {
+    Testing::TestWorld world;
+    GameObject* canvas = makeCanvas();
+    auto* text = place(UiNode{.kind = UiKind::Text, .rect = UiRect::center({1000, 200}),
+                              .text = "up <size=150%>5%</size> more", .fontSize = 40.f},
+                       canvas)
+                     ->getComponent<Text>();
+    EXPECT_EQ(text->plainText(), "up 5% more");
+    world.step();
+    std::vector<const DrawCommand*> pieces;
+    for (const DrawCommand& c : world.engine().drawList().commands())
+        if (c.kind == DrawCommand::Kind::Text) pieces.push_back(&c);
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(pieces[1]->text, "5%");
+    EXPECT_FLOAT_EQ(pieces[1]->fontSize, 60);
+    EXPECT_FLOAT_EQ(pieces[2]->fontSize, 40);
+}
+
 // A price or a name longer than its box is drawn smaller, never over the box's edges; a text
 // that fits keeps its size.
 TEST(UiText, ATextTooLargeForItsRectIsDrawnSmallerToFitIt) {

@@ -186,9 +186,14 @@ TEST(UiCatalogue, TheCheckNamesUnboundButtonsAndPartsOffTheScreen) {
                           .children = {UiPieces::button("unbound", "?", UiRect::center({200, 100})),
                                        Ui::image({.id = "offscreen", .rect = UiRect::center({200, 200}, {0, 1200})})}});
     }});
-    Testing::TestWorld world;
-    std::vector<std::string> problems = Testing::checkTemplate(world, "UiFixtureFaulty");
-    UiCatalogue::remove("UiFixtureFaulty"); // kept out of the catalogues other tests walk
+    std::vector<std::string> problems;
+    {
+        Testing::TestWorld world;
+        problems = Testing::checkTemplate(world, "UiFixtureFaulty");
+    }
+    // Kept out of the catalogues other tests walk; removed once the world that put back the
+    // templates it found has ended.
+    UiCatalogue::remove("UiFixtureFaulty");
     ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
     EXPECT_NE(problems[0].find("'unbound'"), std::string::npos) << problems[0];
     EXPECT_NE(problems[1].find("offscreen"), std::string::npos) << problems[1];

@@ -51,7 +51,7 @@ public:
         "rewardsInGame.json",  "magicCards.json",   "stageAchievements.json", "spellUpgrades.json",
         "spells.json",         "spellTrainings.json", "waveBonuses.json",  "fates.json",
         "gems.json",           "equipment.json",    "attendanceEvents.json", "research.json",
-        "soulRituals.json",    "talentIcons.json",
+        "soulRituals.json",    "talentIcons.json",  "abilityTree.json",
     };
 
 private:

@@ -211,6 +211,29 @@ const BrokenCase kBrokenCases[] = {
     {"MissingTable",
      [](const auto& f) { std::filesystem::remove(std::filesystem::path(f.path()) / "equipment.json"); },
      "equipment.json", "", "", "cannot read"},
+    {"AbilityNeighbourOutsideTheTree",
+     [](const auto& f) {
+         auto tree = AssetDataTestFolder::realFile("abilityTree.json");
+         tree[2]["listAroundHolder"] = DataJson::array({1, 99});
+         f.write("abilityTree.json", tree);
+     },
+     "abilityTree.json", "index 2", "listAroundHolder[1]", "99 is not another node of the tree"},
+    {"AbilityNeighbourNotNamedBack",
+     [](const auto& f) {
+         auto tree = AssetDataTestFolder::realFile("abilityTree.json");
+         tree[2]["listAroundHolder"].push_back(9);
+         f.write("abilityTree.json", tree);
+     },
+     "abilityTree.json", "index 2", "listAroundHolder[4]", "node 9 does not name this node back"},
+    {"AbilityNodeNoRingZeroReaches",
+     [](const auto& f) {
+         auto tree = AssetDataTestFolder::realFile("abilityTree.json");
+         auto lone = tree[8];
+         lone["listAroundHolder"] = DataJson::array();
+         tree.push_back(lone);
+         f.write("abilityTree.json", tree);
+     },
+     "abilityTree.json", "index 20", "listAroundHolder", "no ring-0 node reaches this node"},
     {"ListExpected",
      [](const auto& f) { f.write("research.json", DataJson::object()); },
      "research.json", "", "", "expected a list"},

@@ -119,6 +119,20 @@ TEST_F(HelperQuestProgress, DailyStarsAreStoredUntilReset) {
     EXPECT_EQ(QuestProgress::getClaimedDailyQuestStar(), 0);
 }
 
+// Yesterday's stars never reach a reader: the first read of a new day, wherever it comes
+// from, finds 0 (the quest entrance's dot reads them without drawing the star bar).
+TEST_F(HelperQuestProgress, ANewDaysFirstReadFindsNoStars) {
+    QuestProgress::setClaimedDailyQuestStar(60);
+    EXPECT_EQ(QuestProgress::getClaimedDailyQuestStar(), 60) << "the same day keeps its stars";
+    world.advanceDeviceTime(kDay);
+    EXPECT_EQ(QuestProgress::getClaimedDailyQuestStar(), 0);
+    QuestProgress::setClaimedDailyQuestStar(10);
+    EXPECT_EQ(QuestProgress::getClaimedDailyQuestStar(), 10) << "only the day's first read restarts the count";
+    world.advanceDeviceTime(kDay);
+    QuestProgress::setClaimedDailyQuestStar(QuestProgress::getClaimedDailyQuestStar() + 5);
+    EXPECT_EQ(QuestProgress::getClaimedDailyQuestStar(), 5);
+}
+
 TEST_F(HelperQuestProgress, MilestoneBitsBelongToTheirCycleAndPeriod) {
     QuestProgress::setClaimedMilestone(TimedCycle::Daily, 2);
     QuestProgress::setClaimedMilestone(TimedCycle::Daily, 0);
