@@ -97,9 +97,9 @@ UiNode raidSpec() {
                           .children = {label(id + "Name", std::move(name), UiRect::at({0.5f, 0}, {0, -40}, {500, 60}), "heading", 40)}});
     };
     std::vector<UiNode> body{
-        icon("iconGold", "gold dungeon", "Gold Dungeon"),
-        icon("iconSoul", "soul dungeon", "Soul Dungeon"),
-        icon("iconTime", "time dungeon", "Time Dungeon"),
+        icon("iconGold", "icon_GoldDungeonTicket", "Gold Dungeon"),
+        icon("iconSoul", "icon_SoulDungeonTicket", "Soul Dungeon"),
+        icon("iconTime", "icon_TimeDungeonTicket", "Time Dungeon"),
         label("textRewardAmount", "", UiRect::center({800, 60}, {0, 60}), "body", 40),
         label("bestScore", "", UiRect::center({800, 50}, {0, 0}), "caption", 34),
         button("minus10", "-10", UiRect::center({130, 100}, {-330, -110}), "secondary"),

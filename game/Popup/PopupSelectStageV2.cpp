@@ -71,24 +71,24 @@ UiNode costButton(const std::string& id, const std::string& text, UiRect rect, C
 
 UiNode stagePanel() {
     return Ui::panel({.id = "panelSelectStage", .rect = UiRect::center({940, 1100}, {0, -60}),
-                      .children = {label("textMapName", "", UiRect::center({800, 70}, {0, 470}), "heading", 46),
-                                   Ui::image({.id = "mapPreviewContainer", .rect = UiRect::center({640, 480}, {0, 160}), .color = kCell,
+                      .children = {label("textMapName", "", UiRect::center({800, 70}, {0, 380}), "heading", 46),
+                                   Ui::image({.id = "mapPreviewContainer", .rect = UiRect::center({640, 440}, {0, 80}), .color = kCell,
                                               .raycastTarget = false}),
-                                   arrowButton("stagePrev", "<", {-400, 160}),
-                                   arrowButton("stageNext", ">", {400, 160}),
-                                   label("textStage", "", UiRect::center({600, 80}, {0, -150}), "heading", 56),
-                                   costButton("stageRaid", "Raid", UiRect::center({380, 130}, {-210, -340}), Color::rgba8(63, 120, 200)),
-                                   costButton("stageEnter", "Enter", UiRect::center({380, 130}, {210, -340}), Color::rgba8(67, 160, 71))}});
+                                   arrowButton("stagePrev", "<", {-400, 80}),
+                                   arrowButton("stageNext", ">", {400, 80}),
+                                   label("textStage", "", UiRect::center({600, 80}, {0, -230}), "heading", 56),
+                                   costButton("stageRaid", "Raid", UiRect::center({380, 130}, {-210, -400}), Color::rgba8(63, 120, 200)),
+                                   costButton("stageEnter", "Enter", UiRect::center({380, 130}, {210, -400}), Color::rgba8(67, 160, 71))}});
 }
 
 UiNode dungeonCard(const std::string& id, float y) {
     return Ui::image({.id = id, .rect = UiRect::center({900, 320}, {0, y}), .color = kCell,
                       .children = {label(id + "Name", "", UiRect::at({0, 1}, {40, -20}, {500, 60}), "heading", 42),
                                    arrowButton(id + "Prev", "<", {-370, -20}),
-                                   label(id + "Stage", "", UiRect::center({260, 70}, {-200, -20}), "heading", 44),
-                                   arrowButton(id + "Next", ">", {-30, -20}),
-                                   labelledButton(id + "Raid", "Raid", UiRect::center({220, 110}, {160, -20}), Color::rgba8(63, 120, 200)),
-                                   labelledButton(id + "Enter", "Enter", UiRect::center({220, 110}, {360, -20}))}});
+                                   label(id + "Stage", "", UiRect::center({220, 70}, {-220, -20}), "heading", 44),
+                                   arrowButton(id + "Next", ">", {-50, -20}),
+                                   labelledButton(id + "Raid", "Raid", UiRect::center({200, 110}, {140, -20}), Color::rgba8(63, 120, 200)),
+                                   labelledButton(id + "Enter", "Enter", UiRect::center({190, 110}, {340, -20}))}});
 }
 
 UiNode selectSpec() {
@@ -96,17 +96,17 @@ UiNode selectSpec() {
     const char* names[] = {"Stages", "Dungeons", "Multiplayer"};
     for (int i = 0; i < 3; ++i) {
         const std::string id = "tab" + std::to_string(i);
-        tabs.push_back(Ui::panel({.id = id, .rect = UiRect::center({300, 110}, {(float(i) - 1.f) * 310.f, 690}),
+        tabs.push_back(Ui::panel({.id = id, .rect = UiRect::center({290, 100}, {(float(i) - 1.f) * 300.f, 560}),
                                   .children = {Ui::image({.id = id + "On", .rect = UiRect::fill(0), .color = Color::rgba8(67, 160, 71),
                                                           .children = {label(id + "OnLabel", names[i], UiRect::fill(6), "button")}}),
                                                button(id + "Off", names[i], UiRect::fill(0), "secondary")}}));
     }
     std::vector<UiNode> body = std::move(tabs);
-    body.push_back(label("hudStage", "", UiRect::center({900, 60}, {0, 590}), "caption", 34));
-    body.push_back(label("hudDungeon", "", UiRect::center({900, 60}, {0, 590}), "caption", 34));
+    body.push_back(label("hudStage", "", UiRect::center({900, 60}, {0, 470}), "caption", 34));
+    body.push_back(label("hudDungeon", "", UiRect::center({900, 60}, {0, 470}), "caption", 34));
     body.push_back(stagePanel());
     body.push_back(Ui::panel({.id = "panelSelectDungeon", .rect = UiRect::center({940, 1100}, {0, -60}),
-                              .children = {dungeonCard(kDungeonIds[0], 360), dungeonCard(kDungeonIds[1], 0), dungeonCard(kDungeonIds[2], -360)}}));
+                              .children = {dungeonCard(kDungeonIds[0], 280), dungeonCard(kDungeonIds[1], -60), dungeonCard(kDungeonIds[2], -400)}}));
     body.push_back(Ui::panel({.id = "panelSelectMultiplayer", .rect = UiRect::center({940, 1100}, {0, -60}),
                               .children = {label("multiplayerSoon", "Play with friends: coming soon", UiRect::center({800, 80}), "heading", 44)}}));
     body.push_back(UiPieces::closeButton());
