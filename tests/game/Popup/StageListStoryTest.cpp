@@ -103,3 +103,25 @@ TEST_F(StageListStory, TheStoryPagesLeadToStartWhichEntersStageOne) {
 }
 
 } // namespace
+
+#include "Popup/PopupMine.h"
+#include "engine/core/Random.h"
+
+namespace {
+
+TEST_F(StageListStory, TheMineGridKnowsEachCellsPlaceAndDrawsFiveTreasures) {
+    const uint64_t draws = Engine::Random::drawCount();
+    Popup* popup = showPopupMine(*scene.canvas);
+    world.advance(0.5);
+    auto* mine = dynamic_cast<PopupMine*>(popup);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(Engine::Random::drawCount() - draws, uint64_t(3 * PopupMine::COUNT_TREASURE)) << "a shape, a row and a column each";
+    ASSERT_EQ(mine->listRow.size(), 6u);
+    for (std::size_t r = 0; r < mine->listRow.size(); ++r)
+        for (std::size_t c = 0; c < mine->listRow[r].listCol.size(); ++c) {
+            EXPECT_EQ(mine->listRow[r].listCol[c]->row(), int(r));
+            EXPECT_EQ(mine->listRow[r].listCol[c]->col(), int(c));
+        }
+}
+
+} // namespace
