@@ -139,3 +139,31 @@ TEST_F(RaidDungeon, WithNoTicketNothingIsSpentAndTheRaidStaysShut) {
 }
 
 } // namespace
+
+#include "Helper/ResourceRaidTicket.h"
+#include "Popup/PopupRaidTicket.h"
+#include "ZorvFoundation/Ui/ItemNode.h"
+
+namespace {
+
+TEST_F(RaidDungeon, TheTicketPopupShowsFullAtTenAndCountsDownOnceOneIsSpent) {
+    ResourceRaidTicket::instance().init();
+    ResourceRaidTicket::setValue(10);
+    showPopupRaidTicket(*scene.canvas);
+    world.advance(0.5);
+    auto* popup = scene.shown<PopupRaidTicket>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->textTicketValue->text(), "10");
+    EXPECT_TRUE(popup->nodeCountdown_Full->itemNegative->activeSelf()) << "full: no countdown";
+    EXPECT_FALSE(popup->nodeCountdown_Full->itemPositive->activeSelf());
+
+    ASSERT_TRUE(ResourceRaidTicket::tryToConsume(1));
+    world.steps(2);
+    EXPECT_EQ(popup->textTicketValue->text(), "9");
+    EXPECT_TRUE(popup->nodeCountdown_Full->itemPositive->activeSelf());
+    EXPECT_EQ(popup->textCountdownTime->text(), "+1 ticket in 03:00:00");
+    world.advance(2.0);
+    EXPECT_EQ(popup->textCountdownTime->text(), "+1 ticket in 02:59:58");
+}
+
+} // namespace
