@@ -369,11 +369,13 @@ void buildBoardScene(Scene& scene) {
 } // namespace
 
 void registerBoardScene() {
+    // The board's builder is set again on every call: a stand-in set meanwhile (a test's) must
+    // not outlive it.
+    SceneManager::registerScene(SceneSwitcher::kSceneBoard, buildBoardScene);
     static bool registered = false; // the catalogue takes each name once per process
     if (registered) return;
     registered = true;
     registerTemplates();
-    SceneManager::registerScene(SceneSwitcher::kSceneBoard, buildBoardScene);
     registerFighterTemplates();
     registerFightTemplates();
     SceneManager::registerScene(SceneSwitcher::kSceneFight, [](Scene& scene) {
