@@ -12,6 +12,12 @@ namespace Keldo {
 namespace {
 constexpr int kHeroCount = 20;
 constexpr int kStageCount = 6;
+// The dungeons' stages as the dungeon progress numbers them: first id and count of each dungeon.
+struct DungeonStages {
+    const char* name;
+    int firstId, count;
+};
+constexpr DungeonStages kDungeonStages[] = {{"Gold Dungeon", 1001, 10}, {"Soul Dungeon", 2001, 10}, {"Time Dungeon", 3001, 1}};
 } // namespace
 
 int checkGameData(const std::string& folder, std::ostream& out) {
@@ -37,6 +43,14 @@ int checkGameData(const std::string& folder, std::ostream& out) {
             if (!registry->getStageAsset(id)) missing.push_back("stages/: no stages/" + std::to_string(id) + ".json");
             if (!registry->getLevelAsset(id)) missing.push_back("levels/: no levels/" + std::to_string(id) + ".json");
         }
+        // A dungeon entry pays its ticket for the board of its stage: each stage it can show needs its data.
+        for (const DungeonStages& dungeon : kDungeonStages)
+            for (int index = 0; index < dungeon.count; ++index) {
+                const int id = dungeon.firstId + index;
+                if (!registry->getStageAsset(id))
+                    missing.push_back("stages/: no stages/" + std::to_string(id) + ".json (" + dungeon.name + " stage " +
+                                      std::to_string(index + 1) + ")");
+            }
     }
     for (const auto& line : missing) out << line << '\n';
     const std::vector<std::string> pictures = checkSprites(folder);

@@ -12,10 +12,12 @@
 #include "Helper/TalentTree.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Ui/UiWidthScaler.h"
+#include "ZorvFoundation/Utility/AssetLoader.h"
 #include "ZorvFoundation/Utility/EventBus.h"
 #include "ZorvFoundation/Utility/ListExtensions.h"
 #include "ZorvFoundation/Utility/RunEvents.h"
 #include "ZorvFoundation/Utility/SceneSwitcher.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Backend.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
@@ -37,6 +39,11 @@ bool BattleSession::checkToEnterGameStage(int stageIndex) {
 }
 
 bool BattleSession::checkToEnterGameDungeon(const StageInfo& stageInfo) {
+    if (stageInfo.stageId / 1000 - 1 >= 0 && stageInfo.stageId / 1000 - 1 <= 2 && !AssetLoader::getStageAsset(stageInfo.stageId)) {
+        // Refused before the ticket: a board with no stage would take it for nothing.
+        Engine::Log::error("BattleSession: dungeon stage " + std::to_string(stageInfo.stageId) + " has no stage data; the entry is refused");
+        return false;
+    }
     bool paid = false;
     switch (stageInfo.stageId / 1000 - 1) {
     case 0: paid = ResourceGoldDungeonTicket::tryToConsume(1); break;

@@ -62,7 +62,8 @@ public:
     // enters; short of stamina: the stamina toast, the buy-stamina popup and false.
     static bool checkToEnterGameStage(int stageIndex);
     // Pays one ticket of the dungeon's kind, makes the dungeon's id the session's stage and
-    // enters. Short of a ticket, or an id of no dungeon: false and nothing changes.
+    // enters. Short of a ticket, an id of no dungeon, or a stage without data (logged): false and
+    // nothing changes.
     static bool checkToEnterGameDungeon(const StageInfo& stageInfo);
     // The board scene behind the standard fade, then the quest hook with the stage id.
     static void enterGame();

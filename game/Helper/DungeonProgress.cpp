@@ -1,5 +1,6 @@
 #include "Helper/DungeonProgress.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Keldo {
@@ -43,7 +44,15 @@ MinMaxInt DungeonProgress::getDungeonRewardRange(DungeonType type, int wave) {
 }
 
 MinMaxInt DungeonProgress::getRaidRewardRange(DungeonType type) {
-    return getDungeonRewardRange(type, getMaxClearedStage(type));
+    const int cleared = getMaxClearedStage(type);
+    MinMaxInt range = getDungeonRewardRange(type, cleared);
+    // A ticket spent on a cleared dungeon always pays: the time dungeon's half bean a stage would
+    // truncate to nothing on its first stage.
+    if (cleared > 0) {
+        range.min = std::max(range.min, 1);
+        range.max = std::max(range.max, 1);
+    }
+    return range;
 }
 
 CurrencyType DungeonProgress::dungeonTypeToCurrency(DungeonType type) {

@@ -38,6 +38,7 @@ public:
 
     // The type's reward per wave times wave, each bound truncated toward zero.
     static MinMaxInt getDungeonRewardRange(DungeonType type, int wave);
+    // Per ticket: the range of the highest cleared stage, each bound at least 1 once a stage is cleared.
     static MinMaxInt getRaidRewardRange(DungeonType type);
     static MinMax rewardPerWave(DungeonType type);
 

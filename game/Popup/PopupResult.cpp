@@ -1,5 +1,7 @@
 #include "Popup/PopupResult.h"
 
+#include "Helper/DungeonProgress.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -11,6 +13,7 @@
 #include "Game/Core/StageMap.h"
 #include "Helper/AdHelper.h"
 #include "Helper/BattleSession.h"
+#include "Helper/DungeonProgress.h"
 #include "Helper/HeroRoster.h"
 #include "Helper/PackageRewards.h"
 #include "Helper/StageProgress.h"
@@ -80,10 +83,20 @@ void PopupResult::showReward() {
 
 void PopupResult::recordProgress() {
     const int stageId = BattleSession::stageId();
-    if (isWin) StageProgress::setReached(std::max(StageProgress::reachedIndex(), stageId));
     GcVanto* gc = GcVanto::instance();
     StageMap* map = gc ? gc->stageMap() : nullptr;
     const int reachedRound = map ? map->reachedRound() : 0;
+    if (BattleSession::getPlayMode(stageId) == PlayMode::Dungeon) {
+        // A dungeon's wins count in its own progress, never in the campaign's stages.
+        const DungeonType type = DungeonProgress::getDungeonType(stageId);
+        if (isWin) DungeonProgress::setClearedStageValidated(type, stageId - DungeonProgress::idBase(type) + 1);
+        const int cleared = reachedRound + (isWin ? 1 : 0);
+        if (Text* text = textReachRound.get()) text->setText(StringUtils::FormatString(kReachRoundFormat, cleared));
+        if (Text* text = textBestRecord.get())
+            text->setText(StringUtils::FormatString(kBestRecordFormat, DungeonProgress::getMaxClearedStage(type)));
+        return;
+    }
+    if (isWin) StageProgress::setReached(std::max(StageProgress::reachedIndex(), stageId));
     StageProgress::setStageMaxPassedWave(stageId - 1, reachedRound + 1);
     // A player counts the rounds finished: the reached round's own counts once it is won.
     const int cleared = reachedRound + (isWin ? 1 : 0);

@@ -3,17 +3,25 @@
 
 namespace Keldo {
 
-// The stage selection. Until its own screen is built it shows a title and a close button.
+class UiButtonTab;
+
+// The stage and dungeon selection: a stages tab, a dungeons tab (one card a dungeon) and a
+// multiplayer tab. Its panels close it when a stage or a dungeon is entered; a raid keeps it open.
 class PopupSelectStageV2 : public PopupSingleton<PopupSelectStageV2> {
 public:
     KELDO_POPUP_CLASS(PopupSelectStageV2)
     PopupSelectStageV2() = default;
 
+    Engine::Ref<UiButtonTab> uiTab;
+    Engine::Ref<Engine::GameObject> panelSelectStage, panelSelectDungeon, panelSelectMultiplayer, hudStage, hudDungeon;
+
+    void onStart() override;
+    void showTab();
+    void remapReferences(const Engine::CloneMap& map) override;
 
 protected:
     PopupSelectStageV2(const PopupSelectStageV2&) = default;
 };
-
 
 class CanvasGlobal;
 void showPopupSelectStageV2(CanvasGlobal& canvas);

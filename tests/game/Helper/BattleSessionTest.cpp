@@ -111,7 +111,7 @@ TEST_F(HelperBattleSession, EnteringADungeonPaysItsTicketAndPlaysTheDungeonStage
     const Case cases[] = {
         {1001, 0, 1, 1},
         {2004, 1, 0, 1},
-        {2500, 1, 0, 1},
+        {2010, 1, 0, 1},
         {3001, 1, 1, 0},
     };
     for (const Case& c : cases) {
@@ -149,6 +149,16 @@ TEST_F(HelperBattleSession, DungeonEntryWithoutATicketOrOfNoDungeonChangesNothin
     EXPECT_FALSE(BattleSession::checkToEnterGameDungeon(unknown));
     EXPECT_EQ(lastToast(), kNoToast);
     EXPECT_EQ(ResourceGoldDungeonTicket::value() + ResourceTimeDungeonTicket::value(), 2);
+    EXPECT_EQ(BattleSession::stageId(), 3);
+    EXPECT_FALSE(switchingToBoard());
+
+    // A dungeon id whose stage has no data is refused before its ticket is taken.
+    ResourceSoulDungeonTicket::setValue(1);
+    StageInfo missing;
+    missing.stageId = 2500;
+    world.expectError("dungeon stage 2500 has no stage data");
+    EXPECT_FALSE(BattleSession::checkToEnterGameDungeon(missing));
+    EXPECT_EQ(ResourceSoulDungeonTicket::value(), 1);
     EXPECT_EQ(BattleSession::stageId(), 3);
     EXPECT_FALSE(switchingToBoard());
 }
