@@ -1,5 +1,7 @@
 #include "Game/Lobby/LobbyPageView.h"
 
+#include "Game/Lobby/ItemPackageIap.h"
+
 #include "engine/scene/GameObject.h"
 
 namespace Keldo {
@@ -19,6 +21,11 @@ Engine::Sequence LobbyPageView::init(int pageIndex_, OztCallback<bool, int> stag
     pageUnlockedChecker = std::move(stageToUnlockGetter);
     co_await Engine::nextFrame();
     gameObject()->setActive(false);
+}
+
+void PageShop::remapReferences(const Engine::CloneMap& map) {
+    LobbyPageView::remapReferences(map);
+    itemStarterPack = map.map(itemStarterPack);
 }
 
 } // namespace Keldo

@@ -6,6 +6,8 @@
 
 namespace Keldo {
 
+class ItemPackageIap;
+
 // One page of the lobby's main panel. The panel starts it once with init (a sequence the panel
 // awaits) and shows and hides it on page changes. It is its page's red-dot source: enabled while
 // the page is unlocked, with no dot of its own (its sub-nodes carry them).
@@ -38,6 +40,11 @@ class PageShop : public LobbyPageView {
 public:
     KELDO_CLONEABLE(PageShop)
     PageShop() = default;
+
+    // The starter pack's cell on the page, or none.
+    Engine::Ref<ItemPackageIap> itemStarterPack;
+
+    void remapReferences(const Engine::CloneMap& map) override;
 
 protected:
     PageShop(const PageShop&) = default;
