@@ -8,6 +8,8 @@
 #include "Helper/ResourceFreeAdTicket.h"
 #include "Popup/ILvPackageReward.h"
 #include "Popup/PopupDailyReward.h"
+#include "Popup/PopupDepositGift.h"
+#include "Helper/DepositGiftHelper.h"
 #include "Popup/PopupListPackageReward.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "engine/ui/Button.h"
@@ -121,6 +123,33 @@ TEST_F(DailyReward, DaySevenEndsTheCycleAndMissedDaysDoNotResetIt) {
     for (int i = 0; i < 3; ++i) nextDay();
     open();
     EXPECT_EQ(marks(), "CRLLLLL") << "three missed days later the next day is still day 2";
+}
+
+// Milestones open by the money spent, each claimed once, also across a new opening.
+TEST_F(DailyReward, DepositMilestonesAreClaimedOnce) {
+    DepositGiftHelper::setPriceDeposited(599);
+    showPopupDepositGift(*CanvasGlobal::instance());
+    world.advance(0.5);
+    auto claimable = [&](int i) { return popupPart("claim" + std::to_string(i))->getComponent<Engine::Button>()->interactable(); };
+    EXPECT_TRUE(claimable(0));
+    EXPECT_TRUE(claimable(1));
+    EXPECT_FALSE(claimable(2));
+    EXPECT_EQ(popupPart("claimText2")->getComponent<Engine::Text>()->text(), "Spend $9.99");
+    const auto diamonds = ResourceDiamond::value();
+    tapPart("claim0");
+    tapPart("claim0");
+    EXPECT_EQ(ResourceDiamond::value(), diamonds + 50);
+    EXPECT_TRUE(DepositGiftHelper::isClaimed(0));
+    EXPECT_TRUE(popupPart("claimed0")->activeSelf());
+    CanvasGlobal::instance()->hidePopup<PopupListPackageReward>();
+    world.advance(0.6);
+    CanvasGlobal::instance()->hidePopup<PopupDepositGift>();
+    world.advance(0.6);
+    showPopupDepositGift(*CanvasGlobal::instance());
+    world.advance(0.5);
+    EXPECT_FALSE(claimable(0));
+    EXPECT_TRUE(claimable(1));
+    Keldo::Testing::expectScreenshot(world, "deposit_gift");
 }
 
 } // namespace
