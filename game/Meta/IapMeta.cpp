@@ -14,6 +14,7 @@
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/EventBus.h"
 #include "engine/core/Log.h"
+#include "engine/store/PreferenceStore.h"
 #include "Popup/PopupListPackageReward.h"
 
 namespace Keldo {
@@ -33,6 +34,12 @@ void showRewardPopup(const std::vector<PackageItem>& rewards) {
 }
 
 } // namespace
+
+const std::vector<PackageItem>& IapMeta::removeAdBonus() {
+    static const std::vector<PackageItem> bonus{{RewardType::Diamond, kRemoveAdDiamonds, 0},
+                                                {RewardType::FreeAdTicket, kRemoveAdTickets, 0}};
+    return bonus;
+}
 
 // Granting must not depend on a screen being shown, so the listening spans the whole life.
 void IapMeta::onCreate() {
@@ -58,6 +65,8 @@ void IapMeta::OnEvent(PurchaseSuccessEvent e) {
     // One grant per purchase even if a second copy of this component exists.
     if (IapMeta* live = instance(); live && live != this) return;
     ++grantCount_;
+    // Every write of the grant lands together or not at all.
+    Engine::StoreWriteBatch grant;
 
     QuestProgress::countStepForQuest(TimedRewardId::QdMakeIap, 1);
     AchievementProgress::increasingValue(AchievementType::MakeInAppPurchase, 1);
@@ -114,6 +123,13 @@ void IapMeta::OnEvent(PurchaseSuccessEvent e) {
                 rewards.insert(rewards.end(), today.begin(), today.end());
                 MembershipTracker::setClaimedRewardMembershipToday(membership);
             }
+            showRewardPopup(rewards);
+            break;
+        }
+        case PackageType::AdFree: {
+            // The remove-adverts bonus belongs to the purchase, whichever surface sold it.
+            std::vector<PackageItem> rewards = product->listPackage;
+            rewards.insert(rewards.end(), removeAdBonus().begin(), removeAdBonus().end());
             showRewardPopup(rewards);
             break;
         }

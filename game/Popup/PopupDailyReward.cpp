@@ -148,8 +148,8 @@ void registerPopupDailyRewardLook() {
             const std::string n = std::to_string(i);
             const bool last = i == PopupDailyReward::kDays - 1;
             const int row = i / 3, column = i % 3;
-            const Vec2 size = last ? Vec2{860, 340} : Vec2{270, 340};
-            const Vec2 pos = last ? Vec2{0, -890} : Vec2{float(column - 1) * 295.f, -170.f - float(row) * 360.f};
+            const Vec2 size = last ? Vec2{820, 340} : Vec2{262, 340};
+            const Vec2 pos = last ? Vec2{0, -890} : Vec2{float(column - 1) * 275.f, -170.f - float(row) * 360.f};
             const size_t holders = last ? 3 : 1;
             // The ready look is the cell's lit background, drawn first.
             std::vector<UiNode> children{
@@ -157,7 +157,7 @@ void registerPopupDailyRewardLook() {
                 Ui::text({.id = "day" + n, .rect = UiRect::top(56, 6), .text = "", .style = "heading", .fontSize = 40.f})};
             for (size_t h = 0; h < holders; ++h)
                 children.push_back(Ui::panel({.id = "holder" + n + "_" + std::to_string(h),
-                                              .rect = UiRect::center({200, 200}, {(float(h) - float(holders - 1) / 2.f) * 260.f, -36})}));
+                                              .rect = UiRect::center({200, 200}, {(float(h) - float(holders - 1) / 2.f) * 250.f, -36})}));
             children.push_back(Ui::image({.id = "claimed" + n, .rect = UiRect::fill(), .color = Color::rgba8(10, 12, 18, 170), .raycastTarget = false,
                                           .children = {Ui::text({.id = "claimedText" + n, .rect = UiRect::center({260, 70}), .text = "Claimed", .style = "heading"})}}));
             children.push_back(Ui::image({.id = "locked" + n, .rect = UiRect::at({1, 1}, {-30, -30}, {44, 44}), .sprite = "lock icon", .raycastTarget = false}));
@@ -180,6 +180,7 @@ void registerPopupDailyRewardLook() {
             cell->markerLocked = Ref<GameObject>(&ui.object("locked" + n));
             for (int h = 0; h < (i == PopupDailyReward::kDays - 1 ? 3 : 1); ++h) {
                 GameObject& holder = ui.object("holder" + n + "_" + std::to_string(h));
+                holder.transform()->setLocalScale({0.8f, 0.8f, 1}); // the reward list's cells, smaller to fit seven days
                 std::unique_ptr<GameObject> made = UiCatalogue::build(ILvPackageReward::kTemplate);
                 if (!made) continue;
                 GameObject* reward = made.get();

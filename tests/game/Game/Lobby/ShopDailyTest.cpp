@@ -10,6 +10,10 @@
 #include "Game/Lobby/PanelDailyShop.h"
 #include "Helper/ResourceCoin.h"
 #include "Helper/ResourceDiamond.h"
+#include "Helper/ResourceFreeAdTicket.h"
+#include "Helper/StorePurchases.h"
+#include "Popup/PopupBuyIapPackage.h"
+#include "engine/platform/Publisher.h"
 #include "Helper/TimedRewardSchedule.h"
 #include "Popup/PopupListPackageReward.h"
 #include "Popup/PopupOpenChest.h"
@@ -270,6 +274,36 @@ TEST_F(ShopPageWorld, AChestOpensFreeOncePerIntervalAndForItsPriceAtAnyTime) {
     world.advance(3.0);
     EXPECT_EQ(rewarded.heard, 2);
     EXPECT_TRUE(shown("ShopChestNormal", "countdown")) << "a paid opening leaves the free allowance alone";
+}
+
+// The remove-adverts product pays its bonus (3500 diamonds, 10 free-advert tickets) in the
+// purchase grant, once per purchase, whether the shop's cell or the remove-adverts pack sold it.
+TEST_F(ShopPageWorld, RemoveAdvertsPaysItsBonusOnceFromEitherSurface) {
+    openShop();
+    const auto diamonds = ResourceDiamond::value();
+    const auto tickets = ResourceFreeAdTicket::value();
+    scrollTo("ShopAdFree");
+    tapIn("ShopAdFree", "buy");
+    world.steps(4);
+    EXPECT_TRUE(StorePurchases::isAdsFree());
+    EXPECT_EQ(ResourceDiamond::value(), diamonds + 3500);
+    EXPECT_EQ(ResourceFreeAdTicket::value(), tickets + 10);
+    EXPECT_TRUE(Engine::Publisher::unconsumedPurchases().empty());
+    closeRewardList();
+
+    showPopupBuyRemoveAdPack(*CanvasGlobal::instance());
+    world.advance(0.5);
+    Engine::GameObject* buy = CanvasGlobal::instance()->gameObject()->findDescendant("buttonPurchase");
+    ASSERT_NE(buy, nullptr);
+    world.tap(Keldo::Testing::centreOf(buy));
+    world.step();
+    world.tap(Keldo::Testing::centreOf(buy));
+    world.steps(4);
+    EXPECT_EQ(ResourceDiamond::value(), diamonds + 7000) << "one more purchase, one more bonus, not two";
+    EXPECT_EQ(ResourceFreeAdTicket::value(), tickets + 20);
+    world.advance(0.6);
+    EXPECT_FALSE(CanvasGlobal::instance()->isAlreadyShown<PopupBuyIapPackage>(std::string("PopupBuyRemoveAdPack")))
+        << "the pack closes once its purchase is reported";
 }
 
 } // namespace
