@@ -33,6 +33,14 @@ void showRewardPopup(const std::vector<PackageItem>& rewards) {
         showPopupListPackageReward(*canvas, resolved, IapMeta::kRewardDescription, false);
 }
 
+// The remove-adverts bonus belongs to the purchase, whichever surface sold it.
+std::vector<PackageItem> packageOf(const ProductPackageAsset& product) {
+    std::vector<PackageItem> rewards = product.listPackage;
+    if (product.packageType == PackageType::AdFree)
+        rewards.insert(rewards.end(), IapMeta::removeAdBonus().begin(), IapMeta::removeAdBonus().end());
+    return rewards;
+}
+
 } // namespace
 
 const std::vector<PackageItem>& IapMeta::removeAdBonus() {
@@ -77,7 +85,7 @@ void IapMeta::OnEvent(PurchaseSuccessEvent e) {
         // Paid once, so its package is credited once: a product already recorded pays nothing more.
         if (!StorePurchases::isOneTimeProductPurchased(pid)) {
             StorePurchases::setPurchasedOneTimeProduct(pid);
-            showRewardPopup(product->listPackage);
+            showRewardPopup(packageOf(*product));
             DepositGiftHelper::updatePriceDeposited(product->packagePricing.price);
         }
     } else if (StorePurchases::isSubscriptionProduct(pid)) {
@@ -126,14 +134,7 @@ void IapMeta::OnEvent(PurchaseSuccessEvent e) {
             showRewardPopup(rewards);
             break;
         }
-        case PackageType::AdFree: {
-            // The remove-adverts bonus belongs to the purchase, whichever surface sold it.
-            std::vector<PackageItem> rewards = product->listPackage;
-            rewards.insert(rewards.end(), removeAdBonus().begin(), removeAdBonus().end());
-            showRewardPopup(rewards);
-            break;
-        }
-        default: showRewardPopup(product->listPackage); break;
+        default: showRewardPopup(packageOf(*product)); break;
         }
         DepositGiftHelper::updatePriceDeposited(product->packagePricing.price);
     }
