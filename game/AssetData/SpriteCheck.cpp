@@ -14,12 +14,16 @@ namespace Keldo {
 
 namespace {
 
+constexpr std::size_t kLongestSpriteName = 256;
+
 void collect(const nlohmann::json& v, const std::regex& path, std::set<std::string>& out) {
     if (v.is_object() || v.is_array()) {
         for (const auto& item : v) collect(item, path, out);
     } else if (v.is_string()) {
         const std::string& s = v.get_ref<const std::string&>();
-        if (std::regex_match(s, path)) out.insert(s);
+        // std::regex recurses per character: a long text (a hostile file) would overflow the
+        // stack, and no sprite name is that long.
+        if (s.size() <= kLongestSpriteName && std::regex_match(s, path)) out.insert(s);
     }
 }
 
