@@ -15,6 +15,7 @@
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/EventBus.h"
 #include "engine/core/Log.h"
+#include "engine/store/PreferenceStore.h"
 #include "Popup/PopupListPackageReward.h"
 
 namespace Keldo {
@@ -33,7 +34,21 @@ void showRewardPopup(const std::vector<PackageItem>& rewards) {
         showPopupListPackageReward(*canvas, resolved, IapMeta::kRewardDescription, false);
 }
 
+// The remove-adverts bonus belongs to the purchase, whichever surface sold it.
+std::vector<PackageItem> packageOf(const ProductPackageAsset& product) {
+    std::vector<PackageItem> rewards = product.listPackage;
+    if (product.packageType == PackageType::AdFree)
+        rewards.insert(rewards.end(), IapMeta::removeAdBonus().begin(), IapMeta::removeAdBonus().end());
+    return rewards;
+}
+
 } // namespace
+
+const std::vector<PackageItem>& IapMeta::removeAdBonus() {
+    static const std::vector<PackageItem> bonus{{RewardType::Diamond, kRemoveAdDiamonds, 0},
+                                                {RewardType::FreeAdTicket, kRemoveAdTickets, 0}};
+    return bonus;
+}
 
 // Granting must not depend on a screen being shown, so the listening spans the whole life.
 void IapMeta::onCreate() {
@@ -59,6 +74,8 @@ void IapMeta::OnEvent(PurchaseSuccessEvent e) {
     // One grant per purchase even if a second copy of this component exists.
     if (IapMeta* live = instance(); live && live != this) return;
     ++grantCount_;
+    // Every write of the grant lands together or not at all.
+    Engine::StoreWriteBatch grant;
 
     QuestProgress::countStepForQuest(TimedRewardId::QdMakeIap, 1);
     AchievementProgress::increasingValue(AchievementType::MakeInAppPurchase, 1);
@@ -69,7 +86,7 @@ void IapMeta::OnEvent(PurchaseSuccessEvent e) {
         // Paid once, so its package is credited once: a product already recorded pays nothing more.
         if (!StorePurchases::isOneTimeProductPurchased(pid)) {
             StorePurchases::setPurchasedOneTimeProduct(pid);
-            showRewardPopup(product->listPackage);
+            showRewardPopup(packageOf(*product));
             DepositGiftHelper::updatePriceDeposited(product->packagePricing.price);
         }
     } else if (StorePurchases::isSubscriptionProduct(pid)) {
@@ -127,7 +144,7 @@ void IapMeta::OnEvent(PurchaseSuccessEvent e) {
             showRewardPopup(rewards);
             break;
         }
-        default: showRewardPopup(product->listPackage); break;
+        default: showRewardPopup(packageOf(*product)); break;
         }
         DepositGiftHelper::updatePriceDeposited(product->packagePricing.price);
     }

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "AssetData/PackageItem.h"
 #include "ZorvFoundation/Utility/IEventListener.h"
 #include "ZorvFoundation/Utility/MetaEvents.h"
 #include "engine/scene/Component.h"
@@ -17,6 +20,11 @@ public:
     static constexpr const char* kFirstPurchaseToast = "First purchase bonus: diamonds doubled!";
     static constexpr float kToastLifeTime = 1.5f;
     static constexpr const char* kRewardDescription = "Thank you for your purchase!";
+    static constexpr int kRemoveAdDiamonds = 3500;
+    static constexpr int kRemoveAdTickets = 10;
+
+    // Paid with every purchase of the remove-adverts product, beside its package.
+    static const std::vector<PackageItem>& removeAdBonus();
 
     // The live copy, set when it starts; nullptr before.
     static IapMeta* instance() { return instance_.get(); }

@@ -6,8 +6,10 @@ class GameObject;
 
 namespace Keldo {
 
-// The lobby's shop offers: a row of package cells placed under `canvas` (the lobby canvas), bound
-// to their packages. Packages without product data are left out.
-void addShopOffers(Engine::GameObject& canvas);
+// The shop page's content under `page` (the lobby's shop page): one scroll of sections, top to
+// bottom the starter pack, the daily shop, the chests, gold, diamonds, keys and tickets, and the
+// store bundles. Each cell is a package cell bound to its package; a package without product data
+// is left out.
+void addShopOffers(Engine::GameObject& page);
 
 } // namespace Keldo

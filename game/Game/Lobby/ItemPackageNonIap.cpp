@@ -28,6 +28,10 @@ void ItemPackageNonIap::toast(const char* text) {
     if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showToast(text, kToastLifeTime);
 }
 
+void ItemPackageNonIap::showRewardList(std::vector<PackageItem> items) {
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) showPopupListPackageReward(*canvas, std::move(items), kRewardDescription, true);
+}
+
 void ItemPackageNonIap::initData() {
     ItemPackage::initData();
     if (overridePricing) pricing = newPricing;

@@ -41,12 +41,16 @@ public:
     virtual void onClick();
     // Calls onSuccessCallback (may be empty) once the price is paid.
     virtual void checkToBuyProduct(std::function<void()> onSuccessCallback);
-    void giveReward();
+    virtual void giveReward();
 
 protected:
     ItemPackageNonIap(const ItemPackageNonIap&) = default;
     std::function<void()> giveRewardAction();
     static void toast(const char* text);
+
+public:
+    // The reward list over these items, crediting them (the shared path of every non-store buy).
+    static void showRewardList(std::vector<PackageItem> items);
 };
 
 // Free while no step of the cycle's allowance is used; the free buy uses one. A paid buy never

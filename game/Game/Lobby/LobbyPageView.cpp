@@ -1,6 +1,8 @@
 #include "Game/Lobby/LobbyPageView.h"
 
 #include "ZorvFoundation/Ui/UiButtonTab.h"
+#include "Game/Lobby/ItemPackageIap.h"
+
 #include "engine/scene/GameObject.h"
 
 namespace Keldo {
@@ -39,6 +41,11 @@ void PageResearch::remapReferences(const Engine::CloneMap& map) {
     uiTab = map.map(uiTab);
     for (auto& group : listGroupAbility) group = map.map(group);
     for (auto& group : listGroupPandora) group = map.map(group);
+}
+
+void PageShop::remapReferences(const Engine::CloneMap& map) {
+    LobbyPageView::remapReferences(map);
+    itemStarterPack = map.map(itemStarterPack);
 }
 
 } // namespace Keldo

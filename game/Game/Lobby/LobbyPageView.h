@@ -3,7 +3,6 @@
 #include "ZorvFoundation/Utility/OztCallback.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
-#include "engine/core/Object.h"
 #include "engine/time/Sequence.h"
 
 #include <vector>
@@ -15,6 +14,7 @@ class GameObject;
 namespace Keldo {
 
 class UiButtonTab;
+class ItemPackageIap;
 
 // One page of the lobby's main panel. The panel starts it once with init (a sequence the panel
 // awaits) and shows and hides it on page changes. It is its page's red-dot source: enabled while
@@ -48,6 +48,11 @@ class PageShop : public LobbyPageView {
 public:
     KELDO_CLONEABLE(PageShop)
     PageShop() = default;
+
+    // The starter pack's cell on the page, or none.
+    Engine::Ref<ItemPackageIap> itemStarterPack;
+
+    void remapReferences(const Engine::CloneMap& map) override;
 
 protected:
     PageShop(const PageShop&) = default;

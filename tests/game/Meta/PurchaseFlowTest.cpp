@@ -12,6 +12,7 @@
 #include "Helper/DepositGiftHelper.h"
 #include "Helper/MembershipTracker.h"
 #include "Helper/PassDailyRewards.h"
+#include "Helper/ResourceFreeAdTicket.h"
 #include "Meta/IapMeta.h"
 #include "Meta/YrkIap.h"
 #include "tests/game/Meta/PurchaseTestSupport.h"
@@ -218,6 +219,51 @@ TEST(MetaPurchaseRestart, APaymentReportedAfterARestartIsGrantedOnceAndConsumed)
     std::filesystem::remove_all(profile);
 }
 
+// Each kind of product of the shop, paid while the game stops before the store's report: the next
+// start grants it once, and a third start finds nothing more to grant.
+TEST(MetaPurchaseRestart, EachKindOfProductPaidBeforeAStopIsGrantedOnceAfterIt) {
+    struct Case {
+        const char* name;
+        PackageType type;
+        int diamonds;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"diamond pack", PackageType::Diamond1, 200, [] {}},
+        {"starter pack", PackageType::StarterPack, 300, [] { EXPECT_EQ(ResourceCoin::value(), 1000); }},
+        {"remove adverts", PackageType::AdFree, 3500, [] {
+             EXPECT_TRUE(StorePurchases::isAdsFree());
+             EXPECT_EQ(ResourceFreeAdTicket::value(), 10);
+         }},
+        {"membership", PackageType::MembershipPremium, 5200,
+         [] { EXPECT_TRUE(MembershipTracker::isPurchasedMembership(MembershipType::Premium)); }},
+        {"daily-login pass", PackageType::DailyLoginPass, 300, [] { EXPECT_TRUE(PassDailyRewards::isPassPurchased("DailyLoginPass")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path profile =
+            std::filesystem::temp_directory_path() / Engine::str("keldo-purchase-kinds-", getpid(), "-", int(c.type));
+        std::filesystem::remove_all(profile);
+        runGame(profile, [&](TestWorld& world) {
+            ResourceFreeAdTicket::instance().init();
+            StorePurchases::buyProduct(c.type);
+            Publisher::setPurchaseListener(nullptr);
+            world.step();
+            ASSERT_EQ(Publisher::unconsumedPurchases().size() + Publisher::ownedOneTimeItems().size(), 1u);
+        });
+        for (int start = 0; start < 2; ++start)
+            runGame(profile, [&](TestWorld& world) {
+                ResourceFreeAdTicket::instance().init();
+                world.steps(2);
+                EXPECT_EQ(ResourceDiamond::value(), c.diamonds) << "start " << start;
+                c.check();
+                EXPECT_TRUE(Publisher::unconsumedPurchases().empty());
+            });
+        Publisher::reset();
+        std::filesystem::remove_all(profile);
+    }
+}
+
 // A restore answered while a payment is open lists nothing of that payment; the payment's own
 // report still grants it.
 TEST_F(MetaPurchaseFlow, ARestoreDuringAnOpenPaymentDoesNotCancelItsGrant) {
@@ -243,14 +289,14 @@ TEST_F(MetaPurchaseFlow, EachKindOfProductIsGrantedItsOwnWay) {
     buy(PackageType::StarterPack);
     EXPECT_EQ(TimedRewardSchedule::getRewardSnapshot(TimedRewardId::StarterPack, false).availableCount, 0);
     EXPECT_TRUE(StorePurchases::isPurchasedStarterPack());
-    EXPECT_EQ(ResourceDiamond::value(), 300);
+    EXPECT_EQ(ResourceDiamond::value(), IapMeta::kRemoveAdDiamonds + 300) << "the ad-free product paid its bonus first";
     EXPECT_EQ(ResourceCoin::value(), 1000);
 
     buy(PackageType::MembershipPremium);
     EXPECT_TRUE(MembershipTracker::isPurchasedMembership(MembershipType::Premium));
     EXPECT_TRUE(MembershipTracker::isClaimedRewardMembershipToday(MembershipType::Premium));
     EXPECT_TRUE(StorePurchases::isAdsFree());
-    EXPECT_EQ(ResourceDiamond::value(), 300 + 5000 + 200) << "the product's package as once-rewards, and today's";
+    EXPECT_EQ(ResourceDiamond::value(), IapMeta::kRemoveAdDiamonds + 300 + 5000 + 200) << "the product's package as once-rewards, and today's";
 
     const int diamonds = ResourceDiamond::value();
     buy(PackageType::DailyLoginPass);
@@ -400,8 +446,9 @@ TEST(MetaPurchaseKinds, EveryPackageKindGoesFromPaymentToItsGrant) {
          [] { EXPECT_EQ(StorePurchases::getPurchasedCount(PackageType::Diamond1), 2); }},
         {"starter pack uses its weekly step", {PackageType::StarterPack}, 300, 1000, 30, 199, 2,
          [] { EXPECT_EQ(TimedRewardSchedule::getRewardSnapshot(TimedRewardId::StarterPack, false).availableCount, 0); }},
-        {"one-time ad-free product", {PackageType::AdFree}, 0, 0, 30, 499, 1,
+        {"one-time ad-free product, with the remove-adverts bonus", {PackageType::AdFree}, 3500, 0, 30, 499, 3,
          [] {
+             EXPECT_EQ(ResourceFreeAdTicket::value(), 10);
              EXPECT_TRUE(StorePurchases::isOneTimeProductPurchased("noads"));
              EXPECT_TRUE(StorePurchases::isAdsFree());
              EXPECT_EQ(StorePurchases::getPurchasedCount(PackageType::AdFree), 0) << "one-time products are not counted";

@@ -17,6 +17,8 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include <algorithm>
 
 namespace Keldo::Testing {
 
@@ -26,6 +28,19 @@ inline Engine::Vec2 centreOf(Engine::GameObject* part) {
     Engine::Canvas* canvas = part->getComponentInParent<Engine::Canvas>();
     const Engine::Vec2 centre = rect->worldRect().center();
     return canvas ? canvas->rootCanvas()->worldToCanvas({centre.x, centre.y, 0}) : centre;
+}
+
+// Scrolls the scroll view holding `part` until the part's top sits at the top of its view (as
+// far as the scroll goes).
+inline void scrollIntoView(Engine::GameObject* part) {
+    Engine::ScrollView* view = part ? part->getComponentInParent<Engine::ScrollView>() : nullptr;
+    if (!view) return;
+    const Engine::Rect content = view->content()->worldRect();
+    const Engine::Rect viewport = static_cast<Engine::RectTransform*>(view->gameObject()->transform())->worldRect();
+    const Engine::Rect target = static_cast<Engine::RectTransform*>(part->transform())->worldRect();
+    const float range = content.height - viewport.height;
+    if (range <= 0) return;
+    view->setVerticalNormalizedPosition(std::clamp(1.f - (content.yMax() - target.yMax() - 10.f) / range, 0.f, 1.f));
 }
 
 // Finds the active scene's widget with that id, or a popup's under the global canvas' root.

@@ -21,6 +21,8 @@ TEST_F(ShopPage, TheDiamondPackAsksTheStoresDialogOverTheLobby) {
     Publisher::setPaymentDialog(true);
     Engine::GameObject* offer = widget("ShopOfferDiamond1");
     ASSERT_NE(offer, nullptr);
+    Keldo::Testing::scrollIntoView(offer);
+    world.steps(3);
     Engine::GameObject* buy = offer->findDescendant("buy");
     ASSERT_NE(buy, nullptr);
     world.tap(Keldo::Testing::centreOf(buy));
