@@ -25,6 +25,7 @@
 #include "engine/render/PictureFont.h"
 #include "engine/render/PlaceholderArt.h"
 #include "engine/render/SpriteImages.h"
+#include "engine/render/SpriteTable.h"
 
 namespace Keldo::Engine {
 namespace {
@@ -353,6 +354,22 @@ void fillRect(SDL_Renderer* r, const SDL_FRect& fr, Color color) {
     SDL_RenderFillRectF(r, &fr);
 }
 
+// A fill of whole pixels, as fillRect draws it.
+void fillPixels(SDL_Renderer* r, SDL_Rect area, SDL_Color c) {
+    if (c.a == 0 || area.w <= 0 || area.h <= 0) return;
+    if (tTargetSurface && c.a < 255 && area.w * area.h >= 4096) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(r, &clip);
+        if (!SDL_RectEmpty(&clip) && !SDL_IntersectRect(&area, &clip, &area)) return;
+        SDL_RenderFlush(r);
+        blendFill(tTargetSurface, area, c);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(r, &area);
+}
+
 // Unrotated, whole shapes are rasterised once at their pixel size and copied after: the
 // software renderer fills triangles a pixel at a time.
 struct ShapeKey {
@@ -390,7 +407,20 @@ void drawShapeLabel(SDL_Renderer* r, const Mapper& m, const DrawCommand& c, cons
 void drawShape(SDL_Renderer* r, const Mapper& m, const DrawCommand& c, const PlaceholderPicture& pic, bool withLabel) {
     const SDL_FRect box = m.rect(c.rect);
     const SDL_Color fillColor = sdlColor(pic.fill * c.color), borderColor = sdlColor(pic.border * c.color);
-    if (c.rotation == 0 && c.fill >= 1 && box.w >= 1 && box.h >= 1 && box.w * box.h <= 1024.f * 1024.f) {
+    if (pic.shape == PlaceholderPicture::Shape::Box && c.rotation == 0 && c.fill >= 1) {
+        // A plain box is a fill and four border strips: no triangles, no picture to keep.
+        fillRect(r, box, pic.fill * c.color);
+        if (pic.border.a > 0) {
+            const float bw = (c.sliced ? 4.f : std::clamp(std::min(c.rect.width, c.rect.height) * 0.06f, 1.5f, 8.f));
+            const Rect& o = c.rect;
+            const float t = std::min({bw, o.width / 2, o.height / 2});
+            const Rect sides[4] = {{o.x, o.y, o.width, t},
+                                   {o.x, o.yMax() - t, o.width, t},
+                                   {o.x, o.y + t, t, o.height - 2 * t},
+                                   {o.xMax() - t, o.y + t, t, o.height - 2 * t}};
+            for (const Rect& side : sides) fillRect(r, m.rect(side), pic.border * c.color);
+        }
+    } else if (c.rotation == 0 && c.fill >= 1 && box.w >= 1 && box.h >= 1 && box.w * box.h <= 1024.f * 1024.f) {
         // Placed on whole pixels: the fraction is kept in the key so the picture lands as the mesh would.
         const int x0 = int(std::floor(box.x)), y0 = int(std::floor(box.y));
         const int w = int(std::ceil(box.x + box.w)) - x0, h = int(std::ceil(box.y + box.h)) - y0;
@@ -560,6 +590,132 @@ void drawFrameRect(SDL_Renderer* r, const Mapper& m, const DrawCommand& c) {
         SDL_RenderFillRectF(r, &fr);
     }
 }
+// Pixels, half-open: [x0, x1) x [y0, y1).
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    bool inside(const PixelBox& o) const { return x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1; }
+    bool overlaps(const PixelBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    long area() const { return empty() ? 0 : long(x1 - x0) * long(y1 - y0); }
+    PixelBox meet(const PixelBox& o) const { return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)}; }
+};
+PixelBox grown(const SDL_FRect& f, float by) {
+    return {int(std::floor(f.x - by)), int(std::floor(f.y - by)), int(std::ceil(f.x + f.w + by)), int(std::ceil(f.y + f.h + by))};
+}
+SDL_Rect clipPixels(const Mapper& m, const Rect& clip) {
+    SDL_FRect fr = m.rect(clip);
+    return {int(std::floor(fr.x)), int(std::floor(fr.y)), int(std::ceil(fr.w)), int(std::ceil(fr.h))};
+}
+bool hasClip(const DrawCommand& c) { return c.clip.width > 0 && c.clip.height > 0; }
+PixelBox withinClip(const Mapper& m, const DrawCommand& c, PixelBox b) {
+    if (!hasClip(c)) return b;
+    const SDL_Rect cr = clipPixels(m, c.clip);
+    return b.meet({cr.x, cr.y, cr.x + cr.w, cr.y + cr.h});
+}
+// The pixels a fill of `fr` covers, as the software renderer rounds them.
+SDL_Rect fillPixelsOf(const SDL_FRect& fr) { return {int(fr.x), int(fr.y), std::max(int(fr.w), 1), std::max(int(fr.h), 1)}; }
+
+// Generous: every pixel the command may touch lies inside.
+PixelBox boundsOf(SDL_Renderer* r, const Mapper& m, const DrawCommand& c) {
+    switch (c.kind) {
+    case DrawCommand::Kind::FillRect:
+    case DrawCommand::Kind::FrameRect: return withinClip(m, c, grown(m.rect(c.rect), 1));
+    case DrawCommand::Kind::Line: {
+        const SDL_FPoint a = m.point(c.from), b = m.point(c.to);
+        const float by = c.thickness * m.sy + 2;
+        return withinClip(m, c, grown({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(a.x - b.x), std::fabs(a.y - b.y)}, by));
+    }
+    case DrawCommand::Kind::Sprite: {
+        // A glyph may be up to three times the sprite's smaller side, and turned.
+        const SDL_FRect f = m.rect(c.rect);
+        const float half = std::max(4.25f * std::min(f.w, f.h) / 2, 1.42f * std::max(f.w, f.h) / 2) + 2;
+        const float cx = f.x + f.w / 2, cy = f.y + f.h / 2;
+        return withinClip(m, c, grown({cx - half, cy - half, 2 * half, 2 * half}, 0));
+    }
+    case DrawCommand::Kind::Text: {
+        if (c.text.empty() || c.color.a <= 0) return {};
+        const int px = std::max(6, int(std::lround(c.fontSize * m.sy)));
+        const SDL_FRect box = m.rect(c.rect);
+        const TextTexture* t = textTexture(r, c.text, px, c.wrap ? std::max(1, int(box.w)) : 0, c.align);
+        if (!t) return {};
+        const float w = float(t->w), h = float(t->h);
+        const float x = c.align == 0 ? box.x : (c.align == 2 ? box.x + box.w - w : box.x + (box.w - w) / 2);
+        const float y = c.valign == 2 ? box.y : (c.valign == 0 ? box.y + box.h - h : box.y + (box.h - h) / 2);
+        return withinClip(m, c, grown({x, y, w, h}, 1));
+    }
+    }
+    return {};
+}
+
+// The pixels an opaque command surely paints over, whatever lay there (shrunk by a pixel from
+// the rounding); empty when it paints nothing over for sure.
+PixelBox coverOf(const Mapper& m, const DrawCommand& c) {
+    Color fill = c.color;
+    if (c.kind == DrawCommand::Kind::Sprite) {
+        // A plain box of the picture table, unturned and whole, is an opaque fill.
+        if (c.rotation != 0 || c.fill < 1 || SpriteImages::find(c.text)) return {};
+        const SpritePicture* entry = SpriteTable::find(c.text);
+        if (!entry || !entry->hasBackground || entry->shape != PlaceholderPicture::Shape::Box) return {};
+        if (!entry->glyph.empty() && !PictureFont::available()) return {};
+        fill = entry->fill * c.color;
+    } else if (c.kind != DrawCommand::Kind::FillRect) {
+        return {};
+    }
+    if (byte(fill.a) != 255) return {};
+    return withinClip(m, c, grown(m.rect(c.rect), -1));
+}
+
+// Per command of the frame being drawn: skipped (wholly under a later opaque fill), or the cover
+// a fill is cut around (-1: none). Kept between frames so a steady frame allocates nothing.
+struct Occlusion {
+    std::vector<signed char> skip;
+    std::vector<PixelBox> cut;
+    std::array<PixelBox, 4> covers{};
+};
+
+void findOcclusion(SDL_Renderer* r, const Mapper& m, const std::vector<DrawCommand>& commands, Occlusion& o) {
+    const size_t n = commands.size();
+    o.skip.assign(n, 0);
+    o.cut.assign(n, PixelBox{});
+    o.covers.fill(PixelBox{});
+    for (size_t i = n; i-- > 0;) {
+        const DrawCommand& c = commands[i];
+        const PixelBox bounds = boundsOf(r, m, c);
+        bool hidden = false;
+        for (const PixelBox& cover : o.covers) hidden = hidden || (!cover.empty() && bounds.inside(cover));
+        if (hidden) {
+            o.skip[i] = 1;
+            continue;
+        }
+        if (c.kind == DrawCommand::Kind::FillRect) {
+            const PixelBox* best = nullptr;
+            for (const PixelBox& cover : o.covers)
+                if (cover.overlaps(bounds) && (!best || cover.meet(bounds).area() > best->meet(bounds).area())) best = &cover;
+            if (best) o.cut[i] = *best;
+        }
+        // The largest covers are kept.
+        const PixelBox cover = coverOf(m, c);
+        if (cover.empty()) continue;
+        auto smallest = std::min_element(o.covers.begin(), o.covers.end(), [](const PixelBox& a, const PixelBox& b) { return a.area() < b.area(); });
+        if (cover.area() > smallest->area()) *smallest = cover;
+    }
+}
+
+// The fill drawn around `cover`, which a later command paints over anyway.
+void fillAround(SDL_Renderer* r, const SDL_FRect& fr, Color color, const PixelBox& cover) {
+    const SDL_Rect f = fillPixelsOf(fr);
+    const PixelBox all{f.x, f.y, f.x + f.w, f.y + f.h};
+    const PixelBox hole = all.meet(cover);
+    const SDL_Color c = sdlColor(color);
+    if (hole.empty()) {
+        fillPixels(r, f, c);
+        return;
+    }
+    fillPixels(r, {all.x0, all.y0, all.x1 - all.x0, hole.y0 - all.y0}, c);
+    fillPixels(r, {all.x0, hole.y1, all.x1 - all.x0, all.y1 - hole.y1}, c);
+    fillPixels(r, {all.x0, hole.y0, hole.x0 - all.x0, hole.y1 - hole.y0}, c);
+    fillPixels(r, {hole.x1, hole.y0, all.x1 - hole.x1, hole.y1 - hole.y0}, c);
+}
 } // namespace
 
 void drawFrame(SDL_Renderer* r, const DrawList& frame, SDL_Rect viewport, SDL_Surface* surface) {
@@ -572,15 +728,22 @@ void drawFrame(SDL_Renderer* r, const DrawList& frame, SDL_Rect viewport, SDL_Su
         if (viewport.x == 0 && viewport.y == 0 && viewport.w == w && viewport.h == h) SDL_RenderClear(r);
         else SDL_RenderFillRect(r, &viewport); // the letterbox bars keep their own colour
     }
-    for (const DrawCommand& c : frame.commands()) {
-        bool clipped = c.clip.width > 0 && c.clip.height > 0;
+    static thread_local Occlusion occlusion;
+    const std::vector<DrawCommand>& commands = frame.commands();
+    findOcclusion(r, m, commands, occlusion);
+    for (size_t i = 0; i < commands.size(); ++i) {
+        if (occlusion.skip[i]) continue;
+        const DrawCommand& c = commands[i];
+        bool clipped = hasClip(c);
         if (clipped) {
-            SDL_FRect fr = m.rect(c.clip);
-            SDL_Rect cr{int(std::floor(fr.x)), int(std::floor(fr.y)), int(std::ceil(fr.w)), int(std::ceil(fr.h))};
+            SDL_Rect cr = clipPixels(m, c.clip);
             SDL_RenderSetClipRect(r, &cr);
         }
         switch (c.kind) {
-        case DrawCommand::Kind::FillRect: fillRect(r, m.rect(c.rect), c.color); break;
+        case DrawCommand::Kind::FillRect:
+            if (!occlusion.cut[i].empty()) fillAround(r, m.rect(c.rect), c.color, occlusion.cut[i]);
+            else fillRect(r, m.rect(c.rect), c.color);
+            break;
         case DrawCommand::Kind::Sprite: drawSprite(r, m, c); break;
         case DrawCommand::Kind::FrameRect: drawFrameRect(r, m, c); break;
         case DrawCommand::Kind::Line: drawLine(r, m, c); break;
