@@ -123,13 +123,15 @@ int main(int argc, char** argv) {
     }
 
     // Every table is read before anything is written: a faulty one ends the game with one line.
+    // The folder's rules are checked on the tables as the loader parses them.
+    Keldo::DataRulesCheck rules;
     try {
         Keldo::PersistenceAsset::instance();
     } catch (const Keldo::DataError& e) {
         reportDataFault(e);
         return 1;
     }
-    if (const auto faults = Keldo::checkDataRules(Keldo::PersistenceAsset::defaultFolder()); !faults.empty()) {
+    if (const auto faults = rules.finish(Keldo::PersistenceAsset::defaultFolder()); !faults.empty()) {
         reportDataFault(faults.front());
         return 1;
     }

@@ -38,8 +38,8 @@ void BM_StartToFirstBoardFrame(benchmark::State& state) {
         GameProcess game(profile, 3);
         ScriptedPlayer player(game.world(), float(kBudgetSeconds));
         player.waitForShown("diceImage", 20.0);
-        benchmark::DoNotOptimize(Engine::renderOffscreen(game.world().engine().drawList(), int(Engine::kDesignWidth),
-                                                         int(Engine::kDesignHeight), 1, true));
+        auto renderer = Engine::makeOffscreenRenderer(int(Engine::kDesignWidth), int(Engine::kDesignHeight), true);
+        if (renderer) renderer->draw(game.world().engine().drawList());
     }
     std::filesystem::remove_all(profile);
 }
@@ -69,7 +69,8 @@ void BM_FirstBoardFrameDrawn(benchmark::State& state) {
     BoardFrame board;
     PictureMode mode(state.range(0) != 0);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Engine::renderOffscreen(board.frame(), int(Engine::kDesignWidth), int(Engine::kDesignHeight), 1, true));
+        auto renderer = Engine::makeOffscreenRenderer(int(Engine::kDesignWidth), int(Engine::kDesignHeight), true);
+        if (renderer) renderer->draw(board.frame());
     }
 }
 BENCHMARK(BM_FirstBoardFrameDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -78,8 +79,10 @@ void BM_SteadyBoardFrameDrawn(benchmark::State& state) {
     BoardFrame board;
     PictureMode mode(state.range(0) != 0);
     constexpr int kFrames = 30;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Engine::renderOffscreen(board.frame(), int(Engine::kDesignWidth), int(Engine::kDesignHeight), kFrames, false));
+    for (auto _ : state) {
+        auto renderer = Engine::makeOffscreenRenderer(int(Engine::kDesignWidth), int(Engine::kDesignHeight));
+        for (int i = 0; renderer && i < kFrames; ++i) renderer->draw(board.frame());
+    }
     state.counters["frames_per_iteration"] = kFrames;
 }
 BENCHMARK(BM_SteadyBoardFrameDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

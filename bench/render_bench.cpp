@@ -7,6 +7,21 @@
 #include "Game/Core/GcVanto.h"
 #include "Game/Core/StageMap.h"
 #include "Helper/BattleSession.h"
+#include "Popup/PopupBlackMarket.h"
+#include "Popup/PopupBuyEnergy.h"
+#include "Popup/PopupBuyIapPackage.h"
+#include "Popup/PopupDailyDeal.h"
+#include "Popup/PopupGamePaused.h"
+#include "Popup/PopupGoldenRoulette.h"
+#include "Popup/PopupHealth.h"
+#include "Popup/PopupLuckySpin.h"
+#include "Popup/PopupPatrolReward.h"
+#include "Popup/PopupResult.h"
+#include "Popup/PopupSettingInGame.h"
+#include "Popup/PopupTowerClimbing.h"
+#include "Popup/PopupTreasure1.h"
+#include "Popup/PopupVillage.h"
+#include "Popup/PopupWheelGoldSpin.h"
 #include "Templates/GameScenes.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/InitScript.h"
@@ -34,7 +49,7 @@ struct Screen {
         world.step(kDt);
         registerGameScenes();
         BattleSession::setStageId(1);
-        Engine::SceneManager::loadScene(SceneSwitcher::kSceneBattle);
+        Engine::SceneManager::loadScene(SceneSwitcher::kSceneBoard);
         world.advance(1.5, kDt);
         GcVanto::instance()->stageMap()->onStartHeroesClaimed();
         world.advance(1.5, kDt);
@@ -43,27 +58,27 @@ struct Screen {
     }
 };
 
-void openPaused(CanvasGlobal& c) { c.showPopupGamePaused(); }
-void openResult(CanvasGlobal& c) { c.showPopupResult(); }
+void openPaused(CanvasGlobal& c) { showPopupGamePaused(c); }
+void openResult(CanvasGlobal& c) { showPopupResult(c); }
 // Sixteen popups over each other, as a long chain of rewards and offers can leave them.
 void openSixteen(CanvasGlobal& c) {
     const std::function<void()> none = [] {};
-    c.showPopupGamePaused();
-    c.showPopupSettingInGame();
-    c.showPopupResult();
-    c.showPopupVillage();
-    c.showPopupHealth();
-    c.showPopupPatrolReward();
-    c.showPopupBuyEnergy();
-    c.showPopupDailyDeal();
-    c.showPopupBuyStarterPack();
-    c.showPopupBuyRemoveAdPack();
-    c.showPopupBlackMarket();
-    c.showPopupLuckySpin();
-    c.showPopupTowerClimbing();
-    c.showPopupWheelGoldSpin(none);
-    c.showPopupGoldenRoulette(none);
-    c.showPopupTreasure1(none, 1);
+    showPopupGamePaused(c);
+    showPopupSettingInGame(c);
+    showPopupResult(c);
+    showPopupVillage(c);
+    showPopupHealth(c);
+    showPopupPatrolReward(c);
+    showPopupBuyEnergy(c);
+    showPopupDailyDeal(c);
+    showPopupBuyStarterPack(c);
+    showPopupBuyRemoveAdPack(c);
+    showPopupBlackMarket(c);
+    showPopupLuckySpin(c);
+    showPopupTowerClimbing(c);
+    showPopupWheelGoldSpin(c, none);
+    showPopupGoldenRoulette(c, none);
+    showPopupTreasure1(c, none, 1);
 }
 
 // The frame of a screen drawn by the software renderer at the design size, as --screenshot

@@ -39,20 +39,20 @@ public:
 std::unique_ptr<Backend> makeNullBackend();
 // Opens a window; nullptr (with a log line) when there is no display.
 std::unique_ptr<Backend> makeSdlBackend(bool window);
-// Writes `frame` as a PNG with SDL's software renderer; needs no display.
-bool renderToPng(const DrawList& frame, const std::string& path, int width, int height);
-// Draws `frame` `times` times on one offscreen software renderer, keeping its caches between
-// the draws (as a window does), then frees them; `cold`: the fonts are closed first, so the
-// first draw opens them and rasterises everything. For the benchmarks. False on failure.
-bool renderOffscreen(const DrawList& frame, int width, int height, int times, bool cold);
 // Draws frames with SDL's software renderer into an offscreen picture of `width` x `height`,
-// as a screenshot does (and a window with no GPU); null, with a log line, when it cannot be made.
+// keeping its textures between draws (as a window does); what --screenshot and a window with no
+// GPU draw. `cold`: the fonts and every cached picture are dropped first, so the first draw
+// opens and rasterises everything. Null, with a log line, when it cannot be made.
 class OffscreenRenderer {
 public:
     virtual ~OffscreenRenderer() = default;
     virtual void draw(const DrawList& frame) = 0;
+    // The last frame drawn as a PNG; false (and logged) on failure.
+    virtual bool savePng(const std::string& path) = 0;
 };
-std::unique_ptr<OffscreenRenderer> makeOffscreenRenderer(int width, int height);
+std::unique_ptr<OffscreenRenderer> makeOffscreenRenderer(int width, int height, bool cold = false);
+// Draws `frame` once and writes it as a PNG; needs no display. Fonts opened for it are closed again.
+bool renderToPng(const DrawList& frame, const std::string& path, int width, int height);
 // Decodes image bytes (PNG, JPEG, BMP, GIF, ...) with SDL_image; false when they hold no image.
 bool decodeImage(const std::vector<uint8_t>& bytes, ImageFile& out);
 // Encodes an image as PNG bytes; false (and logged) on failure.

@@ -80,8 +80,10 @@ WaitAwaiter waitUntil(std::function<bool()> predicate) {
 }
 
 WaitAwaiter waitWhile(std::function<bool()> predicate) {
-    auto p = std::move(predicate);
-    return WaitAwaiter{{WaitCondition::Phase::Frame, [p] { return !p(); }}};
+    if (!predicate) return nextFrame(); // as a wrapped empty one, which threw, would not wait at all
+    WaitAwaiter w{{WaitCondition::Phase::Frame, std::move(predicate)}};
+    w.condition.whileTrue = true;
+    return w;
 }
 
 WaitAwaiter endOfFrame() { return WaitAwaiter{{WaitCondition::Phase::EndOfFrame, {}}}; }
@@ -225,7 +227,7 @@ void SequenceRunner::resumePhase(WaitCondition::Phase phase) {
         if (e->finished || e->cancelled || e->running) continue;
         if (e->wait.phase != phase || e->waitFrame >= frame) continue;
         if (e->wait.clock && e->wait.clock->now() < e->wait.until) continue;
-        if (e->wait.ready && !e->wait.ready()) continue;
+        if (e->wait.ready && e->wait.ready() == e->wait.whileTrue) continue;
         if (e->finished || e->cancelled) continue; // the predicate may have stopped it
         resume(*e);
     }

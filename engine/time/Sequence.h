@@ -81,6 +81,9 @@ struct WaitCondition {
     // through std::function or an allocation per wait).
     const Clock* clock = nullptr;
     double until = 0;
+    // Ready when `ready` returns false (a wait while something holds): the caller's predicate is
+    // kept as it is, not wrapped, so copying a wait that holds a small one allocates nothing.
+    bool whileTrue = false;
 };
 
 // Base of every awaitable wait; stores its condition in the running sequence.

@@ -213,7 +213,20 @@ DataJson readDataFile(const std::string& path, const std::string& displayName, c
     } catch (const DataJson::exception& error) {
         throw DataError(displayName, "", "", std::string("cannot be read: ") + error.what());
     }
+    DataFileWatcher::show(displayName, builder.result);
     return std::move(builder.result);
+}
+
+namespace {
+thread_local DataFileWatcher* tWatcher = nullptr;
+}
+
+DataFileWatcher::DataFileWatcher(Seen seen) : seen_(std::move(seen)), previous_(tWatcher) { tWatcher = this; }
+
+DataFileWatcher::~DataFileWatcher() { tWatcher = previous_; }
+
+void DataFileWatcher::show(const std::string& displayName, const DataJson& json) {
+    if (tWatcher && tWatcher->seen_) tWatcher->seen_(displayName, json);
 }
 
 std::string recordLabel(const DataJson& record, std::size_t index) {

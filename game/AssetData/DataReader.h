@@ -1,6 +1,7 @@
 #pragma once
 #include <concepts>
 #include <cstddef>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -79,6 +80,23 @@ void noteFaultsOf(Read&& read) {
 // holds one record object rather than a list of them.
 // Linear in the file's size; values nest at most kMaxDataDepth levels.
 DataJson readDataFile(const std::string& path, const std::string& displayName, const std::string& objectRecord = "");
+
+// While one is alive on this thread, every file readDataFile parses is shown to it by its display
+// name, so that a check of the same files need not read and parse them again.
+class DataFileWatcher {
+public:
+    using Seen = std::function<void(const std::string& displayName, const DataJson& json)>;
+    explicit DataFileWatcher(Seen seen);
+    ~DataFileWatcher();
+    DataFileWatcher(const DataFileWatcher&) = delete;
+    DataFileWatcher& operator=(const DataFileWatcher&) = delete;
+
+    static void show(const std::string& displayName, const DataJson& json);
+
+private:
+    Seen seen_;
+    DataFileWatcher* previous_;
+};
 constexpr std::size_t kMaxDataDepth = 64;
 
 // "id N" when the record has an integer id, else "index N".

@@ -82,14 +82,7 @@ void checkUnique(const std::string& file, const DataJson& table, const std::vect
     }
 }
 
-void checkTable(const std::string& folder, const std::string& file, std::vector<DataError>& faults) {
-    DataJson table;
-    try {
-        table = readDataFile((fs::path(folder) / file).string(), file);
-    } catch (const DataError& error) {
-        faults.push_back(error);
-        return;
-    }
+void checkParsedTable(const std::string& file, const DataJson& table, std::vector<DataError>& faults) {
     Walk walk{file, faults};
     if (!table.is_array()) {
         walk.value(table, "", "", {});
@@ -100,6 +93,26 @@ void checkTable(const std::string& folder, const std::string& file, std::vector<
         if (file == relied && table.empty()) faults.emplace_back(file, "", "", "the table is empty; the game needs its records");
     checkUnique(file, table, {"id"}, faults);
     if (auto it = kUniqueKeys.find(file); it != kUniqueKeys.end()) checkUnique(file, table, it->second, faults);
+}
+
+void checkTable(const std::string& folder, const std::string& file, std::vector<DataError>& faults) {
+    DataJson table;
+    try {
+        table = readDataFile((fs::path(folder) / file).string(), file);
+    } catch (const DataError& error) {
+        faults.push_back(error);
+        return;
+    }
+    checkParsedTable(file, table, faults);
+}
+
+// The folder's own tables: the .json files directly in it, in name order.
+std::set<std::string> tablesOf(const std::string& folder) {
+    std::error_code ec;
+    std::set<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.is_regular_file(ec) && entry.path().extension() == ".json") files.insert(entry.path().filename().string());
+    return files;
 }
 
 void checkStoreCatalogue(const std::string& folder, std::vector<DataError>& faults) {
@@ -138,11 +151,26 @@ void checkSkeletons(const std::string& folder, std::vector<DataError>& faults) {
 
 std::vector<DataError> checkDataRules(const std::string& folder) {
     std::vector<DataError> faults;
-    std::error_code ec;
-    std::set<std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder, ec))
-        if (entry.is_regular_file(ec) && entry.path().extension() == ".json") files.insert(entry.path().filename().string());
-    for (const std::string& file : files) checkTable(folder, file, faults);
+    for (const std::string& file : tablesOf(folder)) checkTable(folder, file, faults);
+    checkStoreCatalogue(folder, faults);
+    checkSkeletons(folder, faults);
+    return faults;
+}
+
+DataRulesCheck::DataRulesCheck()
+    : watcher_([this](const std::string& file, const DataJson& json) {
+          // Only the folder's own tables; a file the loader reads twice is checked once.
+          if (file.find('/') != std::string::npos || !file.ends_with(".json") || checked_.contains(file)) return;
+          checkParsedTable(file, json, checked_[file]);
+      }) {}
+
+std::vector<DataError> DataRulesCheck::finish(const std::string& folder) {
+    std::vector<DataError> faults;
+    for (const std::string& file : tablesOf(folder)) {
+        if (auto it = checked_.find(file); it != checked_.end()) faults.insert(faults.end(), it->second.begin(), it->second.end());
+        else checkTable(folder, file, faults);
+    }
+    checked_.clear();
     checkStoreCatalogue(folder, faults);
     checkSkeletons(folder, faults);
     return faults;

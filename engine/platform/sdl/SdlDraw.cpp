@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -14,12 +15,17 @@
 #include <unordered_map>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/platform/Backend.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/PictureFont.h"
 #include "engine/render/PlaceholderArt.h"
 #include "engine/render/SpriteImages.h"
+#include "engine/render/SpriteTable.h"
 
 namespace Keldo::Engine {
 namespace {
@@ -261,7 +267,7 @@ void drawLabel(SDL_Renderer* r, const Mapper& m, const std::string& label, Vec2 
     const float k = t->w > 0 && float(t->w) > room ? room / float(t->w) : 1.f;
     const float w = float(t->w) * k, h = float(t->h) * k;
     SDL_FRect dst{c.x - w / 2.f, c.y - h / 2.f, w, h};
-    SDL_RenderCopyExF(r, t->texture, nullptr, &dst, -rotation, nullptr, SDL_FLIP_NONE);
+    copyTexture(r, t->texture, dst, rotation, false, false);
 }
 
 // A run-time picture stretched over the rect, tinted by the colour; false when the name has none.
@@ -273,13 +279,190 @@ bool drawPicture(SDL_Renderer* r, const Mapper& m, const DrawCommand& c) {
     SDL_SetTextureColorMod(texture, byte(c.color.r), byte(c.color.g), byte(c.color.b));
     SDL_SetTextureAlphaMod(texture, byte(c.color.a));
     SDL_FRect dst = m.rect(c.rect);
-    const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(r, texture, nullptr, &dst, -c.rotation, nullptr, SDL_RendererFlip(flip));
+    copyTexture(r, texture, dst, c.rotation, c.flipX, c.flipY);
     return true;
 }
 
+
+// The software renderer's rotated copy goes through a scratch surface each time; a plain copy
+// blits straight from the texture.
+} // namespace
+void copyTexture(SDL_Renderer* r, SDL_Texture* t, const SDL_FRect& dst, float rotation, bool flipX, bool flipY) {
+    if (rotation == 0 && !flipX && !flipY) {
+        SDL_RenderCopyF(r, t, nullptr, &dst);
+        return;
+    }
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(r, t, nullptr, &dst, -rotation, nullptr, SDL_RendererFlip(flip));
+}
+namespace {
+
+// A blended fill drawn straight into a surface the frame owns: SDL's own blends pixel by pixel
+// through its generic macros, several times slower at the size of a screen's dimming.
+void blendFill(SDL_Surface* s, SDL_Rect area, SDL_Color c) {
+    if (!SDL_IntersectRect(&area, &s->clip_rect, &area)) return;
+    // SDL's own rounding (the kept part v * (255 - a) / 255, then the colour's part added), so a
+    // picture does not change with the path it took; v * k / 255 is (t + 1 + (t >> 8)) >> 8 with
+    // t = v * k, exact for bytes.
+    const uint16_t ia = uint16_t(255 - c.a);
+    // ARGB8888 in memory, little-endian: blue, green, red, alpha.
+    const uint8_t add[4] = {uint8_t(c.b * c.a / 255), uint8_t(c.g * c.a / 255), uint8_t(c.r * c.a / 255), c.a};
+    const auto kept = [ia](uint8_t v) {
+        const uint32_t t = uint32_t(v) * ia;
+        return uint8_t((t + 1 + (t >> 8)) >> 8);
+    };
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), k = _mm_set1_epi16(short(ia));
+    const __m128i plus = _mm_set1_epi32(int(uint32_t(add[0]) | uint32_t(add[1]) << 8 | uint32_t(add[2]) << 16 | uint32_t(add[3]) << 24));
+    const auto half = [&](__m128i v) {
+        const __m128i t = _mm_mullo_epi16(v, k);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
+    };
+#endif
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        uint8_t* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch + area.x * 4;
+        int x = 0;
+#if defined(__SSE2__)
+        for (; x + 4 <= area.w; x += 4) {
+            auto* at = reinterpret_cast<__m128i*>(row + x * 4);
+            const __m128i v = _mm_loadu_si128(at);
+            const __m128i packed = _mm_packus_epi16(half(_mm_unpacklo_epi8(v, zero)), half(_mm_unpackhi_epi8(v, zero)));
+            _mm_storeu_si128(at, _mm_add_epi8(packed, plus));
+        }
+#endif
+        for (; x < area.w; ++x)
+            for (int i = 0; i < 4; ++i) row[x * 4 + i] = uint8_t(kept(row[x * 4 + i]) + add[i]);
+    }
+}
+
+// The surface under the renderer while a frame is drawn into one it owns (offscreen).
+thread_local SDL_Surface* tTargetSurface = nullptr;
+
+void fillRect(SDL_Renderer* r, const SDL_FRect& fr, Color color) {
+    const SDL_Color c = sdlColor(color);
+    if (c.a == 0) return;
+    if (tTargetSurface && c.a < 255 && fr.w * fr.h >= 4096.f) {
+        SDL_Rect area{int(fr.x), int(fr.y), std::max(int(fr.w), 1), std::max(int(fr.h), 1)};
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(r, &clip);
+        if (!SDL_RectEmpty(&clip) && !SDL_IntersectRect(&area, &clip, &area)) return;
+        SDL_RenderFlush(r);
+        blendFill(tTargetSurface, area, c);
+        return;
+    }
+    setColor(r, color);
+    SDL_RenderFillRectF(r, &fr);
+}
+
+// A fill of whole pixels, as fillRect draws it.
+void fillPixels(SDL_Renderer* r, SDL_Rect area, SDL_Color c) {
+    if (c.a == 0 || area.w <= 0 || area.h <= 0) return;
+    if (tTargetSurface && c.a < 255 && area.w * area.h >= 4096) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(r, &clip);
+        if (!SDL_RectEmpty(&clip) && !SDL_IntersectRect(&area, &clip, &area)) return;
+        SDL_RenderFlush(r);
+        blendFill(tTargetSurface, area, c);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(r, &area);
+}
+
+// Unrotated, whole shapes are rasterised once at their pixel size and copied after: the
+// software renderer fills triangles a pixel at a time.
+struct ShapeKey {
+    SDL_Renderer* renderer;
+    int shape, w, h, fx, fy;
+    bool sliced, flipX, flipY;
+    uint32_t fill, border;
+    bool operator<(const ShapeKey& o) const {
+        return std::tie(renderer, shape, w, h, fx, fy, sliced, flipX, flipY, fill, border) <
+               std::tie(o.renderer, o.shape, o.w, o.h, o.fx, o.fy, o.sliced, o.flipX, o.flipY, o.fill, o.border);
+    }
+};
+constexpr size_t kMaxCachedShapes = 512;
+std::map<ShapeKey, SDL_Texture*>& shapeTextures() {
+    static std::map<ShapeKey, SDL_Texture*> c;
+    return c;
+}
+void releaseShapes(SDL_Renderer* only) {
+    auto& cache = shapeTextures();
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (only && it->first.renderer != only) {
+            ++it;
+            continue;
+        }
+        if (it->second) SDL_DestroyTexture(it->second);
+        it = cache.erase(it);
+    }
+}
+uint32_t packed(SDL_Color c) { return uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a; }
+
+void drawShapeMeshes(SDL_Renderer* r, const Mapper& m, const DrawCommand& c, const PlaceholderPicture& pic, bool blended);
+void drawShapeLabel(SDL_Renderer* r, const Mapper& m, const DrawCommand& c, const PlaceholderPicture& pic, float cosA, float sinA);
+
 // The placeholder's shape and border in its colours; its label too unless `withLabel` is false.
 void drawShape(SDL_Renderer* r, const Mapper& m, const DrawCommand& c, const PlaceholderPicture& pic, bool withLabel) {
+    const SDL_FRect box = m.rect(c.rect);
+    const SDL_Color fillColor = sdlColor(pic.fill * c.color), borderColor = sdlColor(pic.border * c.color);
+    if (pic.shape == PlaceholderPicture::Shape::Box && c.rotation == 0 && c.fill >= 1) {
+        // A plain box is a fill and four border strips: no triangles, no picture to keep.
+        fillRect(r, box, pic.fill * c.color);
+        if (pic.border.a > 0) {
+            const float bw = (c.sliced ? 4.f : std::clamp(std::min(c.rect.width, c.rect.height) * 0.06f, 1.5f, 8.f));
+            const Rect& o = c.rect;
+            const float t = std::min({bw, o.width / 2, o.height / 2});
+            const Rect sides[4] = {{o.x, o.y, o.width, t},
+                                   {o.x, o.yMax() - t, o.width, t},
+                                   {o.x, o.y + t, t, o.height - 2 * t},
+                                   {o.xMax() - t, o.y + t, t, o.height - 2 * t}};
+            for (const Rect& side : sides) fillRect(r, m.rect(side), pic.border * c.color);
+        }
+    } else if (c.rotation == 0 && c.fill >= 1 && box.w >= 1 && box.h >= 1 && box.w * box.h <= 1024.f * 1024.f) {
+        // Placed on whole pixels: the fraction is kept in the key so the picture lands as the mesh would.
+        const int x0 = int(std::floor(box.x)), y0 = int(std::floor(box.y));
+        const int w = int(std::ceil(box.x + box.w)) - x0, h = int(std::ceil(box.y + box.h)) - y0;
+        ShapeKey key{r, int(pic.shape), w, h, int(std::lround((box.x - float(x0)) * 4)), int(std::lround((box.y - float(y0)) * 4)),
+                     c.sliced, c.flipX, c.flipY, packed(fillColor), pic.border.a > 0 ? packed(borderColor) : 0};
+        auto& cache = shapeTextures();
+        auto it = cache.find(key);
+        if (it == cache.end()) {
+            if (cache.size() >= kMaxCachedShapes) releaseShapes(r);
+            SDL_Texture* made = nullptr;
+            if (SDL_Surface* scratch = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+                if (SDL_Renderer* sr = SDL_CreateSoftwareRenderer(scratch)) {
+                    SDL_SetRenderDrawColor(sr, 0, 0, 0, 0);
+                    SDL_RenderClear(sr);
+                    // The design rect mapped so that it lands at the same fraction of a pixel.
+                    const Mapper local(SDL_Rect{int(float(m.vp.x) - float(x0)), int(float(m.vp.y) - float(y0)), m.vp.w, m.vp.h});
+                    drawShapeMeshes(sr, local, c, pic, false);
+                    SDL_RenderFlush(sr);
+                    SDL_DestroyRenderer(sr);
+                    made = SDL_CreateTextureFromSurface(r, scratch);
+                    if (made) SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+                }
+                SDL_FreeSurface(scratch);
+            }
+            it = cache.emplace(key, made).first;
+        }
+        if (it->second) {
+            SDL_Rect dst{x0, y0, w, h};
+            SDL_RenderCopy(r, it->second, nullptr, &dst);
+        } else {
+            drawShapeMeshes(r, m, c, pic, true);
+        }
+    } else {
+        drawShapeMeshes(r, m, c, pic, true);
+    }
+    if (!withLabel || c.fill < 1) return; // a gauge: a label would sit over its empty part
+    const float a = c.rotation * Mathf::Deg2Rad;
+    const float cosA = std::cos(a), sinA = std::sin(a);
+    drawShapeLabel(r, m, c, pic, cosA, sinA);
+}
+
+void drawShapeMeshes(SDL_Renderer* r, const Mapper& m, const DrawCommand& c, const PlaceholderPicture& pic, bool blended) {
     using Shape = PlaceholderPicture::Shape;
     const auto whole = PlaceholderArt::outline(pic.shape, c.rect, c.sliced);
     float a = c.rotation * Mathf::Deg2Rad;
@@ -314,10 +497,14 @@ void drawShape(SDL_Renderer* r, const Mapper& m, const DrawCommand& c, const Pla
             }
         addFan(border, applyFill(quads, c));
     }
+    // Into a fresh picture the colours are written as they are, not blended onto nothing.
+    if (!blended) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     fill.draw(r);
     border.draw(r);
-    if (!withLabel || c.fill < 1) return; // a gauge: a label would sit over its empty part
+}
 
+void drawShapeLabel(SDL_Renderer* r, const Mapper& m, const DrawCommand& c, const PlaceholderPicture& pic, float cosA, float sinA) {
+    using Shape = PlaceholderPicture::Shape;
     Vec2 labelCentre = c.rect.center();
     Rect area = c.rect;
     if (pic.shape == Shape::Figure) {
@@ -329,7 +516,7 @@ void drawShape(SDL_Renderer* r, const Mapper& m, const DrawCommand& c, const Pla
     Vec2 off = labelCentre - c.rect.center();
     if (c.flipX) off.x = -off.x;
     if (c.flipY) off.y = -off.y;
-    off = {off.x * xf.cosA - off.y * xf.sinA, off.x * xf.sinA + off.y * xf.cosA};
+    off = {off.x * cosA - off.y * sinA, off.x * sinA + off.y * cosA};
     // On panels and frames the label stays faint: other things are drawn over them.
     float labelAlpha = pic.shape == Shape::Box || pic.shape == Shape::Frame ? 0.4f : 1.f;
     drawLabel(r, m, pic.label, c.rect.center() + off, area,
@@ -403,10 +590,137 @@ void drawFrameRect(SDL_Renderer* r, const Mapper& m, const DrawCommand& c) {
         SDL_RenderFillRectF(r, &fr);
     }
 }
+// Pixels, half-open: [x0, x1) x [y0, y1).
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    bool inside(const PixelBox& o) const { return x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1; }
+    bool overlaps(const PixelBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    long area() const { return empty() ? 0 : long(x1 - x0) * long(y1 - y0); }
+    PixelBox meet(const PixelBox& o) const { return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)}; }
+};
+PixelBox grown(const SDL_FRect& f, float by) {
+    return {int(std::floor(f.x - by)), int(std::floor(f.y - by)), int(std::ceil(f.x + f.w + by)), int(std::ceil(f.y + f.h + by))};
+}
+SDL_Rect clipPixels(const Mapper& m, const Rect& clip) {
+    SDL_FRect fr = m.rect(clip);
+    return {int(std::floor(fr.x)), int(std::floor(fr.y)), int(std::ceil(fr.w)), int(std::ceil(fr.h))};
+}
+bool hasClip(const DrawCommand& c) { return c.clip.width > 0 && c.clip.height > 0; }
+PixelBox withinClip(const Mapper& m, const DrawCommand& c, PixelBox b) {
+    if (!hasClip(c)) return b;
+    const SDL_Rect cr = clipPixels(m, c.clip);
+    return b.meet({cr.x, cr.y, cr.x + cr.w, cr.y + cr.h});
+}
+// The pixels a fill of `fr` covers, as the software renderer rounds them.
+SDL_Rect fillPixelsOf(const SDL_FRect& fr) { return {int(fr.x), int(fr.y), std::max(int(fr.w), 1), std::max(int(fr.h), 1)}; }
+
+// Generous: every pixel the command may touch lies inside.
+PixelBox boundsOf(SDL_Renderer* r, const Mapper& m, const DrawCommand& c) {
+    switch (c.kind) {
+    case DrawCommand::Kind::FillRect:
+    case DrawCommand::Kind::FrameRect: return withinClip(m, c, grown(m.rect(c.rect), 1));
+    case DrawCommand::Kind::Line: {
+        const SDL_FPoint a = m.point(c.from), b = m.point(c.to);
+        const float by = c.thickness * m.sy + 2;
+        return withinClip(m, c, grown({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(a.x - b.x), std::fabs(a.y - b.y)}, by));
+    }
+    case DrawCommand::Kind::Sprite: {
+        // A glyph may be up to three times the sprite's smaller side, and turned.
+        const SDL_FRect f = m.rect(c.rect);
+        const float half = std::max(4.25f * std::min(f.w, f.h) / 2, 1.42f * std::max(f.w, f.h) / 2) + 2;
+        const float cx = f.x + f.w / 2, cy = f.y + f.h / 2;
+        return withinClip(m, c, grown({cx - half, cy - half, 2 * half, 2 * half}, 0));
+    }
+    case DrawCommand::Kind::Text: {
+        if (c.text.empty() || c.color.a <= 0) return {};
+        const int px = std::max(6, int(std::lround(c.fontSize * m.sy)));
+        const SDL_FRect box = m.rect(c.rect);
+        const TextTexture* t = textTexture(r, c.text, px, c.wrap ? std::max(1, int(box.w)) : 0, c.align);
+        if (!t) return {};
+        const float w = float(t->w), h = float(t->h);
+        const float x = c.align == 0 ? box.x : (c.align == 2 ? box.x + box.w - w : box.x + (box.w - w) / 2);
+        const float y = c.valign == 2 ? box.y : (c.valign == 0 ? box.y + box.h - h : box.y + (box.h - h) / 2);
+        return withinClip(m, c, grown({x, y, w, h}, 1));
+    }
+    }
+    return {};
+}
+
+// The pixels an opaque command surely paints over, whatever lay there (shrunk by a pixel from
+// the rounding); empty when it paints nothing over for sure.
+PixelBox coverOf(const Mapper& m, const DrawCommand& c) {
+    Color fill = c.color;
+    if (c.kind == DrawCommand::Kind::Sprite) {
+        // A plain box of the picture table, unturned and whole, is an opaque fill.
+        if (c.rotation != 0 || c.fill < 1 || SpriteImages::find(c.text)) return {};
+        const SpritePicture* entry = SpriteTable::find(c.text);
+        if (!entry || !entry->hasBackground || entry->shape != PlaceholderPicture::Shape::Box) return {};
+        if (!entry->glyph.empty() && !PictureFont::available()) return {};
+        fill = entry->fill * c.color;
+    } else if (c.kind != DrawCommand::Kind::FillRect) {
+        return {};
+    }
+    if (byte(fill.a) != 255) return {};
+    return withinClip(m, c, grown(m.rect(c.rect), -1));
+}
+
+// Per command of the frame being drawn: skipped (wholly under a later opaque fill), or the cover
+// a fill is cut around (-1: none). Kept between frames so a steady frame allocates nothing.
+struct Occlusion {
+    std::vector<signed char> skip;
+    std::vector<PixelBox> cut;
+    std::array<PixelBox, 4> covers{};
+};
+
+void findOcclusion(SDL_Renderer* r, const Mapper& m, const std::vector<DrawCommand>& commands, Occlusion& o) {
+    const size_t n = commands.size();
+    o.skip.assign(n, 0);
+    o.cut.assign(n, PixelBox{});
+    o.covers.fill(PixelBox{});
+    for (size_t i = n; i-- > 0;) {
+        const DrawCommand& c = commands[i];
+        const PixelBox bounds = boundsOf(r, m, c);
+        bool hidden = false;
+        for (const PixelBox& cover : o.covers) hidden = hidden || (!cover.empty() && bounds.inside(cover));
+        if (hidden) {
+            o.skip[i] = 1;
+            continue;
+        }
+        if (c.kind == DrawCommand::Kind::FillRect) {
+            const PixelBox* best = nullptr;
+            for (const PixelBox& cover : o.covers)
+                if (cover.overlaps(bounds) && (!best || cover.meet(bounds).area() > best->meet(bounds).area())) best = &cover;
+            if (best) o.cut[i] = *best;
+        }
+        // The largest covers are kept.
+        const PixelBox cover = coverOf(m, c);
+        if (cover.empty()) continue;
+        auto smallest = std::min_element(o.covers.begin(), o.covers.end(), [](const PixelBox& a, const PixelBox& b) { return a.area() < b.area(); });
+        if (cover.area() > smallest->area()) *smallest = cover;
+    }
+}
+
+// The fill drawn around `cover`, which a later command paints over anyway.
+void fillAround(SDL_Renderer* r, const SDL_FRect& fr, Color color, const PixelBox& cover) {
+    const SDL_Rect f = fillPixelsOf(fr);
+    const PixelBox all{f.x, f.y, f.x + f.w, f.y + f.h};
+    const PixelBox hole = all.meet(cover);
+    const SDL_Color c = sdlColor(color);
+    if (hole.empty()) {
+        fillPixels(r, f, c);
+        return;
+    }
+    fillPixels(r, {all.x0, all.y0, all.x1 - all.x0, hole.y0 - all.y0}, c);
+    fillPixels(r, {all.x0, hole.y1, all.x1 - all.x0, all.y1 - hole.y1}, c);
+    fillPixels(r, {all.x0, hole.y0, hole.x0 - all.x0, hole.y1 - hole.y0}, c);
+    fillPixels(r, {hole.x1, hole.y0, all.x1 - hole.x1, hole.y1 - hole.y0}, c);
+}
 } // namespace
 
-void drawFrame(SDL_Renderer* r, const DrawList& frame, SDL_Rect viewport) {
+void drawFrame(SDL_Renderer* r, const DrawList& frame, SDL_Rect viewport, SDL_Surface* surface) {
     Mapper m(viewport);
+    tTargetSurface = surface;
     if (Color bg = frame.clearColor(); bg.a > 0) {
         setColor(r, {bg.r, bg.g, bg.b, 1});
         int w = 0, h = 0;
@@ -414,20 +728,22 @@ void drawFrame(SDL_Renderer* r, const DrawList& frame, SDL_Rect viewport) {
         if (viewport.x == 0 && viewport.y == 0 && viewport.w == w && viewport.h == h) SDL_RenderClear(r);
         else SDL_RenderFillRect(r, &viewport); // the letterbox bars keep their own colour
     }
-    for (const DrawCommand& c : frame.commands()) {
-        bool clipped = c.clip.width > 0 && c.clip.height > 0;
+    static thread_local Occlusion occlusion;
+    const std::vector<DrawCommand>& commands = frame.commands();
+    findOcclusion(r, m, commands, occlusion);
+    for (size_t i = 0; i < commands.size(); ++i) {
+        if (occlusion.skip[i]) continue;
+        const DrawCommand& c = commands[i];
+        bool clipped = hasClip(c);
         if (clipped) {
-            SDL_FRect fr = m.rect(c.clip);
-            SDL_Rect cr{int(std::floor(fr.x)), int(std::floor(fr.y)), int(std::ceil(fr.w)), int(std::ceil(fr.h))};
+            SDL_Rect cr = clipPixels(m, c.clip);
             SDL_RenderSetClipRect(r, &cr);
         }
         switch (c.kind) {
-        case DrawCommand::Kind::FillRect: {
-            setColor(r, c.color);
-            SDL_FRect fr = m.rect(c.rect);
-            SDL_RenderFillRectF(r, &fr);
+        case DrawCommand::Kind::FillRect:
+            if (!occlusion.cut[i].empty()) fillAround(r, m.rect(c.rect), c.color, occlusion.cut[i]);
+            else fillRect(r, m.rect(c.rect), c.color);
             break;
-        }
         case DrawCommand::Kind::Sprite: drawSprite(r, m, c); break;
         case DrawCommand::Kind::FrameRect: drawFrameRect(r, m, c); break;
         case DrawCommand::Kind::Line: drawLine(r, m, c); break;
@@ -435,15 +751,18 @@ void drawFrame(SDL_Renderer* r, const DrawList& frame, SDL_Rect viewport) {
         }
         if (clipped) SDL_RenderSetClipRect(r, nullptr);
     }
+    tTargetSurface = nullptr;
 }
 
 void releaseRendererCache(SDL_Renderer* renderer) {
+    releaseShapes(renderer);
     releaseTexts(renderer);
     releasePictures(renderer);
     releasePictureGlyphs(renderer);
 }
 
 void closeFonts() {
+    releaseShapes(nullptr);
     releaseTexts(nullptr);
     releasePictures(nullptr);
     releasePictureGlyphs(nullptr);
@@ -466,8 +785,14 @@ public:
     void draw(const DrawList& frame) override {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        drawFrame(renderer_, frame, SDL_Rect{0, 0, surface_->w, surface_->h});
+        drawFrame(renderer_, frame, SDL_Rect{0, 0, surface_->w, surface_->h}, surface_);
         SDL_RenderPresent(renderer_);
+    }
+    bool savePng(const std::string& path) override {
+        SDL_RenderFlush(renderer_);
+        if (IMG_SavePNG(surface_, path.c_str()) == 0) return true;
+        Log::error(str("screenshot ", path, " could not be written: ", IMG_GetError()));
+        return false;
     }
 
 private:
@@ -476,8 +801,10 @@ private:
 };
 } // namespace
 
-std::unique_ptr<OffscreenRenderer> makeOffscreenRenderer(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+std::unique_ptr<OffscreenRenderer> makeOffscreenRenderer(int width, int height, bool cold) {
+    if (cold) closeFonts();
+    // ARGB8888: the format SDL's blitters and fills have fast paths for.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!r) {
         Log::error(str("no offscreen renderer: ", SDL_GetError()));
@@ -488,26 +815,13 @@ std::unique_ptr<OffscreenRenderer> makeOffscreenRenderer(int width, int height) 
 }
 
 bool renderToPng(const DrawList& frame, const std::string& path, int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        Log::error(str("screenshot ", path, ": ", SDL_GetError()));
-        return false;
+    bool ok = false;
+    if (auto renderer = makeOffscreenRenderer(width, height)) {
+        renderer->draw(frame);
+        ok = renderer->savePng(path);
+    } else {
+        Log::error(str("screenshot ", path, ": no offscreen renderer"));
     }
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-    if (!r) {
-        Log::error(str("screenshot ", path, ": ", SDL_GetError()));
-        SDL_FreeSurface(surface);
-        return false;
-    }
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    drawFrame(r, frame, SDL_Rect{0, 0, width, height});
-    SDL_RenderPresent(r);
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) Log::error(str("screenshot ", path, " could not be written: ", IMG_GetError()));
-    releaseRendererCache(r);
-    SDL_DestroyRenderer(r);
-    SDL_FreeSurface(surface);
     closeFonts(); // screenshots are rare; fonts opened for them are not kept
     return ok;
 }

@@ -154,8 +154,7 @@ bool drawPictureGlyph(SDL_Renderer* r, const SDL_FRect& dst, const DrawCommand& 
     const float luma = 0.299f * c.color.r + 0.587f * c.color.g + 0.114f * c.color.b;
     SDL_SetTextureColorMod(t->texture, byte(luma), byte(luma), byte(luma));
     SDL_SetTextureAlphaMod(t->texture, byte(c.color.a));
-    const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(r, t->texture, nullptr, &at, -c.rotation, nullptr, SDL_RendererFlip(flip));
+    copyTexture(r, t->texture, at, c.rotation, c.flipX, c.flipY);
     return true;
 }
 
@@ -174,27 +173,6 @@ void releasePictureGlyphs(SDL_Renderer* only) {
         if (s.font) TTF_CloseFont(s.font);
         s = {};
     }
-}
-
-bool renderOffscreen(const DrawList& frame, int width, int height, int times, bool cold) {
-    if (cold) closeFonts();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return false;
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-    if (!r) {
-        SDL_FreeSurface(surface);
-        return false;
-    }
-    for (int i = 0; i < times; ++i) {
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        drawFrame(r, frame, SDL_Rect{0, 0, width, height});
-        SDL_RenderPresent(r);
-    }
-    releaseRendererCache(r);
-    SDL_DestroyRenderer(r);
-    SDL_FreeSurface(surface);
-    return true;
 }
 
 const char* PictureFont::path() { return kPictureFontPath; }

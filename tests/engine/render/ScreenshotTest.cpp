@@ -128,6 +128,47 @@ TEST(RenderScreenshotTest, ClearColourAndFillsOpaqueAndTranslucent) {
     EXPECT_NEAR(blue(clear), 143, 2);
 }
 
+// Popups stacked as the game stacks them: a dimming fill, an opaque panel, a band, another
+// dimming fill and a smaller panel over it. What the top panel covers is not drawn and the fills
+// under it are drawn around it; every pixel must come out as if each were drawn whole.
+TEST(RenderScreenshotTest, StackedPanelsShowWhatDrawingEveryFillWholeWouldShow) {
+    TestWorld world;
+    DrawList frame;
+    frame.setClearColor(Color::rgba8(200, 200, 200));
+    const Color dim{0, 0, 0, 0.5f};
+    frame.fillRect({0, 0, 1080, 1920}, dim);
+    frame.fillRect({40, 400, 1000, 1000}, Color::rgba8(30, 60, 90));
+    frame.fillRect({0, 500, 1080, 200}, Color{1, 1, 1, 0.5f});
+    frame.text({200, 700, 600, 100}, "hidden under the top panel", Color::white(), 40);
+    frame.fillRect({0, 0, 1080, 1920}, dim);
+    frame.fillRect({140, 600, 800, 600}, Color::rgba8(90, 60, 30));
+    const std::string path = std::string(KELDO_BUILD_DIR) + "/render_stacked.png";
+    ASSERT_TRUE(renderToPng(frame, path, 1080, 1920));
+    ImageFile image;
+    ASSERT_TRUE(readImageFile(path, image));
+    struct Spot {
+        int x, y;
+        int r, g, b;
+        const char* what;
+    };
+    const Spot spots[] = {
+        {10, 10, 50, 50, 50, "twice dimmed, outside both panels"},
+        {60, 450, 15, 30, 45, "the lower panel, dimmed once"},
+        {60, 600, 71, 79, 86, "the band over the lower panel, dimmed"},
+        {139, 900, 15, 30, 45, "the lower panel next to the top panel's edge"},
+        {941, 650, 71, 79, 86, "the band next to the top panel's edge"},
+        {140, 600, 90, 60, 30, "the top panel's corner"},
+        {540, 750, 90, 60, 30, "the top panel over the hidden text"},
+        {939, 1199, 90, 60, 30, "the top panel's far corner"},
+    };
+    for (const Spot& s : spots) {
+        const uint32_t p = image.pixel(s.x, s.y);
+        EXPECT_NEAR(red(p), s.r, 2) << s.what;
+        EXPECT_NEAR(green(p), s.g, 2) << s.what;
+        EXPECT_NEAR(blue(p), s.b, 2) << s.what;
+    }
+}
+
 TEST(RenderScreenshotTest, UnwritablePathFailsWithALogLine) {
     TestWorld world;
     DrawList frame;

@@ -120,6 +120,7 @@ TEST(SequenceTest, EachWaitResumesOnItsFrame) {
          [](int64_t start) { return waitWhile([start] { return Time::frameIndex() < start + 4; }); }, 4},
         {"while an already false predicate", 1.f, [](int64_t) { return waitWhile([] { return false; }); }, 1},
         {"while forever", 1.f, [](int64_t) { return waitWhile([] { return true; }); }, -1},
+        {"while an empty predicate (nothing holds it)", 1.f, [](int64_t) { return waitWhile({}); }, 1},
         {"three frames", 1.f, [](int64_t) { return waitFrames(3); }, 3},
         {"three frames at scale 0", 0.f, [](int64_t) { return waitFrames(3); }, 3},
         {"zero frames still lasts one", 1.f, [](int64_t) { return waitFrames(0); }, 1},

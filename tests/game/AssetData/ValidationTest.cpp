@@ -7,6 +7,7 @@
 
 #include "AssetData/DataCheck.h"
 #include "AssetData/DataLoader.h"
+#include "AssetData/DataRules.h"
 #include "AssetData/PersistenceAsset.h"
 #include "tests/game/AssetData/TestFolder.h"
 
@@ -355,4 +356,33 @@ TEST(AssetDataCheck, FaultsOfOneFileAreListedUpToACap) {
     ASSERT_EQ(errors.size(), 51u);
     EXPECT_EQ(errors.back().problem(), "10 more faults not listed");
     EXPECT_THROW(DataLoader(folder.path()).load(), DataError) << "loading still stops at the first";
+}
+
+// The start checks the folder's rules on the tables as the loader parses them instead of reading
+// the folder again: the faults must be those of the folder's own check, in its order, both for the
+// tables the loader read and for the files it did not.
+TEST(AssetDataCheck, RulesCheckedWhileLoadingAreThoseOfTheFolderCheck) {
+    AssetDataTestFolder folder("rules-while-loading");
+    DataJson hero = withId(real("heroes.json"), 1);
+    hero["displayName"] = std::string(kMaxDataTextLength + 1, 'x');
+    folder.write("heroes.json", list({hero}));
+    folder.write("zzNotes.json", list({withId(DataJson::object(), 3), withId(DataJson::object(), 3)}));
+
+    const std::vector<DataError> alone = checkDataRules(folder.path());
+    std::vector<DataError> loadFaults;
+    DataRulesCheck rules;
+    DataLoader(folder.path()).loadCollecting(loadFaults);
+    const std::vector<DataError> shared = rules.finish(folder.path());
+
+    std::vector<std::string> aloneText, sharedText;
+    for (const auto& f : alone) aloneText.emplace_back(f.what());
+    for (const auto& f : shared) sharedText.emplace_back(f.what());
+    EXPECT_EQ(sharedText, aloneText);
+    const auto has = [&](const std::string& part) {
+        for (const auto& line : sharedText)
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("heroes.json: id 1: displayName: a text of")) << ::testing::PrintToString(sharedText);
+    EXPECT_TRUE(has("zzNotes.json")) << ::testing::PrintToString(sharedText);
 }
