@@ -21,8 +21,7 @@ UiNode offerSpec(const std::string& id, Vec2 pos, const std::string& title, bool
         Ui::text({.id = "title", .rect = UiRect::top(70, 20), .text = title, .style = "title", .fontSize = 44.f}),
         Ui::text({.id = "amount", .rect = UiRect::center({440, 70}, {0, 20}), .text = "", .fontSize = 48.f}),
         Ui::text({.id = "limit", .rect = UiRect::bottom(40, 115), .text = "", .fontSize = 30.f}),
-        Ui::button({.id = "buy", .rect = UiRect::bottom(90, 20), .label = "", .skin = "primary",
-                    .children = {Ui::text({.id = "price", .rect = UiRect::fill(), .text = "", .fontSize = 44.f})}}),
+        Ui::button({.id = "buy", .rect = UiRect::bottom(90, 20), .label = "", .skin = "primary", .fontSize = 44.f}),
     };
     if (banner) {
         children.push_back(Ui::image({.id = "banner", .rect = UiRect::at({1, 0.5f}, {-70, 20}, {100, 70}),
@@ -39,7 +38,8 @@ template <typename Cell> Cell* bindCell(GameObject& root, PackageType type) {
     UiBindings ui(root, root.name());
     Cell* cell = root.addComponent<Cell>();
     cell->packageType = type;
-    cell->textPrice = Ref<Text>(&ui.get<Text>("price"));
+    // The price is the buy button's own label: a second text beside it would stack on it.
+    cell->textPrice = Ref<Text>(ui.object("buy").findChild("Label")->getComponent<Text>());
     cell->listTextAmount = {Ref<Text>(&ui.get<Text>("amount"))};
     return cell;
 }

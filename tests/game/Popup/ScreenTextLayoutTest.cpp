@@ -3,6 +3,8 @@
 #include <string>
 
 #include "Meta/MetaPopupQueueIngame.h"
+#include "Popup/PopupPowerWheel.h"
+#include "Popup/PopupResult.h"
 #include "engine/ui/UiSpec.h"
 #include "tests/engine/ui/TestSupport.h"
 #include "engine/render/Camera.h"
@@ -96,5 +98,34 @@ INSTANTIATE_TEST_SUITE_P(RunPopups, RunPopupTextLayout,
                                            PopupScreen{"statue", TileEventType::Fortune}, PopupScreen{"rescue", TileEventType::Rescue},
                                            PopupScreen{"tower", TileEventType::TowerClimbing}),
                          [](const ::testing::TestParamInfo<PopupScreen>& p) { return std::string(p.param.name); });
+
+// The result after a won run, once every reward has shown, and the power wheel before and after
+// its spins: amounts under their icons, cells and captions apart.
+TEST_F(ScreenTextLayout, TheResultAfterAWonRun) {
+    gc->endGame(GameResult::Win);
+    Engine::GameObject* ui = waitFor<PopupResult>(3.0);
+    ASSERT_NE(ui, nullptr);
+    world.advance(3.0, kDt); // every reward revealed
+    const auto faults = Keldo::Testing::textLayoutFaults(ui);
+    shoot("layout_result");
+    EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+TEST_F(ScreenTextLayout, ThePowerWheelBeforeAndAfterItsSpins) {
+    showPopupPowerWheel(*CanvasGlobal::instance());
+    Engine::GameObject* ui = waitFor<PopupPowerWheel>();
+    ASSERT_NE(ui, nullptr);
+    world.advance(0.5, kDt);
+    auto faults = Keldo::Testing::textLayoutFaults(ui);
+    shoot("layout_power_wheel");
+    EXPECT_TRUE(faults.empty()) << joined(faults);
+    ASSERT_TRUE(tap(ui, "buttonSpin", 0.1));
+    auto* wheel = ui->getComponent<PopupPowerWheel>();
+    for (int i = 0; i < 600 && !wheel->spinsDone(); ++i) world.step(kDt);
+    world.advance(1.0, kDt);
+    faults = Keldo::Testing::textLayoutFaults(ui);
+    shoot("layout_power_wheel_rewards");
+    EXPECT_TRUE(faults.empty()) << joined(faults);
+}
 
 } // namespace
