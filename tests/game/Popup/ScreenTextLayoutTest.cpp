@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "Meta/MetaPopupQueueIngame.h"
 #include "Popup/PopupPowerWheel.h"
 #include "Popup/PopupResult.h"
+#include "engine/render/SpriteImages.h"
+#include "engine/render/SpriteTable.h"
 #include "engine/ui/UiSpec.h"
 #include "tests/engine/ui/TestSupport.h"
 #include "engine/render/Camera.h"
@@ -126,6 +129,30 @@ TEST_F(ScreenTextLayout, ThePowerWheelBeforeAndAfterItsSpins) {
     faults = Keldo::Testing::textLayoutFaults(ui);
     shoot("layout_power_wheel_rewards");
     EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+// Every sprite of the board, in the first round and in the boss round, is drawn as a picture:
+// a name without one is drawn as its initials ("TBD"), which a player reads as a debug word.
+TEST_F(ScreenTextLayout, TheBoardAndTheBossRoundShowPicturesNotInitials) {
+    auto unpictured = [&] {
+        world.step(kDt);
+        std::set<std::string> names;
+        for (const Engine::DrawCommand& c : world.engine().drawList().commands())
+            if (c.kind == Engine::DrawCommand::Kind::Sprite && !c.text.empty() && !Engine::SpriteTable::entries().count(c.text) &&
+                !Engine::SpriteImages::find(c.text))
+                names.insert(c.text);
+        return names;
+    };
+    world.advance(1.0, kDt);
+    EXPECT_EQ(unpictured(), std::set<std::string>{});
+    shoot("board_pictures");
+    while (!map->isLastRound()) ASSERT_TRUE(map->onReachedRound());
+    map->loadRound();
+    for (int i = 0; i < map->round()->tileCount(); ++i)
+        if (Engine::GameObject* broken = map->round()->tileAt(i)->tileBroken.get()) broken->setActive(true);
+    world.advance(1.0, kDt);
+    EXPECT_EQ(unpictured(), std::set<std::string>{});
+    shoot("boss_round_pictures");
 }
 
 } // namespace
