@@ -3,7 +3,9 @@
 #include <set>
 #include <string>
 
+#include "Game/Accessories/HeroSpinePreview.h"
 #include "Meta/MetaPopupQueueIngame.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "Popup/PopupPowerWheel.h"
 #include "Popup/PopupResult.h"
 #include "engine/render/SpriteImages.h"
@@ -153,6 +155,28 @@ TEST_F(ScreenTextLayout, TheBoardAndTheBossRoundShowPicturesNotInitials) {
     world.advance(1.0, kDt);
     EXPECT_EQ(unpictured(), std::set<std::string>{});
     shoot("boss_round_pictures");
+}
+
+// The token stands over the icon of the tile it is on, not under it.
+TEST_F(ScreenTextLayout, TheTokenIsDrawnOverItsTilesIcon) {
+    Tile* tile = map->heroInMap()->currentTargetTile();
+    ASSERT_NE(tile, nullptr);
+    tile->setAndLoadEvent(TileEventType::Coin);
+    world.advance(0.5, kDt);
+    HeroSpinePreview* preview = map->heroInMap()->heroPreview();
+    ASSERT_TRUE(preview && preview->skeleton);
+    const std::string figure = preview->skeleton->picture;
+    int icon = -1, token = -1;
+    const auto& commands = world.engine().drawList().commands();
+    for (size_t i = 0; i < commands.size(); ++i) {
+        if (commands[i].kind != Engine::DrawCommand::Kind::Sprite) continue;
+        if (commands[i].text == "event Coin") icon = int(i);
+        if (commands[i].text == figure) token = int(i);
+    }
+    ASSERT_GE(icon, 0);
+    ASSERT_GE(token, 0) << figure;
+    EXPECT_GT(token, icon) << "the figure is drawn after (over) the icon";
+    shoot("token_over_icon");
 }
 
 } // namespace
