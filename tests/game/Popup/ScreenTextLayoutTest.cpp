@@ -4,6 +4,8 @@
 #include <string>
 
 #include "Game/Accessories/HeroSpinePreview.h"
+#include "AssetData/MagicCardAsset.h"
+#include "Game/Core/IngameResourceHolder.h"
 #include "Meta/MetaPopupQueueIngame.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "Popup/PopupPowerWheel.h"
@@ -177,6 +179,25 @@ TEST_F(ScreenTextLayout, TheTokenIsDrawnOverItsTilesIcon) {
     ASSERT_GE(token, 0) << figure;
     EXPECT_GT(token, icon) << "the figure is drawn after (over) the icon";
     shoot("token_over_icon");
+}
+
+// The board's holder has the frames and the colour of every grade a hero or a card can have,
+// each frame a picture.
+TEST_F(ScreenTextLayout, TheBoardHasTheLookOfEveryGrade) {
+    const IngameResourceHolder* holder = IngameResourceHolder::instance();
+    ASSERT_NE(holder, nullptr);
+    std::set<Grade> grades;
+    for (const HeroAsset& h : PersistenceAsset::instance().listHero) grades.insert(h.grade);
+    for (const MagicCardAsset& c : PersistenceAsset::instance().listMagicCardAsset) grades.insert(c.grade);
+    ASSERT_FALSE(grades.empty());
+    for (Grade g : grades) {
+        SCOPED_TRACE(std::string(enumName(g)));
+        for (const auto* frames : {&holder->mapGradeMagicCardInventory, &holder->mapFrameGradeCardBattle, &holder->mapFrameHeroPreview}) {
+            ASSERT_TRUE(frames->count(g));
+            EXPECT_TRUE(Engine::SpriteTable::entries().count(frames->at(g))) << frames->at(g);
+        }
+        EXPECT_TRUE(holder->mapGradeColor.count(g));
+    }
 }
 
 } // namespace
