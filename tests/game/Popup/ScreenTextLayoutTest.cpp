@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
 #include "Game/Accessories/HeroSpinePreview.h"
 #include "AssetData/MagicCardAsset.h"
 #include "Game/Core/IngameResourceHolder.h"
+#include "Meta/MetaPooler.h"
 #include "Meta/MetaPopupQueueIngame.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "Popup/PopupPowerWheel.h"
@@ -152,11 +154,33 @@ TEST_F(ScreenTextLayout, TheBoardAndTheBossRoundShowPicturesNotInitials) {
     shoot("board_pictures");
     while (!map->isLastRound()) ASSERT_TRUE(map->onReachedRound());
     map->loadRound();
-    for (int i = 0; i < map->round()->tileCount(); ++i)
-        if (Engine::GameObject* broken = map->round()->tileAt(i)->tileBroken.get()) broken->setActive(true);
     world.advance(1.0, kDt);
     EXPECT_EQ(unpictured(), std::set<std::string>{});
-    shoot("boss_round_pictures");
+    // The fifteenth roll breaks every tile: each bursts where it lies and shows its broken floor.
+    for (int i = 0; i < map->round()->tileCount(); ++i) map->round()->tileAt(i)->setTileBroken();
+    world.step(kDt);
+    MetaPooler* pooler = MetaPooler::instance();
+    ASSERT_NE(pooler, nullptr);
+    int bursts = 0;
+    for (int i = 0; i < map->round()->tileCount(); ++i) {
+        Tile* tile = map->round()->tileAt(i);
+        EXPECT_TRUE(tile->tileBroken->activeInHierarchy());
+        EXPECT_FALSE(tile->eventContainer->gameObject()->activeInHierarchy());
+    }
+    std::function<void(Engine::GameObject*)> count = [&](Engine::GameObject* g) {
+        if (g->name().rfind("FxTileBroken", 0) == 0 && g->name().find(MetaPooler::kPoolSuffix) == std::string::npos &&
+            g->activeInHierarchy())
+            ++bursts;
+        for (int i = 0; i < g->transform()->childCount(); ++i) count(g->transform()->child(i)->gameObject());
+    };
+    count(pooler->gameObject());
+    EXPECT_EQ(bursts, map->round()->tileCount()) << "one burst per tile";
+    EXPECT_EQ(unpictured(), std::set<std::string>{});
+    shoot("boss_round_broken");
+    world.advance(1.0, kDt);
+    bursts = 0;
+    count(pooler->gameObject());
+    EXPECT_EQ(bursts, 0) << "the bursts go back to their pool";
 }
 
 // The token stands over the icon of the tile it is on, not under it.
