@@ -14,12 +14,16 @@ namespace Keldo {
 
 namespace {
 
+constexpr size_t kLongestSpriteName = 256;
+
 void collect(const nlohmann::json& v, const std::regex& path, std::set<std::string>& out) {
     if (v.is_object() || v.is_array()) {
         for (const auto& item : v) collect(item, path, out);
     } else if (v.is_string()) {
         const std::string& s = v.get_ref<const std::string&>();
-        if (std::regex_match(s, path)) out.insert(s);
+        // A sprite name is short; the matcher recurses per character and a long text (a hostile
+        // or broken file) would overflow the stack.
+        if (s.size() <= kLongestSpriteName && std::regex_match(s, path)) out.insert(s);
     }
 }
 
