@@ -66,7 +66,8 @@ std::set<std::string> dataSpriteNames(const std::string& folder) {
 std::set<std::string> templateSpriteNames() {
     std::set<std::string> names{"coin", "coin icon", "diamond", "diamond icon", "gem", "gem diamond", "star", "star gold",
                                 "star icon", "lock icon", "advert icon", "chest normal", "chest special",
-                                "treasure chest gold", "door next round", "dice rolling", "glow orb", "burst",
+                                "treasure chest gold", "door next round", "tile floor", "tile broken dark",
+                                "dice rolling", "glow orb", "burst",
                                 "rabbit white", "hero figure", "icon none", "magic card", "bonus card", "card back",
                                 "slot frame", "shop icon", "hero icon", "world map icon", "relic icon",
                                 "research icon"};

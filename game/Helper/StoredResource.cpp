@@ -6,6 +6,7 @@
 #include "engine/store/PreferenceStore.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <limits>
 
@@ -48,9 +49,18 @@ void refuseNegativeConsume(const std::string& displayName, int64_t amount) {
     Engine::Log::error(Engine::str("StoredResource: a spend of ", amount, " ", displayName, " is refused: a price is never negative"));
 }
 
+// The display name is the counter's store key and stays as it is; the player reads the plural
+// noun of the sentence: "Not enough diamonds", not "Not enough Diamond".
+std::string shortageNoun(const std::string& displayName) {
+    std::string noun = displayName;
+    for (char& c : noun) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (!noun.empty() && noun.back() != 's') noun += 's';
+    return noun;
+}
+
 void showShortageToast(const std::string& displayName) {
     if (CanvasGlobal* canvas = CanvasGlobal::instance())
-        canvas->showToast(StringUtils::FormatString("Not enough {0}", displayName), 1.5f);
+        canvas->showToast(StringUtils::FormatString("Not enough {0}", shortageNoun(displayName)), 1.5f);
 }
 
 } // namespace Keldo::StoredResourceDetail

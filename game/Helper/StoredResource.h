@@ -65,6 +65,7 @@ void writeValue(const std::optional<PrefKey>& key, int value, bool alsoSave);
 void writeValue(const std::optional<PrefKey>& key, int64_t value, bool alsoSave);
 int readValue(const PrefKey& key, int defaultValue);
 int64_t readValue(const PrefKey& key, int64_t defaultValue);
+std::string shortageNoun(const std::string& displayName);
 void showShortageToast(const std::string& displayName);
 void refuseNegativeConsume(const std::string& displayName, int64_t amount);
 } // namespace StoredResourceDetail

@@ -186,9 +186,10 @@ void registerPopupClaimHeroAtStartLook() {
         return Ui::image({.id = "panel", .rect = UiRect::center({1000, 1300}), .color = kPanel,
                           .children = {label("textTitle", "Choose your heroes", UiRect::top(120, 30), "title"),
                                        label("textDescription", "Three heroes join your run", UiRect::top(80, 150), "body"),
-                                       cardRow("layout", {0, 60}),
-                                       button("buttonClaim", "Claim", UiRect::at({0.5f, 0}, {-200, 80}, {340, 130})),
-                                       Ui::panel({.id = "buttonSwap", .rect = UiRect::at({0.5f, 0}, {200, 80}, {340, 130}),
+                                       // The gap between the cards and the buttons holds the tutorial's welcome.
+                                       cardRow("layout", {0, 110}),
+                                       button("buttonClaim", "Claim", UiRect::at({0.5f, 0}, {-200, 50}, {340, 130})),
+                                       Ui::panel({.id = "buttonSwap", .rect = UiRect::at({0.5f, 0}, {200, 50}, {340, 130}),
                                                   .children = {button("swap", "Swap", UiRect::fill(), "secondary"),
                                                                label("textRemainingSwapFree", "", UiRect::at({0.5f, 1}, {0, 60}, {340, 50}), "caption"),
                                                                Ui::image({.id = "swapAds", .rect = UiRect::at({1, 1}, {10, 10}, {80, 60}),

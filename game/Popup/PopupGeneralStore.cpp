@@ -55,8 +55,8 @@ void registerPopupGeneralStoreLook() {
     UiCatalogue::add(AssetLoader::getPathPopup<PopupGeneralStore>(), {.spec = [] {
         std::vector<UiNode> body;
         for (int i = 0; i < 3; ++i) {
-            body.push_back(bonusCell("cell" + std::to_string(i), UiRect::at({0.5f, 1}, {-110, -170.f - float(i) * 220.f}, {620, 190})));
-            body.push_back(button("buy" + std::to_string(i), "", UiRect::at({0.5f, 1}, {310, -200.f - float(i) * 220.f}, {200, 120})));
+            body.push_back(bonusCell("cell" + std::to_string(i), UiRect::at({0.5f, 1}, {-150, -170.f - float(i) * 220.f}, {580, 190})));
+            body.push_back(button("buy" + std::to_string(i), "", UiRect::at({0.5f, 1}, {300, -200.f - float(i) * 220.f}, {260, 120})));
         }
         body.push_back(UiPieces::closeButton());
         return frame("General Store", {960, 900}, std::move(body));

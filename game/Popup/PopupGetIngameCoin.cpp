@@ -65,8 +65,9 @@ void registerPopupGetIngameCoinLook() {
     using namespace Keldo::PopupLook;
     UiCatalogue::add(AssetLoader::getPathPopup<PopupGetIngameCoin>(), {.spec = [] {
         return frame("Run Coins", {900, 700},
-                     {label("offer", "30 run coins for 60 diamonds\n(3 times per run)", UiRect::center({800, 200}, {0, 40})),
-                      button("buttonWatch", "Buy for 60", UiRect::at({0.5f, 0}, {0, 60}, {360, 130})), UiPieces::closeButton()});
+                     {label("offer", "30 run coins for 60 stored diamonds\nStored diamonds: 0\n3 of 3 left this run",
+                            UiRect::center({800, 240}, {0, 60})),
+                      button("buttonWatch", "Buy 60 diamonds", UiRect::at({0.5f, 0}, {0, 60}, {360, 130})), UiPieces::closeButton()});
     },
     .bind = [](UiBindings& ui) {
         auto* popup = ui.root().addComponent<PopupGetIngameCoin>();

@@ -57,9 +57,7 @@ void registerPopupHealthLook() {
                                       .rect = UiRect::at({0.5f, 1}, {0, -180.f - float(i) * 200.f}, {860, 170}),
                                       .color = kCell,
                                       .children = {label("textHP" + std::to_string(i), "", UiRect::at({0, 0.5f}, {20, 0}, {520, 140}), "bodyLeft"),
-                                                   Ui::image({.id = "heal" + std::to_string(i), .rect = UiRect::at({1, 0.5f}, {-20, 0}, {260, 120}),
-                                                              .color = Color::rgba8(67, 160, 71),
-                                                              .children = {label("healLabel" + std::to_string(i), "", UiRect::fill(), "button")}})}}));
+                                                   labelledButton("heal" + std::to_string(i), "", UiRect::at({1, 0.5f}, {-20, 0}, {260, 120}))}}));
         body.push_back(label("textHeroes", "", UiRect::at({0.5f, 0}, {0, 40}, {860, 300}), "caption"));
         body.push_back(UiPieces::closeButton());
         return frame("Healer", {960, 900}, std::move(body));
@@ -71,12 +69,7 @@ void registerPopupHealthLook() {
             const std::string n = std::to_string(i);
             auto* cell = ui.object("option" + n).addComponent<ILvHealth>();
             cell->textHP = Ref<Text>(&ui.get<Text>("textHP" + n));
-            GameObject& healObject = ui.object("heal" + n);
-            auto* buy = healObject.addComponent<ButtonText>();
-            buy->setTargetGraphic(healObject.getComponent<Image>());
-            GameObject& healLabel = ui.object("healLabel" + n);
-            healLabel.setName("Label");
-            buy->m_Text = Ref<Text>(healLabel.getComponent<Text>());
+            auto* buy = bindLabelledButton<ButtonText>(ui, "heal" + n);
             clickIndex(*buy, popup, &PopupHealth::onClickButtonSelectHp, i);
             cell->buttonText = Ref<ButtonText>(buy);
             popup->listIlvHealth.emplace_back(cell);

@@ -191,9 +191,9 @@ template <typename T> void registerTreasure(const std::string& title) {
 inline UiNode shopLook(const std::string& title, bool closeButton) {
     std::vector<UiNode> buys;
     for (int i = 0; i < 3; ++i)
-        buys.push_back(button("buy" + std::to_string(i), "", UiRect::center({270, 110}, {(float(i) - 1.f) * 290.f, 0})));
+        buys.push_back(button("buy" + std::to_string(i), "", UiRect::center({300, 110}, {(float(i) - 1.f) * 315.f, 0})));
     std::vector<UiNode> body{cardRow("layoutCard", {0, 100}),
-                             Ui::panel({.id = "buttonBuyContainer", .rect = UiRect::center({900, 120}, {0, -200}),
+                             Ui::panel({.id = "buttonBuyContainer", .rect = UiRect::center({940, 120}, {0, -200}),
                                         .children = std::move(buys)})};
     if (closeButton) body.push_back(UiPieces::closeButton());
     return frame(title, {980, 900}, std::move(body));

@@ -25,6 +25,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "Popup/PopupLook.h"
@@ -35,6 +36,12 @@ namespace Keldo {
 using namespace Engine;
 
 namespace {
+
+// The won cards at their own size, in one row no wider than the popup.
+constexpr Engine::Vec2 kRewardCard{380, 560};
+constexpr float kRewardSpacing = 20.f;
+constexpr float kRewardRowScale = 0.6f;
+constexpr float kRewardRowWidth = 940.f;
 
 template <typename T> T pickOne(const std::vector<T>& from) { return from[size_t(Random::range(0, int(from.size())))]; }
 
@@ -70,9 +77,9 @@ void PopupPowerWheel::setData() {
             heroFigure = Ref<HeroSpinePreview>(figure->getComponent<HeroSpinePreview>());
             if (HeroSpinePreview* f = heroFigure.get()) f->setIsSpineGraphic(true)->showAnimIdle();
         }
-        if (heroFigureUi)
-            if (GameObject* name = heroFigureUi->gameObject()->findDescendant("heroName"))
-                if (auto* t = name->getComponent<Text>()) t->setText(hero->heroAsset ? hero->heroAsset->displayName : "");
+        // Named in the ring's middle: over the figure the name would cover the tiles' captions.
+        if (GameObject* name = gameObject()->findDescendant("heroName"))
+            if (auto* t = name->getComponent<Text>()) t->setText(hero->heroAsset ? hero->heroAsset->displayName : "");
     }
     placeHolder(float(position));
     energy += 2;
@@ -256,6 +263,16 @@ void PopupPowerWheel::showRewards() {
             if (Templates::has(AssetLoader::pathMagicCardPrefab()))
                 if (GameObject* g = Templates::instantiate(AssetLoader::pathMagicCardPrefab(), panelReward.get()))
                     if (auto* card = g->getComponent<ILvMagicCard>()) card->setData(c, true);
+        // The cards keep their own size; the row is drawn smaller so that every card fits the
+        // popup's width and stays under the ring.
+        const int cards = panelReward->transform()->childCount();
+        if (cards > 0) {
+            const float width = float(cards) * kRewardCard.x + float(cards - 1) * kRewardSpacing;
+            const float scale = std::min(kRewardRowScale, kRewardRowWidth / width);
+            panelReward->setSizeDelta({width, kRewardCard.y});
+            panelReward->transform()->setLocalScale({scale, scale, 1});
+            layoutNow(panelReward.get());
+        }
     }
     if (touchToContinue) {
         touchToContinue->gameObject()->setActive(true);
@@ -309,7 +326,7 @@ void registerPopupPowerWheelLook() {
         return Ui::image({.id = "tile", .rect = UiRect::center({150, 150}), .color = kCell, .raycastTarget = false,
                           .children = {
                               Ui::image({.id = "frameGrade", .rect = UiRect::fill(4), .color = Color::rgba8(70, 78, 104), .raycastTarget = false}),
-                              Ui::image({.id = "icon", .rect = UiRect::center({90, 90}, {0, 12}), .sprite = "hero figure", .raycastTarget = false}),
+                              Ui::image({.id = "icon", .rect = UiRect::center({78, 78}, {0, 20}), .sprite = "hero figure", .raycastTarget = false}),
                               Ui::image({.id = "gold", .rect = UiRect::center({80, 80}, {0, 14}), .active = false, .sprite = "coin",
                                          .raycastTarget = false}),
                               Ui::image({.id = "gem", .rect = UiRect::center({80, 80}, {0, 14}), .active = false, .sprite = "diamond",
@@ -320,13 +337,14 @@ void registerPopupPowerWheelLook() {
                                                                  .raycastTarget = false}),
                                                       Ui::image({.id = "iconElemental", .rect = UiRect::at({1, 1}, {-24, -24}, {40, 40}),
                                                                  .raycastTarget = false})}}),
-                              label("caption", "", UiRect::at({0.5f, 0}, {0, -16}, {180, 34}), "caption", 22),
-                              Ui::image({.id = "markerEnergy", .rect = UiRect::at({1, 0}, {-22, 48}, {40, 40}), .active = false,
+                              // Inside the tile: below it the caption would run into the next tile.
+                              label("caption", "", UiRect::bottom(34, 3), "caption", 22),
+                              Ui::image({.id = "markerEnergy", .rect = UiRect::at({0.5f, 1}, {0, -4}, {40, 40}), .active = false,
                                          .color = Color::rgba8(90, 200, 255), .raycastTarget = false,
                                          .children = {label("energyMark", "+1", UiRect::fill(), "caption", 22)}}),
                               Ui::image({.id = "markerClaimed", .rect = UiRect::fill(), .active = false, .color = Color::rgba8(0, 0, 0, 150),
                                          .raycastTarget = false,
-                                         .children = {label("claimedMark", "WON", UiRect::fill(), "heading", 34)}}),
+                                         .children = {label("claimedMark", "WON", UiRect::center({140, 56}, {0, 12}), "heading", 34)}}),
                               Ui::image({.id = "markerHighlight", .rect = UiRect::fill(-6), .color = Color::rgba8(255, 230, 90, 140),
                                          .raycastTarget = false}),
                           }});
@@ -347,12 +365,13 @@ void registerPopupPowerWheelLook() {
     }});
     UiCatalogue::add(AssetLoader::getPathPopup<PopupPowerWheel>(), {.spec = [] {
         return frame("Power Wheel", {1000, 1800},
-                     {Ui::panel({.id = "ring", .rect = UiRect::center({800, 800}, {0, 250})}),
+                     {Ui::panel({.id = "ring", .rect = UiRect::center({800, 800}, {0, 250}),
+                                 .children = {label("heroName", "", UiRect::center({420, 60}), "heading", 40)}}),
                       Ui::panel({.id = "panelSpin", .rect = UiRect::at({0.5f, 0}, {0, 230}, {900, 300}),
                                  .children = {label("textEnergy", "Energy: 0", UiRect::top(70), "heading", 44),
                                               button("buttonSpin", "Spin", UiRect::at({0.5f, 0}, {-200, 40}, {360, 140})),
                                               button("buttonAd", "+1 Energy (ad)", UiRect::at({0.5f, 0}, {200, 40}, {360, 140}), "secondary")}}),
-                      Ui::hbox({.id = "panelReward", .rect = UiRect::at({0.5f, 0}, {0, 330}, {940, 400}), .active = false, .spacing = 10,
+                      Ui::hbox({.id = "panelReward", .rect = UiRect::at({0.5f, 0}, {0, 330}, {940, 400}), .active = false, .spacing = kRewardSpacing,
                                 .align = TextAnchor::MiddleCenter}),
                       label("textWon", "", UiRect::at({0.5f, 0}, {0, 240}, {900, 60}), "heading", 40),
                       button("touchToContinue", "", UiRect::fill(), "secondary"),
@@ -378,12 +397,6 @@ void registerPopupPowerWheelLook() {
         auto* body = figure->addComponent<Image>();
         body->setSprite("hero figure");
         body->setRaycastTarget(false);
-        GameObject* name = GameObject::attach(GameObject::makeWith<RectTransform>("heroName"), figure->transform());
-        RectTransform::of(name->transform())->setSizeDelta({220, 40});
-        RectTransform::of(name->transform())->setAnchoredPosition({0, 62});
-        auto* nameText = name->addComponent<Text>();
-        nameText->setFontSize(26.f);
-        nameText->setAlignment(TextAnchor::MiddleCenter);
         p->layoutHeroSpinePreview = Ref<RectTransform>(holderRect);
         p->heroFigureUi = Ref<RectTransform>(RectTransform::of(figure->transform()));
         p->textEnergy = ref<Text>(ui, "textEnergy");

@@ -1,6 +1,7 @@
 #include "Templates/BoardScene.h"
 
 #include <cmath>
+#include <map>
 
 #include "AssetData/PersistenceAsset.h"
 #include "Game/Accessories/HeroMapController.h"
@@ -350,6 +351,18 @@ void buildBoardScene(Scene& scene) {
     holder->rootName = {"Gameplay", "CanvasRun"};
     holder->gameplayContainer = Ref<Transform>(gameplay->transform());
     holder->mapSpawnPoint = Ref<Transform>(spawn->transform());
+    // Every grade a hero or a card can have gets its frames and its colour.
+    const std::map<Grade, Color> gradeColours{{Grade::Common, Color::rgba8(170, 170, 178)},
+                                              {Grade::Rare, Color::rgba8(70, 140, 230)},
+                                              {Grade::Epic, Color::rgba8(165, 85, 225)},
+                                              {Grade::Legendary, Color::rgba8(240, 180, 40)}};
+    for (const auto& [grade, colour] : gradeColours) {
+        const std::string name(enumName(grade));
+        holder->mapGradeMagicCardInventory[grade] = "cardFrame/" + name;
+        holder->mapFrameGradeCardBattle[grade] = "card frame " + name;
+        holder->mapFrameHeroPreview[grade] = "card frame " + name;
+        holder->mapGradeColor[grade] = colour;
+    }
     manager->addComponent<PlayerMain>();
     manager->addComponent<EventsPool>();
     auto* inventory = manager->addComponent<Inventory>();

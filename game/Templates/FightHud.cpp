@@ -303,8 +303,10 @@ void addRunEffects(Scene& scene) {
     GameObject* poolerRoot = scene.createRoot("MetaPooler");
     GameObject* poolerTemplates = child(poolerRoot, "Templates");
     poolerTemplates->setActive(false);
+    // A short burst over the tile as it breaks; the broken floor itself is the tile's own.
     GameObject* tileBroken = child(poolerTemplates, "FxTileBroken");
-    sprite(tileBroken, "tile broken dark", {1.4f, 1.4f}, 3, Color::white());
+    sprite(tileBroken, "burst", {1.6f, 1.6f}, 4, Color::rgba8(255, 200, 120, 220));
+    tileBroken->addComponent<FxHitSpark>()->lifetime = 0.5f;
     poolerRoot->addComponent<MetaPooler>()->fxTileBrokend = Ref<GameObject>(tileBroken);
 
     GameObject* win = scene.createRoot("MetaWinEffect");

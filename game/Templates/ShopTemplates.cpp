@@ -19,6 +19,7 @@
 #include "ZorvFoundation/Ui/UiCountdownTimedReward.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiSpec.h"
@@ -61,9 +62,18 @@ UiNode priceButton(const std::string& id, UiRect rect, const std::string& label,
     const std::string sprite = currencySprite(currency);
     if (!sprite.empty())
         children.push_back(Ui::image({.id = id + "Currency", .rect = UiRect::at({0, 0.5f}, {40, 0}, {52, 52}), .sprite = sprite, .raycastTarget = false}));
-    children.push_back(Ui::text({.id = "price", .rect = sprite.empty() ? UiRect::fill() : UiRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {26, 0}, {-60, 0}},
-                                 .text = label, .style = "button", .fontSize = 38.f}));
-    return Ui::button({.id = id, .rect = rect, .label = "", .skin = skin, .children = std::move(children)});
+    return Ui::button({.id = id, .rect = rect, .label = label, .skin = skin, .fontSize = 38.f, .children = std::move(children)});
+}
+
+// The price is written into the button's own label (a second text would stack on it), moved
+// right of the currency icon when the button has one.
+Text* priceLabel(UiBindings& ui, const std::string& buttonId) {
+    GameObject& button = ui.object(buttonId);
+    GameObject* label = button.findChild("Label");
+    if (!label) return nullptr;
+    if (button.findChild(buttonId + "Currency"))
+        if (auto* rect = dynamic_cast<RectTransform*>(label->transform())) rect->setOffsetMin({rect->offsetMin().x + 64.f, rect->offsetMin().y});
+    return label->getComponent<Text>();
 }
 
 UiNode cellSpec(const std::string& id, const std::string& title, size_t items, const std::string& buyLabel,
@@ -127,7 +137,7 @@ template <typename Cell> Cell* addCell(GameObject& object, UiBindings& ui, Packa
     Cell* cell = object.addComponent<Cell>();
     cell->packageType = type;
     cell->useItemResource = true;
-    cell->textPrice = Ref<Text>(&ui.get<Text>("price"));
+    cell->textPrice = Ref<Text>(priceLabel(ui, "buy"));
     for (size_t i = 0; i < items && i < kMaxItems; ++i) {
         const std::string n = std::to_string(i);
         cell->listIconContainer.emplace_back(ui.object("icon" + n).transform());
@@ -333,7 +343,7 @@ void bindChest(GameObject& object, const ChestOffer& offer) {
     chest->uiCountdownTimedReward = Ref<UiCountdownTimedReward>(countdown);
     auto* paid = ui.object("openPaid").addComponent<ItemPackageNonIap>();
     paid->packageType = offer.type;
-    paid->textPrice = Ref<Text>(&ui.get<Text>("price"));
+    paid->textPrice = Ref<Text>(priceLabel(ui, "openPaid"));
     Ref<ItemShopChest> self(chest);
     Ref<ItemPackageNonIap> freeCell(free), paidCell(paid);
     ui.onClick("openFree", [self, freeCell] {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Popup/PopupClaimHeroAtStart.h"
+
 #include "Game/Accessories/Tutorial/TutorialGameplay.h"
 #include "Game/Accessories/UiIngameCoin.h"
 #include "Game/Core/GcBattle.h"
@@ -213,6 +215,16 @@ TEST_F(FirstRunTutorial, EveryStepIsReadableOverItsPopupAndLeavesTheTokenInSight
         const Engine::Rect panel = dynamic_cast<Engine::RectTransform*>(bubble->transform())->worldRect();
         const Engine::Camera* camera = Engine::Camera::main();
         ASSERT_NE(camera, nullptr);
+        if (s == 0) {
+            // The welcome sits in the start offer's gap: below its cards, above its buttons.
+            Engine::GameObject* offer = CanvasGlobal::instance()->cachedPopup(CanvasGlobal::popupKey<PopupClaimHeroAtStart>());
+            ASSERT_NE(offer, nullptr);
+            auto rectOf = [&](const char* id) {
+                return dynamic_cast<Engine::RectTransform*>(offer->findDescendant(id)->transform())->worldRect();
+            };
+            for (const char* id : {"layout", "buttonClaim", "buttonSwap", "textRemainingSwapFree"})
+                EXPECT_FALSE(panel.overlaps(rectOf(id))) << id;
+        }
         if (!fightLoaded() && map->heroInMap()) {
             const float tile = 1.4f * camera->pixelsPerUnit();
             const Engine::Vec2 token = camera->worldToScreen(map->heroInMap()->transform()->position());

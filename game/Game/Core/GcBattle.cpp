@@ -109,6 +109,7 @@ void GcBattle::spawnHero() {
     if (order.empty()) return;
     const Profession first = order.front()->heroAsset ? order.front()->heroAsset->profession : Profession::None;
     float x = 0, y = 0;
+    std::vector<HeroBattleToon*> placed;
     for (const auto& hero : order) {
         if (!hero->heroAsset) continue;
         const std::string path = AssetLoader::pathHeroPrefab(hero->heroAsset->id);
@@ -127,6 +128,31 @@ void GcBattle::spawnHero() {
         hero->setDataBattle(fighter);
         setSortingOrder(go, 15 - roundOrder(5.f * y));
         listHero.push_back(hero);
+        placed.push_back(fighter);
+    }
+    spreadApproachLanes(placed);
+}
+
+// Heroes of one range stand and walk where the same enemy comes in reach, so they would stack
+// on one spot: each stands and walks at its own height, kLaneGap apart around their middle, in
+// the order of their starting heights.
+void GcBattle::spreadApproachLanes(std::vector<HeroBattleToon*> heroes) {
+    if (heroes.empty()) return;
+    std::stable_sort(heroes.begin(), heroes.end(), [](HeroBattleToon* a, HeroBattleToon* b) {
+        return a->transform()->position().y < b->transform()->position().y;
+    });
+    float middle = 0;
+    for (HeroBattleToon* h : heroes) middle += h->transform()->position().y;
+    middle /= float(heroes.size());
+    const float first = middle - kLaneGap * float(heroes.size() - 1) / 2.f;
+    for (size_t i = 0; i < heroes.size(); ++i) {
+        const float lane = first + kLaneGap * float(i);
+        Engine::Transform* t = heroes[i]->transform();
+        Engine::Vec3 p = t->position();
+        p.y = lane;
+        t->setPosition(p);
+        heroes[i]->setApproachLane(lane);
+        setSortingOrder(heroes[i]->gameObject(), 15 - roundOrder(5.f * t->localPosition().y));
     }
 }
 

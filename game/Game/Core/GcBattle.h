@@ -34,6 +34,7 @@ public:
     static constexpr float kMinionInterval = 7.f;
     static constexpr float kWaveInterval = 0.25f;
     static constexpr int kMaxEnemies = 4;
+    static constexpr float kLaneGap = 0.35f; // world units between the heights heroes walk to
 
     Engine::Ref<Engine::Transform> heroContainer;
     Engine::Ref<Engine::Transform> enemyContainer;
@@ -71,6 +72,7 @@ protected:
 
 private:
     void spawnHero();
+    void spreadApproachLanes(std::vector<HeroBattleToon*> heroes);
     void spawnMainEnemy();
     Enemy* spawnEnemy(int id);
     Engine::Sequence spawnEnemyMinionSequence(bool untilMainEnemyDead, float delay);

@@ -12,6 +12,7 @@
 #include "Game/Core/RunPopups.h"
 #include "Game/Core/StageMap.h"
 #include "Game/Core/UiRollingDice.h"
+#include "Meta/MetaPooler.h"
 #include "Popup/MetaShowVfxReward.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Ui/UiWidthScaler.h"
@@ -126,6 +127,8 @@ void Tile::jumpAction() {
 
 void Tile::setTileBroken() {
     if (!tileBroken) return;
+    if (MetaPooler* pool = MetaPooler::instance(); pool && pool->fxTileBrokend)
+        pool->pull(pool->fxTileBrokend.get(), transform()->position(), pool->transform());
     if (eventContainer) eventContainer->gameObject()->setActive(false);
     tileBroken->setActive(true);
 }

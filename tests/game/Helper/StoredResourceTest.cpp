@@ -234,9 +234,9 @@ TEST_F(HelperStoredResource, ShortTryToConsumeShowsTheToastOnceAndChangesNothing
     EXPECT_EQ(freshValue<ResourceCoin>(), 4);
     EXPECT_EQ(widget->valueText, "4");
     ASSERT_TRUE(canvas->lastToast().has_value());
-    EXPECT_EQ(canvas->lastToast()->message, "Not enough Coin");
+    EXPECT_EQ(canvas->lastToast()->message, "Not enough coins") << "the player's plural word, not the store key";
     EXPECT_FLOAT_EQ(canvas->lastToast()->lifeTime, 1.5f);
-    EXPECT_EQ(countLogged(world, "Not enough Coin"), 1);
+    EXPECT_EQ(countLogged(world, "Not enough coins"), 1);
 }
 
 // A negative price in the data would pay the buyer: the spend is refused and logged.

@@ -130,6 +130,8 @@ TEST_F(PriceButtons, TheShortageToastIsDrawnAboveThePopupThatOpensAfterIt) {
     Toast* toast = CanvasGlobal::instance()->toast.get();
     ASSERT_NE(toast, nullptr);
     ASSERT_TRUE(toast->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(CanvasGlobal::instance()->lastToast().has_value());
+    EXPECT_EQ(CanvasGlobal::instance()->lastToast()->message, "Not enough diamonds");
     const Engine::Transform* parent = toast->transform()->parent();
     const Engine::Transform* popupAtCanvas = offer->transform();
     while (popupAtCanvas && popupAtCanvas->parent() != parent) popupAtCanvas = popupAtCanvas->parent();

@@ -100,7 +100,9 @@ protected:
         Engine::GameObject* g = find(root, id);
         if (!g) return "";
         if (auto* t = g->getComponent<Engine::Text>()) return t->text();
+        // An engine button's own "Label", or the "<id>Label" of an image drawn as a button.
         Engine::GameObject* l = g->findChild("Label");
+        if (!l) l = g->findChild(id + "Label");
         auto* t = l ? l->getComponent<Engine::Text>() : nullptr;
         return t ? t->text() : "";
     }

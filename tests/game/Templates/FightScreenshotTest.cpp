@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <array>
 #include <filesystem>
 
@@ -99,6 +101,16 @@ void TemplatesFightScreenshot::expectReadable(const char* shot, int enemyId, siz
         const float ex = battle->findEnemyAtMostLeft()->gameObject()->transform()->position().x;
         EXPECT_GT(hx, view.x);
         EXPECT_LT(ex, view.x + view.width) << "the front enemy is on screen";
+        // The heroes stand apart, not on one spot with only their names spread.
+        std::vector<Engine::Vec3> feet;
+        for (const auto& hero : battle->listHero)
+            if (HeroBattleToon* toon = hero->heroBattleToon()) feet.push_back(toon->transform()->position());
+        EXPECT_EQ(feet.size(), 6u);
+        for (size_t i = 0; i < feet.size(); ++i)
+            for (size_t j = i + 1; j < feet.size(); ++j)
+                EXPECT_TRUE(std::abs(feet[i].y - feet[j].y) >= 0.3f || std::abs(feet[i].x - feet[j].x) >= 1.2f)
+                    << "heroes " << i << " and " << j << " at " << feet[i].x << "," << feet[i].y << " and " << feet[j].x << ","
+                    << feet[j].y;
         world.step(kDt);
         std::set<std::string> fighterNames;
         std::vector<Engine::Transform*> open{battle->heroContainer.get(), battle->enemyContainer.get()};

@@ -110,7 +110,9 @@ Engine::Sequence HeroBattleToon::moveToTargetSequence() {
     while (isAlive_ && enemies_.noneInRange() && enemies_.target() && !isRepelled()) {
         Engine::Transform* t = gameObject()->transform();
         Engine::Vec3 p = t->position();
-        p.x += direction * (speed_ / 1.5f) * getDeltaTime();
+        const float step = (speed_ / 1.5f) * getDeltaTime();
+        p.x += direction * step;
+        if (hasApproachLane_) p.y += std::clamp(approachLane_ - p.y, -step, step);
         t->setPosition(p);
         co_await RunClock::waitWhileBusy();
     }

@@ -28,6 +28,14 @@ public:
     // The HP bar shows the run hero's HP fraction.
     void updateHpBarFromHero();
     bool posSkillCenter = false;
+    // The height (world y) the hero walks to on its way to the enemies: each hero of a fight has
+    // its own, so that heroes of one range do not end on one spot.
+    void setApproachLane(float worldY) {
+        approachLane_ = worldY;
+        hasApproachLane_ = true;
+    }
+    bool hasApproachLane() const { return hasApproachLane_; }
+    float approachLane() const { return approachLane_; }
 
     void onEnterAttackRange(Engine::Collider2D* collider) override;
     void onExitAttackRange(Engine::Collider2D* collider) override;
@@ -63,6 +71,8 @@ protected:
     const HeroAsset* heroAsset_ = nullptr;
     const HeroBattleStat* battleStat_ = nullptr;
     FoeTracker<Enemy> enemies_{FighterTags::kEnemy};
+    float approachLane_ = 0;
+    bool hasApproachLane_ = false;
 };
 
 // A hero that shoots a basic bullet from its spawn point (or, without one, from the target

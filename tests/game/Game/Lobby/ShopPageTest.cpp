@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Publisher.h"
+#include "engine/ui/Text.h"
 #include "tests/game/Game/Lobby/LobbyTestSupport.h"
 
 using namespace Keldo;
@@ -25,6 +26,13 @@ TEST_F(ShopPage, TheDiamondPackAsksTheStoresDialogOverTheLobby) {
     world.steps(3);
     Engine::GameObject* buy = offer->findDescendant("buy");
     ASSERT_NE(buy, nullptr);
+    int labels = 0;
+    for (const auto& child : buy->children())
+        if (child->getComponent<Engine::Text>()) ++labels;
+    EXPECT_EQ(labels, 1) << "one text on the buy button: its label, with the price";
+    Engine::GameObject* label = buy->findChild("Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->getComponent<Engine::Text>()->text().empty()) << "the price is written into the label";
     world.tap(Keldo::Testing::centreOf(buy));
     world.steps(3);
     ASSERT_TRUE(Publisher::isPaymentDialogOpen());
