@@ -186,9 +186,14 @@ TEST(UiCatalogue, TheCheckNamesUnboundButtonsAndPartsOffTheScreen) {
                           .children = {UiPieces::button("unbound", "?", UiRect::center({200, 100})),
                                        Ui::image({.id = "offscreen", .rect = UiRect::center({200, 200}, {0, 1200})})}});
     }});
-    Testing::TestWorld world;
-    std::vector<std::string> problems = Testing::checkTemplate(world, "UiFixtureFaulty");
-    UiCatalogue::remove("UiFixtureFaulty"); // kept out of the catalogues other tests walk
+    std::vector<std::string> problems;
+    {
+        Testing::TestWorld world;
+        problems = Testing::checkTemplate(world, "UiFixtureFaulty");
+    }
+    // Removed after the world: it puts back every template name it started with, and a name put
+    // back without its catalogue entry fails every later walk of the templates.
+    UiCatalogue::remove("UiFixtureFaulty");
     ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
     EXPECT_NE(problems[0].find("'unbound'"), std::string::npos) << problems[0];
     EXPECT_NE(problems[1].find("offscreen"), std::string::npos) << problems[1];
@@ -207,12 +212,14 @@ TEST(UiCatalogue, ASecondRegistrationOfANameIsRefusedAndKeepsTheFirstLook) {
     } catch (const UiSpecError& e) {
         EXPECT_NE(std::string(e.what()).find("'UiFixtureTwice'"), std::string::npos) << e.what();
     }
-    Testing::TestWorld world;
-    EXPECT_NE(UiCatalogue::build("UiFixtureTwice")->findChild("first"), nullptr);
-    UiCatalogue::remove("UiFixtureTwice");
-    UiCatalogue::add("UiFixtureTwice", look("second"));
-    EXPECT_NE(UiCatalogue::build("UiFixtureTwice")->findChild("second"), nullptr) << "a removed name may be registered again";
-    UiCatalogue::remove("UiFixtureTwice"); // kept out of the catalogues other tests walk
+    {
+        Testing::TestWorld world;
+        EXPECT_NE(UiCatalogue::build("UiFixtureTwice")->findChild("first"), nullptr);
+        UiCatalogue::remove("UiFixtureTwice");
+        UiCatalogue::add("UiFixtureTwice", look("second"));
+        EXPECT_NE(UiCatalogue::build("UiFixtureTwice")->findChild("second"), nullptr) << "a removed name may be registered again";
+    }
+    UiCatalogue::remove("UiFixtureTwice"); // after the world, as above
 }
 
 } // namespace
