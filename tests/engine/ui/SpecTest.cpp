@@ -191,8 +191,8 @@ TEST(UiCatalogue, TheCheckNamesUnboundButtonsAndPartsOffTheScreen) {
         Testing::TestWorld world;
         problems = Testing::checkTemplate(world, "UiFixtureFaulty");
     }
-    // Kept out of the catalogues other tests walk; removed once the world that put back the
-    // templates it found has ended.
+    // Removed after the world: it puts back every template name it started with, and a name put
+    // back without its catalogue entry fails every later walk of the templates.
     UiCatalogue::remove("UiFixtureFaulty");
     ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
     EXPECT_NE(problems[0].find("'unbound'"), std::string::npos) << problems[0];
@@ -212,12 +212,14 @@ TEST(UiCatalogue, ASecondRegistrationOfANameIsRefusedAndKeepsTheFirstLook) {
     } catch (const UiSpecError& e) {
         EXPECT_NE(std::string(e.what()).find("'UiFixtureTwice'"), std::string::npos) << e.what();
     }
-    Testing::TestWorld world;
-    EXPECT_NE(UiCatalogue::build("UiFixtureTwice")->findChild("first"), nullptr);
-    UiCatalogue::remove("UiFixtureTwice");
-    UiCatalogue::add("UiFixtureTwice", look("second"));
-    EXPECT_NE(UiCatalogue::build("UiFixtureTwice")->findChild("second"), nullptr) << "a removed name may be registered again";
-    UiCatalogue::remove("UiFixtureTwice"); // kept out of the catalogues other tests walk
+    {
+        Testing::TestWorld world;
+        EXPECT_NE(UiCatalogue::build("UiFixtureTwice")->findChild("first"), nullptr);
+        UiCatalogue::remove("UiFixtureTwice");
+        UiCatalogue::add("UiFixtureTwice", look("second"));
+        EXPECT_NE(UiCatalogue::build("UiFixtureTwice")->findChild("second"), nullptr) << "a removed name may be registered again";
+    }
+    UiCatalogue::remove("UiFixtureTwice"); // after the world, as above
 }
 
 } // namespace

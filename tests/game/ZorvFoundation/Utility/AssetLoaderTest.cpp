@@ -37,13 +37,29 @@ struct PopupResult {
     static constexpr const char* className = "PopupResult";
 };
 
-template <typename T> void registerWith(const std::string& path) {
-    Templates::registerTemplate(path, [] {
-        auto root = GameObject::make("");
-        root->addComponent<T>();
-        return root;
-    });
-}
+// Stand-ins under the game's own paths. A name the registry did not hold before goes again with
+// its holder: the world puts back only what it started with, and a stand-in left under a real
+// name would be taken for the game's template by the next world that snapshots the registry.
+class StandIns {
+public:
+    StandIns() = default;
+    StandIns(const StandIns&) = delete;
+    StandIns& operator=(const StandIns&) = delete;
+    ~StandIns() {
+        for (const std::string& path : added_) Templates::unregisterTemplate(path);
+    }
+    template <typename T> void add(const std::string& path) {
+        if (!Templates::has(path)) added_.push_back(path);
+        Templates::registerTemplate(path, [] {
+            auto root = GameObject::make("");
+            root->addComponent<T>();
+            return root;
+        });
+    }
+
+private:
+    std::vector<std::string> added_;
+};
 
 GameObject* owner(Component* c) { return c ? c->gameObject() : nullptr; }
 
@@ -99,13 +115,28 @@ std::vector<LoadCase> loadCases() {
 
 TEST(AssetLoaderTest, EveryGetterLoadsTheTemplateAtItsPath) {
     TestWorld world;
+    StandIns standIns;
     for (const LoadCase& c : loadCases()) {
         SCOPED_TRACE(c.getter);
-        registerWith<LoadedMarker>(c.path);
+        standIns.add<LoadedMarker>(c.path);
         GameObject* loaded = c.load();
         ASSERT_NE(loaded, nullptr);
         EXPECT_EQ(loaded->name(), c.path);
     }
+}
+
+// The board's token came out of a later world without its controller when the stand-in for
+// "Battle/HeroMapController" outlived this test: a run-board test snapshotted it, registered the
+// real token once per process, and its world put the stand-in back.
+TEST(AssetLoaderTest, TheStandInsLeaveTheRegistryAsTheyFoundIt) {
+    const std::vector<std::string> before = Templates::names();
+    {
+        TestWorld world;
+        StandIns standIns;
+        for (const LoadCase& c : loadCases()) standIns.add<LoadedMarker>(c.path);
+        standIns.add<LoadedMarker>("Enemies/13");
+    }
+    EXPECT_EQ(Templates::names(), before);
 }
 
 TEST(AssetLoaderTest, PathBuildersOfImagesPreviewsAndPoolers) {
@@ -129,7 +160,8 @@ TEST(AssetLoaderTest, PopupPathUsesTheCustomIdElseTheClassName) {
 
 TEST(AssetLoaderTest, MissingResourcesGiveNoneWithoutALogLine) {
     TestWorld world;
-    registerWith<LoadedMarker>("Enemies/13");
+    StandIns standIns;
+    standIns.add<LoadedMarker>("Enemies/13");
     EXPECT_EQ(AssetLoader::getPrefabEnemy<LoadedMarker>(999999), nullptr);
     EXPECT_EQ(AssetLoader::getPrefabEnemy<FakeSpinePreview>(13), nullptr);
     EXPECT_EQ(AssetLoader::getTileEvents(TileEventType::None), nullptr);
@@ -141,7 +173,8 @@ TEST(AssetLoaderTest, MissingResourcesGiveNoneWithoutALogLine) {
 
 TEST(AssetLoaderTest, SpineFlagIsSetOnTheTemplateAndShowsInLaterCopies) {
     TestWorld world;
-    registerWith<FakeSpinePreview>(AssetLoader::pathHeroSpinePreview(9));
+    StandIns standIns;
+    standIns.add<FakeSpinePreview>(AssetLoader::pathHeroSpinePreview(9));
 
     FakeSpinePreview* templ = AssetLoader::getHeroSpinePreview<FakeSpinePreview>(9, true);
     ASSERT_NE(templ, nullptr);
