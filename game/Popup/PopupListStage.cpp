@@ -81,7 +81,7 @@ void PopupListStage::onPopupAction(PopupAction action) {
         if (ScrollIntListStageCtrl* c = scrollRect.get()) c->DeInit();
 }
 
-void PopupListStage::finishHide() { Engine::destroy(gameObject()); }
+void PopupListStage::finishHide() { Keldo::Engine::destroy(gameObject()); }
 
 void PopupListStage::remapReferences(const CloneMap& map) {
     Popup::remapReferences(map);

@@ -38,7 +38,7 @@ using namespace Engine;
 namespace {
 
 // The won cards at their own size, in one row no wider than the popup.
-constexpr Engine::Vec2 kRewardCard{380, 560};
+constexpr Keldo::Engine::Vec2 kRewardCard{380, 560};
 constexpr float kRewardSpacing = 20.f;
 constexpr float kRewardRowScale = 0.6f;
 constexpr float kRewardRowWidth = 940.f;

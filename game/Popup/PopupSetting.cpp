@@ -85,7 +85,7 @@ void PopupSetting::onClickButtonExit() {
     if (!dialog) return;
     dialog->setActionOnRightButtonClick([] {
         Log::info("PopupSetting: the player quit the game");
-        if (Engine::Engine::exists()) Engine::Engine::instance().requestQuit();
+        if (Keldo::Engine::Engine::exists()) Keldo::Engine::Engine::instance().requestQuit();
     });
 }
 

@@ -80,7 +80,7 @@ void MetaStopAd::OnEvent(PurchaseSuccessEvent record) {
 
 Sequence MetaStopAd::removeLater() {
     co_await waitSeconds(kRemoveDelay);
-    Engine::destroy(gameObject());
+    Keldo::Engine::destroy(gameObject());
 }
 
 void MetaStopAd::onClick() {
