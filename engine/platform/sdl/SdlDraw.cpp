@@ -87,14 +87,9 @@ const PlaceholderPicture& pictureOf(const std::string& name) {
 
 void releaseTexts(SDL_Renderer* only) {
     auto& cache = textCache();
-    for (auto it = cache.begin(); it != cache.end();) {
-        if (only && it->first.renderer != only) {
-            ++it;
-            continue;
-        }
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-        it = cache.erase(it);
-    }
+    releaseCachedTextures(
+        cache, only, [](const auto& key) { return key.renderer; },
+        [](const auto& value) { return value.texture; });
 }
 
 const TextTexture* textTexture(SDL_Renderer* r, const std::string& text, int px, int wrapWidth, int align) {
@@ -131,14 +126,9 @@ std::map<std::pair<SDL_Renderer*, std::string>, PictureTexture>& pictureTextures
 
 void releasePictures(SDL_Renderer* only) {
     auto& cache = pictureTextures();
-    for (auto it = cache.begin(); it != cache.end();) {
-        if (only && it->first.first != only) {
-            ++it;
-            continue;
-        }
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-        it = cache.erase(it);
-    }
+    releaseCachedTextures(
+        cache, only, [](const auto& key) { return key.first; },
+        [](const auto& value) { return value.texture; });
 }
 
 SDL_Texture* pictureTexture(SDL_Renderer* r, const std::string& name, const ImageFile& picture) {
@@ -389,14 +379,9 @@ std::map<ShapeKey, SDL_Texture*>& shapeTextures() {
 }
 void releaseShapes(SDL_Renderer* only) {
     auto& cache = shapeTextures();
-    for (auto it = cache.begin(); it != cache.end();) {
-        if (only && it->first.renderer != only) {
-            ++it;
-            continue;
-        }
-        if (it->second) SDL_DestroyTexture(it->second);
-        it = cache.erase(it);
-    }
+    releaseCachedTextures(
+        cache, only, [](const auto& key) { return key.renderer; },
+        [](const auto& value) { return value; });
 }
 uint32_t packed(SDL_Color c) { return uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a; }
 

@@ -14,6 +14,19 @@ void drawFrame(SDL_Renderer* renderer, const DrawList& frame, SDL_Rect viewport,
 void copyTexture(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dst, float rotation, bool flipX, bool flipY);
 // Frees the textures cached for `renderer`; call before destroying it.
 void releaseRendererCache(SDL_Renderer* renderer);
+// Destroys and forgets the entries of a texture cache made on `only` (every renderer's when
+// null): `rendererOf(key)` is the renderer an entry was made on, `textureOf(value)` its texture.
+template <typename Cache, typename RendererOf, typename TextureOf>
+void releaseCachedTextures(Cache& cache, SDL_Renderer* only, RendererOf rendererOf, TextureOf textureOf) {
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (only && rendererOf(it->first) != only) {
+            ++it;
+            continue;
+        }
+        if (SDL_Texture* t = textureOf(it->second)) SDL_DestroyTexture(t);
+        it = cache.erase(it);
+    }
+}
 // Frees the fonts and every cached texture and picture; call before destroying any renderer
 // that has drawn frames.
 void closeFonts();

@@ -160,14 +160,9 @@ bool drawPictureGlyph(SDL_Renderer* r, const SDL_FRect& dst, const DrawCommand& 
 
 void releasePictureGlyphs(SDL_Renderer* only) {
     auto& cache = glyphTextures();
-    for (auto it = cache.begin(); it != cache.end();) {
-        if (only && it->first.renderer != only) {
-            ++it;
-            continue;
-        }
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-        it = cache.erase(it);
-    }
+    releaseCachedTextures(
+        cache, only, [](const auto& key) { return key.renderer; },
+        [](const auto& value) { return value.texture; });
     if (!only) {
         FontState& s = fontState();
         if (s.font) TTF_CloseFont(s.font);
