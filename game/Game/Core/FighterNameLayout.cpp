@@ -23,14 +23,14 @@ float FighterNameLayout::textWidth(WorldText& text) {
 void FighterNameLayout::lateUpdate(float) {
     Camera* cam = camera.get();
     if (!cam) return;
-    struct Placed {
-        Rect rect;
-    };
-    std::vector<Placed> placed;
+    std::vector<Rect>& placed = placed_;
+    std::vector<Transform*>& names = names_;
+    std::vector<Transform*>& open = open_;
+    placed.clear();
+    names.clear();
+    open.clear();
     const Rect view = cam->worldView();
     // Fighters may sit deeper than the containers' children (pooled minions): every "Name" text below counts.
-    std::vector<Transform*> names;
-    std::vector<Transform*> open;
     for (const auto& ref : containers)
         if (Transform* c = ref.get()) open.push_back(c);
     while (!open.empty()) {
@@ -57,10 +57,10 @@ void FighterNameLayout::lateUpdate(float) {
         for (int step = 0; step < 16; ++step) {
             const float dy = (step % 2 == 0 ? -1.f : 1.f) * float((step + 1) / 2) * h;
             const Rect r{at.x - w / 2, at.y + dy - h / 2, w, h};
-            const bool free = std::none_of(placed.begin(), placed.end(), [&](const Placed& p) { return p.rect.overlaps(r); });
+            const bool free = std::none_of(placed.begin(), placed.end(), [&](const Rect& p) { return p.overlaps(r); });
             if (free || step == 15) {
                 at.y += dy;
-                placed.push_back({r});
+                placed.push_back(r);
                 break;
             }
         }

@@ -35,6 +35,12 @@ public:
 
 protected:
     FighterNameLayout(const FighterNameLayout&) = default;
+
+private:
+    // Kept between frames so that a steady fight lays its names out without allocating.
+    std::vector<Engine::Rect> placed_;
+    std::vector<Engine::Transform*> names_;
+    std::vector<Engine::Transform*> open_;
 };
 
 } // namespace Keldo
