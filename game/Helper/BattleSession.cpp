@@ -5,6 +5,7 @@
 #include "Helper/QuestProgress.h"
 #include "Helper/RelicRoster.h"
 #include "Helper/ResearchProgress.h"
+#include "Helper/DungeonProgress.h"
 #include "Helper/ResourceGoldDungeonTicket.h"
 #include "Helper/ResourceSoulDungeonTicket.h"
 #include "Helper/ResourceTimeDungeonTicket.h"
@@ -71,6 +72,11 @@ PlayMode BattleSession::getPlayMode(int id) {
     if (id > 999) return PlayMode::Dungeon;
     if (id > 0) return PlayMode::Stage;
     return PlayMode::None;
+}
+
+int BattleSession::getStageEnemyLevel(int id) {
+    if (getPlayMode(id) != PlayMode::Dungeon) return id;
+    return id - DungeonProgress::idBase(DungeonProgress::getDungeonType(id)) + 1;
 }
 
 void BattleSession::setTimeGetter(OztGetter<float> clock, OztGetter<float> frameTime) {

@@ -68,6 +68,9 @@ public:
     // The board scene behind the standard fade, then the quest hook with the stage id.
     static void enterGame();
     static PlayMode getPlayMode(int stageId);
+    // The level a stage's enemies start from: a campaign stage's number, a dungeon stage's place
+    // in its dungeon (its id counts from 1001, 2001 or 3001).
+    static int getStageEnemyLevel(int stageId);
 
     static void setTimeGetter(OztGetter<float> clock, OztGetter<float> frameTime);
     // Keeps the previous scale in lastTimeScale and raises OnTimeScaleChangedEvent.

@@ -14,6 +14,7 @@
 #include "Game/Core/RHero.h"
 #include "Game/Core/StageMap.h"
 #include "Helper/AchievementProgress.h"
+#include "Helper/BattleSession.h"
 #include "Helper/QuestProgress.h"
 #include "Meta/MetaPopupQueueIngame.h"
 #include "Popup/PopupBattleBossWorld.h"
@@ -163,7 +164,7 @@ Enemy* GcBattle::spawnEnemy(int id) {
     const Engine::Vec3 at = id > 100 ? Engine::Vec3{c.x, c.y + 0.5f, 0} : Engine::Vec3{c.x, Engine::Random::range(c.y - 0.5f, c.y + 0.5f), 0};
     GcVanto* gc = GcVanto::instance();
     const StageMap* map = gc ? gc->stageMap() : nullptr;
-    const int level = (map ? map->reachedRound() : 0) + (gc ? gc->mapId() : 0);
+    const int level = (map ? map->reachedRound() : 0) + (gc ? BattleSession::getStageEnemyLevel(gc->mapId()) : 0);
     Enemy* enemy = manager->spawnEnemy(gc ? gc->player() : PlayerMain::instance(), level, id, enemyContainer.get(), at);
     if (enemy) setSortingOrder(enemy->gameObject(), -roundOrder(5.f * at.y));
     return enemy;

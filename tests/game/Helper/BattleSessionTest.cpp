@@ -171,6 +171,13 @@ TEST(HelperBattleSessionRules, PlayModeByStageId) {
     for (const auto& [id, mode] : cases) EXPECT_EQ(BattleSession::getPlayMode(id), mode) << id;
 }
 
+// A dungeon's enemies are levelled by the stage's place in its dungeon, as a campaign stage's by
+// its number: levelled by the id, the gold dungeon's first stage fought level-1001 enemies.
+TEST(HelperBattleSessionRules, EnemiesOfADungeonStageAreLevelledByItsPlaceInTheDungeon) {
+    const std::pair<int, int> cases[] = {{1, 1}, {6, 6}, {1001, 1}, {1010, 10}, {2001, 1}, {2004, 4}, {3001, 1}};
+    for (const auto& [id, level] : cases) EXPECT_EQ(BattleSession::getStageEnemyLevel(id), level) << id;
+}
+
 TEST(HelperBattleSessionRules, TimeScaleKeepsThePreviousValueAndAnnouncesEachChange) {
     TestWorld world;
     TimeScaleEvents events;
