@@ -6,11 +6,13 @@
 #include "Helper/ResourceRaidTicket.h"
 #include "Helper/ResourceSoulDungeonTicket.h"
 #include "Helper/ResourceTimeDungeonTicket.h"
+#include "Helper/StageProgress.h"
 #include "Helper/StaminaStore.h"
 #include "Popup/PopupLook.h"
 #include "ZorvFoundation/Ui/ButtonText.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Ui/UiButtonTab.h"
+#include "ZorvFoundation/Utility/AssetLoader.h"
 #include "ZorvFoundation/Utility/StringUtils.h"
 
 namespace Keldo {
@@ -19,9 +21,10 @@ using namespace Engine;
 
 void PopupSelectStageV2::onStart() {
     Popup::onStart();
+    started_ = true;
     Ref<PopupSelectStageV2> self(this);
     if (UiButtonTab* tab = uiTab.get())
-        tab->setData(0, [self] {
+        tab->setData(startTab, [self] {
             if (PopupSelectStageV2* popup = self.get()) popup->showTab();
         });
 }
@@ -65,7 +68,7 @@ UiNode arrowButton(std::string id, std::string text, Vec2 pos) { return button(s
 UiNode costButton(const std::string& id, const std::string& text, UiRect rect, Color color) {
     return labelledButton(id, text, rect, color,
                           {label(id + "Cost", "5", UiRect::at({1, 0.5f}, {-40, 0}, {70, 60}), "button", 34),
-                           Ui::image({.id = id + "Icon", .rect = UiRect::at({1, 0.5f}, {-90, 0}, {44, 44}), .sprite = "stamina",
+                           Ui::image({.id = id + "Icon", .rect = UiRect::at({1, 0.5f}, {-90, 0}, {44, 44}), .sprite = "stamina icon",
                                       .raycastTarget = false})});
 }
 
@@ -162,12 +165,38 @@ void bindSelect(UiBindings& ui) {
     ui.onClick("close", static_cast<Popup*>(popup), &Popup::close);
 }
 
+// A map's preview in the stage panel: the map's island and how many stages it holds.
+void registerMapPreviews() {
+    const auto& maps = StageProgress::listWorldMap();
+    for (int i = 0; i < int(maps.size()); ++i) {
+        const int mapId = i + 1;
+        const int stages = maps[std::size_t(i)].stageCount;
+        UiCatalogue::add(AssetLoader::pathPrefabMapPreview(mapId),
+                         {.spec = [mapId, stages] {
+                             const std::string n = std::to_string(mapId);
+                             const bool island = mapId <= StageProgress::kPlayableStageCount;
+                             return Ui::panel({.id = "MapPreview" + n, .rect = UiRect::fill(),
+                                               .children = {Ui::image({.id = "MapPreview" + n + "Island", .rect = UiRect::center({330, 330}, {0, 30}),
+                                                                       .sprite = island ? "island " + n : "world map icon", .raycastTarget = false}),
+                                                            label("MapPreview" + n + "Stages", std::to_string(stages) + " stages",
+                                                                  UiRect::bottom(50, 6), "caption", 30)}});
+                         }});
+    }
+}
+
 } // namespace
 
-void registerPopupSelectStageV2Look() { PopupLook::add<PopupSelectStageV2>(selectSpec, bindSelect); }
+void registerPopupSelectStageV2Look() {
+    PopupLook::add<PopupSelectStageV2>(selectSpec, bindSelect);
+    registerMapPreviews();
+}
 
-void showPopupSelectStageV2(CanvasGlobal& canvas) {
-    canvas.open<PopupSelectStageV2>();
+void showPopupSelectStageV2(CanvasGlobal& canvas, int tab) {
+    PopupSelectStageV2* popup = canvas.open<PopupSelectStageV2>();
+    if (!popup) return;
+    popup->startTab = tab;
+    if (popup->started_)
+        if (UiButtonTab* tabs = popup->uiTab.get()) tabs->onClickTab(tab);
 }
 
 } // namespace Keldo

@@ -15,6 +15,8 @@
 #include "Popup/PopupLuckySpin.h"
 #include "Popup/PopupPatrolReward.h"
 #include "Popup/PopupRaidDungeon.h"
+#include "Popup/PopupRhythm.h"
+#include "Popup/PopupSelectPlayMode.h"
 #include "Popup/PopupSelectStageV2.h"
 #include "tests/game/Popup/RewardPopupSupport.h"
 #include "engine/core/DesignSize.h"
@@ -108,6 +110,20 @@ TEST_F(DungeonScreenshots, StageSelection) {
     showPopupSelectStageV2(*scene.canvas);
     world.advance(0.5);
     shoot("stage_selection.png");
+}
+
+TEST_F(DungeonScreenshots, PlayModeAndRhythm) {
+    showPopupSelectStage(*scene.canvas);
+    world.advance(0.6);
+    shoot("select_play_mode.png");
+    scene.shown<PopupSelectPlayMode>()->close();
+    world.advance(0.5);
+    auto* rhythm = scene.canvas->open<PopupRhythm>();
+    world.advance(0.5);
+    scene.tapOn(rhythm, "buttonStart");
+    scene.tapOn(rhythm, "buttonPress");
+    world.advance(1.0);
+    shoot("rhythm.png");
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "Helper/StaminaStore.h"
 #include "Popup/PopupListPackageReward.h"
 #include "Popup/PopupRaidDungeon.h"
+#include "Popup/PopupSelectPlayMode.h"
 #include "Popup/PopupSelectStageV2.h"
 #include "ZorvFoundation/Ui/ButtonText.h"
 #include "ZorvFoundation/Ui/Dialog.h"
@@ -202,6 +203,51 @@ TEST_F(SelectStage, AnUnclearedDungeonRefusesTheRaidWithAToast) {
     scene.tapOn(popup, "dungeonTimeEnter");
     EXPECT_EQ(BattleSession::stageId(), 0);
     EXPECT_NE(scene.canvas->cachedPopup(CanvasGlobal::popupKey<Popup>("PopupGetDungeonTicket")), nullptr) << "no ticket: the ticket offer";
+}
+
+TEST_F(SelectStage, TheStagePanelShowsThePreviewOfTheShownStagesMap) {
+    StageProgress::setReached(3);
+    PopupSelectStageV2* popup = open();
+    ASSERT_NE(popup, nullptr);
+    Engine::GameObject* container = popup->gameObject()->findDescendant("mapPreviewContainer");
+    ASSERT_NE(container, nullptr);
+    ASSERT_EQ(container->transform()->childCount(), 1);
+    Engine::GameObject* preview = container->transform()->child(0)->gameObject();
+    EXPECT_EQ(textOf(popup, "MapPreview1Stages"), "15 stages");
+    EXPECT_TRUE(shownPart(popup, "MapPreview1Island"));
+    scene.tapOn(popup, "stagePrev");
+    scene.tapOn(popup, "stagePrev");
+    EXPECT_EQ(textOf(popup, "textStage"), "Stage 2");
+    ASSERT_EQ(container->transform()->childCount(), 1);
+    EXPECT_EQ(container->transform()->child(0)->gameObject(), preview) << "the same map keeps its preview";
+}
+
+TEST_F(SelectStage, APlayModeCardOpensTheStageSelectionOnItsTab) {
+    struct Row {
+        const char* card;
+        const char* shownPanel;
+        const char* hiddenPanel;
+    };
+    for (const Row& row : {Row{"modeDungeon", "panelSelectDungeon", "panelSelectStage"}, Row{"modeStage", "panelSelectStage", "panelSelectDungeon"}}) {
+        SCOPED_TRACE(row.card);
+        showPopupSelectStage(*scene.canvas);
+        world.advance(0.5);
+        auto* modes = scene.shown<PopupSelectPlayMode>();
+        ASSERT_NE(modes, nullptr);
+        EXPECT_TRUE(shownPart(modes, std::string(row.card) + "Open")) << "both modes are open to play";
+        EXPECT_FALSE(shownPart(modes, std::string(row.card) + "Locked"));
+        EXPECT_EQ(textOf(modes, "modeStageNote").rfind("Stage 1", 0), 0u) << "the campaign card names the selected stage";
+        scene.tapOn(modes, row.card);
+        scene.tapOn(modes, row.card);
+        world.advance(0.5);
+        EXPECT_EQ(scene.shown<PopupSelectPlayMode>(), nullptr);
+        auto* select = scene.shown<PopupSelectStageV2>();
+        ASSERT_NE(select, nullptr);
+        EXPECT_TRUE(shownPart(select, row.shownPanel));
+        EXPECT_FALSE(shownPart(select, row.hiddenPanel));
+        select->close();
+        world.advance(0.5);
+    }
 }
 
 } // namespace

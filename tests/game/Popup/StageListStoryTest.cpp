@@ -5,6 +5,7 @@
 #include "Helper/StaminaStore.h"
 #include "Popup/PopupBuyStamina.h"
 #include "Popup/PopupListStage.h"
+#include "Popup/PopupRhythm.h"
 #include "Popup/PopupStory.h"
 #include "ZorvFoundation/Ui/ItemNode.h"
 #include "ZorvFoundation/Utility/EventBus.h"
@@ -122,6 +123,35 @@ TEST_F(StageListStory, TheMineGridKnowsEachCellsPlaceAndDrawsFiveTreasures) {
             EXPECT_EQ(mine->listRow[r].listCol[c]->row(), int(r));
             EXPECT_EQ(mine->listRow[r].listCol[c]->col(), int(c));
         }
+}
+
+TEST_F(StageListStory, TheRhythmGameTakesSixPointsAtStartAndItsFirstPressSendsTheLineInTwoSeconds) {
+    auto* rhythm = scene.canvas->open<PopupRhythm>();
+    world.advance(0.5);
+    ASSERT_NE(rhythm, nullptr);
+    auto pointsShown = [&] {
+        int shown = 0;
+        for (int i = 0; i < 10; ++i) shown += shownPart(rhythm, "point" + std::to_string(i)) ? 1 : 0;
+        return shown;
+    };
+    EXPECT_EQ(pointsShown(), 10);
+    EXPECT_FALSE(shownPart(rhythm, "buttonPress")) << "Press waits for Start";
+    scene.tapOn(rhythm, "buttonStart");
+    EXPECT_EQ(pointsShown(), 4);
+    EXPECT_EQ(rhythm->listPointInHand.size(), 4u) << "the taken points leave the hand";
+    ASSERT_TRUE(shownPart(rhythm, "buttonPress"));
+
+    Engine::Transform* line = rhythm->gameObject()->findDescendant("line")->transform();
+    const float start = line->localPosition().x;
+    const float end = rhythm->pointEndLine->localPosition().x;
+    scene.tapOn(rhythm, "buttonPress");
+    EXPECT_TRUE(rhythm->lineStarted);
+    world.advance(1.0);
+    EXPECT_NEAR(line->localPosition().x, start + (end - start) / 2.f, (end - start) * 0.05f) << "at constant speed";
+    scene.tapOn(rhythm, "buttonPress");
+    world.advance(1.2);
+    EXPECT_FLOAT_EQ(line->localPosition().x, end) << "a later press changes nothing";
+    EXPECT_EQ(rhythm->score, 0);
 }
 
 } // namespace
