@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Helper/AdHelper.h"
+#include "Helper/LuckySpinPrize.h"
 #include "Helper/PackageRewards.h"
 #include "Helper/ResourceCoin.h"
 #include "Helper/ResourceDiamond.h"
@@ -24,6 +25,7 @@ float cubicInOut(float t) { return t < 0.5f ? 4.f * t * t * t : 1.f - std::pow(-
 
 void PopupLuckySpin::onStart() {
     Popup::onStart();
+    LuckySpinPrize::creditPending();
     fillWheelItems(round);
     startSequence(intro());
 }
@@ -69,8 +71,7 @@ void PopupLuckySpin::onClickButtonSpin() {
     CanvasGlobal* canvas = CanvasGlobal::instance();
     if (TimedRewardSchedule::getRewardSnapshot(TimedRewardId::SpinFree, false).availableCount > 0) {
         spun_ = true;
-        TimedRewardSchedule::countToNextReward(TimedRewardId::SpinFree, 1);
-        spinLucky();
+        spinLucky(TimedRewardId::SpinFree);
         return;
     }
     if (TimedRewardSchedule::getRewardSnapshot(TimedRewardId::SpinAd, false).availableCount <= 0) {
@@ -84,22 +85,32 @@ void PopupLuckySpin::onClickButtonSpin() {
         [self] {
             PopupLuckySpin* popup = self.get();
             if (!popup) return;
-            TimedRewardSchedule::countToNextReward(TimedRewardId::SpinAd, 1);
-            popup->spinLucky();
+            popup->spinLucky(TimedRewardId::SpinAd);
         },
         [self] {
             if (PopupLuckySpin* popup = self.get()) popup->spun_ = false;
         });
 }
 
-void PopupLuckySpin::spinLucky() {
+void PopupLuckySpin::spinLucky(TimedRewardId spent) {
     if (GameObject* b = buttonSpin.get()) b->setActive(false);
     const float from = angle_;
     const float to = from + 1800.f + float(Random::range(0, 720));
-    startSequence(turn(from, to));
+    // The turn ends on a known curve, so the prize is known now: it is stored with the spin
+    // used up, and a quit before the wheel stops still pays it when the lobby next opens.
+    const float duration = std::abs(to - from) / 600.f;
+    const float stop = std::fmod(from + (to - from) * cubicInOut((duration - 0.2f) / duration), 360.f);
+    const int n = int(listItem.empty() ? listSpinItem.size() : listItem.size());
+    const Snap snap = snapOf(stop, n);
+    {
+        StoreWriteBatch batch;
+        TimedRewardSchedule::countToNextReward(spent, 1);
+        if (snap.slot >= 0 && snap.slot < int(listSpinItem.size())) LuckySpinPrize::store(listSpinItem[std::size_t(snap.slot)]);
+    }
+    startSequence(turn(from, to, snap));
 }
 
-Sequence PopupLuckySpin::turn(float from, float to) {
+Sequence PopupLuckySpin::turn(float from, float to, Snap snap) {
     const float duration = std::abs(to - from) / 600.f;
     const float snapAt = duration - 0.2f;
     for (float t = 0.f; t < snapAt;) {
@@ -107,9 +118,7 @@ Sequence PopupLuckySpin::turn(float from, float to) {
         t = std::min(snapAt, t + Time::deltaTime());
         updateWheelAngle(from + (to - from) * cubicInOut(t / duration));
     }
-    const int n = int(listItem.empty() ? listSpinItem.size() : listItem.size());
     const float c = std::fmod(angle_, 360.f);
-    const Snap snap = snapOf(c, n);
     winningSlot_ = snap.slot;
     presentWinningReward(snap.slot);
     isArrowTicking = false;
@@ -156,16 +165,13 @@ Sequence PopupLuckySpin::tick() {
 
 void PopupLuckySpin::presentWinningReward(int slot) {
     if (slot < 0 || slot >= int(listSpinItem.size())) return;
-    const LuckySpinItem prize = listSpinItem[std::size_t(slot)];
     // The stored gold or diamonds: the run's flying coins would pay a run that is not there.
-    StoreWriteBatch grant;
-    if (prize.rewardTypeInGame == RewardTypeInGame::Diamond) {
-        PackageRewards::saveReward(PackageItem(RewardType::Diamond, prize.amount, 0));
-        ResourceDiamond::refreshUi();
-    } else if (prize.rewardTypeInGame == RewardTypeInGame::Gold) {
-        PackageRewards::saveReward(PackageItem(RewardType::Gold, prize.amount, 0));
-        ResourceCoin::refreshUi();
-    }
+    LuckySpinPrize::creditPending();
+}
+
+void PopupLuckySpin::onPopupAction(PopupAction action) {
+    // Closed while the wheel turns (the back key): the prize it was turning to is paid now.
+    if (action == PopupAction::Closed) LuckySpinPrize::creditPending();
 }
 
 void PopupLuckySpin::remapReferences(const CloneMap& map) {

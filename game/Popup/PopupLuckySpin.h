@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "Helper/LuckySpinTable.h"
+#include "Helper/TimedRewardId.h"
 #include "ZorvFoundation/Ui/Popup.h"
 #include "engine/time/Sequence.h"
 
@@ -14,8 +15,9 @@ namespace Keldo {
 
 // The lobby's prize wheel: it flies in, Spin turns it five to seven times and it snaps onto one
 // prize. A spin uses up the day's free spin, else (after an advert) one of its advert spins,
-// when it starts; the prize is credited to the stored gold or diamonds once, when the wheel
-// snaps onto it; then the popup closes. One spin per opening.
+// when it starts, and the prize it will stop on is stored then; it is credited to the stored
+// gold or diamonds once, when the wheel snaps onto it (or at the close or the lobby's next start, should
+// the spin not end); then the popup closes. One spin per opening.
 class PopupLuckySpin : public Popup {
 public:
     KELDO_POPUP_CLASS(PopupLuckySpin)
@@ -51,16 +53,17 @@ public:
     // A spin is left today: the free one or an advert one.
     static bool hasSpin();
 
+    void onPopupAction(PopupAction action) override;
     void remapReferences(const Engine::CloneMap& map) override;
 
 protected:
     PopupLuckySpin(const PopupLuckySpin&) = default;
 
 private:
-    void spinLucky();
+    void spinLucky(TimedRewardId spent);
     void presentWinningReward(int slot);
     Engine::Sequence intro();
-    Engine::Sequence turn(float from, float to);
+    Engine::Sequence turn(float from, float to, Snap snap);
     Engine::Sequence tick();
 
     float angle_ = 0.f;

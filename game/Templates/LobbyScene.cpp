@@ -8,6 +8,7 @@
 #include "Game/Lobby/LobbyPageScrollbarItem.h"
 #include "Game/Lobby/LobbyPageView.h"
 #include "Game/Lobby/UiLobbyListStage.h"
+#include "Helper/LuckySpinPrize.h"
 #include "Helper/StageProgress.h"
 #include "Meta/MetaShowMythicSaleOnFail.h"
 #include "Meta/PopupQueueMeta.h"
@@ -254,6 +255,7 @@ void bindLobbyPanel(Scene& scene, UiBindings& ui) {
 }
 
 void buildLobbyScene(Scene& scene) {
+    LuckySpinPrize::creditPending(); // a spin quit before its wheel stopped, before the counters read
     GameObject* canvas = scene.addRoot(buildUi(lobbyCanvasSpec()));
     UiBindings ui(*canvas, "CanvasLocal");
     auto* local = canvas->addComponent<CanvasLocal>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Helper/LuckySpinPrize.h"
 #include "Helper/TimedRewardSchedule.h"
 #include "Popup/PopupLuckySpin.h"
 #include "tests/game/Popup/RewardPopupSupport.h"
@@ -58,6 +59,8 @@ TEST_F(LuckySpin, TheFreeSpinPaysItsPrizeOnceAndIsUsedUpWhenItStarts) {
 
     scene.tapOn(popup, "buttonSpin");
     EXPECT_EQ(TimedRewardSchedule::getRewardSnapshot(TimedRewardId::SpinFree, false).availableCount, 0) << "used up as it starts";
+    const std::optional<LuckySpinItem> stored = LuckySpinPrize::pending();
+    ASSERT_TRUE(stored.has_value()) << "the prize is decided and kept as the spin starts";
     popup->onClickButtonSpin(); // a second tap on a spinning wheel
     EXPECT_EQ(TimedRewardSchedule::getRewardSnapshot(TimedRewardId::SpinAd, false).availableCount, 5) << "and it spins once";
     for (int i = 0; i < 600 && popup->winningSlot() < 0; ++i) world.steps(1);
@@ -70,6 +73,8 @@ TEST_F(LuckySpin, TheFreeSpinPaysItsPrizeOnceAndIsUsedUpWhenItStarts) {
         world.steps(1);
     }
     const LuckySpinItem prize = LuckySpinTable::listLuckySpin()[std::size_t(slot)];
+    EXPECT_EQ(prize, *stored) << "the wheel stops on the prize kept at its start";
+    EXPECT_FALSE(LuckySpinPrize::pending().has_value());
     EXPECT_EQ(prize.rewardTypeInGame == RewardTypeInGame::Diamond ? ResourceDiamond::value() - diamonds : ResourceCoin::value() - gold,
               prize.amount);
     EXPECT_EQ(prize.rewardTypeInGame == RewardTypeInGame::Diamond ? ResourceCoin::value() : ResourceDiamond::value(),
@@ -97,6 +102,29 @@ TEST_F(LuckySpin, WithNoSpinLeftTheWheelRefusesWithAToast) {
     EXPECT_EQ(ResourceCoin::value(), gold);
     EXPECT_EQ(ResourceDiamond::value(), diamonds);
     EXPECT_NE(scene.shown<PopupLuckySpin>(), nullptr);
+}
+
+TEST_F(LuckySpin, TheBackKeyWhileTheWheelTurnsPaysThePrizeItWasTurningToOnce) {
+    PopupLuckySpin* popup = open();
+    ASSERT_NE(popup, nullptr);
+    const int64_t gold = ResourceCoin::value(), diamonds = ResourceDiamond::value();
+    scene.tapOn(popup, "buttonSpin");
+    world.advance(1.0);
+    const std::optional<LuckySpinItem> stored = LuckySpinPrize::pending();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(ResourceCoin::value() + ResourceDiamond::value(), gold + diamonds) << "nothing paid while it turns";
+
+    world.pressBack();
+    world.advance(0.6);
+    EXPECT_EQ(scene.shown<PopupLuckySpin>(), nullptr);
+    EXPECT_EQ(prizeValue(*stored) - (stored->rewardTypeInGame == RewardTypeInGame::Diamond ? diamonds : gold), stored->amount);
+    EXPECT_FALSE(LuckySpinPrize::pending().has_value());
+    const int64_t paid = ResourceCoin::value() + ResourceDiamond::value();
+
+    EXPECT_FALSE(LuckySpinPrize::creditPending()) << "paid once";
+    open();
+    world.advance(1.0);
+    EXPECT_EQ(ResourceCoin::value() + ResourceDiamond::value(), paid);
 }
 
 } // namespace
