@@ -3,6 +3,7 @@
 #include "Helper/HeroRoster.h"
 #include "Helper/RatingHelper.h"
 #include "Helper/RelicRoster.h"
+#include "Helper/StorePurchases.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {
@@ -14,6 +15,8 @@ const bool registered = [] {
         Keldo::RatingHelper::init();
         Keldo::HeroRoster::unpublish();
         Keldo::RelicRoster::unpublish();
+        // The advert-free purchase is cached class-wide: a world before this one may have bought it.
+        Keldo::StorePurchases::refreshAdFreeCache();
     });
     return true;
 }();
