@@ -73,6 +73,7 @@ TEST(E2eDungeonRun, ADungeonEnteredFromTheLobbyIsPlayedToItsResultPaysAndAdvance
             EXPECT_EQ(player.textOf("dungeonGoldStage"), "Stage 1");
             const int ticketsBefore = ResourceGoldDungeonTicket::value();
             ASSERT_TRUE(player.tapIn(kSelect, "dungeonGoldEnter")) << player.lastProblem;
+            player.tapIn(kSelect, "dungeonGoldEnter"); // a second tap while the selection closes
             ASSERT_TRUE(player.waitForShown("diceImage", 10.0)) << "the dungeon's board, scene " << player.sceneName();
             EXPECT_EQ(ResourceGoldDungeonTicket::value(), ticketsBefore - 1) << "one ticket, paid once";
             const int64_t coinsBefore = ResourceCoin::value();
