@@ -79,10 +79,12 @@ bool upgradeHeroLevel(const HeroAsset& hero) {
     return true;
 }
 
-float heroStatValue(const HeroAsset& hero, StatType stat) {
+float heroStatValue(const HeroAsset& hero, StatType stat) { return heroStatValueAt(hero, stat, heroLevel(hero)); }
+
+float heroStatValueAt(const HeroAsset& hero, StatType stat, int level) {
     const BuffValue* base = hero.mapBaseStat.find(stat);
     const BuffValue talent = TalentTree::buildTalentBuff().getBuffValue(BuffEntity::Hero, stat);
-    const BuffValue total = (base ? *base : BuffValue{}) + BuffValue{0.f, 0.1f * float(heroLevel(hero))} +
+    const BuffValue total = (base ? *base : BuffValue{}) + BuffValue{0.f, 0.1f * float(level)} +
                             EquipmentForge::getStatBuffValueByLevel(hero, stat) + talent;
     return total.finalValue();
 }

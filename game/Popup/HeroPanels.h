@@ -210,5 +210,7 @@ protected:
 bool upgradeHeroLevel(const HeroAsset& hero);
 // The hero's stat total as the detail popup shows it: base + level + equipment + talents.
 float heroStatValue(const HeroAsset& hero, StatType stat);
+// The same at another level of the hero.
+float heroStatValueAt(const HeroAsset& hero, StatType stat, int level);
 
 } // namespace Keldo

@@ -93,6 +93,7 @@ public:
     ILvLobbyHero() = default;
 
     Engine::Ref<Engine::Text> textName;
+    Engine::Ref<Engine::Image> iconHero; // the hero's picture
     Engine::Ref<SliderText> sliderLevel;
     Engine::Ref<Engine::GameObject> markerLocked;
     std::vector<Engine::Ref<Engine::Image>> listTintLockingGraphic;

@@ -11,6 +11,7 @@
 #include "Popup/HeroPanels.h"
 #include "Popup/LobbyHeroCells.h"
 #include "Popup/LobbyLook.h"
+#include "Popup/LobbySelectedHero.h"
 #include "Popup/PopupLook.h"
 #include "Popup/PopupSelectHeroSkin.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
@@ -38,6 +39,9 @@ const char* const kEquipmentNames[3] = {"Weapon", "Armour", "Amulet"};
 
 void PopupHeroInfo::setData(const HeroAsset* heroAsset_) {
     heroAsset = heroAsset_;
+    // The hero page's selected hero is the one the player last looked at.
+    if (UiLobbySelectedHero* selected = UiLobbySelectedHero::instance(); selected && heroAsset)
+        if (selected->heroAsset() != heroAsset) selected->setData(heroAsset);
     buildStaticUi();
     updateUi();
 }

@@ -9,6 +9,14 @@
 #include "Helper/ResourceCoin.h"
 #include "Popup/HeroPanels.h"
 #include "Popup/LobbyHeroCells.h"
+#include "Popup/LobbySelectedHero.h"
+#include "Game/Lobby/LobbyMainPanel.h"
+#include "Templates/GameScenes.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/ui/Image.h"
+#include "tests/game/Popup/TextLayoutCheck.h"
 #include "Popup/PopupHeroInfo.h"
 #include "Popup/PopupSelectHeroSkin.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
@@ -326,4 +334,161 @@ TEST_F(HeroPage, ScreenshotsOfTheGridAndTheDetailPopup) {
     openHero(2);
     world.advance(0.5);
     Keldo::Testing::expectScreenshot(world, "lobby_hero_detail");
+}
+
+namespace {
+
+// The hero list's selected hero: the formation's first until the player opens another.
+class SelectedHero : public HeroPage {
+protected:
+    void SetUp() override {
+        HeroPage::SetUp();
+        if (HasFatalFailure()) return;
+        tap("tabHeroList");
+        world.advance(0.3);
+        panel = UiLobbySelectedHero::instance();
+        ASSERT_NE(panel, nullptr);
+    }
+    void select(int heroId) {
+        tap("HeroRow" + std::to_string(heroId));
+        world.advance(0.6);
+        tapInPopup("close");
+        world.advance(0.6);
+    }
+    bool shown(const std::string& id) { return widget(id) && widget(id)->activeInHierarchy(); }
+    bool live(const std::string& id) {
+        auto* b = widget(id)->getComponent<Button>();
+        return b && b->interactable() && widget(id)->activeInHierarchy();
+    }
+    UiLobbySelectedHero* panel = nullptr;
+};
+
+} // namespace
+
+TEST_F(SelectedHero, ShowsTheFormationsFirstHeroThenTheHeroLastOpened) {
+    const HeroAsset* first = nullptr;
+    for (HeroAsset* h : HeroRoster::heroFormation().listSlottedAsset())
+        if (h && !first) first = h;
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(panel->heroAsset(), nullptr);
+    EXPECT_EQ(panel->heroAsset()->id, first->id);
+    select(6);
+    EXPECT_EQ(panel->heroAsset()->id, 6);
+    EXPECT_EQ(textOf("selectedName"), HeroRoster::getHeroAsset(6)->displayName);
+    EXPECT_TRUE(shown("selectedOwned"));
+    EXPECT_FALSE(shown("buttonSelectedUnlock"));
+    select(3); // never owned
+    EXPECT_FALSE(shown("selectedOwned"));
+    ASSERT_TRUE(shown("buttonSelectedUnlock"));
+    tap("buttonSelectedUnlock");
+    EXPECT_EQ(lastToast(), UiLobbySelectedHero::kUnlockToast);
+}
+
+// The stat box previews the levels ahead of the hero's own, never below it and never past 25.
+TEST_F(SelectedHero, TheStatBoxPreviewsLevelsFromTheHerosOwnUpTo25) {
+    select(6); // level 3
+    const HeroAsset& hero = *HeroRoster::getHeroAsset(6);
+    auto attackAt = [&](int level) { return std::to_string(int(heroStatValueAt(hero, StatType::Atk, level))); };
+    EXPECT_EQ(textOf("textStatLevel"), "Lv.3");
+    EXPECT_EQ(textOf("textStatAttack"), attackAt(3));
+    EXPECT_FALSE(shown("heroSimulatePrev")) << "nothing below the hero's own level";
+    tap("heroSimulateNext");
+    EXPECT_EQ(textOf("textStatLevel"), "Lv.4");
+    EXPECT_EQ(textOf("textStatAttack"), attackAt(4));
+    EXPECT_NE(attackAt(4), attackAt(3));
+    EXPECT_TRUE(shown("heroSimulatePrev"));
+    tap("heroSimulatePrev");
+    EXPECT_EQ(textOf("textStatLevel"), "Lv.3");
+    EXPECT_FALSE(shown("heroSimulatePrev"));
+    for (int i = 0; i < 30 && shown("heroSimulateNext"); ++i) tap("heroSimulateNext");
+    EXPECT_EQ(textOf("textStatLevel"), "Lv.25");
+    EXPECT_FALSE(shown("heroSimulateNext")) << "the next button hides at the last level";
+    EXPECT_EQ(HeroRoster::heroLevelStore().getLevel(6, 0), 3) << "a preview changes nothing";
+    tap("heroResetLevel");
+    EXPECT_EQ(textOf("textStatLevel"), "Lv.3");
+}
+
+// The panel's level-up pays as the detail does: each price one short a toast and nothing spent,
+// a double tap pays once, and the level stays through a restart.
+TEST_F(SelectedHero, TheLevelUpPaysOnceRefusesShortPricesAndSurvivesARestart) {
+    select(2); // level 2: 8 cards and 1,000 coins
+    struct Short {
+        int cards;
+        int64_t coins;
+        std::string toast;
+    };
+    for (const Short& c : {Short{8, 999, "Not enough"}, Short{7, 1000, ""}}) {
+        HeroRoster::reservedCards().setReservedCards(2, c.cards);
+        ResourceCoin::setValue(c.coins);
+        OnHeroDataChanged::trigger(HeroRoster::getHeroAsset(2));
+        world.step();
+        if (!c.toast.empty()) {
+            ASSERT_TRUE(live("buttonSelectedUpgrade"));
+            tap("buttonSelectedUpgrade");
+            EXPECT_NE(lastToast().find(c.toast), std::string::npos) << lastToast();
+        } else {
+            EXPECT_FALSE(live("buttonSelectedUpgrade")) << "one card short: the button waits";
+            tap("buttonSelectedUpgrade");
+        }
+        EXPECT_EQ(level(2), 2);
+        EXPECT_EQ(cards(2), c.cards);
+        EXPECT_EQ(ResourceCoin::value(), c.coins);
+    }
+    HeroRoster::reservedCards().setReservedCards(2, 8);
+    ResourceCoin::setValue(1000);
+    OnHeroDataChanged::trigger(HeroRoster::getHeroAsset(2));
+    world.step();
+    GameObject* button = widget("buttonSelectedUpgrade");
+    world.tap(Keldo::Testing::centreOf(button));
+    world.step();
+    world.tap(Keldo::Testing::centreOf(button));
+    world.steps(2);
+    EXPECT_EQ(level(2), 3) << "paid once";
+    EXPECT_EQ(cards(2), 0);
+    EXPECT_EQ(ResourceCoin::value(), 0);
+    EXPECT_EQ(textOf("textStatLevel"), "Lv.3");
+    EXPECT_EQ(textOf(widget("HeroRow2"), "textLevel"), "Lv.3") << "the row shows the new level at once";
+
+    PreferenceStore::save();
+    SceneManager::loadSceneNow(kStartSceneName);
+    world.advance(6.6);
+    ASSERT_NE(LobbyMainPanel::instance(), nullptr);
+    EXPECT_EQ(level(2), 3);
+    EXPECT_EQ(ResourceCoin::value(), 0);
+}
+
+// The acquired-hero cell shows the level and the cards towards the next one, full once they
+// pay for it.
+TEST_F(HeroPage, TheAcquiredHeroCellShowsItsProgressTowardsTheNextLevel) {
+    GameObject* made = Templates::instantiate(ILvLobbyAcquiredHero::kTemplate, widget("heroPage")->transform());
+    ASSERT_NE(made, nullptr);
+    auto* cell = made->getComponent<ILvLobbyAcquiredHero>();
+    ASSERT_NE(cell, nullptr);
+    struct Case {
+        int cards;
+        std::string text;
+        bool full;
+    };
+    cell->setData(HeroRoster::getHeroAsset(2)); // level 2: 8 cards
+    for (const Case& c : {Case{3, "3/8", false}, Case{8, "8/8", true}, Case{11, "11/8", true}, Case{0, "0/8", false}}) {
+        HeroRoster::reservedCards().setReservedCards(2, c.cards);
+        OnHeroDataChanged::trigger(HeroRoster::getHeroAsset(2));
+        world.step();
+        EXPECT_EQ(textOf(made, "textLevel1"), "2");
+        EXPECT_EQ(textOf(made, "textCardProgress"), c.text);
+        EXPECT_EQ(made->findDescendant("fullfilledProgressBar")->activeSelf(), c.full) << c.cards;
+        EXPECT_EQ(made->findDescendant("cardProgressBar")->activeSelf(), !c.full) << c.cards;
+        EXPECT_EQ(made->findDescendant("upgradableMark")->activeSelf(), c.full) << c.cards;
+        if (!c.full) {
+            EXPECT_FLOAT_EQ(made->findDescendant("cardProgressBar")->getComponent<Image>()->fillAmount(), float(c.cards) / 8.f);
+        }
+    }
+    destroy(made);
+}
+
+TEST_F(SelectedHero, ScreenshotOfTheHeroListWithItsSelectedHero) {
+    select(6);
+    Keldo::Testing::expectScreenshot(world, "lobby_hero_list");
+    const auto faults = Keldo::Testing::textLayoutFaults(widget("subPageHero"));
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
