@@ -164,6 +164,17 @@ void ILvLobbyHero::remapReferences(const CloneMap& map) {
     buttonPrice = map.map(buttonPrice);
 }
 
+void ILvReplacingFormationHero::setData(const HeroAsset* hero) {
+    ILvLobbyHeroBase::setData(hero);
+    if (frame) {
+        frame->setSprite(hero ? hero->preview : std::string());
+        frame->setColor(hero ? Color::white() : Color{1, 1, 1, 0});
+    }
+    // A slot holding a hero not owned yet shows no level.
+    if (!hero || !isOwned) setText(textLevel, "");
+    if (!hero) show(markerAlarm, false);
+}
+
 void ILvReplacingFormationHero::onClick() {
     if (PopupReplacingFormationHero* popup = PopupReplacingFormationHero::instance()) popup->onCellChosen(this);
 }

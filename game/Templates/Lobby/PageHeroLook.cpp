@@ -132,7 +132,7 @@ UiNode selectedHeroSpec() {
     };
     return Ui::image(
         {.id = "selectedHero", .rect = UiRect::top(kSelectedHeight, 10), .color = PopupLook::kCell, .raycastTarget = false,
-         .children = {Ui::image({.id = "selectedHeroGrade", .rect = UiRect::at({0, 1}, {16, -16}, {200, 200}), .raycastTarget = false,
+         .children = {Ui::image({.id = "selectedHeroGrade", .rect = UiRect::at({0, 1}, {16, -14}, {190, 190}), .raycastTarget = false,
                                  .children = {Ui::image({.id = "selectedHeroPicture", .rect = UiRect::fill(10), .raycastTarget = false})}}),
                       label("selectedName", "", UiRect::at({0, 1}, {232, -16}, {360, 50}), "bodyLeft", 34),
                       LobbyLook::reservedCardSlider("selectedCards", UiRect::at({0, 1}, {232, -80}, {330, 40}), 22),
@@ -188,7 +188,7 @@ void bindSelectedHero(UiBindings& ui) {
 }
 
 UiNode tabButton(const std::string& id, const std::string& text, float x) {
-    return Ui::button({.id = id, .rect = UiRect::at({0.5f, 1}, {x, -200}, {420, 84}), .label = text, .skin = "secondary",
+    return Ui::button({.id = id, .rect = UiRect::at({0.5f, 1}, {x, -320}, {420, 84}), .label = text, .skin = "secondary",
                        .children = {Ui::image({.id = id + "On", .rect = UiRect::bottom(8), .color = PopupLook::kGold, .raycastTarget = false}),
                                     Ui::panel({.id = id + "Off", .rect = UiRect::bottom(8)})}});
 }
@@ -198,22 +198,23 @@ UiNode smallButton(const std::string& id, const std::string& text, UiRect rect) 
 }
 } // namespace
 
+// Below the page's title, which counts the heroes owned.
 UiNode heroPageContent() {
     std::vector<UiNode> filters;
     for (std::size_t i = 0; i < kFilters.size(); ++i)
         filters.push_back(smallButton(kFilters[i].id, kFilters[i].text,
-                                      UiRect::at({0.5f, 1}, {-459.f + 153.f * float(i), -300}, {146, 70})));
+                                      UiRect::at({0.5f, 1}, {-459.f + 153.f * float(i), -420}, {146, 70})));
     std::vector<UiNode> body{tabButton("tabHeroCards", "Cards", -220), tabButton("tabHeroList", "Heroes", 220)};
     for (auto& f : filters) body.push_back(std::move(f));
-    body.push_back(Ui::button({.id = "sortGrade", .rect = UiRect::at({0.5f, 1}, {-220, -385}, {420, 70}), .label = "By grade", .skin = "secondary",
+    body.push_back(Ui::button({.id = "sortGrade", .rect = UiRect::at({0.5f, 1}, {-220, -505}, {420, 70}), .label = "By grade", .skin = "secondary",
                                .fontSize = 28.f,
                                .children = {label("sortGradeUp", "low first", UiRect::at({1, 0.5f}, {-16, 0}, {150, 60}), "caption", 24),
                                             label("sortGradeDown", "high first", UiRect::at({1, 0.5f}, {-16, 0}, {150, 60}), "caption", 24)}}));
-    body.push_back(Ui::button({.id = "sortLevel", .rect = UiRect::at({0.5f, 1}, {220, -385}, {420, 70}), .label = "By level", .skin = "secondary",
+    body.push_back(Ui::button({.id = "sortLevel", .rect = UiRect::at({0.5f, 1}, {220, -505}, {420, 70}), .label = "By level", .skin = "secondary",
                                .fontSize = 28.f,
                                .children = {label("sortLevelUp", "low first", UiRect::at({1, 0.5f}, {-16, 0}, {150, 60}), "caption", 24),
                                             label("sortLevelDown", "high first", UiRect::at({1, 0.5f}, {-16, 0}, {150, 60}), "caption", 24)}}));
-    body.push_back(Ui::vbox({.id = "heroGrid", .rect = {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -440}, {kGridWidth, 1240}}, .spacing = 8,
+    body.push_back(Ui::vbox({.id = "heroGrid", .rect = {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -560}, {kGridWidth, 1130}}, .spacing = 8,
                              .align = TextAnchor::UpperCenter,
                              .children = {label("textOwnedHeroes", "Owned", UiRect::center({kGridWidth, 44}), "heading", 30),
                                           Ui::grid({.id = "gridOwnedHeroes", .rect = UiRect::center({kGridWidth, 10}), .cellSize = kCardSize,
@@ -221,7 +222,7 @@ UiNode heroPageContent() {
                                           label("textNotOwnedHeroes", "Not owned yet", UiRect::center({kGridWidth, 44}), "heading", 30),
                                           Ui::grid({.id = "gridNotOwnedHeroes", .rect = UiRect::center({kGridWidth, 10}), .cellSize = kCardSize,
                                                     .spacing = {6, 8}, .columns = kColumns, .fit = UiFit::Height})}}));
-    body.push_back(Ui::image({.id = "subPageHero", .rect = {{0, 0}, {1, 1}, {0.5f, 1}, {0, -260}, {0, -260}}, .color = Color::rgba8(36, 52, 70),
+    body.push_back(Ui::image({.id = "subPageHero", .rect = {{0, 0}, {1, 1}, {0.5f, 1}, {0, -410}, {0, -410}}, .color = Color::rgba8(36, 52, 70),
                               .children = {selectedHeroSpec(),
                                            Ui::grid({.id = "heroList", .rect = {{0, 0}, {1, 1}, {0.5f, 1}, {0, -kSelectedHeight - 20},
                                                                                 {-20, -kSelectedHeight - 30}},

@@ -10,6 +10,11 @@
 #include "Popup/HeroPanels.h"
 #include "Popup/LobbyHeroCells.h"
 #include "Popup/LobbySelectedHero.h"
+#include "Popup/PopupReplacingFormationHero.h"
+#include "AssetData/PersistenceAsset.h"
+#include "Game/Lobby/LobbyResourceHolder.h"
+#include "ZorvFoundation/Utility/EventBus.h"
+#include <algorithm>
 #include "Game/Lobby/LobbyMainPanel.h"
 #include "Templates/GameScenes.h"
 #include "engine/scene/Scene.h"
@@ -491,4 +496,117 @@ TEST_F(SelectedHero, ScreenshotOfTheHeroListWithItsSelectedHero) {
     Keldo::Testing::expectScreenshot(world, "lobby_hero_list");
     const auto faults = Keldo::Testing::textLayoutFaults(widget("subPageHero"));
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
+namespace {
+
+struct ReplacedCounter : IEventListener<OnHeroReplacedEvent> {
+    std::vector<int> slots;
+    void OnEvent(OnHeroReplacedEvent e) override { slots.push_back(e.indexInFormation); }
+};
+
+// A hero taking a place in the formation: the formation's six slots, one chosen.
+class ReplacingFormation : public HeroPage {
+protected:
+    std::vector<int> formationIds() {
+        std::vector<int> ids;
+        for (HeroAsset* h : HeroRoster::heroFormation().listSlottedAsset()) ids.push_back(h ? h->id : 0);
+        return ids;
+    }
+    // An owned hero outside the formation.
+    int outsider() {
+        const std::vector<int> in = formationIds();
+        for (int id = 1; id <= 20; ++id)
+            if (level(id) > 0 && std::find(in.begin(), in.end(), id) == in.end()) return id;
+        return 0;
+    }
+    PopupReplacingFormationHero* open(int heroId) {
+        showPopupReplacingFormationHero(*CanvasGlobal::instance(), HeroRoster::getHeroAsset(heroId));
+        world.advance(0.6);
+        return PopupReplacingFormationHero::instance();
+    }
+    GameObject* part(const std::string& id) {
+        PopupReplacingFormationHero* popup = PopupReplacingFormationHero::instance();
+        GameObject* g = popup ? popup->gameObject()->findDescendant(id) : nullptr;
+        EXPECT_NE(g, nullptr) << id;
+        return g;
+    }
+    void tapPart(const std::string& id) {
+        if (GameObject* g = part(id)) {
+            world.tap(Keldo::Testing::centreOf(g));
+            world.steps(2);
+        }
+    }
+    bool open() {
+        PopupReplacingFormationHero* popup = PopupReplacingFormationHero::instance();
+        return popup && popup->gameObject()->activeInHierarchy() && !popup->isClosing();
+    }
+};
+
+} // namespace
+
+TEST_F(ReplacingFormation, ShowsTheFormationAndTheChosenSlotTakesTheNewHeroOnceAndForGood) {
+    ASSERT_NE(LobbyResourceHolder::instance(), nullptr) << "the lobby carries its shared data";
+    EXPECT_EQ(LobbyResourceHolder::instance()->listEventAttendanceAsset.size(),
+              PersistenceAsset::instance().listEventAttendanceAsset.size());
+    const std::vector<int> before = formationIds();
+    ASSERT_GE(before.size(), 3u);
+    const int newcomer = outsider();
+    ASSERT_GT(newcomer, 0);
+    ASSERT_NE(open(newcomer), nullptr);
+    EXPECT_EQ(textOf(PopupReplacingFormationHero::instance()->gameObject(), "textInputHero"),
+              HeroRoster::getHeroAsset(newcomer)->displayName + " joins the team");
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const std::string id = "formationHero" + std::to_string(i);
+        EXPECT_TRUE(part(id)->activeSelf());
+        EXPECT_EQ(textOf(part(id), id + "Name"), before[i] ? HeroRoster::getHeroAsset(before[i])->displayName : "Empty");
+        if (before[i]) {
+            const int l = level(before[i]);
+            EXPECT_EQ(textOf(part(id), id + "Level"), l > 0 ? "Lv." + std::to_string(l) : "") << "no level for a hero not owned";
+        }
+    }
+
+    ReplacedCounter replaced;
+    EventBus::AddListener<OnHeroReplacedEvent>(&replaced);
+    // A second tap two frames later, on another slot, changes nothing more.
+    tapPart("formationHero1");
+    tapPart("formationHero2");
+    world.advance(0.6);
+    EXPECT_FALSE(open());
+    std::vector<int> expected = before;
+    expected[1] = newcomer;
+    EXPECT_EQ(formationIds(), expected);
+    EventBus::RemoveListener<OnHeroReplacedEvent>(&replaced);
+    EXPECT_EQ(replaced.slots, std::vector<int>{1});
+
+    // A hero already in the formation swaps places with the chosen slot's.
+    ASSERT_NE(open(newcomer), nullptr);
+    tapPart("formationHero0");
+    world.advance(0.6);
+    std::swap(expected[0], expected[1]);
+    EXPECT_EQ(formationIds(), expected);
+
+    PreferenceStore::save();
+    SceneManager::loadSceneNow(kStartSceneName);
+    world.advance(6.6);
+    ASSERT_NE(LobbyMainPanel::instance(), nullptr);
+    EXPECT_EQ(formationIds(), expected) << "the formation stays through a restart";
+}
+
+TEST_F(ReplacingFormation, AHeroNotOwnedTakesNoPlace) {
+    const std::vector<int> before = formationIds();
+    ASSERT_NE(open(kMissing.front()), nullptr);
+    tapPart("formationHero0");
+    world.advance(0.2);
+    EXPECT_EQ(lastToast(), PopupReplacingFormationHero::kNotOwnedToast);
+    EXPECT_EQ(formationIds(), before);
+    EXPECT_TRUE(open());
+}
+
+TEST_F(ReplacingFormation, ScreenshotOfTheFormationChoice) {
+    ASSERT_NE(open(outsider()), nullptr);
+    world.advance(0.3);
+    const auto faults = Keldo::Testing::textLayoutFaults(PopupReplacingFormationHero::instance()->gameObject());
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    Keldo::Testing::expectScreenshot(world, "lobby_replacing_formation");
 }
