@@ -3,6 +3,7 @@
 #include "Helper/HeroRoster.h"
 #include "Helper/RatingHelper.h"
 #include "Helper/RelicRoster.h"
+#include "Helper/StorePurchases.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {
@@ -14,6 +15,7 @@ const bool registered = [] {
         Keldo::RatingHelper::init();
         Keldo::HeroRoster::unpublish();
         Keldo::RelicRoster::unpublish();
+        Keldo::StorePurchases::refreshAdFreeCache();
     });
     return true;
 }();
@@ -33,6 +35,20 @@ TEST(FreshStart, WhatOneWorldRatedIsForgottenByTheNext) {
     TestWorld world;
     EXPECT_FALSE(Keldo::RatingHelper::alreadyRated());
     EXPECT_TRUE(Keldo::RatingHelper::canRequestRating());
+}
+
+} // namespace
+
+namespace {
+
+TEST(FreshStart, AnAdFreePurchaseOfOneWorldIsNotTheNextWorlds) {
+    {
+        TestWorld world;
+        Keldo::StorePurchases::setPurchasedAdFree();
+        EXPECT_TRUE(Keldo::StorePurchases::isAdsFree());
+    }
+    TestWorld world;
+    EXPECT_FALSE(Keldo::StorePurchases::isAdsFree());
 }
 
 } // namespace
