@@ -27,6 +27,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "Game/Accessories/HeroSpinePreview.h"
+#include "ZorvFoundation/Utility/AssetLoader.h"
+#include "engine/time/Time.h"
+#include "engine/ui/SkeletonGraphic.h"
 
 namespace Keldo {
 
@@ -52,6 +56,28 @@ void showSkill(const HeroAsset& hero, const Ref<Text>& name, const Ref<Text>& co
     setText(cooldown, text);
 }
 } // namespace
+
+GameObject* showHeroFigure(Transform* holder, int heroId, Ref<GameObject>& current, const char* name) {
+    if (GameObject* old = current.get()) destroy(old);
+    current = {};
+    if (!holder) return nullptr;
+    auto* figure = holder->gameObject()->getComponent<SkeletonGraphic>();
+    if (figure) figure->setSkeleton(nullptr);
+    HeroSpinePreview* source = AssetLoader::getHeroSpinePreview(heroId, true);
+    if (!source) return nullptr;
+    GameObject* copy = GameObject::instantiate(*source->gameObject(), holder);
+    copy->setName(name);
+    current = Ref<GameObject>(copy);
+    // The popup writes the hero's name itself.
+    if (GameObject* label = copy->findChild("Name")) label->setActive(false);
+    auto* preview = copy->getComponent<HeroSpinePreview>();
+    if (!preview) return copy;
+    if (SkeletonAnimation* skeleton = preview->animationState())
+        skeleton->timeSource = [](float) { return Time::unscaledDeltaTime(); };
+    preview->showAnimIdle();
+    if (figure) figure->setSkeleton(preview->animationState());
+    return copy;
+}
 
 bool upgradeHeroLevel(const HeroAsset& hero) {
     const int level = heroLevel(hero);

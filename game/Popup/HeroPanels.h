@@ -205,6 +205,12 @@ protected:
     PanelAttributeDetails(const PanelAttributeDetails&) = default;
 };
 
+// The hero's figure playing idle on a popup: made afresh under `holder` (the one in `current`
+// goes), drawn by the holder's SkeletonGraphic, playing while the game behind stands still.
+// Null for a hero without a figure.
+Engine::GameObject* showHeroFigure(Engine::Transform* holder, int heroId, Engine::Ref<Engine::GameObject>& current,
+                                   const char* name);
+
 // The hero's level upgrade, shared by the detail popup and its talent tab: the cap, the cards and
 // the coins are checked in that order, each short one a toast and nothing spent. True when paid.
 bool upgradeHeroLevel(const HeroAsset& hero);

@@ -14,13 +14,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "Game/Accessories/HeroSpinePreview.h"
 #include "Popup/HeroPanels.h"
 #include "Popup/PopupEvolution.h"
 #include "Popup/PopupLook.h"
 #include "ZorvFoundation/Ui/ItemNode.h"
-#include "ZorvFoundation/Utility/AssetLoader.h"
-#include "engine/time/Time.h"
 #include "engine/ui/SkeletonGraphic.h"
 
 namespace Keldo {
@@ -95,27 +92,10 @@ void PopupHeroInfoInGame::setData(RHero* hero_) {
 
 // One figure, made again for each hero: the popup is kept between openings.
 void PopupHeroInfoInGame::showPreview(int heroId) {
-    Transform* holder = previewHolder.get();
-    if (!holder) return;
-    holder->gameObject()->setActive(true);
-    if (GameObject* old = preview_.get()) destroy(old);
-    preview_ = {};
-    auto* figure = holder->gameObject()->getComponent<SkeletonGraphic>();
-    if (figure) figure->setSkeleton(nullptr);
-    HeroSpinePreview* source = AssetLoader::getHeroSpinePreview(heroId, true);
-    if (!source) return;
-    GameObject* copy = GameObject::instantiate(*source->gameObject(), holder);
-    copy->setName(kPreviewName);
-    preview_ = Ref<GameObject>(copy);
-    // The name is written over the figure by the popup already.
-    if (GameObject* name = copy->findChild("Name")) name->setActive(false);
-    auto* preview = copy->getComponent<HeroSpinePreview>();
-    if (!preview) return;
-    if (SkeletonAnimation* skeleton = preview->animationState())
-        // The run stands still behind the popup; its figure does not.
-        skeleton->timeSource = [](float) { return Time::unscaledDeltaTime(); };
-    preview->showAnimIdle();
-    if (figure) figure->setSkeleton(preview->animationState());
+    if (Transform* holder = previewHolder.get()) {
+        holder->gameObject()->setActive(true);
+        showHeroFigure(holder, heroId, preview_, kPreviewName);
+    }
 }
 
 void PopupHeroInfoInGame::showTab() {

@@ -21,6 +21,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "tests/game/Popup/TextLayoutCheck.h"
 #include "Popup/PopupHeroInfo.h"
 #include "Popup/PopupSelectHeroSkin.h"
@@ -182,6 +183,11 @@ TEST_F(HeroPage, TheDetailPopupUpgradesWithCoinsAndCardsAndRefreshesTheCardsAtOn
     EXPECT_EQ(textOf(popup->gameObject(), "textAtk"), std::to_string(popup->attack));
     EXPECT_EQ(textOf(widget("HeroCard1"), "textLevel"), "2") << "the card behind the popup shows the new level at once";
     EXPECT_EQ(popup->previewHolder->childCount(), 1);
+    ASSERT_NE(popup->preview(), nullptr) << "the hero's figure, drawn on the popup";
+    auto* figure = popup->previewHolder->gameObject()->getComponent<SkeletonGraphic>();
+    ASSERT_TRUE(figure && figure->skeleton());
+    EXPECT_TRUE(figure->skeleton()->drawnOnCanvas);
+    EXPECT_EQ(figure->skeleton()->gameObject()->parent()->parent(), popup->preview()) << "the new figure's own skeleton";
 
     // Equipment raises the attack too.
     EquipmentForge::setLevel(1, StatType::Atk, 3);
