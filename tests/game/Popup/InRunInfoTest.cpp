@@ -12,6 +12,7 @@
 #include "Helper/TileTexts.h"
 #include "Popup/ILvUpgradeSkill.h"
 #include "Popup/PopupHeroInfoInGame.h"
+#include "Popup/PopupEvolution.h"
 #include "Popup/HeroPanels.h"
 #include "Popup/ILvHeroPreview.h"
 #include "ZorvFoundation/Ui/ItemNode.h"
@@ -236,10 +237,12 @@ TEST_F(InRunInfo, ATappedPartyHeroShowsItsFigureTalentsAndAttributeRows) {
     ASSERT_TRUE(tap(ui, "close", 0.6));
 }
 
-// The in-run hero information as a player sees it, on both tabs: nothing covers anything.
+// The in-run hero information as a player sees it, on both tabs, for a three-star hero that may
+// evolve: nothing covers anything.
 TEST_F(InRunInfo, ScreenshotOfTheHeroInformation) {
-    const std::shared_ptr<RHero> partyHero = player->listHero.front();
-    showPopupHeroInfoInGame(*CanvasGlobal::instance(), partyHero.get());
+    auto threeStars = std::make_shared<RHero>();
+    threeStars->setData(player, hero(Grade::Epic), 3);
+    showPopupHeroInfoInGame(*CanvasGlobal::instance(), threeStars.get());
     Engine::GameObject* ui = waitFor<PopupHeroInfoInGame>();
     ASSERT_NE(ui, nullptr);
     world.advance(0.5, kDt);
@@ -250,7 +253,11 @@ TEST_F(InRunInfo, ScreenshotOfTheHeroInformation) {
         EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
         EXPECT_GT(colours(shoot(std::string("run_hero_info_") + (tab[3] == '0' ? "talents" : "attributes"))), 12u);
     }
-    ASSERT_TRUE(tap(ui, "close", 0.6));
+    // Evolve leads to the evolution of this hero and closes the information.
+    ASSERT_TRUE(tap(ui, "buttonBlue", 0.6));
+    EXPECT_EQ(shown<PopupHeroInfoInGame>(), nullptr);
+    ASSERT_NE(waitFor<PopupEvolution>(), nullptr);
+    EXPECT_EQ(shownPopup<PopupEvolution>()->hero, threeStars.get());
 }
 
 TEST_F(InRunInfo, TalentChoiceDrawsFromTheOpenersListAndAChoiceChargesNothing) {
