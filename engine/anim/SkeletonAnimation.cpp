@@ -20,8 +20,8 @@ void sortEvents(SkeletonAnimationData& a) {
 } // namespace
 
 SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
-    : RenderComponent(other), defaultMix(other.defaultMix), timeScale(other.timeScale), picture(other.picture), data_(other.data_),
-      mixes_(other.mixes_) {}
+    : RenderComponent(other), defaultMix(other.defaultMix), timeScale(other.timeScale), picture(other.picture),
+      drawnOnCanvas(other.drawnOnCanvas), data_(other.data_), mixes_(other.mixes_) {}
 
 void SkeletonAnimation::setSkeleton(const std::string& skeletonName) { setSkeletonData(SkeletonData::forName(skeletonName)); }
 
@@ -267,27 +267,28 @@ void SkeletonAnimation::update(float frameDt) {
 }
 
 void SkeletonAnimation::render(DrawList& out, const Camera* camera) {
-    if (!camera) return;
+    if (!camera || drawnOnCanvas) return;
+    const Vec3 s = transform()->lossyScale();
+    const float unit = camera->pixelsPerUnit() * std::abs(s.y) * 0.4f; // a figure two units tall
+    if (unit <= 0.f) return;
+    drawFigure(out, camera->worldToScreen(transform()->position()), unit * 4.8f, s.x < 0 ? -1.f : 1.f);
+}
+
+void SkeletonAnimation::drawFigure(DrawList& out, Vec2 feet, float side, float facing, float alpha) {
+    if (side <= 0.f) return;
     const TrackEntry* entry = current(0);
-    static const std::string none;
-    const std::string& label = entry ? entry->animationName : none;
-    const bool playing = entry != nullptr;
     float phase = 0.f;
     if (entry) {
         const float d = animation(entry->animationName).duration;
         if (d > 0.f) phase = entry->loop ? std::fmod(entry->trackTime, d) / d : std::min(entry->trackTime / d, 1.f);
     }
-    const Vec3 s = transform()->lossyScale();
-    const float unit = camera->pixelsPerUnit() * std::abs(s.y) * 0.4f; // a figure two units tall
-    if (unit <= 0.f) return;
-    const Vec2 feet = camera->worldToScreen(transform()->position());
-    const float facing = s.x < 0 ? -1.f : 1.f;
-    const FigurePose pose = playing ? FigurePose::of(label, phase) : FigurePose{};
+    const FigurePose pose = entry ? FigurePose::of(entry->animationName, phase) : FigurePose{};
     if (!picture.empty()) {
-        drawPicture(out, feet, unit * 4.8f, facing, pose);
+        drawPicture(out, feet, side, facing, pose, alpha);
         return;
     }
-    const Color ink = tinted(Color{0.95f, 0.95f, 0.95f, 1.f}).withAlpha(tinted(Color::white()).a * pose.alpha);
+    const float unit = side / 4.8f;
+    const Color ink = tinted(Color{0.95f, 0.95f, 0.95f, 1.f}).withAlpha(tinted(Color::white()).a * pose.alpha * alpha);
     const float legSwing = pose.stride * 0.6f, armAngle = -0.5f + pose.reach * 2.f;
     const float lean = -pose.tilt * Mathf::Deg2Rad;
     auto at = [&](float x, float y) {
@@ -304,7 +305,7 @@ void SkeletonAnimation::render(DrawList& out, const Camera* camera) {
     out.frameRect({head.x - 0.6f * unit, head.y - 0.6f * unit, 1.2f * unit, 1.2f * unit}, ink, 3);
 }
 
-void SkeletonAnimation::drawPicture(DrawList& out, Vec2 feet, float side, float facing, const FigurePose& pose) {
+void SkeletonAnimation::drawPicture(DrawList& out, Vec2 feet, float side, float facing, const FigurePose& pose, float alpha) {
     const SpritePicture* look = SpriteTable::find(picture);
     const bool facesLeft = look && look->facesLeft;
     // Turned about the feet, so a lunge leans and a death falls over backwards.
@@ -313,7 +314,7 @@ void SkeletonAnimation::drawPicture(DrawList& out, Vec2 feet, float side, float 
     const Vec2 up{-std::sin(angle) * height / 2.f, std::cos(angle) * height / 2.f};
     const Vec2 centre = feet + Vec2{facing * pose.forward * side, pose.lift * side} + up;
     Color tint = tinted(Color::white());
-    tint = Color{tint.r, tint.g * (1.f - 0.6f * pose.flash), tint.b * (1.f - 0.6f * pose.flash), tint.a * pose.alpha};
+    tint = Color{tint.r, tint.g * (1.f - 0.6f * pose.flash), tint.b * (1.f - 0.6f * pose.flash), tint.a * pose.alpha * alpha};
     DrawCommand& d = out.emplace(DrawCommand::Kind::Sprite, {centre.x - side / 2.f, centre.y - height / 2.f, side, height}, tint);
     d.text.assign(picture);
     d.rotation = angle * Mathf::Rad2Deg;

@@ -104,6 +104,12 @@ public:
     TrackEntryCallback onStart, onInterrupt, onEnd, onComplete;
     TrackEventCallback onEvent;
 
+    // Drawn by a canvas graphic in its place (SkeletonGraphic): the camera's pass skips it.
+    bool drawnOnCanvas = false;
+    // The figure in its current pose, feet at `feet`, `side` pixels tall, facing right (+1) or
+    // left (-1), its alpha times `alpha`.
+    void drawFigure(DrawList& out, Vec2 feet, float side, float facing, float alpha = 1.f);
+
     void update(float dt) override;
     void render(DrawList& out, const Camera* camera) override;
 
@@ -122,7 +128,7 @@ private:
     enum class Kind { Start, Interrupt, End, Complete, Event };
 
     const SkeletonAnimationData& animation(const std::string& name) const;
-    void drawPicture(DrawList& out, Vec2 feet, float side, float facing, const FigurePose& pose);
+    void drawPicture(DrawList& out, Vec2 feet, float side, float facing, const FigurePose& pose, float alpha);
     Track& track(int index);
     std::unique_ptr<TrackEntry> makeEntry(int trackIndex, const std::string& name, bool loop, float delay,
                                           const TrackEntry* previous);

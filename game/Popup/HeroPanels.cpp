@@ -1,6 +1,7 @@
 #include "Popup/HeroPanels.h"
 
 #include <cstdio>
+#include <regex>
 #include <string>
 
 #include "AssetData/HeroAsset.h"
@@ -13,15 +14,23 @@
 #include "Helper/ResourceCoin.h"
 #include "Helper/TalentTree.h"
 #include "Helper/TextFormat.h"
+#include "Game/Core/Heroes/HeroBattleStat.h"
+#include "Game/Core/RHero.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Ui/ItemNode.h"
 #include "ZorvFoundation/Ui/ItemNode3.h"
 #include "ZorvFoundation/Ui/Popup.h"
 #include "ZorvFoundation/Utility/EventBus.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "Game/Accessories/HeroSpinePreview.h"
+#include "ZorvFoundation/Utility/AssetLoader.h"
+#include "engine/time/Time.h"
+#include "engine/ui/SkeletonGraphic.h"
 
 namespace Keldo {
 
@@ -36,7 +45,39 @@ void toast(const std::string& message) {
 }
 int heroLevel(const HeroAsset& hero) { return HeroRoster::heroLevelStore().getLevel(hero.id, 0); }
 HeroAsset* mutableHero(const HeroAsset* hero) { return hero ? HeroRoster::getHeroAsset(hero->id) : nullptr; }
+// The skill box the lobby's and the run's talent tabs share.
+void showSkill(const HeroAsset& hero, const Ref<Text>& name, const Ref<Text>& cooldown, const Ref<Text>& description) {
+    if (!hero.listSkill.empty()) {
+        setText(name, hero.listSkill.front().skillNameDisplay);
+        setText(description, hero.listSkill.front().valueFormation.getFormattedContent());
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, "Cooldown %.1f s", double(hero.skillCD));
+    setText(cooldown, text);
+}
 } // namespace
+
+GameObject* showHeroFigure(Transform* holder, int heroId, Ref<GameObject>& current, const char* name) {
+    if (GameObject* old = current.get()) destroy(old);
+    current = {};
+    if (!holder) return nullptr;
+    auto* figure = holder->gameObject()->getComponent<SkeletonGraphic>();
+    if (figure) figure->setSkeleton(nullptr);
+    HeroSpinePreview* source = AssetLoader::getHeroSpinePreview(heroId, true);
+    if (!source) return nullptr;
+    GameObject* copy = GameObject::instantiate(*source->gameObject(), holder);
+    copy->setName(name);
+    current = Ref<GameObject>(copy);
+    // The popup writes the hero's name itself.
+    if (GameObject* label = copy->findChild("Name")) label->setActive(false);
+    auto* preview = copy->getComponent<HeroSpinePreview>();
+    if (!preview) return copy;
+    if (SkeletonAnimation* skeleton = preview->animationState())
+        skeleton->timeSource = [](float) { return Time::unscaledDeltaTime(); };
+    preview->showAnimIdle();
+    if (figure) figure->setSkeleton(preview->animationState());
+    return copy;
+}
 
 bool upgradeHeroLevel(const HeroAsset& hero) {
     const int level = heroLevel(hero);
@@ -64,10 +105,12 @@ bool upgradeHeroLevel(const HeroAsset& hero) {
     return true;
 }
 
-float heroStatValue(const HeroAsset& hero, StatType stat) {
+float heroStatValue(const HeroAsset& hero, StatType stat) { return heroStatValueAt(hero, stat, heroLevel(hero)); }
+
+float heroStatValueAt(const HeroAsset& hero, StatType stat, int level) {
     const BuffValue* base = hero.mapBaseStat.find(stat);
     const BuffValue talent = TalentTree::buildTalentBuff().getBuffValue(BuffEntity::Hero, stat);
-    const BuffValue total = (base ? *base : BuffValue{}) + BuffValue{0.f, 0.1f * float(heroLevel(hero))} +
+    const BuffValue total = (base ? *base : BuffValue{}) + BuffValue{0.f, 0.1f * float(level)} +
                             EquipmentForge::getStatBuffValueByLevel(hero, stat) + talent;
     return total.finalValue();
 }
@@ -218,13 +261,7 @@ void PanelTalents::init(const HeroAsset* hero) {
     if (!hero) return;
     for (std::size_t i = 0; i < listItemTalent.size(); ++i)
         if (listItemTalent[i]) listItemTalent[i]->setData(hero, int(i));
-    if (!hero->listSkill.empty()) {
-        setText(textSkillName, hero->listSkill.front().skillNameDisplay);
-        setText(textSkillDescription, hero->listSkill.front().valueFormation.getFormattedContent());
-    }
-    char cooldown[48];
-    std::snprintf(cooldown, sizeof cooldown, "Cooldown %.1f s", double(hero->skillCD));
-    setText(textSkillCooldown, cooldown);
+    showSkill(*hero, textSkillName, textSkillCooldown, textSkillDescription);
     isHeroOwned = heroLevel(*hero) > 0;
     if (buttonUpgrade) buttonUpgrade->gameObject()->setActive(isHeroOwned);
     refreshPrice();
@@ -259,6 +296,91 @@ void PanelTalents::remapReferences(const CloneMap& map) {
     textSkillDescription = map.map(textSkillDescription);
     textPrice = map.map(textPrice);
     buttonUpgrade = map.map(buttonUpgrade);
+}
+
+// --- PanelTalentInGame ---
+
+void PanelTalentInGame::init(const HeroAsset* hero) {
+    heroAsset = hero;
+    if (!hero) return;
+    showSkill(*hero, textSkillName, textSkillCooldown, textSkillDescription);
+    for (std::size_t i = 0; i < listItemTalent.size(); ++i)
+        if (listItemTalent[i]) listItemTalent[i]->setData(hero, int(i));
+}
+
+void PanelTalentInGame::remapReferences(const CloneMap& map) {
+    Component::remapReferences(map);
+    panelRoot = map.map(panelRoot);
+    for (auto& r : listItemTalent) r = map.map(r);
+    textSkillName = map.map(textSkillName);
+    textSkillCooldown = map.map(textSkillCooldown);
+    textSkillDescription = map.map(textSkillDescription);
+}
+
+// --- ILvAttribute ---
+
+std::string ILvAttribute::displayName(const std::string& statName) {
+    static const std::regex wordStart("([a-z])([A-Z])");
+    static const std::regex shortWords[]{std::regex("\\bAtk\\b"), std::regex("\\bDef\\b"), std::regex("\\bHp\\b")};
+    static const char* const longWords[]{"Attack", "Defense", "HP"};
+    std::string text = std::regex_replace(statName, wordStart, "$1 $2");
+    for (std::size_t i = 0; i < std::size(shortWords); ++i) text = std::regex_replace(text, shortWords[i], longWords[i]);
+    return text;
+}
+
+void ILvAttribute::setData(const std::string& textAttribute, const std::string& textValue_) {
+    setText(textDescription, displayName(textAttribute));
+    setText(textValue, textValue_);
+}
+
+void ILvAttribute::remapReferences(const CloneMap& map) {
+    Component::remapReferences(map);
+    itemNodeFrame = map.map(itemNodeFrame);
+    textDescription = map.map(textDescription);
+    textValue = map.map(textValue);
+}
+
+// --- PanelAttributeDetails ---
+
+void PanelAttributeDetails::init(const RHero* hero) {
+    std::size_t shown = 0;
+    if (hero && hero->heroAsset) {
+        const HeroBattleStat* battleStat = hero->battleStat();
+        for (const auto& [stat, value] : hero->heroAsset->mapBaseStat.entries) {
+            if (shown == rows.size()) {
+                Transform* layout = layoutAttribute.get();
+                GameObject* made = layout && Templates::has(iLvAttribute) ? Templates::instantiate(iLvAttribute, layout) : nullptr;
+                ILvAttribute* row = made ? made->getComponent<ILvAttribute>() : nullptr;
+                if (!row) {
+                    Log::once("attribute-row", "PanelAttributeDetails: no attribute row template '" + iLvAttribute + "'");
+                    break;
+                }
+                rows.emplace_back(row);
+            }
+            ILvAttribute* row = rows[shown].get();
+            if (!row) break;
+            row->gameObject()->setActive(true);
+            row->setData(std::string(enumName(stat)),
+                         battleStat ? battleStat->getStringValueBuffStat(stat) : TextFormat::formatNumber(value.finalValue()));
+            if (row->itemNodeFrame) row->itemNodeFrame->setPositive(shown % 2 == 0);
+            ++shown;
+        }
+    }
+    for (std::size_t i = shown; i < rows.size(); ++i)
+        if (rows[i]) rows[i]->gameObject()->setActive(false);
+}
+
+int PanelAttributeDetails::shownRows() const {
+    int n = 0;
+    for (const auto& r : rows) n += r && r->gameObject()->activeSelf();
+    return n;
+}
+
+void PanelAttributeDetails::remapReferences(const CloneMap& map) {
+    Component::remapReferences(map);
+    panelRoot = map.map(panelRoot);
+    layoutAttribute = map.map(layoutAttribute);
+    for (auto& r : rows) r = map.map(r);
 }
 
 // --- PanelEquipment ---

@@ -14,6 +14,7 @@ class Button;
 class GameObject;
 class Image;
 class Text;
+class Transform;
 } // namespace Keldo::Engine
 
 namespace Keldo {
@@ -22,6 +23,7 @@ struct HeroAsset;
 struct HeroTalentAsset;
 class ItemNode;
 class ItemNode3;
+class RHero;
 
 // A talent of a hero with the level that unlocks it, for a hero at a given level.
 class ILvHeroTalent : public Engine::Component {
@@ -145,10 +147,76 @@ protected:
     PanelEquipment(const PanelEquipment&) = default;
 };
 
+// The in-run hero information's talent tab: the hero's skill and its talents, nothing to buy.
+class PanelTalentInGame : public Engine::Component {
+public:
+    KELDO_CLONEABLE(PanelTalentInGame)
+    PanelTalentInGame() = default;
+
+    Engine::Ref<Engine::GameObject> panelRoot;
+    std::vector<Engine::Ref<IlvHeroTalent>> listItemTalent;
+    Engine::Ref<Engine::Text> textSkillName, textSkillCooldown, textSkillDescription;
+    const HeroAsset* heroAsset = nullptr;
+
+    void init(const HeroAsset* hero);
+    void remapReferences(const Engine::CloneMap& map) override;
+
+protected:
+    PanelTalentInGame(const PanelTalentInGame&) = default;
+};
+
+// One stat of a run hero: its name and the value it fights with.
+class ILvAttribute : public Engine::Component {
+public:
+    KELDO_CLONEABLE(ILvAttribute)
+    ILvAttribute() = default;
+
+    Engine::Ref<ItemNode> itemNodeFrame;
+    Engine::Ref<Engine::Text> textDescription, textValue;
+
+    void setData(const std::string& textAttribute, const std::string& textValue_);
+    // "AtkSpeed" as a player reads it: "Attack Speed".
+    static std::string displayName(const std::string& statName);
+    void remapReferences(const Engine::CloneMap& map) override;
+
+protected:
+    ILvAttribute(const ILvAttribute&) = default;
+};
+
+// The in-run hero information's attribute tab: a row per base stat of the hero, in the data's
+// order, on alternating backgrounds.
+class PanelAttributeDetails : public Engine::Component {
+public:
+    KELDO_CLONEABLE(PanelAttributeDetails)
+    PanelAttributeDetails() = default;
+    static constexpr const char* kRowTemplate = "Popup/ILvAttribute";
+
+    Engine::Ref<Engine::GameObject> panelRoot;
+    Engine::Ref<Engine::Transform> layoutAttribute;
+    std::string iLvAttribute = kRowTemplate;
+    // The rows made so far: a popup opened again reuses them.
+    std::vector<Engine::Ref<ILvAttribute>> rows;
+
+    void init(const RHero* hero);
+    int shownRows() const;
+    void remapReferences(const Engine::CloneMap& map) override;
+
+protected:
+    PanelAttributeDetails(const PanelAttributeDetails&) = default;
+};
+
+// The hero's figure playing idle on a popup: made afresh under `holder` (the one in `current`
+// goes), drawn by the holder's SkeletonGraphic, playing while the game behind stands still.
+// Null for a hero without a figure.
+Engine::GameObject* showHeroFigure(Engine::Transform* holder, int heroId, Engine::Ref<Engine::GameObject>& current,
+                                   const char* name);
+
 // The hero's level upgrade, shared by the detail popup and its talent tab: the cap, the cards and
 // the coins are checked in that order, each short one a toast and nothing spent. True when paid.
 bool upgradeHeroLevel(const HeroAsset& hero);
 // The hero's stat total as the detail popup shows it: base + level + equipment + talents.
 float heroStatValue(const HeroAsset& hero, StatType stat);
+// The same at another level of the hero.
+float heroStatValueAt(const HeroAsset& hero, StatType stat, int level);
 
 } // namespace Keldo

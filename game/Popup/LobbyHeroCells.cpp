@@ -9,6 +9,7 @@
 #include "Helper/EquipmentForge.h"
 #include "Helper/HeroRoster.h"
 #include "Helper/ResourceCoin.h"
+#include "Popup/LobbySelectedHero.h"
 #include "Popup/PopupHeroInfo.h"
 #include "Helper/TextFormat.h"
 #include "Popup/PopupReplacingFormationHero.h"
@@ -125,6 +126,7 @@ void ILvLobbyHeroBase::remapReferences(const CloneMap& map) {
 void ILvLobbyHero::setData(const HeroAsset* hero) {
     ILvLobbyHeroBase::setData(hero);
     if (hero) setText(textName, hero->displayName);
+    if (hero && iconHero) iconHero->setSprite(hero->preview);
 }
 
 void ILvLobbyHero::updateUi() {
@@ -133,7 +135,11 @@ void ILvLobbyHero::updateUi() {
     show(markerLocked, !isOwned);
     for (auto& image : listTintLockingGraphic)
         if (image) image->setTint(isOwned ? Color::white() : lockedTint());
-    if (sliderLevel) sliderLevel->gameObject()->setActive(isOwned);
+    if (sliderLevel) {
+        sliderLevel->gameObject()->setActive(isOwned);
+        // The count goes with its bar: a hero not owned shows neither.
+        if (sliderLevel->textProgress) sliderLevel->textProgress->gameObject()->setActive(isOwned);
+    }
     show(buttonPrice, !isOwned);
     if (isOwned && sliderLevel) {
         const HeroCellState s = HeroCellState::of(*heroAsset_);
@@ -151,10 +157,22 @@ void ILvLobbyHero::onClick() {
 void ILvLobbyHero::remapReferences(const CloneMap& map) {
     ILvLobbyHeroBase::remapReferences(map);
     textName = map.map(textName);
+    iconHero = map.map(iconHero);
     sliderLevel = map.map(sliderLevel);
     markerLocked = map.map(markerLocked);
     for (auto& r : listTintLockingGraphic) r = map.map(r);
     buttonPrice = map.map(buttonPrice);
+}
+
+void ILvReplacingFormationHero::setData(const HeroAsset* hero) {
+    ILvLobbyHeroBase::setData(hero);
+    if (frame) {
+        frame->setSprite(hero ? hero->preview : std::string());
+        frame->setColor(hero ? Color::white() : Color{1, 1, 1, 0});
+    }
+    // A slot holding a hero not owned yet shows no level.
+    if (!hero || !isOwned) setText(textLevel, "");
+    if (!hero) show(markerAlarm, false);
 }
 
 void ILvReplacingFormationHero::onClick() {
@@ -376,6 +394,13 @@ void PageHeroSubHero::init() {
         listItem.emplace_back(row);
     }
     UiSystem::markLayoutDirty(RectTransform::of(layoutListHero.get()));
+    // Until the player opens a hero, the selected one is the formation's first.
+    if (UiLobbySelectedHero* selected = UiLobbySelectedHero::instance(); selected && !selected->heroAsset() && HeroRoster::isPublished())
+        for (HeroAsset* hero : HeroRoster::heroFormation().listSlottedAsset())
+            if (hero) {
+                selected->setData(hero);
+                break;
+            }
 }
 
 void PageHeroSubHero::remapReferences(const CloneMap& map) {

@@ -93,6 +93,7 @@ public:
     ILvLobbyHero() = default;
 
     Engine::Ref<Engine::Text> textName;
+    Engine::Ref<Engine::Image> iconHero; // the hero's picture
     Engine::Ref<SliderText> sliderLevel;
     Engine::Ref<Engine::GameObject> markerLocked;
     std::vector<Engine::Ref<Engine::Image>> listTintLockingGraphic;
@@ -107,11 +108,13 @@ protected:
     ILvLobbyHero(const ILvLobbyHero&) = default;
 };
 
-// A formation hero offered for replacement; the choice itself does nothing yet.
+// A slot of the formation offered to a new hero: its hero's picture and level, or empty.
 class ILvReplacingFormationHero : public ILvLobbyHeroBase {
 public:
     KELDO_CLONEABLE(ILvReplacingFormationHero)
     ILvReplacingFormationHero() = default;
+    int slotIndex = 0;
+    void setData(const HeroAsset* hero) override;
     void onClick() override;
 
 protected:

@@ -11,6 +11,7 @@
 #include "Popup/HeroPanels.h"
 #include "Popup/LobbyHeroCells.h"
 #include "Popup/LobbyLook.h"
+#include "Popup/LobbySelectedHero.h"
 #include "Popup/PopupLook.h"
 #include "Popup/PopupSelectHeroSkin.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 
 namespace Keldo {
@@ -38,6 +40,9 @@ const char* const kEquipmentNames[3] = {"Weapon", "Armour", "Amulet"};
 
 void PopupHeroInfo::setData(const HeroAsset* heroAsset_) {
     heroAsset = heroAsset_;
+    // The hero page's selected hero is the one the player last looked at.
+    if (UiLobbySelectedHero* selected = UiLobbySelectedHero::instance(); selected && heroAsset)
+        if (selected->heroAsset() != heroAsset) selected->setData(heroAsset);
     buildStaticUi();
     updateUi();
 }
@@ -55,10 +60,9 @@ void PopupHeroInfo::buildStaticUi() {
     if (panelTalents) panelTalents->init(heroAsset);
     if (panelEquipment) panelEquipment->init(heroAsset);
     if (Transform* holder = previewHolder.get()) {
-        // One picture, redrawn for each hero: a second setData never stacks a second one.
+        // One figure, made again for each hero: a second setData never stacks a second one.
         holder->gameObject()->setActive(true);
-        if (GameObject* preview = holder->gameObject()->findChild(kPreviewName))
-            if (auto* image = preview->getComponent<Image>()) image->setSprite(hero.preview);
+        showHeroFigure(holder, hero.id, preview_, kPreviewName);
     }
     const PersistenceAsset& registry = PersistenceAsset::instance();
     if (iconProfession)
@@ -141,6 +145,7 @@ void PopupHeroInfo::remapReferences(const CloneMap& map) {
     panelTalents = map.map(panelTalents);
     panelEquipment = map.map(panelEquipment);
     previewHolder = map.map(previewHolder);
+    preview_ = map.map(preview_);
     UITop = map.map(UITop);
     iconStoneGrade = map.map(iconStoneGrade);
     iconLevelUp = map.map(iconLevelUp);
@@ -219,8 +224,7 @@ UiNode heroInfoSpec() {
     equipment.push_back(Ui::image({.id = "equipmentAlarm", .rect = UiRect::at({1, 1}, {-20, -20}, {30, 30}), .color = Color::rgba8(230, 40, 40),
                                    .sprite = "dot", .raycastTarget = false}));
 
-    std::vector<UiNode> top{Ui::panel({.id = "previewHolder", .rect = UiRect::at({0, 1}, {40, -30}, {230, 230}),
-                                       .children = {Ui::image({.id = PopupHeroInfo::kPreviewName, .rect = UiRect::fill(), .raycastTarget = false})}}),
+    std::vector<UiNode> top{Ui::panel({.id = "previewHolder", .rect = UiRect::at({0, 1}, {40, -30}, {230, 240})}),
                             label("textName", "", UiRect::at({0, 1}, {300, -25}, {480, 64}), "bodyLeft", 48),
                             label("textLevel", "", UiRect::at({0, 1}, {300, -95}, {300, 50}), "bodyLeft", 34),
                             Ui::image({.id = "iconProfession", .rect = UiRect::at({0, 1}, {300, -160}, {50, 50}), .raycastTarget = false}),
@@ -303,6 +307,7 @@ void bindHeroInfo(UiBindings& ui) {
     }
     p->panelEquipment = Ref<PanelEquipment>(equipment);
 
+    ui.object("previewHolder").addComponent<SkeletonGraphic>();
     p->previewHolder = Ref<Transform>(ui.object("previewHolder").transform());
     p->UITop = ref<Image>(ui, "UITop");
     p->iconStoneGrade = ref<Image>(ui, "iconStoneGrade");

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 
 namespace Keldo::Engine {
+class GameObject;
 class Image;
 class Text;
 class Transform;
@@ -27,6 +28,8 @@ public:
     KELDO_POPUP_CLASS(PopupHeroInfo)
     PopupHeroInfo() = default;
     static constexpr const char* kPreviewName = "HeroPreview";
+    // The hero's figure under previewHolder; null for a hero without one.
+    Engine::GameObject* preview() const { return preview_.get(); }
 
     Engine::Ref<UiButtonTab> uiTab;
     Engine::Ref<UiSliderReservedCard> uiSliderReservedCard;
@@ -57,6 +60,9 @@ public:
 
 protected:
     PopupHeroInfo(const PopupHeroInfo&) = default;
+
+private:
+    Engine::Ref<Engine::GameObject> preview_;
 };
 
 class CanvasGlobal;

@@ -1,8 +1,5 @@
 #include "Popup/PopupHeroInfoInGame.h"
 
-#include "Game/Core/Heroes/HeroBattleStat.h"
-
-#include <cstdio>
 #include <string>
 
 #include "AssetData/HeroAsset.h"
@@ -17,10 +14,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "Popup/PopupLook.h"
-#include <cmath>
-#include "engine/scene/Templates.h"
+#include "Popup/HeroPanels.h"
 #include "Popup/PopupEvolution.h"
+#include "Popup/PopupLook.h"
+#include "ZorvFoundation/Ui/ItemNode.h"
+#include "engine/ui/SkeletonGraphic.h"
 
 namespace Keldo {
 
@@ -45,6 +43,8 @@ void PopupHeroInfoInGame::setData(RHero* hero_) {
     isOwnedInLobby = HeroRoster::heroLevelStore().isOwned(asset.id);
     lobbyLevel = HeroRoster::heroLevelStore().getLevel(asset.id, 0);
 
+    if (panelTalents) panelTalents->init(&asset);
+    if (panelAttribute) panelAttribute->init(hero);
     if (UiButtonTab* tab = uiTab.get()) {
         Ref<PopupHeroInfoInGame> self(this);
         tab->setData(0, [self] {
@@ -54,12 +54,16 @@ void PopupHeroInfoInGame::setData(RHero* hero_) {
         showTab();
     }
 
-    if (previewHolder) previewHolder->gameObject()->setActive(true);
+    showPreview(asset.id);
     const PersistenceAsset& registry = PersistenceAsset::instance();
     if (iconProfession)
         if (const std::string* s = registry.mapProfession.find(asset.profession)) iconProfession->setSprite(*s);
     if (iconElemental)
         if (const std::string* s = registry.mapElemental.find(asset.elemental)) iconElemental->setSprite(*s);
+    if (UITop)
+        if (const std::string* s = registry.mapBgHeroInfo.find(asset.elemental)) UITop->setSprite(*s);
+    if (iconStoneGrade)
+        if (const std::string* s = registry.mapStoneHeroInfoGrade.find(asset.grade)) iconStoneGrade->setSprite(*s);
     set(textName, asset.displayName);
     set(textProfession, HeroRoster::getStringProfession(asset.profession));
     set(textElemental, std::string(enumName(asset.elemental)));
@@ -84,24 +88,20 @@ void PopupHeroInfoInGame::setData(RHero* hero_) {
     set(textDef, std::to_string(defense_));
     set(textHp, std::to_string(hp_));
     set(textPower, std::to_string(power_));
+}
 
-    std::string skill;
-    if (!asset.listSkill.empty()) skill = asset.listSkill.front().skillNameDisplay + "\n";
-    char cooldown[48];
-    std::snprintf(cooldown, sizeof cooldown, "Cooldown %.1f s", double(asset.skillCD));
-    set(textTalents, skill + cooldown);
-    std::string attributes;
-    const HeroBattleStat* battleStat = hero->battleStat();
-    for (const auto& [s, value] : asset.mapBaseStat.entries)
-        attributes += std::string(enumName(s)) + ": " +
-                      (battleStat ? battleStat->getStringValueBuffStat(s) : std::to_string(int(value.finalValue()))) + "\n";
-    set(textAttributes, attributes);
+// One figure, made again for each hero: the popup is kept between openings.
+void PopupHeroInfoInGame::showPreview(int heroId) {
+    if (Transform* holder = previewHolder.get()) {
+        holder->gameObject()->setActive(true);
+        showHeroFigure(holder, heroId, preview_, kPreviewName);
+    }
 }
 
 void PopupHeroInfoInGame::showTab() {
     const int index = uiTab ? uiTab->tabIndex() : 0;
-    if (panelTalents) panelTalents->gameObject()->setActive(index == 0);
-    if (panelAttribute) panelAttribute->gameObject()->setActive(index == 1);
+    if (panelTalents && panelTalents->panelRoot) panelTalents->panelRoot->setActive(index == 0);
+    if (panelAttribute && panelAttribute->panelRoot) panelAttribute->panelRoot->setActive(index == 1);
 }
 
 void PopupHeroInfoInGame::onClickButtonBlue() {
@@ -135,92 +135,148 @@ void PopupHeroInfoInGame::remapReferences(const Keldo::Engine::CloneMap& map) {
     textLevelEquipmentAttack = map.map(textLevelEquipmentAttack);
     textLevelEquipmentDefense = map.map(textLevelEquipmentDefense);
     textLevelEquipmentHp = map.map(textLevelEquipmentHp);
-    textTalents = map.map(textTalents);
-    textAttributes = map.map(textAttributes);
     buttonBlue = map.map(buttonBlue);
+    preview_ = map.map(preview_);
     for (auto& r : listStar) r = map.map(r);
 }
 
+namespace {
+using namespace Keldo::PopupLook;
+constexpr int kTalentRows = 4;
+const Color kRowLight = Color::rgba8(56, 62, 84);
+
+UiNode statRow(const std::string& id, const std::string& name, float y) {
+    return Ui::panel({.id = id + "Row", .rect = UiRect::at({0.5f, 1}, {0, y}, {820, 52}),
+                      .children = {label(id + "Name", name, UiRect::at({0, 0.5f}, {130, 0}, {260, 52}), "bodyLeft", 32),
+                                   label(id, "", UiRect::at({0.5f, 0.5f}, {20, 0}, {220, 52}), "heading", 34),
+                                   label(id + "Level", "", UiRect::at({1, 0.5f}, {-90, 0}, {180, 52}), "caption", 28)}});
+}
+
+UiNode tabButton(int i, const std::string& text, float x) {
+    const std::string id = "tab" + std::to_string(i);
+    return Ui::button({.id = id, .rect = UiRect::at({0.5f, 1}, {x, -640}, {380, 90}), .label = text, .skin = "secondary",
+                       .children = {Ui::image({.id = id + "On", .rect = UiRect::bottom(8), .color = kGold, .raycastTarget = false}),
+                                    Ui::panel({.id = id + "Off", .rect = UiRect::bottom(8)})}});
+}
+
+UiNode talentRow(int i) {
+    const std::string id = "talent" + std::to_string(i);
+    return Ui::image({.id = id, .rect = UiRect::at({0.5f, 1}, {0, -190.f - 72.f * float(i)}, {820, 64}), .color = kCell,
+                      .raycastTarget = false,
+                      .children = {label(id + "Level", "", UiRect::at({0, 0.5f}, {70, 0}, {120, 60}), "heading", 28),
+                                   label(id + "Text", "", UiRect::at({0, 0.5f}, {200, 0}, {540, 60}), "bodyLeft", 24),
+                                   Ui::image({.id = id + "Locked", .rect = UiRect::at({1, 0.5f}, {-40, 0}, {44, 44}), .sprite = "lock icon",
+                                              .raycastTarget = false})}});
+}
+
+UiNode attributeRowSpec() {
+    return Ui::panel({.id = "ILvAttribute", .rect = UiRect::center({820, 56}),
+                      .element = UiElement{.preferredWidth = 820, .preferredHeight = 56},
+                      .children = {Ui::image({.id = "frameOn", .rect = UiRect::fill(), .color = kRowLight, .raycastTarget = false}),
+                                   Ui::panel({.id = "frameOff", .rect = UiRect::fill()}),
+                                   label("textDescription", "", UiRect::at({0, 0.5f}, {220, 0}, {400, 52}), "bodyLeft", 28),
+                                   label("textValue", "", UiRect::at({1, 0.5f}, {-130, 0}, {220, 52}), "heading", 30)}});
+}
+
+void bindAttributeRow(UiBindings& ui) {
+    auto* row = ui.root().addComponent<ILvAttribute>();
+    auto* node = ui.object("frameOn").addComponent<ItemNode>();
+    node->itemPositive = Ref<GameObject>(&ui.object("frameOn"));
+    node->itemNegative = Ref<GameObject>(&ui.object("frameOff"));
+    row->itemNodeFrame = Ref<ItemNode>(node);
+    row->textDescription = ref<Text>(ui, "textDescription");
+    row->textValue = ref<Text>(ui, "textValue");
+}
+
+UiNode heroInfoInGameSpec() {
+    std::vector<UiNode> top{Ui::panel({.id = "previewHolder", .rect = UiRect::at({0, 1}, {40, -30}, {230, 240})}),
+                            label("textName", "", UiRect::at({0, 1}, {300, -25}, {420, 64}), "bodyLeft", 48),
+                            Ui::image({.id = "iconProfession", .rect = UiRect::at({0, 1}, {300, -160}, {50, 50}), .raycastTarget = false}),
+                            label("textProfession", "", UiRect::at({0, 1}, {360, -160}, {200, 50}), "bodyLeft", 28),
+                            Ui::image({.id = "iconElemental", .rect = UiRect::at({0, 1}, {570, -160}, {50, 50}), .raycastTarget = false}),
+                            label("textElemental", "", UiRect::at({0, 1}, {630, -160}, {200, 50}), "bodyLeft", 28),
+                            Ui::image({.id = "iconStoneGrade", .rect = UiRect::at({1, 1}, {-30, -40}, {70, 70}), .raycastTarget = false}),
+                            label("textPowerName", "Power", UiRect::at({0, 1}, {300, -225}, {120, 50}), "bodyLeft", 30),
+                            label("textPower", "", UiRect::at({0, 1}, {420, -225}, {200, 50}), "bodyLeft", 36)};
+    for (int i = 0; i < 3; ++i)
+        top.push_back(Ui::image({.id = "star" + std::to_string(i), .rect = UiRect::at({0, 1}, {300.f + float(i) * 50.f, -100}, {44, 44}),
+                                 .sprite = "star gold", .raycastTarget = false}));
+    std::vector<UiNode> talents{label("textSkillName", "", UiRect::at({0.5f, 1}, {0, -10}, {820, 46}), "heading", 32),
+                                label("textSkillCooldown", "", UiRect::at({0.5f, 1}, {0, -58}, {820, 36}), "caption", 26),
+                                label("textSkillDescription", "", UiRect::at({0.5f, 1}, {0, -100}, {820, 76}), "body", 24)};
+    for (int i = 0; i < kTalentRows; ++i) talents.push_back(talentRow(i));
+    return frame("Hero", {960, 1500},
+                 {Ui::image({.id = "UITop", .rect = UiRect::top(300, 110), .raycastTarget = false, .children = std::move(top)}),
+                  statRow("textAtk", "Attack", -440), statRow("textDef", "Defense", -500), statRow("textHp", "HP", -560),
+                  tabButton(0, "Talents", -200), tabButton(1, "Attributes", 200),
+                  Ui::panel({.id = "panelTalents", .rect = UiRect::at({0.5f, 1}, {0, -750}, {840, 560}), .children = std::move(talents)}),
+                  Ui::panel({.id = "panelAttribute", .rect = UiRect::at({0.5f, 1}, {0, -750}, {840, 560}),
+                             .children = {Ui::vbox({.id = "layoutAttribute", .rect = UiRect::fill(), .spacing = 6,
+                                                    .align = TextAnchor::UpperCenter})}}),
+                  button("buttonBlue", "Evolve", UiRect::at({0.5f, 0}, {0, 40}, {360, 110})), UiPieces::closeButton()});
+}
+
+void bindHeroInfoInGame(UiBindings& ui) {
+    auto* p = ui.root().addComponent<PopupHeroInfoInGame>();
+    animate(ui);
+    auto* tab = ui.root().addComponent<UiButtonTab>();
+    for (int i = 0; i < 2; ++i) {
+        // The selected tab shows its highlight.
+        const std::string id = "tab" + std::to_string(i);
+        auto* node = ui.object(id).addComponent<ItemNode>();
+        node->itemPositive = Ref<GameObject>(&ui.object(id + "On"));
+        node->itemNegative = Ref<GameObject>(&ui.object(id + "Off"));
+        tab->listButtonTab.emplace_back(node);
+        clickIndex(ui, id, tab, &UiButtonTab::onClickTab, i);
+    }
+    p->uiTab = Ref<UiButtonTab>(tab);
+
+    auto* talents = ui.object("panelTalents").addComponent<PanelTalentInGame>();
+    talents->panelRoot = Ref<GameObject>(&ui.object("panelTalents"));
+    for (int i = 0; i < kTalentRows; ++i) {
+        const std::string id = "talent" + std::to_string(i);
+        auto* row = ui.object(id).addComponent<IlvHeroTalent>();
+        row->textLevel = ref<Text>(ui, id + "Level");
+        row->TextInforTalent = ref<Text>(ui, id + "Text");
+        row->makerLocked = Ref<GameObject>(&ui.object(id + "Locked"));
+        talents->listItemTalent.emplace_back(row);
+    }
+    talents->textSkillName = ref<Text>(ui, "textSkillName");
+    talents->textSkillCooldown = ref<Text>(ui, "textSkillCooldown");
+    talents->textSkillDescription = ref<Text>(ui, "textSkillDescription");
+    p->panelTalents = Ref<PanelTalentInGame>(talents);
+
+    auto* attributes = ui.object("panelAttribute").addComponent<PanelAttributeDetails>();
+    attributes->panelRoot = Ref<GameObject>(&ui.object("panelAttribute"));
+    attributes->layoutAttribute = Ref<Transform>(ui.object("layoutAttribute").transform());
+    p->panelAttribute = Ref<PanelAttributeDetails>(attributes);
+
+    ui.object("previewHolder").addComponent<SkeletonGraphic>();
+    p->previewHolder = Ref<Transform>(ui.object("previewHolder").transform());
+    p->UITop = ref<Image>(ui, "UITop");
+    p->iconStoneGrade = ref<Image>(ui, "iconStoneGrade");
+    p->iconProfession = ref<Image>(ui, "iconProfession");
+    p->iconElemental = ref<Image>(ui, "iconElemental");
+    p->textName = ref<Text>(ui, "textName");
+    p->textPower = ref<Text>(ui, "textPower");
+    p->textAtk = ref<Text>(ui, "textAtk");
+    p->textDef = ref<Text>(ui, "textDef");
+    p->textHp = ref<Text>(ui, "textHp");
+    p->textProfession = ref<Text>(ui, "textProfession");
+    p->textElemental = ref<Text>(ui, "textElemental");
+    p->textLevelEquipmentAttack = ref<Text>(ui, "textAtkLevel");
+    p->textLevelEquipmentDefense = ref<Text>(ui, "textDefLevel");
+    p->textLevelEquipmentHp = ref<Text>(ui, "textHpLevel");
+    for (int i = 0; i < 3; ++i) p->listStar.push_back(ref<Image>(ui, "star" + std::to_string(i)));
+    p->buttonBlue = ref<Button>(ui, "buttonBlue");
+    ui.onClick("buttonBlue", p, &PopupHeroInfoInGame::onClickButtonBlue);
+    ui.onClick("close", p, &PopupHeroInfoInGame::Close);
+}
+} // namespace
+
 void registerPopupHeroInfoInGameLook() {
-    using namespace Keldo::Engine;
-    using namespace Keldo::PopupLook;
-    UiCatalogue::add(AssetLoader::getPathPopup<PopupHeroInfoInGame>(), {.spec = [] {
-        std::vector<UiNode> top{Ui::image({.id = "previewHolder", .rect = UiRect::at({0, 1}, {170, -170}, {220, 220}), .sprite = "hero figure",
-                                           .raycastTarget = false}),
-                                label("textName", "", UiRect::at({0, 1}, {560, -80}, {420, 60}), "title", 40),
-                                Ui::image({.id = "iconProfession", .rect = UiRect::at({0, 1}, {330, -140}, {50, 50}), .raycastTarget = false}),
-                                label("textProfession", "", UiRect::at({0, 1}, {480, -140}, {240, 50}), "caption", 28),
-                                Ui::image({.id = "iconElemental", .rect = UiRect::at({0, 1}, {630, -140}, {50, 50}), .raycastTarget = false}),
-                                label("textElemental", "", UiRect::at({0, 1}, {770, -140}, {220, 50}), "caption", 28),
-                                Ui::image({.id = "iconStoneGrade", .rect = UiRect::at({1, 1}, {-60, -60}, {70, 70}), .raycastTarget = false})};
-        for (int i = 0; i < 3; ++i)
-            top.push_back(Ui::image({.id = "star" + std::to_string(i), .rect = UiRect::at({0, 1}, {370.f + float(i) * 50.f, -200}, {44, 44}),
-                                     .sprite = "star gold", .raycastTarget = false}));
-        auto stat = [](const std::string& id, const std::string& name, float y) {
-            return Ui::panel({.id = id + "Row", .rect = UiRect::at({0.5f, 1}, {0, y}, {800, 50}),
-                              .children = {label(id + "Name", name, UiRect::at({0, 0.5f}, {120, 0}, {240, 50}), "body", 30),
-                                           label(id, "", UiRect::at({0.5f, 0.5f}, {0, 0}, {200, 50}), "heading", 32),
-                                           label(id + "Level", "", UiRect::at({1, 0.5f}, {-100, 0}, {200, 50}), "caption", 28)}});
-        };
-        return frame("Hero", {960, 1500},
-                     {Ui::image({.id = "UITop", .rect = UiRect::top(300, 120), .color = Color::rgba8(44, 50, 70), .raycastTarget = false,
-                                 .children = std::move(top)}),
-                      stat("textPower", "Power", -470), stat("textAtk", "Attack", -530), stat("textDef", "Defense", -590),
-                      stat("textHp", "HP", -650),
-                      Ui::button({.id = "tab0", .rect = UiRect::at({0.5f, 1}, {-200, -740}, {360, 90}), .label = "Talents", .skin = "secondary",
-                                  .children = {Ui::image({.id = "tab0On", .rect = UiRect::bottom(8), .color = Color::rgba8(255, 214, 64),
-                                                          .raycastTarget = false}),
-                                               Ui::panel({.id = "tab0Off", .rect = UiRect::bottom(8)})}}),
-                      Ui::button({.id = "tab1", .rect = UiRect::at({0.5f, 1}, {200, -740}, {360, 90}), .label = "Attributes", .skin = "secondary",
-                                  .children = {Ui::image({.id = "tab1On", .rect = UiRect::bottom(8), .color = Color::rgba8(255, 214, 64),
-                                                          .raycastTarget = false}),
-                                               Ui::panel({.id = "tab1Off", .rect = UiRect::bottom(8)})}}),
-                      Ui::panel({.id = "panelTalents", .rect = UiRect::at({0.5f, 1}, {0, -1000}, {800, 380}),
-                                 .children = {label("textTalents", "", UiRect::fill(), "body", 30)}}),
-                      Ui::panel({.id = "panelAttribute", .rect = UiRect::at({0.5f, 1}, {0, -1000}, {800, 380}),
-                                 .children = {label("textAttributes", "", UiRect::fill(), "body", 30)}}),
-                      button("buttonBlue", "Evolve", UiRect::at({0.5f, 0}, {0, 90}, {360, 120})), UiPieces::closeButton()});
-    },
-    .bind = [](UiBindings& ui) {
-        auto* p = ui.root().addComponent<PopupHeroInfoInGame>();
-        animate(ui);
-        auto* tab = ui.root().addComponent<UiButtonTab>();
-        for (int i = 0; i < 2; ++i) {
-            // The selected tab shows its highlight.
-            GameObject& tabObject = ui.object("tab" + std::to_string(i));
-            auto* node = tabObject.addComponent<ItemNode>();
-            node->itemPositive = Ref<GameObject>(&ui.object("tab" + std::to_string(i) + "On"));
-            node->itemNegative = Ref<GameObject>(&ui.object("tab" + std::to_string(i) + "Off"));
-            tab->listButtonTab.emplace_back(node);
-            const int index = i;
-            ui.get<Button>("tab" + std::to_string(i))
-                .onClick.addListener<UiButtonTab>(tab, std::function<void(UiButtonTab&)>([index](UiButtonTab& t) { t.onClickTab(index); }));
-        }
-        p->uiTab = Ref<UiButtonTab>(tab);
-        p->panelTalents = Ref<Transform>(ui.object("panelTalents").transform());
-        p->panelAttribute = Ref<Transform>(ui.object("panelAttribute").transform());
-        p->previewHolder = Ref<Transform>(ui.object("previewHolder").transform());
-        p->UITop = Ref<Transform>(ui.object("UITop").transform());
-        p->iconStoneGrade = ref<Image>(ui, "iconStoneGrade");
-        p->iconProfession = ref<Image>(ui, "iconProfession");
-        p->iconElemental = ref<Image>(ui, "iconElemental");
-        p->textName = ref<Text>(ui, "textName");
-        p->textPower = ref<Text>(ui, "textPower");
-        p->textAtk = ref<Text>(ui, "textAtk");
-        p->textDef = ref<Text>(ui, "textDef");
-        p->textHp = ref<Text>(ui, "textHp");
-        p->textProfession = ref<Text>(ui, "textProfession");
-        p->textElemental = ref<Text>(ui, "textElemental");
-        p->textLevelEquipmentAttack = ref<Text>(ui, "textAtkLevel");
-        p->textLevelEquipmentDefense = ref<Text>(ui, "textDefLevel");
-        p->textLevelEquipmentHp = ref<Text>(ui, "textHpLevel");
-        p->textTalents = ref<Text>(ui, "textTalents");
-        p->textAttributes = ref<Text>(ui, "textAttributes");
-        for (int i = 0; i < 3; ++i) p->listStar.push_back(ref<Image>(ui, "star" + std::to_string(i)));
-        p->buttonBlue = ref<Button>(ui, "buttonBlue");
-        ui.onClick("buttonBlue", p, &PopupHeroInfoInGame::onClickButtonBlue);
-        ui.onClick("close", p, &PopupHeroInfoInGame::Close);
-    }});
+    PopupLook::add<PopupHeroInfoInGame>(&heroInfoInGameSpec, &bindHeroInfoInGame);
+    UiCatalogue::add(PanelAttributeDetails::kRowTemplate, {.spec = &attributeRowSpec, .bind = &bindAttributeRow});
 }
 
 Popup* showPopupHeroInfoInGame(CanvasGlobal& canvas, RHero* hero) {

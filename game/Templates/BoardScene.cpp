@@ -264,6 +264,10 @@ void registerTemplates() {
             auto* cell = b.root().addComponent<ILvHeroPreview>();
             cell->container = Ref<GameObject>(&b.object("content"));
             cell->label = Ref<Text>(&b.get<Text>("label"));
+            // A tap tells the hero's information.
+            auto* button = b.root().addComponent<Button>();
+            button->setTargetGraphic(b.root().getComponent<Image>());
+            b.onClick("heroCell", cell, &ILvHeroPreview::onClick);
         }});
 }
 

@@ -5,6 +5,7 @@
 
 #include "Game/Lobby/ButtonPlay.h"
 #include "Game/Lobby/LobbyMainPanel.h"
+#include "Game/Lobby/LobbyResourceHolder.h"
 #include "Game/Lobby/LobbyPageScrollbarItem.h"
 #include "Game/Lobby/LobbyPageView.h"
 #include "Game/Lobby/UiLobbyListStage.h"
@@ -256,6 +257,7 @@ void bindLobbyPanel(Scene& scene, UiBindings& ui) {
 
 void buildLobbyScene(Scene& scene) {
     LuckySpinPrize::creditPending(); // a spin quit before its wheel stopped, before the counters read
+    scene.createRoot("LobbyResourceHolder")->addComponent<LobbyResourceHolder>(); // before the cells that read it
     GameObject* canvas = scene.addRoot(buildUi(lobbyCanvasSpec()));
     UiBindings ui(*canvas, "CanvasLocal");
     auto* local = canvas->addComponent<CanvasLocal>();

@@ -39,3 +39,17 @@ TEST(FreshStart, WhatOneWorldRatedIsForgottenByTheNext) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FreshStart, AnAdFreePurchaseOfOneWorldIsNotTheNextWorlds) {
+    {
+        TestWorld world;
+        Keldo::StorePurchases::setPurchasedAdFree();
+        EXPECT_TRUE(Keldo::StorePurchases::isAdsFree());
+    }
+    TestWorld world;
+    EXPECT_FALSE(Keldo::StorePurchases::isAdsFree());
+}
+
+} // namespace

@@ -14,6 +14,15 @@ SkeletonAnimation* HeroSpinePreview::animationState() const {
     return skeleton.get();
 }
 
+// A copy plays its own skeleton, not the template's.
+void HeroSpinePreview::remapReferences(const CloneMap& map) {
+    Component::remapReferences(map);
+    skeletonGraphic = map.map(skeletonGraphic);
+    skeleton = map.map(skeleton);
+    flipXTransform = map.map(flipXTransform);
+    scaler = map.map(scaler);
+}
+
 std::string HeroSpinePreview::currentAnimation() const {
     SkeletonAnimation* s = animationState();
     TrackEntry* e = s ? s->current(0) : nullptr;

@@ -52,6 +52,7 @@ public:
     Engine::SkeletonAnimation* animationState() const;
     // The animation now playing on track 0; empty when none.
     std::string currentAnimation() const;
+    void remapReferences(const Engine::CloneMap& map) override;
 
 protected:
     HeroSpinePreview(const HeroSpinePreview&) = default;

@@ -9,6 +9,20 @@
 #include "Helper/ResourceCoin.h"
 #include "Popup/HeroPanels.h"
 #include "Popup/LobbyHeroCells.h"
+#include "Popup/LobbySelectedHero.h"
+#include "Popup/PopupReplacingFormationHero.h"
+#include "AssetData/PersistenceAsset.h"
+#include "Game/Lobby/LobbyResourceHolder.h"
+#include "ZorvFoundation/Utility/EventBus.h"
+#include <algorithm>
+#include "Game/Lobby/LobbyMainPanel.h"
+#include "Templates/GameScenes.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SkeletonGraphic.h"
+#include "tests/game/Popup/TextLayoutCheck.h"
 #include "Popup/PopupHeroInfo.h"
 #include "Popup/PopupSelectHeroSkin.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
@@ -169,6 +183,11 @@ TEST_F(HeroPage, TheDetailPopupUpgradesWithCoinsAndCardsAndRefreshesTheCardsAtOn
     EXPECT_EQ(textOf(popup->gameObject(), "textAtk"), std::to_string(popup->attack));
     EXPECT_EQ(textOf(widget("HeroCard1"), "textLevel"), "2") << "the card behind the popup shows the new level at once";
     EXPECT_EQ(popup->previewHolder->childCount(), 1);
+    ASSERT_NE(popup->preview(), nullptr) << "the hero's figure, drawn on the popup";
+    auto* figure = popup->previewHolder->gameObject()->getComponent<SkeletonGraphic>();
+    ASSERT_TRUE(figure && figure->skeleton());
+    EXPECT_TRUE(figure->skeleton()->drawnOnCanvas);
+    EXPECT_EQ(figure->skeleton()->gameObject()->parent()->parent(), popup->preview()) << "the new figure's own skeleton";
 
     // Equipment raises the attack too.
     EquipmentForge::setLevel(1, StatType::Atk, 3);
@@ -326,4 +345,274 @@ TEST_F(HeroPage, ScreenshotsOfTheGridAndTheDetailPopup) {
     openHero(2);
     world.advance(0.5);
     Keldo::Testing::expectScreenshot(world, "lobby_hero_detail");
+}
+
+namespace {
+
+// The hero list's selected hero: the formation's first until the player opens another.
+class SelectedHero : public HeroPage {
+protected:
+    void SetUp() override {
+        HeroPage::SetUp();
+        if (HasFatalFailure()) return;
+        tap("tabHeroList");
+        world.advance(0.3);
+        panel = UiLobbySelectedHero::instance();
+        ASSERT_NE(panel, nullptr);
+    }
+    void select(int heroId) {
+        tap("HeroRow" + std::to_string(heroId));
+        world.advance(0.6);
+        tapInPopup("close");
+        world.advance(0.6);
+    }
+    bool shown(const std::string& id) { return widget(id) && widget(id)->activeInHierarchy(); }
+    bool live(const std::string& id) {
+        auto* b = widget(id)->getComponent<Button>();
+        return b && b->interactable() && widget(id)->activeInHierarchy();
+    }
+    UiLobbySelectedHero* panel = nullptr;
+};
+
+} // namespace
+
+TEST_F(SelectedHero, ShowsTheFormationsFirstHeroThenTheHeroLastOpened) {
+    const HeroAsset* first = nullptr;
+    for (HeroAsset* h : HeroRoster::heroFormation().listSlottedAsset())
+        if (h && !first) first = h;
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(panel->heroAsset(), nullptr);
+    EXPECT_EQ(panel->heroAsset()->id, first->id);
+    select(6);
+    EXPECT_EQ(panel->heroAsset()->id, 6);
+    EXPECT_EQ(textOf("selectedName"), HeroRoster::getHeroAsset(6)->displayName);
+    EXPECT_TRUE(shown("selectedOwned"));
+    EXPECT_FALSE(shown("buttonSelectedUnlock"));
+    select(3); // never owned
+    EXPECT_FALSE(shown("selectedOwned"));
+    ASSERT_TRUE(shown("buttonSelectedUnlock"));
+    tap("buttonSelectedUnlock");
+    EXPECT_EQ(lastToast(), UiLobbySelectedHero::kUnlockToast);
+}
+
+// The stat box previews the levels ahead of the hero's own, never below it and never past 25.
+TEST_F(SelectedHero, TheStatBoxPreviewsLevelsFromTheHerosOwnUpTo25) {
+    select(6); // level 3
+    const HeroAsset& hero = *HeroRoster::getHeroAsset(6);
+    auto attackAt = [&](int level) { return std::to_string(int(heroStatValueAt(hero, StatType::Atk, level))); };
+    EXPECT_EQ(textOf("textStatLevel"), "Lv.3");
+    EXPECT_EQ(textOf("textStatAttack"), attackAt(3));
+    EXPECT_FALSE(shown("heroSimulatePrev")) << "nothing below the hero's own level";
+    tap("heroSimulateNext");
+    EXPECT_EQ(textOf("textStatLevel"), "Lv.4");
+    EXPECT_EQ(textOf("textStatAttack"), attackAt(4));
+    EXPECT_NE(attackAt(4), attackAt(3));
+    EXPECT_TRUE(shown("heroSimulatePrev"));
+    tap("heroSimulatePrev");
+    EXPECT_EQ(textOf("textStatLevel"), "Lv.3");
+    EXPECT_FALSE(shown("heroSimulatePrev"));
+    for (int i = 0; i < 30 && shown("heroSimulateNext"); ++i) tap("heroSimulateNext");
+    EXPECT_EQ(textOf("textStatLevel"), "Lv.25");
+    EXPECT_FALSE(shown("heroSimulateNext")) << "the next button hides at the last level";
+    EXPECT_EQ(HeroRoster::heroLevelStore().getLevel(6, 0), 3) << "a preview changes nothing";
+    tap("heroResetLevel");
+    EXPECT_EQ(textOf("textStatLevel"), "Lv.3");
+}
+
+// The panel's level-up pays as the detail does: each price one short a toast and nothing spent,
+// a double tap pays once, and the level stays through a restart.
+TEST_F(SelectedHero, TheLevelUpPaysOnceRefusesShortPricesAndSurvivesARestart) {
+    select(2); // level 2: 8 cards and 1,000 coins
+    struct Short {
+        int cards;
+        int64_t coins;
+        std::string toast;
+    };
+    for (const Short& c : {Short{8, 999, "Not enough"}, Short{7, 1000, ""}}) {
+        HeroRoster::reservedCards().setReservedCards(2, c.cards);
+        ResourceCoin::setValue(c.coins);
+        OnHeroDataChanged::trigger(HeroRoster::getHeroAsset(2));
+        world.step();
+        if (!c.toast.empty()) {
+            ASSERT_TRUE(live("buttonSelectedUpgrade"));
+            tap("buttonSelectedUpgrade");
+            EXPECT_NE(lastToast().find(c.toast), std::string::npos) << lastToast();
+        } else {
+            EXPECT_FALSE(live("buttonSelectedUpgrade")) << "one card short: the button waits";
+            tap("buttonSelectedUpgrade");
+        }
+        EXPECT_EQ(level(2), 2);
+        EXPECT_EQ(cards(2), c.cards);
+        EXPECT_EQ(ResourceCoin::value(), c.coins);
+    }
+    HeroRoster::reservedCards().setReservedCards(2, 8);
+    ResourceCoin::setValue(1000);
+    OnHeroDataChanged::trigger(HeroRoster::getHeroAsset(2));
+    world.step();
+    GameObject* button = widget("buttonSelectedUpgrade");
+    world.tap(Keldo::Testing::centreOf(button));
+    world.step();
+    world.tap(Keldo::Testing::centreOf(button));
+    world.steps(2);
+    EXPECT_EQ(level(2), 3) << "paid once";
+    EXPECT_EQ(cards(2), 0);
+    EXPECT_EQ(ResourceCoin::value(), 0);
+    EXPECT_EQ(textOf("textStatLevel"), "Lv.3");
+    EXPECT_EQ(textOf(widget("HeroRow2"), "textLevel"), "Lv.3") << "the row shows the new level at once";
+
+    PreferenceStore::save();
+    SceneManager::loadSceneNow(kStartSceneName);
+    world.advance(6.6);
+    ASSERT_NE(LobbyMainPanel::instance(), nullptr);
+    EXPECT_EQ(level(2), 3);
+    EXPECT_EQ(ResourceCoin::value(), 0);
+}
+
+// The acquired-hero cell shows the level and the cards towards the next one, full once they
+// pay for it.
+TEST_F(HeroPage, TheAcquiredHeroCellShowsItsProgressTowardsTheNextLevel) {
+    GameObject* made = Templates::instantiate(ILvLobbyAcquiredHero::kTemplate, widget("heroPage")->transform());
+    ASSERT_NE(made, nullptr);
+    auto* cell = made->getComponent<ILvLobbyAcquiredHero>();
+    ASSERT_NE(cell, nullptr);
+    struct Case {
+        int cards;
+        std::string text;
+        bool full;
+    };
+    cell->setData(HeroRoster::getHeroAsset(2)); // level 2: 8 cards
+    for (const Case& c : {Case{3, "3/8", false}, Case{8, "8/8", true}, Case{11, "11/8", true}, Case{0, "0/8", false}}) {
+        HeroRoster::reservedCards().setReservedCards(2, c.cards);
+        OnHeroDataChanged::trigger(HeroRoster::getHeroAsset(2));
+        world.step();
+        EXPECT_EQ(textOf(made, "textLevel1"), "2");
+        EXPECT_EQ(textOf(made, "textCardProgress"), c.text);
+        EXPECT_EQ(made->findDescendant("fullfilledProgressBar")->activeSelf(), c.full) << c.cards;
+        EXPECT_EQ(made->findDescendant("cardProgressBar")->activeSelf(), !c.full) << c.cards;
+        EXPECT_EQ(made->findDescendant("upgradableMark")->activeSelf(), c.full) << c.cards;
+        if (!c.full) {
+            EXPECT_FLOAT_EQ(made->findDescendant("cardProgressBar")->getComponent<Image>()->fillAmount(), float(c.cards) / 8.f);
+        }
+    }
+    destroy(made);
+}
+
+TEST_F(SelectedHero, ScreenshotOfTheHeroListWithItsSelectedHero) {
+    select(6);
+    Keldo::Testing::expectScreenshot(world, "lobby_hero_list");
+    const auto faults = Keldo::Testing::textLayoutFaults(widget("subPageHero"));
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
+namespace {
+
+struct ReplacedCounter : IEventListener<OnHeroReplacedEvent> {
+    std::vector<int> slots;
+    void OnEvent(OnHeroReplacedEvent e) override { slots.push_back(e.indexInFormation); }
+};
+
+// A hero taking a place in the formation: the formation's six slots, one chosen.
+class ReplacingFormation : public HeroPage {
+protected:
+    std::vector<int> formationIds() {
+        std::vector<int> ids;
+        for (HeroAsset* h : HeroRoster::heroFormation().listSlottedAsset()) ids.push_back(h ? h->id : 0);
+        return ids;
+    }
+    // An owned hero outside the formation.
+    int outsider() {
+        const std::vector<int> in = formationIds();
+        for (int id = 1; id <= 20; ++id)
+            if (level(id) > 0 && std::find(in.begin(), in.end(), id) == in.end()) return id;
+        return 0;
+    }
+    PopupReplacingFormationHero* open(int heroId) {
+        showPopupReplacingFormationHero(*CanvasGlobal::instance(), HeroRoster::getHeroAsset(heroId));
+        world.advance(0.6);
+        return PopupReplacingFormationHero::instance();
+    }
+    GameObject* part(const std::string& id) {
+        PopupReplacingFormationHero* popup = PopupReplacingFormationHero::instance();
+        GameObject* g = popup ? popup->gameObject()->findDescendant(id) : nullptr;
+        EXPECT_NE(g, nullptr) << id;
+        return g;
+    }
+    void tapPart(const std::string& id) {
+        if (GameObject* g = part(id)) {
+            world.tap(Keldo::Testing::centreOf(g));
+            world.steps(2);
+        }
+    }
+    bool open() {
+        PopupReplacingFormationHero* popup = PopupReplacingFormationHero::instance();
+        return popup && popup->gameObject()->activeInHierarchy() && !popup->isClosing();
+    }
+};
+
+} // namespace
+
+TEST_F(ReplacingFormation, ShowsTheFormationAndTheChosenSlotTakesTheNewHeroOnceAndForGood) {
+    ASSERT_NE(LobbyResourceHolder::instance(), nullptr) << "the lobby carries its shared data";
+    EXPECT_EQ(LobbyResourceHolder::instance()->listEventAttendanceAsset.size(),
+              PersistenceAsset::instance().listEventAttendanceAsset.size());
+    const std::vector<int> before = formationIds();
+    ASSERT_GE(before.size(), 3u);
+    const int newcomer = outsider();
+    ASSERT_GT(newcomer, 0);
+    ASSERT_NE(open(newcomer), nullptr);
+    EXPECT_EQ(textOf(PopupReplacingFormationHero::instance()->gameObject(), "textInputHero"),
+              HeroRoster::getHeroAsset(newcomer)->displayName + " joins the team");
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const std::string id = "formationHero" + std::to_string(i);
+        EXPECT_TRUE(part(id)->activeSelf());
+        EXPECT_EQ(textOf(part(id), id + "Name"), before[i] ? HeroRoster::getHeroAsset(before[i])->displayName : "Empty");
+        if (before[i]) {
+            const int l = level(before[i]);
+            EXPECT_EQ(textOf(part(id), id + "Level"), l > 0 ? "Lv." + std::to_string(l) : "") << "no level for a hero not owned";
+        }
+    }
+
+    ReplacedCounter replaced;
+    EventBus::AddListener<OnHeroReplacedEvent>(&replaced);
+    // A second tap two frames later, on another slot, changes nothing more.
+    tapPart("formationHero1");
+    tapPart("formationHero2");
+    world.advance(0.6);
+    EXPECT_FALSE(open());
+    std::vector<int> expected = before;
+    expected[1] = newcomer;
+    EXPECT_EQ(formationIds(), expected);
+    EventBus::RemoveListener<OnHeroReplacedEvent>(&replaced);
+    EXPECT_EQ(replaced.slots, std::vector<int>{1});
+
+    // A hero already in the formation swaps places with the chosen slot's.
+    ASSERT_NE(open(newcomer), nullptr);
+    tapPart("formationHero0");
+    world.advance(0.6);
+    std::swap(expected[0], expected[1]);
+    EXPECT_EQ(formationIds(), expected);
+
+    PreferenceStore::save();
+    SceneManager::loadSceneNow(kStartSceneName);
+    world.advance(6.6);
+    ASSERT_NE(LobbyMainPanel::instance(), nullptr);
+    EXPECT_EQ(formationIds(), expected) << "the formation stays through a restart";
+}
+
+TEST_F(ReplacingFormation, AHeroNotOwnedTakesNoPlace) {
+    const std::vector<int> before = formationIds();
+    ASSERT_NE(open(kMissing.front()), nullptr);
+    tapPart("formationHero0");
+    world.advance(0.2);
+    EXPECT_EQ(lastToast(), PopupReplacingFormationHero::kNotOwnedToast);
+    EXPECT_EQ(formationIds(), before);
+    EXPECT_TRUE(open());
+}
+
+TEST_F(ReplacingFormation, ScreenshotOfTheFormationChoice) {
+    ASSERT_NE(open(outsider()), nullptr);
+    world.advance(0.3);
+    const auto faults = Keldo::Testing::textLayoutFaults(PopupReplacingFormationHero::instance()->gameObject());
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    Keldo::Testing::expectScreenshot(world, "lobby_replacing_formation");
 }
