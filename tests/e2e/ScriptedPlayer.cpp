@@ -157,6 +157,23 @@ void ScriptedPlayer::back() {
     stepFrame();
 }
 
+void ScriptedPlayer::type(const std::string& utf8) {
+    world_.typeText(utf8);
+    stepFrame();
+}
+
+void ScriptedPlayer::backspace(int times) {
+    for (int i = 0; i < times; ++i) {
+        world_.pressBackspace();
+        stepFrame();
+    }
+}
+
+void ScriptedPlayer::pressReturn() {
+    world_.pressReturn();
+    stepFrame();
+}
+
 void ScriptedPlayer::swipe(Engine::Vec2 from, Engine::Vec2 to, double seconds) {
     world_.pointerDown(from);
     stepFrame();

@@ -60,6 +60,10 @@ public:
     bool tap(const std::string& id);
     bool tapIn(const std::string& popup, const std::string& id);
     void back();
+    // Typed on the keyboard, into whatever field was tapped last; backspaces and return alike.
+    void type(const std::string& utf8);
+    void backspace(int times = 1);
+    void pressReturn();
     void swipe(Engine::Vec2 from, Engine::Vec2 to, double seconds = 0.25);
 
     // Time.

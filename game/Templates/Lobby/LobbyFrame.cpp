@@ -87,6 +87,8 @@ const std::vector<FeatureButton>& featureButtons() {
         {"buttonBlackMarket", "Market", "black market icon", Side::Right, blackMarket, bindBlackMarket},
         {"buttonStopAds", "No ads", "no ads icon", Side::Right, entrance<MetaStopAd>},
         {"buttonDepositGift", "Gifts", "deposit gift icon", Side::Right, entrance<MetaDepositGift>},
+        {"buttonStarterPack", "Starter", "starter pack icon", Side::Right, entrance<MetaStarterPack>},
+        {"buttonDailyDeal", "Deal", "daily deal icon", Side::Right, entrance<DailyDealMeta>},
     };
     return buttons;
 }
