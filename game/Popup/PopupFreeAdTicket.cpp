@@ -152,8 +152,8 @@ UiNode ticketRow(const std::string& id, float y, const std::string& buttonText, 
         {.id = id, .rect = UiRect::at({0.5f, 1}, {0, y}, {820, kRowHeight - 16}), .color = kCell,
          .children = {Ui::image({.id = id + "Icon", .rect = UiRect::at({0, 0.5f}, {60, 0}, {80, 80}), .sprite = "free ad ticket icon", .raycastTarget = false}),
                       label(id + "Amount", "", UiRect::at({0, 0.5f}, {160, 0}, {120, 80}), "heading"),
-                      label(id + "Condition", "", UiRect::at({0, 0.5f}, {375, 0}, {300, 120}), "caption"),
-                      Ui::button({.id = id + "Button", .rect = UiRect::at({1, 0.5f}, {-120, 0}, {220, 100}), .label = buttonText,
+                      label(id + "Condition", "", UiRect::at({0, 0.5f}, {290, 0}, {280, 120}), "caption"),
+                      Ui::button({.id = id + "Button", .rect = UiRect::at({1, 0.5f}, {-20, 0}, {220, 100}), .label = buttonText,
                                   .skin = buttonSprite.empty() ? "primary" : "secondary", .children = std::move(buttonChildren)})}});
 }
 
@@ -171,7 +171,7 @@ UiNode freeAdTicketSpec() {
     };
     for (int i = 0; i < 3; ++i) body.push_back(ticketRow("pack" + std::to_string(i), -400 - 3 * kRowHeight - 80 - float(i) * kRowHeight, "", "diamond icon"));
     body.push_back(UiPieces::closeButton());
-    return frame("Free Ad Tickets", {940, 1480}, std::move(body));
+    return frame("Free Ad Tickets", {940, 1400}, std::move(body));
 }
 
 ILvFreeAdTicket* bindRow(UiBindings& ui, const std::string& id) {
