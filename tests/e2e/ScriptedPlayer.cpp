@@ -212,6 +212,15 @@ void ScriptedPlayer::wait(double seconds) {
     for (double t = 0; t < seconds - 1e-9; t += dt_) stepFrame();
 }
 
+void ScriptedPlayer::idle(double seconds, double frameSeconds) {
+    for (double t = 0; t < seconds - 1e-9; t += frameSeconds) {
+        world_.advanceDeviceTime(frameSeconds);
+        world_.step(float(frameSeconds));
+        playedSeconds_ += frameSeconds;
+        ++frames_;
+    }
+}
+
 bool ScriptedPlayer::waitUntil(const std::function<bool()>& shownState, double seconds) {
     for (double t = 0; t < seconds; t += dt_) {
         if (shownState()) return true;

@@ -68,6 +68,9 @@ public:
 
     // Time.
     void wait(double seconds);
+    // The player leaves the phone lying with the game open: the device's clock moves on by
+    // `seconds`, a frame of `frameSeconds` at a time.
+    void idle(double seconds, double frameSeconds = 1.0);
     bool waitUntil(const std::function<bool()>& shownState, double seconds);
     bool waitForShown(const std::string& id, double seconds) {
         return waitUntil([&] { return isShown(id); }, seconds);
