@@ -2,6 +2,7 @@
 // would start them (see TestWorld::addFreshStart).
 #include "Helper/HeroRoster.h"
 #include "Helper/RatingHelper.h"
+#include "Helper/StorePurchases.h"
 #include "Helper/RelicRoster.h"
 #include "engine/testing/TestWorld.h"
 
@@ -14,6 +15,7 @@ const bool registered = [] {
         Keldo::RatingHelper::init();
         Keldo::HeroRoster::unpublish();
         Keldo::RelicRoster::unpublish();
+        Keldo::StorePurchases::refreshAdFreeCache();
     });
     return true;
 }();
@@ -33,6 +35,16 @@ TEST(FreshStart, WhatOneWorldRatedIsForgottenByTheNext) {
     TestWorld world;
     EXPECT_FALSE(Keldo::RatingHelper::alreadyRated());
     EXPECT_TRUE(Keldo::RatingHelper::canRequestRating());
+}
+
+TEST(FreshStart, AdvertsRemovedInOneWorldShowInTheNext) {
+    {
+        TestWorld world;
+        Keldo::StorePurchases::setPurchasedAdFree();
+        EXPECT_TRUE(Keldo::StorePurchases::isAdsFree());
+    }
+    TestWorld world;
+    EXPECT_FALSE(Keldo::StorePurchases::isAdsFree());
 }
 
 } // namespace
