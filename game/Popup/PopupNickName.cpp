@@ -65,6 +65,12 @@ bool PopupNickName::isValidName(std::string_view utf8, int minLength, int maxLen
     return units >= minLength && units <= maxLength;
 }
 
+// A popup kept from an earlier ask opens without that ask's refusal.
+void PopupNickName::onEnable() {
+    Popup::onEnable();
+    if (GameObject* m = markerInvalid.get()) m->setActive(false);
+}
+
 void PopupNickName::onStart() {
     if (GameObject* m = markerInvalid.get()) m->setActive(false);
     if (Text* t = textAsk.get()) t->setText(StringUtils::FormatString(kAskFormat, kProductName));

@@ -33,6 +33,7 @@ public:
     Engine::Ref<Engine::InputField> inputField;
     Engine::Ref<Engine::GameObject> markerInvalid;
 
+    void onEnable() override;
     void onStart() override;
     void onInputValueChanged(const std::string& value);
     bool isInputFieldValid() const;

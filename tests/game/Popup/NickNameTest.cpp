@@ -79,6 +79,12 @@ TEST_F(Rename, NamesOutsideTheRulesAreRefusedAndNothingIsSaved) {
         EXPECT_TRUE(CanvasGlobal::instance()->isAlreadyShown<PopupNickName>()) << "it stays open";
         EXPECT_EQ(UserProfile::mainUser()->userName, before);
     }
+    world.pressBack();
+    world.advance(0.6);
+    ASSERT_FALSE(CanvasGlobal::instance()->isAlreadyShown<PopupNickName>());
+    tapInPopups("buttonRename");
+    world.advance(0.6);
+    EXPECT_FALSE(refused()) << "asked again, it opens without the last refusal";
 }
 
 TEST_F(Rename, ANameWithinTheRulesIsSavedShownInSettingsAndOnTheBadgeAndKeptAcrossAStart) {
