@@ -21,6 +21,13 @@ public:
     static bool multiTouchEnabled();
     static void setMultiTouchEnabled(bool enabled);
 
+    // Text entry, held by the focused input field. While it is held, the frame's back key leaves
+    // the field (textBackPressed) instead of reaching the game (getKeyDown is false), and the
+    // backend asks the platform for text events.
+    static void setTextEntry(bool on);
+    static bool textEntry();
+    static bool textBackPressed();
+
     // Engine only.
     static void beginFrame(std::vector<InputEvent> events);
     static void reset();

@@ -68,6 +68,10 @@ struct State {
     std::deque<bool> scriptedRestores;
     std::deque<double> scriptedPaymentDelays;
     std::deque<bool> scriptedLogins;
+    std::deque<bool> scriptedReviewRequests;
+    std::deque<bool> scriptedReviewLaunches;
+    int64_t nextReviewId = 1;
+    int reviewPrompts = 0;
 
     std::array<AdSlot, 4> ads;
     bool bannerShown = false;
@@ -634,6 +638,33 @@ void Publisher::restorePurchases(std::function<void(bool)> onComplete) {
         if (onComplete) onComplete(succeeds);
     });
 }
+
+void Publisher::requestReview(std::function<void(std::optional<ReviewInfo>)> onDone) {
+    record("requestReview");
+    const bool succeeds = takeScripted(state().scriptedReviewRequests, true);
+    std::optional<ReviewInfo> info;
+    if (succeeds) info = ReviewInfo{state().nextReviewId++};
+    later(kReviewRequestSeconds, [info, onDone = std::move(onDone)] {
+        if (onDone) onDone(info);
+    });
+}
+
+void Publisher::launchReview(std::optional<ReviewInfo> info, std::function<void(bool)> onDone) {
+    record("launchReview " + std::to_string(info ? info->id : 0));
+    const bool succeeds = takeScripted(state().scriptedReviewLaunches, true) && info.has_value();
+    if (succeeds) ++state().reviewPrompts;
+    later(succeeds ? kReviewPromptSeconds : 0, [succeeds, onDone = std::move(onDone)] {
+        if (onDone) onDone(succeeds);
+    });
+}
+
+void Publisher::openStorePage(const std::string& address) { record("openStorePage " + address); }
+
+int Publisher::reviewPromptsShown() { return state().reviewPrompts; }
+
+void Publisher::scriptNextReviewRequest(bool succeeds) { state().scriptedReviewRequests.push_back(succeeds); }
+
+void Publisher::scriptNextReviewLaunch(bool succeeds) { state().scriptedReviewLaunches.push_back(succeeds); }
 
 void Publisher::setAdListener(AdKind kind, std::function<void(AdReport, const std::string&)> listener) {
     slot(kind).listener = std::move(listener);

@@ -56,6 +56,11 @@ public:
     virtual void getSubscriptionItems(const std::vector<SubscriptionItem>& items) = 0;
 };
 
+// What the phone store's review service hands back for one review prompt.
+struct ReviewInfo {
+    int64_t id = 0;
+};
+
 enum class PaymentOutcome { Succeed, Fail, Cancel };
 enum class AdKind { Interstitial, Rewarded, AppOpen, Banner };
 // TimedOut: an app-open advert shown with a time-out had nothing to show in time.
@@ -118,6 +123,21 @@ public:
     // Reports everything owned to the listener, then onComplete(true); a scripted failure
     // reports nothing and answers false.
     static void restorePurchases(std::function<void(bool succeeded)> onComplete = {});
+
+    // The phone store's in-app review. A request answers after kReviewRequestSeconds with the
+    // info of one prompt (none on a scripted failure); a launch shows the store's prompt at once
+    // and answers after kReviewPromptSeconds: true when it finished, false (an error) without an
+    // info or on a scripted failure. The store page is only recorded. Calls are recorded as
+    // "requestReview", "launchReview <id>" (0 without an info) and "openStorePage <address>".
+    static constexpr double kReviewRequestSeconds = 0.5;
+    static constexpr double kReviewPromptSeconds = 2.0;
+    static void requestReview(std::function<void(std::optional<ReviewInfo>)> onDone);
+    static void launchReview(std::optional<ReviewInfo> info, std::function<void(bool succeeded)> onDone);
+    static void openStorePage(const std::string& address);
+    // Prompts shown so far (launches with an info that did not fail).
+    static int reviewPromptsShown();
+    static void scriptNextReviewRequest(bool succeeds);
+    static void scriptNextReviewLaunch(bool succeeds);
 
     static void setAdListener(AdKind kind, std::function<void(AdReport, const std::string& error)> listener);
     // The mediation's own listener registration: sets the listener and from then on the platform

@@ -158,6 +158,10 @@ void TestWorld::tap(Vec2 at) {
 
 void TestWorld::pressBack() { loop_->injectEvent({InputEvent::Type::BackKey, {}}); }
 
+void TestWorld::typeText(const std::string& utf8) { loop_->injectEvent({InputEvent::Type::Text, {}, utf8}); }
+void TestWorld::pressBackspace() { loop_->injectEvent({InputEvent::Type::TextBackspace, {}}); }
+void TestWorld::pressReturn() { loop_->injectEvent({InputEvent::Type::TextSubmit, {}}); }
+
 void TestWorld::setDeviceTime(DateTime t) { *deviceTime_ = t; }
 void TestWorld::advanceDeviceTime(double seconds) { *deviceTime_ = deviceTime_->addSeconds(seconds); }
 

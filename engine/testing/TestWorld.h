@@ -62,6 +62,10 @@ public:
     // Down and up over the next frames (one step each).
     void tap(Vec2 at);
     void pressBack(); // delivered on the next step
+    // The keyboard, as the platform's text events: reach the focused input field on the next step.
+    void typeText(const std::string& utf8);
+    void pressBackspace();
+    void pressReturn();
 
     void setDeviceTime(DateTime t);
     DateTime deviceTime() const { return *deviceTime_; }

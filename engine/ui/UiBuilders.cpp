@@ -121,6 +121,18 @@ UiNode slider(SliderSpec s) {
     return n;
 }
 
+UiNode inputField(InputFieldSpec s) {
+    UiNode n = common(UiKind::InputField, s);
+    n.color = s.color;
+    n.sprite = std::move(s.sprite);
+    n.text = std::move(s.placeholder);
+    n.style = std::move(s.style);
+    n.fontSize = s.fontSize;
+    n.characterLimit = s.characterLimit;
+    n.interactable = s.interactable;
+    return n;
+}
+
 UiNode canvas(CanvasSpec s) {
     UiNode n;
     n.id = std::move(s.id);

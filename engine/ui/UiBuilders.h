@@ -137,6 +137,22 @@ struct SliderSpec {
     bool interactable = true;
 };
 
+// A one-line text entry (InputField) on a background of `color`; `placeholder` shows while empty.
+struct InputFieldSpec {
+    std::string id{};
+    UiRect rect{};
+    std::optional<UiElement> element{};
+    std::optional<UiGroup> group{};
+    bool active = true;
+    Color color = Color::white();
+    std::string sprite{};
+    std::string placeholder{};
+    std::string style = "bodyLeft";
+    std::optional<float> fontSize{};
+    int characterLimit = 0; // in characters; 0 = none
+    bool interactable = true;
+};
+
 struct CanvasSpec {
     std::string id{};
     int sortingOrder = 0;
@@ -153,5 +169,6 @@ UiNode grid(GridSpec s);
 UiNode scroll(ScrollSpec s);
 UiNode slider(SliderSpec s);
 UiNode canvas(CanvasSpec s);
+UiNode inputField(InputFieldSpec s);
 
 } // namespace Keldo::Engine::Ui

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeAreaFitter.h"
@@ -29,6 +30,7 @@ const char* kindName(UiKind k) {
     case UiKind::Slider: return "Slider";
     case UiKind::ScrollView: return "ScrollView";
     case UiKind::Canvas: return "Canvas";
+    case UiKind::InputField: return "InputField";
     }
     return "Node";
 }
@@ -126,6 +128,32 @@ void buildButton(GameObject* g, const UiNode& n, std::set<std::string>& ids) {
     buildChildren(g, n.children, ids);
 }
 
+void buildInputField(GameObject* g, const UiNode& n) {
+    addImage(g, n);
+    auto* field = g->addComponent<InputField>();
+    field->characterLimit = n.characterLimit;
+    field->setInteractable(n.interactable);
+    const std::string style = n.style.empty() ? "bodyLeft" : n.style;
+    auto placeholder = makeRect("Placeholder", UiRect::fill(16));
+    UiNode hint = n;
+    hint.style = style;
+    hint.raycastTarget = false;
+    addText(placeholder.get(), hint, style);
+    Text* hintText = placeholder->getComponent<Text>();
+    hintText->setColor(hintText->color() * Color{1, 1, 1, 0.5f});
+    field->placeholder = Ref<Text>(hintText);
+    addChild(g, std::move(placeholder));
+    auto value = makeRect("Text", UiRect::fill(16));
+    UiNode typed = n;
+    typed.text.clear();
+    typed.raycastTarget = false;
+    addText(value.get(), typed, style);
+    Text* valueText = value->getComponent<Text>();
+    valueText->setRichText(false); // what the player types is shown as typed
+    field->textComponent = Ref<Text>(valueText);
+    addChild(g, std::move(value));
+}
+
 void buildSlider(GameObject* g, const UiNode& n) {
     auto* slider = g->addComponent<Slider>();
     auto background = makeRect("Background", UiRect::fill());
@@ -219,6 +247,10 @@ std::unique_ptr<GameObject> build(const UiNode& n, std::set<std::string>& ids) {
         buildChildren(raw, n.children, ids);
         break;
     case UiKind::ScrollView: buildScroll(raw, n, ids); break;
+    case UiKind::InputField:
+        buildInputField(raw, n);
+        buildChildren(raw, n.children, ids);
+        break;
     case UiKind::Canvas:
         raw->addComponent<Canvas>()->setSortingOrder(n.sortingOrder);
         buildChildren(raw, n.children, ids);

@@ -34,6 +34,7 @@ enum class UiKind {
     Slider,     // background, fill and (with `slider.handle`) a handle
     ScrollView, // background, a masking viewport and a content object that holds `children`
     Canvas,     // a canvas root (`sortingOrder`); its rect is the design screen
+    InputField, // a one-line text entry on its background: a "Text" child in `style`, a "Placeholder" child showing `text`
 };
 
 struct UiRect {
@@ -129,6 +130,7 @@ struct UiNode {
     bool safeArea = false; // anchors kept on the screen's safe area
     bool active = true;
     int sortingOrder = 0; // Canvas
+    int characterLimit = 0; // InputField
     std::vector<UiNode> children{};
 };
 

@@ -22,6 +22,9 @@
 #include "Game/Core/StageMap.h"
 #include "Game/Core/Tile.h"
 #include "Game/Core/UiRollingDice.h"
+#include "Meta/BgmMeta.h"
+#include "ZorvFoundation/Utility/SoundBuilder.h"
+#include "engine/audio/AudioClip.h"
 #include "Meta/MetaMapDragging.h"
 #include "Meta/MetaPopupQueueIngame.h"
 #include "Popup/ILvHeroPreview.h"
@@ -310,6 +313,17 @@ UiNode runCanvasSpec() {
     return canvas;
 }
 
+// The run's music: its tracks shuffled, never one twice in a row; it ends with the run.
+void addRunMusic(Scene& scene) {
+    auto* bgm = scene.createRoot("BgmMeta")->addComponent<BgmMeta>();
+    bgm->playShuffle = true;
+    for (const char* clip : kRunMusic) {
+        auto track = std::make_shared<SoundBuilder>();
+        track->clip = AudioClip::load(clip);
+        bgm->listBgm.push_back(std::move(track));
+    }
+}
+
 void buildBoardScene(Scene& scene) {
     GameObject* cameraObject = scene.createRoot("Main Camera");
     cameraObject->transform()->setPosition({0, 0, -10});
@@ -381,6 +395,7 @@ void buildBoardScene(Scene& scene) {
     scene.addRoot(std::move(canvasTree));
     scene.addRoot(buildTutorialCanvas());
     addRunEffects(scene);
+    addRunMusic(scene);
 }
 
 } // namespace

@@ -157,6 +157,23 @@ void ScriptedPlayer::back() {
     stepFrame();
 }
 
+void ScriptedPlayer::type(const std::string& utf8) {
+    world_.typeText(utf8);
+    stepFrame();
+}
+
+void ScriptedPlayer::backspace(int times) {
+    for (int i = 0; i < times; ++i) {
+        world_.pressBackspace();
+        stepFrame();
+    }
+}
+
+void ScriptedPlayer::pressReturn() {
+    world_.pressReturn();
+    stepFrame();
+}
+
 void ScriptedPlayer::swipe(Engine::Vec2 from, Engine::Vec2 to, double seconds) {
     world_.pointerDown(from);
     stepFrame();
@@ -193,6 +210,15 @@ void ScriptedPlayer::stepFrame() {
 
 void ScriptedPlayer::wait(double seconds) {
     for (double t = 0; t < seconds - 1e-9; t += dt_) stepFrame();
+}
+
+void ScriptedPlayer::idle(double seconds, double frameSeconds) {
+    for (double t = 0; t < seconds - 1e-9; t += frameSeconds) {
+        world_.advanceDeviceTime(frameSeconds);
+        world_.step(float(frameSeconds));
+        playedSeconds_ += frameSeconds;
+        ++frames_;
+    }
 }
 
 bool ScriptedPlayer::waitUntil(const std::function<bool()>& shownState, double seconds) {

@@ -60,10 +60,17 @@ public:
     bool tap(const std::string& id);
     bool tapIn(const std::string& popup, const std::string& id);
     void back();
+    // Typed on the keyboard, into whatever field was tapped last; backspaces and return alike.
+    void type(const std::string& utf8);
+    void backspace(int times = 1);
+    void pressReturn();
     void swipe(Engine::Vec2 from, Engine::Vec2 to, double seconds = 0.25);
 
     // Time.
     void wait(double seconds);
+    // The player leaves the phone lying with the game open: the device's clock moves on by
+    // `seconds`, a frame of `frameSeconds` at a time.
+    void idle(double seconds, double frameSeconds = 1.0);
     bool waitUntil(const std::function<bool()>& shownState, double seconds);
     bool waitForShown(const std::string& id, double seconds) {
         return waitUntil([&] { return isShown(id); }, seconds);

@@ -38,10 +38,6 @@ TEST(FreshStart, WhatOneWorldRatedIsForgottenByTheNext) {
     EXPECT_TRUE(Keldo::RatingHelper::canRequestRating());
 }
 
-} // namespace
-
-namespace {
-
 TEST(FreshStart, AnAdFreePurchaseOfOneWorldIsNotTheNextWorlds) {
     {
         TestWorld world;

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/Publisher.h"
 #include "engine/platform/sdl/SdlDraw.h"
@@ -85,6 +86,7 @@ public:
             Log::error(str("no renderer for the window: ", SDL_GetError()));
             return false;
         }
+        SDL_StopTextInput(); // SDL starts it with the window; no field holds it yet
         return true;
     }
 
@@ -117,13 +119,22 @@ public:
     }
 
     void pollEvents(std::vector<InputEvent>& out) override {
+        // The platform's text entry (and its composition window) is open only while a field holds it.
+        if (Input::textEntry() != textEntry_) {
+            textEntry_ = Input::textEntry();
+            textEntry_ ? SDL_StartTextInput() : SDL_StopTextInput();
+        }
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
             case SDL_QUIT: out.push_back({InputEvent::Type::Quit, {}}); break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) out.push_back({InputEvent::Type::BackKey, {}});
+                if (e.key.keysym.sym == SDLK_BACKSPACE) out.push_back({InputEvent::Type::TextBackspace, {}});
+                if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && !e.key.repeat)
+                    out.push_back({InputEvent::Type::TextSubmit, {}});
                 break;
+            case SDL_TEXTINPUT: out.push_back({InputEvent::Type::Text, {}, e.text.text}); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)
                     out.push_back({InputEvent::Type::PointerDown, toDesign(e.button.x, e.button.y)});
@@ -184,6 +195,7 @@ private:
     std::vector<DrawCommand> shown_;
     Color shownClear_{};
     bool shownStale_ = true;
+    bool textEntry_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 };

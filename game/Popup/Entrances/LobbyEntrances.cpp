@@ -11,6 +11,7 @@
 #include "Helper/StorePurchases.h"
 #include "Helper/TimedRewardSchedule.h"
 #include "Popup/PopupBuyIapPackage.h"
+#include "Popup/PopupDailyDeal.h"
 #include "ZorvFoundation/Ui/UiResourceDiamond.h"
 #include "ZorvFoundation/Utility/EventBus.h"
 #include "ZorvFoundation/Utility/StringUtils.h"
@@ -85,6 +86,35 @@ Sequence MetaStopAd::removeLater() {
 
 void MetaStopAd::onClick() {
     if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->open<PopupBuyIapPackage>(std::string(kPopupId));
+}
+
+void MetaPopupEntranceIapOnce::onEnable() {
+    EventBus::AddListener<PurchaseSuccessEvent>(this);
+    if (GameObject* r = root.get()) r->setActive(StorePurchases::getPurchasedCount(packageType) == 0);
+}
+
+void MetaPopupEntranceIapOnce::onDisable() { EventBus::RemoveListener<PurchaseSuccessEvent>(this); }
+
+void MetaPopupEntranceIapOnce::OnEvent(PurchaseSuccessEvent record) {
+    if (record.packageType == packageType) startSequence(removeLater());
+}
+
+Sequence MetaPopupEntranceIapOnce::removeLater() {
+    co_await waitSeconds(kRemoveDelay);
+    if (GameObject* r = root.get()) Keldo::Engine::destroy(r);
+}
+
+void MetaPopupEntranceIapOnce::remapReferences(const CloneMap& map) {
+    MetaPopupEntranceWithId::remapReferences(map);
+    root = map.map(root);
+}
+
+void MetaStarterPack::onClick() {
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) showPopupBuyStarterPack(*canvas);
+}
+
+void DailyDealMeta::onClick() {
+    if (CanvasGlobal* canvas = CanvasGlobal::instance()) showPopupDailyDeal(*canvas);
 }
 
 void MetaBlackMarket::checkWindow() {

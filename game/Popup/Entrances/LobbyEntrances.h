@@ -16,6 +16,8 @@
 #include "engine/time/Sequence.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace Keldo::Engine {
 class Text;
@@ -185,6 +187,64 @@ protected:
 
 private:
     Engine::Sequence countdown(int64_t remaining);
+};
+
+// Opens the popup template `popupId` (the cache key as well).
+class MetaPopupEntranceWithId : public MetaPopupEntrance<Popup> {
+public:
+    KELDO_CLONEABLE(MetaPopupEntranceWithId)
+    MetaPopupEntranceWithId() = default;
+    std::string popupId;
+
+protected:
+    MetaPopupEntranceWithId(const MetaPopupEntranceWithId&) = default;
+    std::optional<std::string> customId() const override { return popupId; }
+};
+
+// The entrance of a package sold once: `root` is shown only while the package has never been
+// bought, and destroyed kRemoveDelay after a purchase of it (so the purchase's own popups and
+// the tap's feedback run first).
+class MetaPopupEntranceIapOnce : public MetaPopupEntranceWithId, public IEventListener<PurchaseSuccessEvent> {
+public:
+    KELDO_CLONEABLE(MetaPopupEntranceIapOnce)
+    MetaPopupEntranceIapOnce() = default;
+    static constexpr float kRemoveDelay = 0.1f;
+
+    PackageType packageType = PackageType::None;
+    Engine::Ref<Engine::GameObject> root;
+
+    void onEnable() override;
+    void onDisable() override;
+    void OnEvent(PurchaseSuccessEvent record) override;
+    void remapReferences(const Engine::CloneMap& map) override;
+
+protected:
+    MetaPopupEntranceIapOnce(const MetaPopupEntranceIapOnce&) = default;
+
+private:
+    Engine::Sequence removeLater();
+};
+
+// The starter pack's purchase popup.
+class MetaStarterPack : public Engine::Component {
+public:
+    KELDO_CLONEABLE(MetaStarterPack)
+    MetaStarterPack() = default;
+    void onClick();
+
+protected:
+    MetaStarterPack(const MetaStarterPack&) = default;
+};
+
+// The daily deal's popup.
+class DailyDealMeta : public Engine::Component {
+public:
+    KELDO_CLONEABLE(DailyDealMeta)
+    DailyDealMeta() = default;
+    void onClick();
+
+protected:
+    DailyDealMeta(const DailyDealMeta&) = default;
 };
 
 // The free-gems button: 50 gems for a rewarded advert, 5 times a day.

@@ -91,6 +91,8 @@ const std::vector<FeatureButton>& featureButtons() {
         // Stages, dungeons and play modes: no red dot.
         {"buttonSelectStage", "Dungeons", "select stage icon", Side::Right, entrance<UiButtonSelectStage>},
         {"buttonSelectPlayMode", "Modes", "play mode icon", Side::Right, entrance<UiButtonSelectPlayMode>},
+        {"buttonStarterPack", "Starter", "starter pack icon", Side::Right, entrance<MetaStarterPack>},
+        {"buttonDailyDeal", "Deal", "daily deal icon", Side::Right, entrance<DailyDealMeta>},
     };
     return buttons;
 }

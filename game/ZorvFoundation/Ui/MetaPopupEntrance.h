@@ -21,12 +21,12 @@ public:
         if (!canShowPopup()) return;
         CanvasGlobal* canvas = CanvasGlobal::instance();
         if (!canvas) return;
-        if (T* popup = canvas->open<T>(popupId())) opened(*popup);
+        if (T* popup = canvas->open<T>(customId())) opened(*popup);
     }
 
 protected:
     MetaPopupEntrance(const MetaPopupEntrance&) = default;
-    virtual std::optional<std::string> popupId() const { return std::nullopt; }
+    virtual std::optional<std::string> customId() const { return std::nullopt; }
     virtual void opened(T&) {}
 };
 
