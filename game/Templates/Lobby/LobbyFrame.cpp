@@ -9,6 +9,7 @@
 #include "Game/Lobby/UiUserProfile.h"
 #include "Helper/UiResourceRaidTicket.h"
 #include "Popup/Entrances/LobbyEntrances.h"
+#include "Popup/Entrances/QuestEntrances.h"
 #include "ZorvFoundation/Ui/NotificationNode.h"
 #include "ZorvFoundation/Ui/NotificationSource.h"
 #include "ZorvFoundation/Ui/SliderText.h"
@@ -87,6 +88,11 @@ const std::vector<FeatureButton>& featureButtons() {
         {"buttonBlackMarket", "Market", "black market icon", Side::Right, blackMarket, bindBlackMarket},
         {"buttonStopAds", "No ads", "no ads icon", Side::Right, entrance<MetaStopAd>},
         {"buttonDepositGift", "Gifts", "deposit gift icon", Side::Right, entrance<MetaDepositGift>},
+        // Dot: a quest ready to claim, or a star milestone of the day reached and not claimed; shines with it.
+        {"buttonQuest", "Quests", "quest icon", Side::Right, entrance<MetaQuest>,
+         [](UiBindings& ui, Component* c) { static_cast<MetaQuest*>(c)->fxShine = &ui.object("buttonQuestShine"); }},
+        // Dot: an achievement ready to claim that is not at its last level.
+        {"buttonAchievement", "Trophies", "achievement icon", Side::Right, entrance<MetaAchievement>},
     };
     return buttons;
 }
