@@ -44,7 +44,7 @@ void ILvStageAchievementReward::setData(int stageIndex, int waveId, const ListPa
         if (!used) continue;
         const PackageItem& reward = rewards_.listPackage[i];
         // One icon per slot, however often the row is filled.
-        if (ItemResource* old = icons_[i].get()) Engine::destroy(old->gameObject());
+        if (ItemResource* old = icons_[i].get()) Keldo::Engine::destroy(old->gameObject());
         icons_[i] = {};
         if (ItemResource* prefab = AssetLoader::getPrefabItemResource(reward.rewardType))
             if (ItemResource* icon = GameObject::instantiate(*prefab->gameObject(), slot)->getComponent<ItemResource>()) {
@@ -117,7 +117,7 @@ void ILvStageAchievement::setData(const StageAsset* stageAsset, int stageIndex) 
         if (Image* image = bg.get(); image && !chests->bgStage.empty()) image->setSprite(chests->bgStage);
     }
     if (Transform* container = islandContainer.get()) {
-        if (GameObject* old = island_.get()) Engine::destroy(old);
+        if (GameObject* old = island_.get()) Keldo::Engine::destroy(old);
         island_ = {};
         if (GameObject* island = AssetLoader::getPrefabMapIslandGraphic(stageIndex + 1))
             island_ = Ref<GameObject>(GameObject::instantiate(*island, container));

@@ -14,6 +14,7 @@
 #include "Helper/UserLevelCurve.h"
 #include "Helper/UserProfile.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tests/game/Game/Lobby/LobbyTestSupport.h"
@@ -191,6 +192,17 @@ TEST_F(TalentPage, TheLevelBarRunsFromLevelOneToTheRowCount) {
     EXPECT_NEAR(bar(), 3.f / 9.f, 1e-4);
     EXPECT_FALSE(offered(cellId(3, 0))) << "tier 4 needs level 6";
     EXPECT_NE(text("textTalentStatus").find("level"), std::string::npos);
+
+    // The detail's tint follows the stat; a stat with none of its own takes defence's.
+    auto tint = [&](const std::string& cell) {
+        offered(cell);
+        return widget("talentDetail")->getComponent<Engine::Image>()->color();
+    };
+    ASSERT_EQ(tier(0).listTalentSingle[2].buff.target.stat, StatType::Def);
+    ASSERT_EQ(tier(3).listTalentSingle[1].buff.target.stat, StatType::AtkRange);
+    const Engine::Color defence = tint(cellId(0, 2));
+    EXPECT_NE(tint(cellId(0, 0)), defence);
+    EXPECT_EQ(tint(cellId(3, 1)), defence);
 }
 
 TEST_F(TalentPage, ADoubleTapOnBuyPaysOnce) {
