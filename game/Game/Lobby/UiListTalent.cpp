@@ -346,9 +346,8 @@ void UiListTalent::hideDetail() {
     if (PanelTalentDetail* panel = panelDetail.get()) panel->gameObject()->setActive(false);
 }
 
-void UiListTalent::onDisable() {
-    if (GameObject* catcher = touchDownRaycaster.get()) catcher->setActive(false);
-}
+// The detail goes with its catcher: shown again without it, nothing would close it.
+void UiListTalent::onDisable() { hideDetail(); }
 
 void UiListTalent::remapReferences(const CloneMap& map) {
     for (auto& row : listILvTalent) row = map.map(row);

@@ -138,6 +138,13 @@ TEST_F(TalentPage, TheFirstTalentIsPaidAtItsTiersLevelWithThePriceOnItsButton) {
     EXPECT_EQ(text("textTalentStatus"), "Learn the talents before it first");
     closeDetail();
     EXPECT_FALSE(active("talentDetail")) << "a tap beside the detail closes it";
+    EXPECT_FALSE(active("talentTapCatcher"));
+
+    ASSERT_TRUE(offered(cellId(0, 1)));
+    tap("tabAbility");
+    tap("tabTalent");
+    EXPECT_FALSE(active("talentDetail")) << "leaving the tab closes the detail with its catcher";
+    EXPECT_FALSE(active("talentTapCatcher"));
 }
 
 TEST_F(TalentPage, ChainsAreBoughtInOrderAndRightHandTalentsFollowTheirRules) {
@@ -182,6 +189,19 @@ TEST_F(TalentPage, ChainsAreBoughtInOrderAndRightHandTalentsFollowTheirRules) {
     EXPECT_TRUE(offered(cellId(3, 0)));
     world.advance(0.5);
     Keldo::Testing::expectScreenshot(world, "talent_ladder");
+}
+
+// The ladder's last tier has no tier below to open; its own right-hand talent still follows its chain.
+TEST_F(TalentPage, TheLastTiersChainOpensItsRightHandTalentAtOnce) {
+    const int last = int(PersistenceAsset::instance().listTalentAsset.size()) - 1;
+    ASSERT_TRUE(tier(last).hasRight);
+    ASSERT_FALSE(tier(last - 2).hasRight) << "no right-hand talent two tiers up to wait for";
+    ResourceCoin::setValue(1000000000);
+    ResourceDiamond::setValue(1000000);
+    setLevel(tier(last).requireReached);
+    for (int row = 0; row <= last; ++row)
+        for (int k = 0; k < 3; ++k) ASSERT_TRUE(buy(cellId(row, k))) << row << " " << k;
+    EXPECT_TRUE(offered(rightId(last)));
 }
 
 TEST_F(TalentPage, TheLevelBarRunsFromLevelOneToTheRowCount) {
