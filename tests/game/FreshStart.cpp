@@ -3,6 +3,7 @@
 #include "Helper/HeroRoster.h"
 #include "Helper/RatingHelper.h"
 #include "Helper/RelicRoster.h"
+#include "Helper/StorePurchases.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {
@@ -14,6 +15,8 @@ const bool registered = [] {
         Keldo::RatingHelper::init();
         Keldo::HeroRoster::unpublish();
         Keldo::RelicRoster::unpublish();
+        // The advert-free flag is cached from the store; a fresh store has none.
+        Keldo::StorePurchases::refreshAdFreeCache();
     });
     return true;
 }();
@@ -33,6 +36,16 @@ TEST(FreshStart, WhatOneWorldRatedIsForgottenByTheNext) {
     TestWorld world;
     EXPECT_FALSE(Keldo::RatingHelper::alreadyRated());
     EXPECT_TRUE(Keldo::RatingHelper::canRequestRating());
+}
+
+TEST(FreshStart, AnAdvertFreePurchaseOfOneWorldIsForgottenByTheNext) {
+    {
+        TestWorld world;
+        Keldo::StorePurchases::setPurchasedAdFree();
+        EXPECT_TRUE(Keldo::StorePurchases::isAdsFree());
+    }
+    TestWorld world;
+    EXPECT_FALSE(Keldo::StorePurchases::isAdsFree());
 }
 
 } // namespace
