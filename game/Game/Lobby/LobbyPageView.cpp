@@ -2,6 +2,7 @@
 
 #include "ZorvFoundation/Ui/UiButtonTab.h"
 #include "Game/Lobby/ItemPackageIap.h"
+#include "Game/Lobby/UiListTalent.h"
 
 #include "engine/scene/GameObject.h"
 
@@ -24,6 +25,11 @@ Engine::Sequence LobbyPageView::init(int pageIndex_, OztCallback<bool, int> stag
     gameObject()->setActive(false);
 }
 
+Engine::Sequence PageResearch::init(int pageIndex_, OztCallback<bool, int> stageToUnlockGetter) {
+    if (PageTalent* talent = pageTalent.get()) co_await talent->init(pageIndex_, stageToUnlockGetter);
+    co_await LobbyPageView::init(pageIndex_, std::move(stageToUnlockGetter));
+}
+
 void PageResearch::onStart() {
     if (UiButtonTab* tabs = uiTab.get()) tabs->setData(0, [this] { onTabChanged(); });
 }
@@ -34,6 +40,8 @@ void PageResearch::onTabChanged() {
         if (group) group->setActive(tab == 0);
     for (auto& group : listGroupPandora)
         if (group) group->setActive(tab == 1);
+    for (auto& group : listGroupTalent)
+        if (group) group->setActive(tab == kTabTalent);
 }
 
 void PageResearch::remapReferences(const Engine::CloneMap& map) {
@@ -41,6 +49,8 @@ void PageResearch::remapReferences(const Engine::CloneMap& map) {
     uiTab = map.map(uiTab);
     for (auto& group : listGroupAbility) group = map.map(group);
     for (auto& group : listGroupPandora) group = map.map(group);
+    for (auto& group : listGroupTalent) group = map.map(group);
+    pageTalent = map.map(pageTalent);
 }
 
 void PageShop::remapReferences(const Engine::CloneMap& map) {

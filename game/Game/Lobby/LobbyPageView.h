@@ -15,6 +15,7 @@ namespace Keldo {
 
 class UiButtonTab;
 class ItemPackageIap;
+class PageTalent;
 
 // One page of the lobby's main panel. The panel starts it once with init (a sequence the panel
 // awaits) and shows and hides it on page changes. It is its page's red-dot source: enabled while
@@ -112,15 +113,20 @@ protected:
     PageRelic(const PageRelic&) = default;
 };
 
-// The research page: a two-tab bar over the ability tree (tab 0) and the second group (tab 1).
+// The research page: a tab bar over the ability tree (tab 0), the second group (tab 1) and the
+// talent ladder (tab 2), whose page is started with this one.
 class PageResearch : public LobbyPageView {
 public:
     KELDO_CLONEABLE(PageResearch)
     PageResearch() = default;
 
-    Engine::Ref<UiButtonTab> uiTab;
-    std::vector<Engine::Ref<Engine::GameObject>> listGroupAbility, listGroupPandora;
+    static constexpr int kTabTalent = 2;
 
+    Engine::Ref<UiButtonTab> uiTab;
+    std::vector<Engine::Ref<Engine::GameObject>> listGroupAbility, listGroupPandora, listGroupTalent;
+    Engine::Ref<PageTalent> pageTalent;
+
+    Engine::Sequence init(int pageIndex_, OztCallback<bool, int> stageToUnlockGetter) override;
     void onStart() override;
     void onTabChanged();
     void remapReferences(const Engine::CloneMap& map) override;

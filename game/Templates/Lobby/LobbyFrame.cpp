@@ -10,6 +10,7 @@
 #include "Helper/UiResourceRaidTicket.h"
 #include "Popup/Entrances/LobbyEntrances.h"
 #include "Popup/Entrances/StageEntrances.h"
+#include "Popup/Entrances/QuestEntrances.h"
 #include "ZorvFoundation/Ui/NotificationNode.h"
 #include "ZorvFoundation/Ui/NotificationSource.h"
 #include "ZorvFoundation/Ui/SliderText.h"
@@ -93,6 +94,11 @@ const std::vector<FeatureButton>& featureButtons() {
         {"buttonSelectPlayMode", "Modes", "play mode icon", Side::Right, entrance<UiButtonSelectPlayMode>},
         {"buttonStarterPack", "Starter", "starter pack icon", Side::Right, entrance<MetaStarterPack>},
         {"buttonDailyDeal", "Deal", "daily deal icon", Side::Right, entrance<DailyDealMeta>},
+        // Dot: a quest ready to claim, or a star milestone of the day reached and not claimed; shines with it.
+        {"buttonQuest", "Quests", "quest icon", Side::Right, entrance<MetaQuest>,
+         [](UiBindings& ui, Component* c) { static_cast<MetaQuest*>(c)->fxShine = &ui.object("buttonQuestShine"); }},
+        // Dot: an achievement ready to claim that is not at its last level.
+        {"buttonAchievement", "Trophies", "achievement icon", Side::Right, entrance<MetaAchievement>},
     };
     return buttons;
 }

@@ -1,4 +1,5 @@
 #include "Templates/Lobby/ResearchPage.h"
+#include "Templates/Lobby/TalentPage.h"
 
 #include <cmath>
 #include <string>
@@ -8,6 +9,7 @@
 #include "Game/Accessories/RunHudWidgets.h"
 #include "Game/Lobby/LobbyPageView.h"
 #include "Game/Lobby/UiListItemAbility.h"
+#include "Game/Lobby/UiListTalent.h"
 #include "Game/Lobby/UiResourceRedBean.h"
 #include "ZorvFoundation/Ui/ItemNode.h"
 #include "ZorvFoundation/Ui/UiButtonTab.h"
@@ -65,7 +67,7 @@ UiNode nodeCell(int id, const AbilityNodeAsset& node) {
 
 UiNode tabButton(const std::string& key, const std::string& label, float x) {
     return Ui::button({.id = "tab" + key,
-                       .rect = UiRect::at({0.5f, 1}, {x, -200}, {340, 90}),
+                       .rect = UiRect::at({0.5f, 1}, {x, -200}, {320, 90}),
                        .skin = "plain",
                        .tint = Color{1, 1, 1, 0},
                        .children = {Ui::image({.id = "tab" + key + "On", .rect = UiRect::fill(), .color = kGold, .raycastTarget = false,
@@ -98,7 +100,7 @@ UiNode researchPageContent() {
     return Ui::panel(
         {.id = "researchContent",
          .rect = UiRect::fill(),
-         .children = {tabButton("Ability", "Abilities", -180), tabButton("Pandora", "Pandora", 180),
+         .children = {tabButton("Ability", "Abilities", -340), tabButton("Talent", "Talents", 0), tabButton("Pandora", "Pandora", 340),
                       Ui::panel({.id = "groupAbility",
                                  .rect = UiRect::fill(),
                                  .children = {Ui::panel({.id = "abilityTree", .rect = UiRect::fill(), .children = std::move(tree)}),
@@ -110,14 +112,16 @@ UiNode researchPageContent() {
                       Ui::panel({.id = "groupPandora",
                                  .rect = UiRect::fill(),
                                  .active = false,
-                                 .children = {Ui::text({.id = "pandoraNote", .rect = UiRect::center({900, 200}), .text = "More research is on its way", .style = "body"})}})}});
+                                 .children = {Ui::text({.id = "pandoraNote", .rect = UiRect::center({900, 200}), .text = "More research is on its way", .style = "body"})}}),
+                      talentPageContent()}});
 }
 
 void bindResearchPage(UiBindings& ui) {
     auto* page = ui.object("PageResearch").getComponent<PageResearch>();
     auto* tabs = ui.object("researchContent").addComponent<UiButtonTab>();
     int index = 0;
-    for (const char* key : {"Ability", "Pandora"}) {
+    // The bar's indices: abilities 0, Pandora 1, talents 2 (drawn between the other two).
+    for (const char* key : {"Ability", "Pandora", "Talent"}) {
         const std::string k = key;
         auto* node = ui.object("tab" + k + "On").addComponent<ItemNode>();
         node->itemPositive = &ui.object("tab" + k + "On");
@@ -130,7 +134,10 @@ void bindResearchPage(UiBindings& ui) {
         page->uiTab = tabs;
         page->listGroupAbility.emplace_back(&ui.object("groupAbility"));
         page->listGroupPandora.emplace_back(&ui.object("groupPandora"));
+        page->listGroupTalent.emplace_back(&ui.object("groupTalent"));
     }
+    PageTalent* talent = bindTalentPage(ui);
+    if (page) page->pageTalent = talent;
 
     auto* list = ui.object("abilityTree").addComponent<UiListItemAbility>();
     list->setTree(PersistenceAsset::instance().listAbilityNodeAsset);

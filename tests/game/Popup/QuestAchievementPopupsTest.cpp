@@ -6,10 +6,12 @@
 #include "Helper/QuestProgress.h"
 #include "Helper/ResourceCoin.h"
 #include "Helper/ResourceDiamond.h"
+#include "Helper/StageProgress.h"
 #include "Helper/TimedRewardSchedule.h"
 #include "Popup/PopupAchievement.h"
 #include "Popup/PopupListPackageReward.h"
 #include "Popup/PopupQuest.h"
+#include "Popup/PopupStageAchievement.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
@@ -212,6 +214,8 @@ TEST_F(QuestPopups, EveryClaimButtonTappedTwicePaysOnce) {
          [] { return ResourceCoin::value(); }, 500},
         {"achievement", [] { AchievementProgress::setCurrentValue(AchievementType::EarnDiamond, 5000); }, showPopupAchievement,
          "achievementClaimEarnDiamond", [] { return ResourceCoin::value(); }, 5000},
+        {"stage chest", [] { StageProgress::setStageMaxPassedWave(1, 2); }, showPopupStageAchievement, "stageChest1_0Claim",
+         [] { return ResourceCoin::value(); }, 2000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -225,7 +229,8 @@ TEST_F(QuestPopups, EveryClaimButtonTappedTwicePaysOnce) {
             tapPart("questClaimQwBlackMarket10", true);
         }
         EXPECT_EQ(c.paid() - before, c.once);
-        if (c.opener == showPopupAchievement || std::string(c.name) == "star milestone") closeRewardList();
+        if (c.opener == showPopupAchievement || c.opener == showPopupStageAchievement || std::string(c.name) == "star milestone")
+            closeRewardList();
         shut();
     }
 }
