@@ -57,16 +57,29 @@ TEST(E2eMetaAfterRun, AQuestClaimedAnAbilityLearnedAndATalentBoughtAfterARunSurv
         GameProcess game(profile, 7);
         ScriptedPlayer player(game.world());
         ASSERT_TRUE(player.waitForShown("diceImage", 20.0)) << player.sceneName();
-        const RunOutcome run =
-            playRun(player, RunScript{}, [](const std::string& popup) { return popup == "Popups/PopupResult"; }, 1800.0, 150.0);
-        ASSERT_TRUE(run.reachedResult) << run.stuckOn;
-        player.wait(2.0);
-        // The scripted answers clear a few rounds of the first stage but do not win it.
-        EXPECT_GE(StageProgress::getStageMaxPassedWaveNumber(0), 1) << "the run passed a wave";
-        ASSERT_TRUE(player.tapIn("Popups/PopupResult", "buttonLobby")) << player.lastProblem;
-        ASSERT_TRUE(player.waitUntil([&] { return player.sceneName() == "Lobby"; }, 5.0));
-        player.wait(1.5);
-        closeLobbyPopups(player);
+        // The scripted answers clear a few rounds of the first stage but do not win it, and how far
+        // they get varies with the draws: a run that readies no quest of its own is played again
+        // from the lobby, as a player would, at most three times.
+        constexpr int kRuns = 3;
+        for (int runNumber = 1; runNumber <= kRuns; ++runNumber) {
+            SCOPED_TRACE("run " + std::to_string(runNumber));
+            if (runNumber > 1) {
+                ASSERT_TRUE(player.tap("buttonPlay")) << player.lastProblem;
+                ASSERT_TRUE(player.waitForShown("diceImage", 10.0)) << "the board, scene " << player.sceneName();
+            }
+            const RunOutcome run = playRun(
+                player, RunScript{}, [](const std::string& popup) { return popup == "Popups/PopupResult"; }, 1800.0,
+                150.0);
+            ASSERT_TRUE(run.reachedResult) << run.stuckOn;
+            player.wait(2.0);
+            EXPECT_GE(StageProgress::getStageMaxPassedWaveNumber(0), 1) << "the run passed a wave";
+            ASSERT_TRUE(player.tapIn("Popups/PopupResult", "buttonLobby")) << player.lastProblem;
+            ASSERT_TRUE(player.waitUntil([&] { return player.sceneName() == "Lobby"; }, 5.0));
+            player.wait(1.5);
+            closeLobbyPopups(player);
+            const QuestAsset* ready = readyQuest();
+            if (ready != nullptr && ready->timedInfo.rewardId != TimedRewardId::QdLogin) break;
+        }
 
         // The quests, from their button on the world page.
         const QuestAsset* quest = readyQuest();
