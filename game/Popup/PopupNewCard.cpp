@@ -86,12 +86,12 @@ void registerPopupNewCardLook() {
     UiCatalogue::add(AssetLoader::getPathPopup<PopupNewCard>(),
                      {.spec = [] {
                           return frame("New Card", {900, 1200},
-                                       {Ui::image({.id = "fxOpen", .rect = UiRect::center({560, 720}, {0, 110}), .active = false,
-                                                   .color = Color::rgba8(255, 230, 140, 220), .sprite = "burst", .raycastTarget = false}),
-                                        Ui::image({.id = "imageFrame", .rect = UiRect::center({420, 560}, {0, 110}), .active = false,
+                                       {Ui::image({.id = "imageFrame", .rect = UiRect::center({420, 560}, {0, 110}), .active = false,
                                                    .raycastTarget = false}),
                                         Ui::image({.id = "imageCard", .rect = UiRect::center({400, 540}, {0, 110}), .sprite = PopupNewCard::kCardBack,
                                                    .raycastTarget = false}),
+                                        Ui::image({.id = "fxOpen", .rect = UiRect::center({520, 520}, {0, 110}), .active = false,
+                                                   .color = Color::rgba8(255, 230, 140, 220), .sprite = "burst", .raycastTarget = false}),
                                         label("textCardName", "", UiRect::center({800, 80}, {0, -230}), "heading"),
                                         button("buttonOpen", "Open", UiRect::at({0.5f, 0}, {0, 60}, {360, 130})),
                                         button("buttonOk", "OK", UiRect::at({0.5f, 0}, {0, 60}, {360, 130}))});

@@ -12,7 +12,7 @@ namespace Keldo {
 class ItemNode;
 struct HeroAsset;
 
-// A card reveal: the card shows its back and an Open button; Open bursts the card's glow, hides
+// A card reveal: the card shows its back and an Open button; Open plays a burst over it, hides
 // both buttons and, 0.2 s later, turns the card to the hero's picture with its name and shows
 // OK, which closes. It shows only: whoever opens it has given the hero. Without a hero there is
 // nothing to reveal and only OK is shown. The back key does nothing.
@@ -28,7 +28,7 @@ public:
     Engine::Ref<Engine::Image> imageCard;
     // The frame of the hero's grade, shown round the picture once it is revealed.
     Engine::Ref<Engine::Image> imageFrame;
-    // The burst played as the card opens (a glow behind the card that grows and fades).
+    // The burst played over the card as it opens: it grows and fades.
     Engine::Ref<Engine::Image> fxOpen;
     // Positive: the Open button; negative: the OK button; inactive: neither.
     Engine::Ref<ItemNode> nodeButtonOpen_Ok;

@@ -186,7 +186,9 @@ TEST_F(ClaimAndReveal, TheNewCardOpensToTheHeroThenOkCloses) {
     EXPECT_FALSE(find(ui, "buttonOk")->activeInHierarchy()) << "neither button while it opens";
     EXPECT_TRUE(find(ui, "fxOpen")->activeInHierarchy());
     world.tap(open);
-    world.advance(0.3, kDt);
+    world.step(kDt);
+    shoot("popup_new_card_opening");
+    world.advance(0.2, kDt);
     EXPECT_TRUE(popup->revealed());
     EXPECT_EQ(find(ui, "imageCard")->getComponent<Engine::Image>()->sprite(), hero.preview);
     EXPECT_EQ(text(ui, "textCardName"), hero.displayName);
