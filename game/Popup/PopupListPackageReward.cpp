@@ -1,4 +1,5 @@
 #include "Popup/PopupListPackageReward.h"
+#include "Popup/ItemResultReward.h"
 
 #include <algorithm>
 #include <utility>
@@ -144,6 +145,7 @@ void PopupListPackageReward::onPopupAction(PopupAction action) {
 }
 
 void registerPopupListPackageRewardLook() {
+    registerItemResultRewardLook();
     using namespace Keldo::Engine;
     using namespace Keldo::PopupLook;
     UiCatalogue::add(ILvPackageReward::kTemplate,

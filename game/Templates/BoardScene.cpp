@@ -194,6 +194,11 @@ std::unique_ptr<GameObject> buildHeroPreview(const HeroAsset& hero) {
     skeleton->setAnimation(0, "idle", true);
     preview->skeleton = Ref<SkeletonAnimation>(skeleton);
     preview->flipXTransform = Ref<Transform>(flip->transform());
+    // What a tap on the figure hits: the preview plays an attack.
+    auto* tapArea = root->addComponent<BoxCollider2D>();
+    tapArea->setSize({0.9f, 1.2f});
+    tapArea->setOffset({0, 0.45f});
+    tapArea->setTrigger(true);
     GameObject* name = child(root.get(), "Name", {0, 1.25f, 0});
     auto* text = name->addComponent<WorldText>();
     text->setText(hero.displayName);

@@ -57,4 +57,6 @@ TEST(E2eCountersAtLimits, AStartAndARunOnAProfileWithEveryCounterAtItsLimit) {
     EXPECT_EQ(PreferenceStore::getInt(EquipmentForge::advancementStoneKey()), kIntMax);
     Engine::closeStores();
     PreferenceStore::openInMemory();
+    // The process keeps its main user: drop the one read at its limit.
+    UserProfile::loadMainUser();
 }

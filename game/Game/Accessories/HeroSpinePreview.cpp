@@ -56,6 +56,8 @@ void HeroSpinePreview::showAnimAttack() {
     play(animationState(), name, false, true);
 }
 
+void HeroSpinePreview::onPointerReleaseAsClick(const Engine::PointerEventData&) { showAnimAttack(); }
+
 void HeroSpinePreview::showAnimDie() { play(animationState(), die, true, false); }
 void HeroSpinePreview::showAnimTornado() { play(animationState(), tornado, true, false); }
 void HeroSpinePreview::showAnimWin() { play(animationState(), win, true, false); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/input/PointerRouter.h"
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace Keldo {
 // The skeletal preview of one hero: plays its named animations on track 0, turns it by
 // mirroring `flipXTransform`, and shows the UI skeleton or the world one. An animation name
 // the skeleton lacks plays nothing (logged).
-class HeroSpinePreview : public Engine::Component {
+class HeroSpinePreview : public Engine::Component, public Engine::IPointerTarget {
 public:
     KELDO_CLONEABLE(HeroSpinePreview)
     HeroSpinePreview() = default;
@@ -39,6 +40,8 @@ public:
     void showAnimTornado();
     void showAnimWin();
     void showAnimKnocBack();
+    // A tap on the figure (on the collider of its object) plays an attack.
+    void onPointerReleaseAsClick(const Engine::PointerEventData& e) override;
     void resetSpawningState();
     // Values other than Left and Right change nothing.
     void flipFace(FacingSide side);

@@ -1,6 +1,7 @@
 #pragma once
 #include "Game/Core/GcVanto.h"
 #include "Helper/BattleSession.h"
+#include "Helper/StorePurchases.h"
 #include "Meta/MetaTutorialGameplay.h"
 #include "Templates/GameScenes.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
@@ -15,6 +16,9 @@ namespace Keldo::Testing {
 inline void prepareStageOneRun(Engine::Testing::TestWorld& world, float dt, bool tutorialSeen) {
     world.create("Startup")->addComponent<InitScript>();
     world.step(dt);
+    // The start scene reads the stored ad-free flag; without it one left by another test's
+    // purchase would serve every advert of the run at once.
+    StorePurchases::init();
     world.create("CanvasGlobal")->addComponent<CanvasGlobal>();
     registerGameScenes();
     BattleSession::setStageId(1);

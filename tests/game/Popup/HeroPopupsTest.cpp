@@ -41,15 +41,23 @@ protected:
         for (const HeroAsset& hero : PersistenceAsset::instance().listHero) {
             const int id = hero.id;
             const std::string path = AssetLoader::pathHeroSpinePreview(id);
-            if (!Engine::Templates::has(path))
-                Engine::Templates::registerTemplate(path, [id] {
-                    auto figure = Engine::GameObject::make("HeroPreview" + std::to_string(id));
-                    figure->addComponent<HeroSpinePreview>();
-                    return figure;
-                });
+            if (Engine::Templates::has(path)) continue;
+            Engine::Templates::registerTemplate(path, [id] {
+                auto figure = Engine::GameObject::make("HeroPreview" + std::to_string(id));
+                figure->addComponent<HeroSpinePreview>();
+                return figure;
+            });
+            standIns.push_back(path);
         }
     }
-    void TearDown() override { HeroRoster::listHeroAssetOwned = ownedBefore; }
+    // The stand-ins go with the test: left behind, a later world that registers the real
+    // previews would put them back when it ends, and every later run's cards would have none.
+    void TearDown() override {
+        HeroRoster::listHeroAssetOwned = ownedBefore;
+        for (const std::string& path : standIns) Engine::Templates::unregisterTemplate(path);
+    }
+
+    std::vector<std::string> standIns;
 
     std::vector<const HeroAsset*> ofGrade(Grade grade) const {
         std::vector<const HeroAsset*> out;

@@ -224,4 +224,25 @@ TEST_F(ScreenTextLayout, TheBoardHasTheLookOfEveryGrade) {
     }
 }
 
+// A tap on the board's token makes its figure attack, then it idles again.
+class BoardToken : public RunPopupFixture {};
+
+TEST_F(BoardToken, ATapOnTheTokenPlaysAnAttack) {
+    world.advance(1.0, kDt);
+    HeroSpinePreview* preview = map->heroInMap()->heroPreview();
+    ASSERT_TRUE(preview && preview->skeleton);
+    const Engine::Camera* camera = Engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const Engine::Vec3 at = preview->transform()->position() + Engine::Vec3{0, 0.45f, 0};
+    world.tap(camera->worldToScreen(at));
+    world.step(kDt);
+    const Engine::TrackEntry* entry = preview->skeleton->current(0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->animationName, "attack");
+    world.advance(3.0, kDt);
+    entry = preview->skeleton->current(0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->animationName, "idle") << "back to idle after the attack";
+}
+
 } // namespace

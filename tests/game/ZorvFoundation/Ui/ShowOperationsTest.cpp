@@ -53,6 +53,9 @@
 #include "Popup/PopupMercenaryCamp.h"
 #include "Popup/PopupMine.h"
 #include "Popup/PopupNewCard.h"
+#include "Popup/PopupClaim.h"
+#include "Popup/PopupCurrency.h"
+#include "Popup/PopupSacrificeForStrength.h"
 #include "Popup/PopupNickName.h"
 #include "Popup/PopupOpenChest.h"
 #include "Popup/PopupOrganizeItems.h"
@@ -104,6 +107,12 @@ using namespace Keldo;
 using namespace Keldo::Engine;
 
 namespace {
+
+RewardInGameAsset fiveDiamonds() {
+    RewardInGameAsset reward;
+    reward.amount = 5;
+    return reward;
+}
 
 // A scene with the global canvas, the back-key handler and a local canvas with its blocker.
 class PopupScene {
@@ -216,6 +225,9 @@ std::vector<ShowRow> showRows() {
         {"showPopupPowerWheel", CanvasGlobal::popupKey<PopupPowerWheel>(), [](CanvasGlobal& c) { showPopupPowerWheel(c); }},
         {"showPopupNickName", CanvasGlobal::popupKey<PopupNickName>(), [](CanvasGlobal& c) { showPopupNickName(c); }},
         {"showPopupNewCard", CanvasGlobal::popupKey<PopupNewCard>(), [](CanvasGlobal& c) { showPopupNewCard(c); }},
+        {"showPopupClaim", CanvasGlobal::popupKey<PopupClaim>(), [](CanvasGlobal& c) { showPopupClaim(c, fiveDiamonds()); }},
+        {"showPopupCurrency", CanvasGlobal::popupKey<PopupCurrency>(), [](CanvasGlobal& c) { showPopupCurrency(c, fiveDiamonds()); }},
+        {"showPopupSacrificeForStrength", CanvasGlobal::popupKey<PopupSacrificeForStrength>(), [](CanvasGlobal& c) { showPopupSacrificeForStrength(c); }},
         {"showPopupGameSpeedBoost", CanvasGlobal::popupKey<PopupGameSpeedBoost>(), [](CanvasGlobal& c) { showPopupGameSpeedBoost(c, {}); }},
         {"showPopupStageAchievement", CanvasGlobal::popupKey<PopupStageAchievement>(), [](CanvasGlobal& c) { showPopupStageAchievement(c); }},
         {"showPopupPurchaseItem", CanvasGlobal::popupKey<PopupPurchaseItem>(), [](CanvasGlobal& c) { showPopupPurchaseItem(c, PackageItem(RewardType::Gold, 1, 0), PackagePricing{}); }},
@@ -239,7 +251,8 @@ std::vector<ShowRow> showRows() {
 const std::set<std::string> kBackKeyIgnored = {
     "Keldo::PopupAskMoreRoulette", "Keldo::PopupBattleVictory",
     "Keldo::PopupBossAppear",     "Keldo::PopupClaimCardReward", "Keldo::PopupClaimHeroAtStart",
-    "Keldo::PopupClaimReward",    "Keldo::PopupDig",             "Keldo::PopupFairwellHero",
+    "Keldo::PopupClaimReward",    "Keldo::PopupClaim",           "Keldo::PopupCurrency",
+    "Keldo::PopupDig",             "Keldo::PopupFairwellHero",
     "Keldo::PopupFairwellMagicCard", "Keldo::PopupIngameToast",  "Keldo::PopupLoading",
     "Keldo::PopupMagicCardInfo",  "Keldo::PopupMagicCardShop",   "Keldo::PopupMercenaryCamp",
     "Keldo::PopupNewCard",        "Keldo::PopupOpenChest",       "Keldo::PopupPowerWheel",
