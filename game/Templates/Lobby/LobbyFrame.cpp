@@ -9,6 +9,7 @@
 #include "Game/Lobby/UiUserProfile.h"
 #include "Helper/UiResourceRaidTicket.h"
 #include "Popup/Entrances/LobbyEntrances.h"
+#include "Popup/Entrances/ShopEntrances.h"
 #include "ZorvFoundation/Ui/NotificationNode.h"
 #include "ZorvFoundation/Ui/NotificationSource.h"
 #include "ZorvFoundation/Ui/SliderText.h"
@@ -87,6 +88,7 @@ const std::vector<FeatureButton>& featureButtons() {
         {"buttonBlackMarket", "Market", "black market icon", Side::Right, blackMarket, bindBlackMarket},
         {"buttonStopAds", "No ads", "no ads icon", Side::Right, entrance<MetaStopAd>},
         {"buttonDepositGift", "Gifts", "deposit gift icon", Side::Right, entrance<MetaDepositGift>},
+        {"buttonBattlePass", "Pass", "battle pass icon", Side::Left, entrance<MetaBattlePass>}, // dot: a pass reward to claim
     };
     return buttons;
 }

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "Helper/BattlePassProgress.h"
+#include "Helper/MembershipTracker.h"
+#include "Helper/PackageRewards.h"
+#include "Helper/ResourceCoin.h"
+#include "Helper/ResourceDiamond.h"
+#include "Helper/StaminaStore.h"
+#include "Popup/PopupBattlePass.h"
+#include "Popup/PopupListPackageReward.h"
+#include "Popup/PopupMembership.h"
+#include "Popup/PopupOpenChest.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
+#include "engine/platform/Publisher.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "tests/game/Game/Lobby/LobbyTestSupport.h"
+
+using namespace Keldo;
+using Keldo::Engine::GameObject;
+
+namespace {
+
+// The lobby with the shop's offer popups opened from their feature buttons; every tap lands on a
+// widget the player sees.
+class ShopOffers : public Keldo::Testing::LobbyWorld {
+protected:
+    template <typename T> T* popup() {
+        CanvasGlobal* canvas = CanvasGlobal::instance();
+        return canvas && canvas->isAlreadyShown<T>() ? canvas->showPopup<T>() : nullptr;
+    }
+    template <typename T> GameObject* in(const std::string& id) {
+        T* p = popup<T>();
+        GameObject* part = p ? p->gameObject()->findDescendant(id) : nullptr;
+        EXPECT_NE(part, nullptr) << id;
+        return part;
+    }
+    template <typename T> void tapIn(const std::string& id) {
+        if (GameObject* part = in<T>(id)) {
+            Keldo::Testing::scrollIntoView(part);
+            world.steps(2);
+            world.tap(Keldo::Testing::centreOf(part));
+            world.steps(2);
+        }
+    }
+    template <typename T> bool shownIn(const std::string& id) {
+        GameObject* part = in<T>(id);
+        return part && part->activeInHierarchy();
+    }
+    // The reward list and the chests it opens, answered one by one with the back key.
+    void closeRewardList() {
+        auto rewardShown = [] {
+            Engine::Transform* root = CanvasGlobal::instance()->canvasTransform.get();
+            for (int i = 0; root && i < root->childCount(); ++i) {
+                GameObject* object = root->child(i)->gameObject();
+                if (object->activeSelf() && (object->name() == "Popups/PopupListPackageReward" || object->name() == "Popups/PopupOpenChest"))
+                    return true;
+            }
+            return false;
+        };
+        for (int i = 0; i < 16 && rewardShown(); ++i) {
+            world.advance(1.0);
+            world.pressBack();
+            world.advance(0.6);
+        }
+    }
+    void openBattlePass() {
+        tap("buttonBattlePass");
+        world.advance(0.8);
+        ASSERT_NE(popup<PopupBattlePass>(), nullptr);
+    }
+    // The cell of pass level `level` (from 1) on track `tier` (0 free, 1 standard, 2 premium).
+    static std::string cell(int level, int tier) { return std::to_string(level - 1) + "_" + std::to_string(tier); }
+    // 1 locked, 2 claimable, 3 claimed, 0 for a cell showing none of them.
+    int stateOf(int level, int tier) {
+        if (shownIn<PopupBattlePass>("passClaimed" + cell(level, tier))) return 3;
+        if (shownIn<PopupBattlePass>("passClaim" + cell(level, tier))) return 2;
+        if (shownIn<PopupBattlePass>("passLocked" + cell(level, tier))) return 1;
+        return 0;
+    }
+};
+
+TEST_F(ShopOffers, AtNoExperienceOnlyTheFirstFreeRewardIsClaimedAndOnlyOnce) {
+    BattlePassProgress::setXp(0);
+    openBattlePass();
+    EXPECT_FLOAT_EQ(in<PopupBattlePass>("passSlider")->getComponent<Engine::Slider>()->value(), 0.f);
+    for (int level = 1; level <= PopupBattlePass::kLevels; ++level)
+        for (int tier = 0; tier < 3; ++tier) {
+            SCOPED_TRACE(cell(level, tier));
+            EXPECT_EQ(stateOf(level, tier), level == 1 && tier == 0 ? 2 : 1);
+        }
+    const auto gold = ResourceCoin::value();
+    const std::string claim = "passClaim" + cell(1, 0);
+    GameObject* button = in<PopupBattlePass>(claim);
+    world.tap(Keldo::Testing::centreOf(button));
+    world.step();
+    world.tap(Keldo::Testing::centreOf(button));
+    world.steps(2);
+    EXPECT_EQ(ResourceCoin::value(), gold + 300) << "a double tap pays once";
+    EXPECT_TRUE(BattlePassProgress::isClaimed(BattlePassTier::Free, 1));
+    closeRewardList();
+    EXPECT_EQ(stateOf(1, 0), 3);
+    EXPECT_FALSE(PopupBattlePass::hasClaimable());
+}
+
+// Each level's rewards open with its experience; a paid track also needs its membership. The
+// membership is bought through the store from the pass's own unlock button.
+TEST_F(ShopOffers, PaidTracksOpenWithTheirMembershipBoughtThroughTheStore) {
+    BattlePassProgress::setXp(BattlePassProgress::getXpOfLevel(PopupBattlePass::kLevels));
+    openBattlePass();
+    EXPECT_FLOAT_EQ(in<PopupBattlePass>("passSlider")->getComponent<Engine::Slider>()->value(), 1.f);
+    for (int level : {1, 8, 15}) {
+        EXPECT_EQ(stateOf(level, 0), 2) << level;
+        EXPECT_EQ(stateOf(level, 1), 1) << level;
+        EXPECT_EQ(stateOf(level, 2), 1) << level;
+    }
+    Keldo::Testing::expectScreenshot(world, "battle_pass");
+
+    tapIn<PopupBattlePass>("passLocked" + cell(15, 1));
+    world.advance(0.8);
+    ASSERT_NE(popup<PopupMembership>(), nullptr) << "a locked paid reward offers the membership";
+    EXPECT_NE(in<PopupMembership>("cardBuy0")->getComponentInChildren<Engine::Text>()->text().find('$'), std::string::npos)
+        << "the price is on the buy button";
+    const auto diamonds = ResourceDiamond::value();
+    GameObject* buy = in<PopupMembership>("cardBuy0");
+    world.tap(Keldo::Testing::centreOf(buy));
+    world.step();
+    world.tap(Keldo::Testing::centreOf(buy));
+    world.steps(6);
+    EXPECT_TRUE(MembershipTracker::isPurchasedMembership(MembershipType::Standard));
+    EXPECT_EQ(MembershipTracker::getDaysBoughtMembership(MembershipType::Standard), MembershipTracker::kDurationDays)
+        << "a double tap buys one period";
+    // The purchase pays the membership's package and the day's reward: 3000 + 200 diamonds.
+    EXPECT_EQ(ResourceDiamond::value(), diamonds + 3200);
+    EXPECT_TRUE(Engine::Publisher::unconsumedPurchases().empty());
+    closeRewardList();
+
+    for (int level : {1, 8, 15}) {
+        EXPECT_EQ(stateOf(level, 1), 2) << "the standard track opens with its membership: " << level;
+        EXPECT_EQ(stateOf(level, 2), 1) << "premium stays locked: " << level;
+    }
+    tapIn<PopupBattlePass>("passLocked" + cell(15, 2));
+    world.advance(0.8);
+    EXPECT_NE(popup<PopupMembership>(), nullptr);
+}
+
+TEST_F(ShopOffers, AMembershipPaysEachDayOnceAndItsFirstDayWithThePurchase) {
+    tap("buttonMembership");
+    world.advance(0.8);
+    ASSERT_NE(popup<PopupMembership>(), nullptr);
+    EXPECT_TRUE(shownIn<PopupMembership>("cardBuy1"));
+    EXPECT_FALSE(shownIn<PopupMembership>("cardClaim1"));
+    tapIn<PopupMembership>("cardBuy1");
+    world.steps(6);
+    ASSERT_TRUE(MembershipTracker::isPurchasedMembership(MembershipType::Premium));
+    closeRewardList();
+    EXPECT_TRUE(shownIn<PopupMembership>("cardClaim1"));
+    EXPECT_FALSE(in<PopupMembership>("cardClaim1")->getComponent<Engine::Button>()->interactable())
+        << "the purchase took today's reward";
+    EXPECT_NE(in<PopupMembership>("cardStatus1")->getComponent<Engine::Text>()->text().find("30 days left"), std::string::npos);
+
+    tapIn<PopupMembership>("close");
+    world.advance(0.6);
+    world.advanceDeviceTime(24 * 3600);
+    EXPECT_EQ(popup<PopupMembership>(), nullptr) << "closed";
+    tap("buttonMembership");
+    world.advance(0.8);
+    ASSERT_NE(popup<PopupMembership>(), nullptr) << "opened again";
+    ASSERT_TRUE(in<PopupMembership>("cardClaim1")->getComponent<Engine::Button>()->interactable());
+    const auto diamonds = ResourceDiamond::value();
+    const int stamina = StaminaStore::stamina();
+    GameObject* claim = in<PopupMembership>("cardClaim1");
+    world.tap(Keldo::Testing::centreOf(claim));
+    world.step();
+    world.tap(Keldo::Testing::centreOf(claim));
+    world.steps(2);
+    EXPECT_EQ(ResourceDiamond::value(), diamonds + 200) << "the second day pays the daily list alone, once";
+    EXPECT_EQ(StaminaStore::stamina(), stamina + 20);
+    EXPECT_TRUE(MembershipTracker::isClaimedRewardMembershipToday(MembershipType::Premium));
+    closeRewardList();
+    EXPECT_FALSE(in<PopupMembership>("cardClaim1")->getComponent<Engine::Button>()->interactable());
+    EXPECT_NE(in<PopupMembership>("cardStatus1")->getComponent<Engine::Text>()->text().find("29 days left"), std::string::npos);
+}
+
+} // namespace
+
+// Reward cells name their reward in the player's words, never by a joined-up data name.
+TEST(RewardWords, EveryRewardTypeHasAPlayersWord) {
+    for (const auto& [type, name] : EnumNames<RewardType>::entries) {
+        const std::string word = PackageRewards::getStringPackageRewardType(type);
+        SCOPED_TRACE(std::string(name));
+        EXPECT_FALSE(word.empty());
+        for (size_t i = 1; i < word.size(); ++i)
+            EXPECT_FALSE(std::islower(static_cast<unsigned char>(word[i - 1])) && std::isupper(static_cast<unsigned char>(word[i]))) << word;
+    }
+    EXPECT_EQ(PackageRewards::getStringPackageRewardType(RewardType::NormalChest), "Chest");
+    EXPECT_EQ(PackageRewards::getStringPackageRewardType(RewardType::GoldenKey), "Golden Key");
+}
