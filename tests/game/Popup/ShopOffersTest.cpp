@@ -9,12 +9,15 @@
 #include "Helper/ResourceCoin.h"
 #include "Helper/ResourceDiamond.h"
 #include "Helper/StaminaStore.h"
+#include "Helper/BlackMarketStore.h"
 #include "Popup/PopupBattlePass.h"
+#include "Popup/PopupBlackMarket.h"
 #include "Popup/PopupListPackageReward.h"
 #include "Popup/PopupMembership.h"
 #include "Popup/PopupOpenChest.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "engine/platform/Publisher.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -67,6 +70,21 @@ protected:
             world.pressBack();
             world.advance(0.6);
         }
+    }
+    std::string toast() const {
+        CanvasGlobal* canvas = CanvasGlobal::instance();
+        return canvas && canvas->lastToast() ? canvas->lastToast()->message : "";
+    }
+    template <typename T> std::string textIn(const std::string& id) {
+        GameObject* part = in<T>(id);
+        Engine::Text* text = part ? part->getComponent<Engine::Text>() : nullptr;
+        if (!text && part) text = part->getComponentInChildren<Engine::Text>();
+        return text ? text->text() : "";
+    }
+    void openBlackMarket() {
+        tap("buttonBlackMarket");
+        world.advance(0.8);
+        ASSERT_NE(popup<PopupBlackMarket>(), nullptr);
     }
     void openBattlePass() {
         tap("buttonBattlePass");
@@ -187,6 +205,93 @@ TEST_F(ShopOffers, AMembershipPaysEachDayOnceAndItsFirstDayWithThePurchase) {
 }
 
 } // namespace
+
+TEST_F(ShopOffers, TheBlackMarketSellsEachOfItsSixOffersOnceAtItsPrice) {
+    openBlackMarket();
+    const std::vector<BlackMarketPackageItem> offers = BlackMarketStore::getListPackageFromCache();
+    ASSERT_EQ(offers.size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const std::string n = std::to_string(i);
+        const bool diamonds = offers[size_t(i)].priceCurrency == int(CurrencyType::Diamond);
+        EXPECT_TRUE(diamonds || offers[size_t(i)].priceCurrency == int(CurrencyType::Gold));
+        EXPECT_EQ(textIn<PopupBlackMarket>("offerBuy" + n), std::to_string(offers[size_t(i)].price)) << "the price is on the button";
+        EXPECT_EQ(shownIn<PopupBlackMarket>("offerDiamond" + n), diamonds) << "beside its currency";
+        EXPECT_EQ(shownIn<PopupBlackMarket>("offerGold" + n), !diamonds);
+        EXPECT_FALSE(shownIn<PopupBlackMarket>("offerSoldOut" + n));
+    }
+    Keldo::Testing::expectScreenshot(world, "black_market");
+
+    const BlackMarketPackageItem& offer = offers[2];
+    auto setMoney = [&](int64_t value) {
+        if (offer.priceCurrency == int(CurrencyType::Diamond)) ResourceDiamond::setValue(int(value));
+        else ResourceCoin::setValue(value);
+    };
+    auto money = [&]() -> int64_t {
+        return offer.priceCurrency == int(CurrencyType::Diamond) ? int64_t(ResourceDiamond::value()) : int64_t(ResourceCoin::value());
+    };
+    setMoney(offer.price - 1);
+    tapIn<PopupBlackMarket>("offerBuy2");
+    EXPECT_FALSE(toast().empty()) << "short by one: a toast";
+    EXPECT_EQ(money(), offer.price - 1) << "and nothing spent";
+    EXPECT_FALSE(BlackMarketStore::isIndexPurchased(2));
+    EXPECT_EQ(popup<PopupListPackageReward>(), nullptr);
+
+    setMoney(offer.price);
+    GameObject* buy = in<PopupBlackMarket>("offerBuy2");
+    world.tap(Keldo::Testing::centreOf(buy));
+    world.step();
+    world.tap(Keldo::Testing::centreOf(buy));
+    world.steps(2);
+    EXPECT_EQ(money(), 0) << "exactly the price leaves nothing, and a double tap pays once";
+    EXPECT_TRUE(BlackMarketStore::isIndexPurchased(2));
+    ASSERT_NE(popup<PopupListPackageReward>(), nullptr);
+    closeRewardList();
+    EXPECT_TRUE(shownIn<PopupBlackMarket>("offerSoldOut2"));
+    EXPECT_FALSE(in<PopupBlackMarket>("offerBuy2")->getComponent<Engine::Button>()->interactable());
+}
+
+TEST_F(ShopOffers, ThreeAdvertRefreshesRollNewOffersThenTheButtonIsOff) {
+    openBlackMarket();
+    BlackMarketStore::setPurchasedIndex(2);
+    EXPECT_EQ(textIn<PopupBlackMarket>("refreshLeft"), "Refreshes left: 3/3");
+    for (int i = 0; i < 3; ++i) {
+        GameObject* refresh = in<PopupBlackMarket>("buttonRefresh");
+        world.tap(Keldo::Testing::centreOf(refresh));
+        world.step();
+        world.tap(Keldo::Testing::centreOf(refresh));
+        world.advance(Engine::Publisher::kAdShowSeconds + 2.5);
+        EXPECT_EQ(BlackMarketStore::getRefreshCountLeft(), 2 - i) << "one advert, one refresh";
+        for (int k = 0; k < 6; ++k) EXPECT_FALSE(shownIn<PopupBlackMarket>("offerSoldOut" + std::to_string(k))) << "new offers are on sale";
+    }
+    EXPECT_EQ(textIn<PopupBlackMarket>("refreshLeft"), "No refreshes left: 0/3");
+    EXPECT_FALSE(in<PopupBlackMarket>("buttonRefresh")->getComponent<Engine::Button>()->interactable());
+}
+
+// The market shows for four hours from its show-up; opened with 30 s left it counts them down
+// and closes itself.
+TEST_F(ShopOffers, TheBlackMarketClosesWithItsWindow) {
+    world.advanceDeviceTime(3 * 3600 + 59 * 60 + 30);
+    openBlackMarket();
+    EXPECT_EQ(textIn<PopupBlackMarket>("marketTimeLeft"), "Closes in 00:00:30");
+    world.advance(20.0);
+    EXPECT_NE(popup<PopupBlackMarket>(), nullptr);
+    world.advance(13.0);
+    EXPECT_EQ(popup<PopupBlackMarket>(), nullptr) << "closed when its time ran out";
+}
+
+// An offer priced in anything but diamonds or gold is refused: nothing is granted for it.
+TEST_F(ShopOffers, TheBlackMarketRefusesAnOfferInAnotherCurrency) {
+    BlackMarketStore::getLastShowUpTime();
+    BlackMarketPackageCache cache;
+    for (int i = 0; i < 6; ++i) cache.listPackage.push_back({int(RewardType::Artifact), 1, 3, int(CurrencyType::GoldenKey), 1});
+    Engine::PreferenceStore::setString(BlackMarketStore::kCacheKey, cache.toJson());
+    openBlackMarket();
+    world.expectError("does not take");
+    tapIn<PopupBlackMarket>("offerBuy0");
+    EXPECT_FALSE(BlackMarketStore::isIndexPurchased(0));
+    EXPECT_EQ(popup<PopupListPackageReward>(), nullptr);
+}
 
 // Reward cells name their reward in the player's words, never by a joined-up data name.
 TEST(RewardWords, EveryRewardTypeHasAPlayersWord) {
