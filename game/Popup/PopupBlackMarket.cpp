@@ -145,16 +145,16 @@ UiNode offerCell(int i) {
     using namespace PopupLook;
     const std::string n = std::to_string(i);
     const int row = i / 3, column = i % 3;
-    const UiRect price = UiRect::at({0.5f, 0}, {0, 24}, {260, 96});
+    const UiRect price = UiRect::at({0.5f, 0}, {0, 24}, {240, 96});
     return Ui::image(
-        {.id = "offer" + n, .rect = UiRect::at({0.5f, 1}, {float(column - 1) * 300.f, -330.f - float(row) * 470.f}, {284, 450}), .color = kCell,
+        {.id = "offer" + n, .rect = UiRect::at({0.5f, 1}, {float(column - 1) * 275.f, -330.f - float(row) * 470.f}, {262, 450}), .color = kCell,
          .raycastTarget = false,
          .children = {Ui::panel({.id = "offerHolder" + n, .rect = UiRect::at({0.5f, 1}, {0, -30}, {200, 240})}),
                       Ui::button({.id = "offerBuy" + n, .rect = price, .label = "", .fontSize = 38.f,
                                   .children = {Ui::image({.id = "offerDiamond" + n, .rect = UiRect::at({0, 0.5f}, {14, 0}, {52, 52}), .sprite = "diamond icon", .raycastTarget = false}),
                                                Ui::image({.id = "offerGold" + n, .rect = UiRect::at({0, 0.5f}, {14, 0}, {52, 52}), .sprite = "coin icon", .raycastTarget = false})}}),
                       Ui::image({.id = "offerSoldOut" + n, .rect = UiRect::fill(), .active = false, .color = Color::rgba8(10, 10, 14, 200),
-                                 .children = {Ui::text({.id = "offerSoldOutText" + n, .rect = UiRect::center({280, 80}), .text = "Sold out", .style = "title", .fontSize = 44.f})}})}});
+                                 .children = {Ui::text({.id = "offerSoldOutText" + n, .rect = UiRect::center({260, 80}), .text = "Sold out", .style = "title", .fontSize = 44.f})}})}});
 }
 
 } // namespace

@@ -385,6 +385,7 @@ void addShopOffers(GameObject& page) {
         {PackageType::TimeDungeonTicketDiamond, "Time Ticket", nonIap<ItemPackageNonIap>()},
     };
     std::vector<Offer> bundles{
+        {PackageType::DailyDeal, "Daily Deal", iap<ItemPackageIapDailyLimit>(TimedRewardId::DailyDeal)},
         {PackageType::AdFree, "No Adverts", iap<ItemPackageIapAdFree>(), {}, adFreeActive()},
         {PackageType::AdFreeBundle, "No Adverts Bundle", iap<ItemPackageIapAdFree>(), {}, adFreeActive()},
         {PackageType::HeartBundle, "Heart Bundle", iap<ItemPackageIapDailyLimit>(TimedRewardId::HeartBundle)},

@@ -1,5 +1,6 @@
 #pragma once
 #include "Popup/PopupBattlePass.h"
+#include "Popup/PopupMythicSale.h"
 #include "ZorvFoundation/Ui/MetaPopupEntrance.h"
 #include "ZorvFoundation/Ui/NotificationSource.h"
 
@@ -19,6 +20,20 @@ public:
 
 protected:
     MetaBattlePass(const MetaBattlePass&) = default;
+};
+
+// A bought mythic sale has a day to claim.
+class MetaMythicSale : public MetaPopupEntrance<PopupMythicSale>, public NotificationSource {
+public:
+    KELDO_CLONEABLE(MetaMythicSale)
+    MetaMythicSale() = default;
+    static bool isDue() { return PopupMythicSale::hasClaimableDay(); }
+    bool hasNotification() const override { return isDue(); }
+    bool isNotificationEnabled() const override { return true; }
+    void refreshNotification() override {}
+
+protected:
+    MetaMythicSale(const MetaMythicSale&) = default;
 };
 
 } // namespace Keldo

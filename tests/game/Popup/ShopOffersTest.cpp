@@ -9,9 +9,17 @@
 #include "Helper/ResourceCoin.h"
 #include "Helper/ResourceDiamond.h"
 #include "Helper/StaminaStore.h"
+#include "Helper/StorePurchases.h"
+#include "Game/Lobby/ItemPackageIap.h"
 #include "Helper/BlackMarketStore.h"
 #include "Popup/PopupBattlePass.h"
 #include "Popup/PopupBlackMarket.h"
+#include "Popup/PopupDailyDeal.h"
+#include "Popup/PopupMythicSale.h"
+#include "Helper/ResourceFreeAdTicket.h"
+#include "Helper/ResourceGoldenKey.h"
+#include "Helper/TimedRewardSchedule.h"
+#include "ZorvFoundation/Utility/PackageDayRewards.h"
 #include "Popup/PopupListPackageReward.h"
 #include "Popup/PopupMembership.h"
 #include "Popup/PopupOpenChest.h"
@@ -291,6 +299,108 @@ TEST_F(ShopOffers, TheBlackMarketRefusesAnOfferInAnotherCurrency) {
     tapIn<PopupBlackMarket>("offerBuy0");
     EXPECT_FALSE(BlackMarketStore::isIndexPurchased(0));
     EXPECT_EQ(popup<PopupListPackageReward>(), nullptr);
+}
+
+// The daily deal sells once a day through the store, from its popup or the shop page's cell, and
+// either surface then shows it bought.
+TEST_F(ShopOffers, TheDailyDealIsBoughtOnceADayFromItsPopupOrTheShop) {
+    showPopupDailyDeal(*CanvasGlobal::instance());
+    world.advance(0.8);
+    ASSERT_NE(popup<PopupDailyDeal>(), nullptr);
+    EXPECT_EQ(textIn<PopupDailyDeal>("dealDiamondAmount"), "x1800");
+    EXPECT_EQ(textIn<PopupDailyDeal>("dealHeartAmount"), "x25");
+    EXPECT_EQ(textIn<PopupDailyDeal>("dealTicketAmount"), "x5");
+    EXPECT_EQ(textIn<PopupDailyDeal>("dealBuy"), "$1.99") << "the price is on the button";
+    EXPECT_EQ(textIn<PopupDailyDeal>("dealBuyCount"), "Bought today: 0/1");
+    Keldo::Testing::expectScreenshot(world, "daily_deal");
+    const auto diamonds = ResourceDiamond::value();
+    const auto tickets = ResourceFreeAdTicket::value();
+    const int stamina = StaminaStore::stamina();
+    GameObject* buy = in<PopupDailyDeal>("dealBuy");
+    world.tap(Keldo::Testing::centreOf(buy));
+    world.step();
+    world.tap(Keldo::Testing::centreOf(buy));
+    world.steps(6);
+    EXPECT_EQ(ResourceDiamond::value(), diamonds + 1800) << "a double tap pays once";
+    EXPECT_EQ(ResourceFreeAdTicket::value(), tickets + 5);
+    EXPECT_EQ(StaminaStore::stamina(), stamina + 25);
+    EXPECT_EQ(TimedRewardSchedule::getRewardSnapshot(TimedRewardId::DailyDeal, false).availableCount, 0) << "the day's step is used";
+    closeRewardList();
+    EXPECT_EQ(textIn<PopupDailyDeal>("dealBuyCount"), "Bought today: 1/1");
+    EXPECT_FALSE(in<PopupDailyDeal>("dealBuy")->getComponent<Engine::Button>()->interactable());
+    tapIn<PopupDailyDeal>("close");
+    world.advance(0.6);
+
+    tap("tabShop");
+    world.advance(1.0);
+    GameObject* cell = widget("ShopDailyDeal");
+    ASSERT_NE(cell, nullptr);
+    Keldo::Testing::scrollIntoView(cell);
+    world.steps(3);
+    world.tap(Keldo::Testing::centreOf(cell->findDescendant("buy")));
+    world.steps(6);
+    EXPECT_EQ(toast(), ItemPackageIapDailyLimit::kLimitReachedText) << "the shop's cell knows the deal is bought";
+    EXPECT_EQ(ResourceDiamond::value(), diamonds + 1800);
+    EXPECT_EQ(StorePurchases::getPurchasedCount(PackageType::DailyDeal), 1);
+
+    world.advanceDeviceTime(24 * 3600);
+    showPopupDailyDeal(*CanvasGlobal::instance());
+    world.advance(0.8);
+    EXPECT_TRUE(in<PopupDailyDeal>("dealBuy")->getComponent<Engine::Button>()->interactable()) << "a new day, a new deal";
+    EXPECT_EQ(textIn<PopupDailyDeal>("dealBuyCount"), "Bought today: 0/1");
+}
+
+// The mythic sale buys its own product; the purchase pays day 1 (its package), shows the sale
+// bought, and every later day pays once from its own midnight.
+TEST_F(ShopOffers, TheMythicSaleIsBoughtOnceAndPaysEachDayOnce) {
+    tap("buttonMythicSale");
+    world.advance(0.8);
+    ASSERT_NE(popup<PopupMythicSale>(), nullptr);
+    EXPECT_EQ(textIn<PopupMythicSale>("buttonPurchase"), "$14.99");
+    EXPECT_FALSE(shownIn<PopupMythicSale>("markerPurchased"));
+    const auto diamonds = ResourceDiamond::value();
+    const auto keys = ResourceGoldenKey::value();
+    GameObject* buy = in<PopupMythicSale>("buttonPurchase");
+    world.tap(Keldo::Testing::centreOf(buy));
+    world.step();
+    world.tap(Keldo::Testing::centreOf(buy));
+    world.steps(6);
+    EXPECT_TRUE(PopupMythicSale::isBought());
+    EXPECT_EQ(ResourceDiamond::value(), diamonds + 1500) << "one purchase, paid once";
+    EXPECT_EQ(ResourceGoldenKey::value(), keys + 3);
+    EXPECT_TRUE(Engine::Publisher::unconsumedPurchases().empty());
+    closeRewardList();
+    EXPECT_TRUE(shownIn<PopupMythicSale>("markerPurchased")) << "shown bought";
+    EXPECT_FALSE(shownIn<PopupMythicSale>("buttonPurchase"));
+    EXPECT_TRUE(shownIn<PopupMythicSale>("saleClaimed0")) << "day 1 is the purchase itself";
+
+    const auto afterPurchase = ResourceDiamond::value();
+    // A day is tapped beside its reward icons (they answer a tap with their own description).
+    tapIn<PopupMythicSale>("saleDay0");
+    tapIn<PopupMythicSale>("saleDay1");
+    EXPECT_EQ(toast(), "Come back on day 2 for this reward");
+    EXPECT_EQ(ResourceDiamond::value(), afterPurchase) << "day 1 paid again nothing, day 2 is not there yet";
+    EXPECT_EQ(popup<PopupListPackageReward>(), nullptr);
+
+    tapIn<PopupMythicSale>("close");
+    world.advance(0.6);
+    world.advanceDeviceTime(24 * 3600);
+    tap("buttonMythicSale");
+    world.advance(0.8);
+    EXPECT_TRUE(shownIn<PopupMythicSale>("saleReady1"));
+    const auto gold = ResourceCoin::value();
+    GameObject* day2 = in<PopupMythicSale>("saleDay1");
+    world.tap(Keldo::Testing::centreOf(day2));
+    world.step();
+    world.tap(Keldo::Testing::centreOf(day2));
+    world.steps(2);
+    EXPECT_EQ(ResourceDiamond::value(), afterPurchase + 300) << "day 2 pays once";
+    EXPECT_EQ(ResourceCoin::value(), gold + 20000);
+    EXPECT_TRUE(PackageDayRewards::isClaimedDayReward(2, PackageType::MythicSale));
+    closeRewardList();
+    EXPECT_TRUE(shownIn<PopupMythicSale>("saleClaimed1"));
+    EXPECT_FALSE(PopupMythicSale::hasClaimableDay());
+    Keldo::Testing::expectScreenshot(world, "mythic_sale");
 }
 
 // Reward cells name their reward in the player's words, never by a joined-up data name.
