@@ -61,6 +61,10 @@ public:
     bool tapIn(const std::string& popup, const std::string& id);
     void back();
     void swipe(Engine::Vec2 from, Engine::Vec2 to, double seconds = 0.25);
+    // Drags the scroll view that holds `id` with the finger, a swipe at a time inside the view,
+    // until the widget's middle is in the view and takes a touch there; false (with the reason in
+    // `lastProblem`) when it is not in a scroll view or still out of reach after `swipes` swipes.
+    bool scrollTo(const std::string& id, int swipes = 24);
 
     // Time.
     void wait(double seconds);
