@@ -24,6 +24,8 @@
 #include "Popup/PopupMembership.h"
 #include "Popup/PopupOpenChest.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
+#include "ZorvFoundation/Utility/EventBus.h"
+#include "ZorvFoundation/Utility/LobbyEvents.h"
 #include "engine/platform/Publisher.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Button.h"
@@ -401,6 +403,29 @@ TEST_F(ShopOffers, TheMythicSaleIsBoughtOnceAndPaysEachDayOnce) {
     EXPECT_TRUE(shownIn<PopupMythicSale>("saleClaimed1"));
     EXPECT_FALSE(PopupMythicSale::hasClaimableDay());
     Keldo::Testing::expectScreenshot(world, "mythic_sale");
+}
+
+// The red dots of the offers' buttons: the battle pass's while a reward can be claimed, the
+// mythic sale's while a bought day waits.
+TEST_F(ShopOffers, TheOfferButtonsDotsFollowWhatCanBeClaimed) {
+    auto dot = [&](const std::string& button) {
+        EventBus::TriggerEvent(CheckNotificationEvent{});
+        world.steps(2);
+        GameObject* d = widget(button + "Dot");
+        return d && d->activeSelf();
+    };
+    BattlePassProgress::setXp(0);
+    EXPECT_TRUE(dot("buttonBattlePass")) << "the first free reward waits";
+    BattlePassProgress::setClaimed(BattlePassTier::Free, 1);
+    EXPECT_FALSE(dot("buttonBattlePass"));
+    BattlePassProgress::setXp(BattlePassProgress::getXpOfLevel(2));
+    EXPECT_TRUE(dot("buttonBattlePass")) << "level 2 reached";
+
+    EXPECT_FALSE(dot("buttonMythicSale")) << "not bought";
+    PackageDayRewards::startPackageRewardPeriod("MythicSale", true);
+    EXPECT_FALSE(dot("buttonMythicSale")) << "day 1 came with the purchase";
+    world.advanceDeviceTime(24 * 3600);
+    EXPECT_TRUE(dot("buttonMythicSale")) << "day 2 waits";
 }
 
 // Reward cells name their reward in the player's words, never by a joined-up data name.
