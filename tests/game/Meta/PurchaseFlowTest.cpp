@@ -191,8 +191,10 @@ void runGame(const std::filesystem::path& profile, const std::function<void(Test
     Engine::openStores(profile.string());
     PersistenceAsset::install(restartRegistry());
     addQuestRows();
+    // Every counter a grant at start may credit is read from the profile first, as the game does.
     ResourceDiamond::instance().init();
     ResourceCoin::instance().init();
+    ResourceFreeAdTicket::instance().init();
     StaminaStore::init();
     world.create("CanvasGlobal")->addComponent<CanvasGlobal>();
     if (Publisher::catalogue().empty()) Publisher::setCatalogue(restartCatalogue());
