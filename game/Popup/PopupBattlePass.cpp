@@ -48,6 +48,8 @@ void ItemBattlePass::updateUi() {
     claimable = !claimed && isClaimable(tier, levelRequired);
     if (ItemNode3* node = nodeClaim.get()) node->setState(claimed ? TriState::State3 : claimable ? TriState::State2 : TriState::State1);
     if (GameObject* glow = animationDone.get()) glow->setActive(claimable);
+    if (Text* text = textLocked.get())
+        text->setText(isTierUnlocked(tier) ? StringUtils::FormatString(kLevelLockedFormat, levelRequired) : std::string(kMembershipLockedText));
 }
 
 void ItemBattlePass::onClickClaimReward() {
@@ -75,6 +77,7 @@ void ItemBattlePass::remapReferences(const CloneMap& map) {
     itemResourceContainer = map.map(itemResourceContainer);
     nodeClaim = map.map(nodeClaim);
     animationDone = map.map(animationDone);
+    textLocked = map.map(textLocked);
 }
 
 void ILvBattlePass::setData(const BattlePassRewardInfo& info_) {
@@ -160,7 +163,7 @@ UiNode passCell(int row, int tier) {
          .raycastTarget = false,
          .children = {Ui::image({.id = "passGlow" + n, .rect = UiRect::fill(-4), .active = false, .color = Color::rgba8(255, 214, 64, 70), .raycastTarget = false}),
                       Ui::panel({.id = "passHolder" + n, .rect = UiRect::at({0.5f, 1}, {0, -34}, {140, 140})}),
-                      Ui::button({.id = "passLocked" + n, .rect = bottom, .label = tier == 0 ? "Locked" : "Unlock", .skin = "secondary", .fontSize = 30.f,
+                      Ui::button({.id = "passLocked" + n, .rect = bottom, .label = "", .skin = "secondary", .fontSize = 30.f,
                                   .children = {Ui::image({.id = "passLock" + n, .rect = UiRect::at({0, 0.5f}, {26, 0}, {36, 36}), .sprite = "lock icon", .raycastTarget = false})}}),
                       Ui::button({.id = "passClaim" + n, .rect = bottom, .active = false, .label = "Claim", .fontSize = 32.f}),
                       Ui::text({.id = "passClaimed" + n, .rect = bottom, .active = false, .text = "Claimed", .style = "caption", .fontSize = 30.f})}});
@@ -223,6 +226,7 @@ void registerPopupBattlePassLook() {
                 node->item3 = Ref<GameObject>(&ui.object("passClaimed" + n));
                 cell->nodeClaim = Ref<ItemNode3>(node);
                 cell->animationDone = Ref<GameObject>(&ui.object("passGlow" + n));
+                cell->textLocked = Ref<Text>(labelOf(ui, ("passLocked" + n).c_str()));
                 ui.onClick("passClaim" + n, cell, &ItemBattlePass::onClickClaimReward);
                 ui.onClick("passLocked" + n, cell, &ItemBattlePass::onClickUnlockMembership);
                 *cells[tier] = Ref<ItemBattlePass>(cell);

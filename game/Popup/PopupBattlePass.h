@@ -25,10 +25,13 @@ public:
     ItemBattlePass() = default;
 
     static constexpr const char* kRewardDescription = "Battle pass reward";
+    static constexpr const char* kLevelLockedFormat = "Level {0}";
+    static constexpr const char* kMembershipLockedText = "Unlock";
 
     Engine::Ref<ILvPackageReward> itemResourceContainer;
     Engine::Ref<ItemNode3> nodeClaim;
     Engine::Ref<Engine::GameObject> animationDone; // the glow shown while claimable
+    Engine::Ref<Engine::Text> textLocked;          // why a locked reward waits: its level, or its membership
 
     BattlePassTier tier = BattlePassTier::Free;
     int levelRequired = 0;

@@ -112,10 +112,10 @@ UiNode membershipCard(const std::string& n, const std::string& title, float y, C
         {.id = "card" + n, .rect = UiRect::at({0.5f, 1}, {0, y}, {920, 690}), .color = tint, .raycastTarget = false,
          .children = {label("cardTitle" + n, title, UiRect::top(70, 14), "heading", 44.f),
                       label("cardStatus" + n, "", UiRect::top(50, 86), "body"),
-                      label("cardOnce" + n, "Once", UiRect::at({0, 1}, {130, -190}, {220, 50}), "caption"),
+                      Ui::text({.id = "cardOnce" + n, .rect = UiRect::at({0, 1}, {30, -200}, {210, 50}), .text = "Once", .style = "caption", .align = TextAnchor::MiddleLeft}),
                       Ui::hbox({.id = "cardOnceRewards" + n, .rect = {{0, 1}, {0, 1}, {0, 1}, {250, -150}, {1200, 240}}, .spacing = 10,
                                 .align = TextAnchor::MiddleLeft}),
-                      label("cardDaily" + n, "Every day", UiRect::at({0, 1}, {130, -390}, {220, 50}), "caption"),
+                      Ui::text({.id = "cardDaily" + n, .rect = UiRect::at({0, 1}, {30, -400}, {210, 50}), .text = "Every day", .style = "caption", .align = TextAnchor::MiddleLeft}),
                       Ui::hbox({.id = "cardDailyRewards" + n, .rect = {{0, 1}, {0, 1}, {0, 1}, {250, -350}, {1200, 240}}, .spacing = 10,
                                 .align = TextAnchor::MiddleLeft}),
                       Ui::button({.id = "cardBuy" + n, .rect = action, .label = "", .fontSize = 40.f}),
@@ -149,7 +149,7 @@ void registerPopupMembershipLook() {
                                                          Ui::image({.id = "markerClaimed", .rect = UiRect::fill(), .active = false,
                                                                     .color = Color::rgba8(10, 12, 18, 180), .raycastTarget = false,
                                                                     .children = {Ui::text({.id = "markerClaimedText", .rect = UiRect::center({200, 60}),
-                                                                                           .text = "Claimed", .style = "heading"})}})}});
+                                                                                           .text = "Claimed", .style = "body", .fontSize = 34.f})}})}});
                       },
                       .bind = [](UiBindings& ui) {
                           auto* cell = ui.root().addComponent<ILvPackageRewardWithMarker>();

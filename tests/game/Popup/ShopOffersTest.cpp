@@ -190,6 +190,7 @@ TEST_F(ShopOffers, AMembershipPaysEachDayOnceAndItsFirstDayWithThePurchase) {
     EXPECT_FALSE(in<PopupMembership>("cardClaim1")->getComponent<Engine::Button>()->interactable())
         << "the purchase took today's reward";
     EXPECT_NE(in<PopupMembership>("cardStatus1")->getComponent<Engine::Text>()->text().find("30 days left"), std::string::npos);
+    Keldo::Testing::expectScreenshot(world, "membership");
 
     tapIn<PopupMembership>("close");
     world.advance(0.6);
