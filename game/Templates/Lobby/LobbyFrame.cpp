@@ -89,7 +89,7 @@ const std::vector<FeatureButton>& featureButtons() {
         {"buttonStopAds", "No ads", "no ads icon", Side::Right, entrance<MetaStopAd>},
         {"buttonDepositGift", "Gifts", "deposit gift icon", Side::Right, entrance<MetaDepositGift>},
         {"buttonBattlePass", "Pass", "battle pass icon", Side::Left, entrance<MetaBattlePass>}, // dot: a pass reward to claim
-        {"buttonMythicSale", "Sale", "mythic sale icon", Side::Right, entrance<MetaMythicSale>}, // dot: a bought day to claim
+        {"buttonMythicSale", "Sale", "mythic sale icon", Side::Left, entrance<MetaMythicSale>}, // dot: a bought day to claim
     };
     return buttons;
 }
