@@ -133,6 +133,14 @@ TEST_F(ShopOffers, AtNoExperienceOnlyTheFirstFreeRewardIsClaimedAndOnlyOnce) {
     closeRewardList();
     EXPECT_EQ(stateOf(1, 0), 3);
     EXPECT_FALSE(PopupBattlePass::hasClaimable());
+
+    tapIn<PopupBattlePass>("close");
+    world.advance(0.6);
+    Engine::SceneManager::loadSceneNow(SceneSwitcher::kSceneLobby);
+    world.advance(1.5);
+    openBattlePass();
+    EXPECT_EQ(stateOf(1, 0), 3) << "the claim is kept when the lobby is entered again";
+    EXPECT_EQ(stateOf(2, 0), 1);
 }
 
 // Each level's rewards open with its experience; a paid track also needs its membership. The
