@@ -40,7 +40,7 @@ KELDO_DATA_ENUM(AttendanceId, KELDO_ATTENDANCE_ID_LIST)
     X(BoosterPack2, 36) X(BoosterPack3, 37) X(GoldDungeonTicketDiamond, 38)                         \
     X(SoulDungeonTicketDiamond, 39) X(TimeDungeonTicketDiamond, 40) X(GameSpeed, 41)                \
     X(MythicSale, 42) X(Artifact, 43) X(DailyLoginPass, 44) X(MembershipStandard, 45)               \
-    X(MembershipPremium, 46)
+    X(MembershipPremium, 46) X(DailyDeal, 47)
 KELDO_DATA_ENUM(PackageType, KELDO_PACKAGE_TYPE_LIST)
 
 } // namespace Keldo

@@ -232,6 +232,24 @@ std::string PackageRewards::getStringPackageRewardType(RewardType rewardType) {
     case RewardType::EquipmentAdvancementStone: return "Advancement Stone";
     case RewardType::EquipmentEnhancementStone: return "Enhancement Stone";
     case RewardType::HeroFragment: return "Hero Fragment";
+    case RewardType::Diamond: return "Diamond";
+    case RewardType::Gold: return "Gold";
+    case RewardType::Stamina: return "Stamina";
+    case RewardType::GoldenKey: return "Golden Key";
+    case RewardType::MagicRune: return "Magic Rune";
+    case RewardType::RedBean: return "Red Bean";
+    case RewardType::GoldDungeonTicket: return "Gold Dungeon Ticket";
+    case RewardType::SoulDungeonTicket: return "Soul Dungeon Ticket";
+    case RewardType::TimeDungeonTicket: return "Time Dungeon Ticket";
+    case RewardType::AdFree: return "No Adverts";
+    case RewardType::FreeAdTicket: return "Free Ad Ticket";
+    case RewardType::Artifact: return "Relic";
+    case RewardType::HeroSkin: return "Hero Skin";
+    case RewardType::Ad: return "Advert";
+    case RewardType::NormalChest: return "Chest";
+    case RewardType::SpecialChest: return "Special Chest";
+    case RewardType::UserXp: return "Experience";
+    case RewardType::BattlePassXp: return "Pass Experience";
     default: return std::string(enumName(rewardType));
     }
 }

@@ -119,7 +119,8 @@ void IapMeta::OnEvent(PurchaseSuccessEvent e) {
         }
         case PackageType::MythicSale:
             // Its days of rewards start with the purchase, and the offer after a lost run stops.
-            if (!PackageDayRewards::isPackageStarted(type)) PackageDayRewards::startPackageRewardPeriod(std::string(enumName(type)), false);
+            // The package paid here is the first day's reward, so that day counts as claimed.
+            if (!PackageDayRewards::isPackageStarted(type)) PackageDayRewards::startPackageRewardPeriod(std::string(enumName(type)), true);
             showRewardPopup(product->listPackage);
             break;
         case PackageType::DailyLoginPass:

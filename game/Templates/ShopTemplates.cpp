@@ -87,7 +87,7 @@ UiNode cellSpec(const std::string& id, const std::string& title, size_t items, c
         const float x = width * (float(i) + 0.5f - float(items) / 2.f);
         const float side = std::min(96.f, width - 8.f);
         children.push_back(Ui::panel({.id = "icon" + n, .rect = UiRect::center({side, side}, {x, 50})}));
-        children.push_back(Ui::text({.id = "amount" + n, .rect = UiRect::center({width, 44}, {x, -20}), .text = "", .fontSize = 32.f}));
+        children.push_back(Ui::text({.id = "amount" + n, .rect = UiRect::center({width, 44}, {x, -20}), .text = "", .fontSize = items >= 3 ? 28.f : 32.f}));
     }
     children.push_back(Ui::text({.id = "limit", .rect = UiRect::bottom(36, 112), .text = "", .style = "caption"}));
     const Vec2 buySize = size.x > kCellSize.x ? Vec2{400, 90} : Vec2{size.x - 32, 90};
@@ -138,8 +138,15 @@ template <typename Cell> Cell* addCell(GameObject& object, UiBindings& ui, Packa
     cell->packageType = type;
     cell->useItemResource = true;
     cell->textPrice = Ref<Text>(priceLabel(ui, "buy"));
+    // A reward icon is 160 wide: in a cell of three or four it is drawn smaller so that the icons
+    // stay apart and inside the cell.
+    const RectTransform* rect = RectTransform::of(object.transform());
+    const float cellWidth = rect ? rect->sizeDelta().x : kCellSize.x;
+    const float slot = std::min(cellWidth / float(std::max<size_t>(items, 1)), 240.f);
+    const float iconScale = std::min(1.f, (slot - 12.f) / 160.f);
     for (size_t i = 0; i < items && i < kMaxItems; ++i) {
         const std::string n = std::to_string(i);
+        ui.object("icon" + n).transform()->setLocalScale({iconScale, iconScale, 1});
         cell->listIconContainer.emplace_back(ui.object("icon" + n).transform());
         cell->listTextAmount.emplace_back(&ui.get<Text>("amount" + n));
     }
@@ -385,6 +392,7 @@ void addShopOffers(GameObject& page) {
         {PackageType::TimeDungeonTicketDiamond, "Time Ticket", nonIap<ItemPackageNonIap>()},
     };
     std::vector<Offer> bundles{
+        {PackageType::DailyDeal, "Daily Deal", iap<ItemPackageIapDailyLimit>(TimedRewardId::DailyDeal)},
         {PackageType::AdFree, "No Adverts", iap<ItemPackageIapAdFree>(), {}, adFreeActive()},
         {PackageType::AdFreeBundle, "No Adverts Bundle", iap<ItemPackageIapAdFree>(), {}, adFreeActive()},
         {PackageType::HeartBundle, "Heart Bundle", iap<ItemPackageIapDailyLimit>(TimedRewardId::HeartBundle)},

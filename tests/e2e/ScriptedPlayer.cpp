@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
 namespace Keldo::E2e {
@@ -70,6 +71,18 @@ std::optional<Engine::Vec2> middleOf(GameObject* object) {
     const Engine::Vec2 centre = rect->worldRect().center();
     Engine::Canvas* canvas = object->getComponentInParent<Engine::Canvas>();
     return canvas ? canvas->rootCanvas()->worldToCanvas({centre.x, centre.y, 0}) : centre;
+}
+
+// The design-space rectangle a widget covers on the screen.
+std::optional<Engine::Rect> designRectOf(GameObject* object) {
+    auto* rect = dynamic_cast<Engine::RectTransform*>(object->transform());
+    if (!rect) return std::nullopt;
+    const Engine::Rect r = rect->worldRect();
+    Engine::Canvas* canvas = object->getComponentInParent<Engine::Canvas>();
+    if (!canvas) return r;
+    const Engine::Vec2 a = canvas->rootCanvas()->worldToCanvas({r.x, r.y, 0});
+    const Engine::Vec2 b = canvas->rootCanvas()->worldToCanvas({r.xMax(), r.yMax(), 0});
+    return Engine::Rect::minMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 
 } // namespace
@@ -150,6 +163,47 @@ bool ScriptedPlayer::tapIn(const std::string& popup, const std::string& id) {
     std::vector<GameObject*> found;
     collect(owner, id, found);
     return tapObject(found.empty() ? nullptr : found.front(), popup + "/" + id);
+}
+
+bool ScriptedPlayer::scrollTo(const std::string& id, int swipes) {
+    GameObject* target = shown(id);
+    if (!target) {
+        lastProblem = id + " is not shown";
+        return false;
+    }
+    Engine::ScrollView* view = target->getComponentInParent<Engine::ScrollView>();
+    if (!view || !view->viewRect()) {
+        lastProblem = id + " is in no scroll view";
+        return false;
+    }
+    for (int i = 0;; ++i) {
+        const auto viewRect = designRectOf(view->viewRect()->gameObject());
+        const auto at = middleOf(target);
+        if (!viewRect || !at) {
+            lastProblem = id + " is not a widget";
+            return false;
+        }
+        const float margin = std::min(120.f, viewRect->height / 4);
+        const bool inView = at->y > viewRect->y + margin && at->y < viewRect->yMax() - margin && at->x > viewRect->x &&
+                            at->x < viewRect->xMax();
+        if (inView) {
+            Engine::PointerHit hit = Engine::PointerRouter::raycast(*at);
+            if (hit.object && within(hit.object, target)) {
+                lastProblem.clear();
+                return true;
+            }
+        }
+        if (i >= swipes) break;
+        // A slow swipe of at most half the view, towards the widget, then a wait while it settles.
+        const Engine::Vec2 centre = viewRect->center();
+        const float along = std::clamp(at->y - centre.y, -viewRect->height / 2, viewRect->height / 2);
+        const float fromY = centre.y + along / 2, toY = centre.y - along / 2;
+        swipe({centre.x, fromY}, {centre.x, toY}, 0.6);
+        wait(0.2);
+        waitUntil([view] { return std::abs(view->velocity().y) < 5.f; }, 3.0);
+    }
+    lastProblem = id + " is still out of reach in its scroll view";
+    return false;
 }
 
 void ScriptedPlayer::back() {

@@ -65,6 +65,10 @@ public:
     void backspace(int times = 1);
     void pressReturn();
     void swipe(Engine::Vec2 from, Engine::Vec2 to, double seconds = 0.25);
+    // Drags the scroll view that holds `id` with the finger, a swipe at a time inside the view,
+    // until the widget's middle is in the view and takes a touch there; false (with the reason in
+    // `lastProblem`) when it is not in a scroll view or still out of reach after `swipes` swipes.
+    bool scrollTo(const std::string& id, int swipes = 24);
 
     // Time.
     void wait(double seconds);

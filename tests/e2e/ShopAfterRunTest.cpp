@@ -27,6 +27,15 @@ std::string storedValue(const std::string& dump, const std::string& key) {
 // Taps the buy button of a shop cell on the shop's first screen.
 bool buyIn(ScriptedPlayer& player, const std::string& cell) { return player.tapIn(cell, "buy"); }
 
+// Answers the popups the lobby opens at its start, each by its close button or the back key.
+void closeStartupPopups(ScriptedPlayer& player) {
+    for (int i = 0; i < 6 && !player.topPopup().empty(); ++i) {
+        const std::string top = player.topPopup();
+        if (!player.tapIn(top, "close") && !player.tapIn(top, "buttonClose") && !player.tapIn(top, "claim")) player.back();
+        player.wait(0.7);
+    }
+}
+
 } // namespace
 
 // After a first run the player comes back the next session: takes the day's login reward from the
@@ -73,6 +82,31 @@ TEST(E2eShopAfterRun, TheLoginRewardAndADailySlotBoughtWithGoldAfterARun) {
         player.wait(0.8);
     }
     }
+    // The next session the player scrolls the shop down to its diamond packs and buys the first
+    // through the store; its first purchase pays twice its 100 diamonds.
+    const std::string before = dumpStores(profile);
+    {
+        GameProcess game(profile, 7);
+        ScriptedPlayer player(game.world());
+        ASSERT_TRUE(player.waitUntil([&] { return player.sceneName() == "Lobby"; }, 20.0));
+        player.wait(2.0);
+        closeStartupPopups(player);
+        ASSERT_TRUE(player.topPopup().empty()) << player.topPopup();
+        ASSERT_TRUE(player.tap("tabShop")) << player.lastProblem;
+        player.wait(1.0);
+        ASSERT_FALSE(player.tapIn("ShopOfferDiamond1", "buy")) << "the diamond packs are below the shop's first screen";
+        ASSERT_TRUE(player.scrollTo("ShopOfferDiamond1")) << player.lastProblem;
+        ASSERT_TRUE(buyIn(player, "ShopOfferDiamond1")) << player.lastProblem;
+        ASSERT_TRUE(player.waitUntil([&] { return player.topPopup() == "Popups/PopupListPackageReward"; }, 5.0)) << player.topPopup();
+        player.wait(1.5);
+        ASSERT_TRUE(player.tapIn("Popups/PopupListPackageReward", "close")) << player.lastProblem;
+        player.wait(0.8);
+    }
+    const std::string after = dumpStores(profile);
+    EXPECT_EQ(storedValue(after, "StorePurchases_Count_Diamond1"), "1") << "one purchase, counted once";
+    ASSERT_FALSE(storedValue(before, "Diamond").empty());
+    EXPECT_EQ(std::stoll(storedValue(after, "Diamond")), std::stoll(storedValue(before, "Diamond")) + 200);
+
     const std::string dump = dumpStores(profile);
     EXPECT_EQ(storedValue(dump, "CalendarHelper_SignedDay"), "1") << "the day's login reward was taken";
     // One run leaves too little gold for the cheapest gold slot (3000): the tap takes nothing and

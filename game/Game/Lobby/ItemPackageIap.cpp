@@ -35,6 +35,7 @@ void ItemPackageIap::OnEvent(PurchaseSuccessEvent e) {
 void ItemPackageIap::onPurchased() { updateUi(); }
 
 void ItemPackageIapAdFree::updateUi() {
+    updatePrice();
     if (ItemNode* node = nodeButtonBuy_Activated.get()) node->setPositive(!StorePurchases::isAdsFree());
 }
 

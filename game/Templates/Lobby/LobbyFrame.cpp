@@ -11,6 +11,7 @@
 #include "Popup/Entrances/LobbyEntrances.h"
 #include "Popup/Entrances/StageEntrances.h"
 #include "Popup/Entrances/QuestEntrances.h"
+#include "Popup/Entrances/ShopEntrances.h"
 #include "ZorvFoundation/Ui/NotificationNode.h"
 #include "ZorvFoundation/Ui/NotificationSource.h"
 #include "ZorvFoundation/Ui/SliderText.h"
@@ -99,6 +100,8 @@ const std::vector<FeatureButton>& featureButtons() {
          [](UiBindings& ui, Component* c) { static_cast<MetaQuest*>(c)->fxShine = &ui.object("buttonQuestShine"); }},
         // Dot: an achievement ready to claim that is not at its last level.
         {"buttonAchievement", "Trophies", "achievement icon", Side::Right, entrance<MetaAchievement>},
+        {"buttonBattlePass", "Pass", "battle pass icon", Side::Left, entrance<MetaBattlePass>}, // dot: a pass reward to claim
+        {"buttonMythicSale", "Sale", "mythic sale icon", Side::Left, entrance<MetaMythicSale>}, // dot: a bought day to claim
     };
     return buttons;
 }

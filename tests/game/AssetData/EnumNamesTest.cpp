@@ -41,7 +41,7 @@ TEST(AssetDataEnumNames, MembersRoundTripWithTheirAuthoredSpelling) {
 
 TEST(AssetDataEnumNames, EveryPackageTypeValueFollowsListOrder) {
     const auto& entries = EnumNames<PackageType>::entries;
-    ASSERT_EQ(std::size(entries), 47u);
+    ASSERT_EQ(std::size(entries), 48u);
     for (std::size_t i = 0; i < std::size(entries); ++i) EXPECT_EQ(int(entries[i].first), int(i)) << entries[i].second;
 }
 

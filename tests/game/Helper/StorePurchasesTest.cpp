@@ -34,7 +34,7 @@ TEST(HelperPendingPurchase, PacksIntoOneIntAndUnpacksWhatIsStored) {
         {0, PackageType::None, 0, 0},
         {28, PackageType::StarterPack, 0, 0},
         {2147480046, PackageType::MembershipPremium, 214748, 0},
-        {47, PackageType::None, 0, 0},  // no package type 47
+        {48, PackageType::None, 0, 0},  // no package type 48
         {-28, PackageType::None, 0, 0}, // a foreign value
     };
     for (const Case& c : cases) {

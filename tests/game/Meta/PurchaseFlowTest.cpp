@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ZorvFoundation/Utility/PackageDayRewards.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -167,17 +169,35 @@ TEST_F(MetaPurchaseFlow, EveryReportedPaymentIsGrantedOnceForThePaidProduct) {
 
 // One run of the game on a profile folder: the lobby's purchase objects, the store's catalogue,
 // and `play` on the started world; at the end the device keeps its store account.
+// The purchase registry with the lobby offers' own products: store ids standard, mythic, deal.
+std::unique_ptr<PersistenceAsset> restartRegistry() {
+    auto registry = purchaseRegistry();
+    auto& list = registry->listProductPackage;
+    list.push_back(product(PackageType::MembershipStandard, CurrencyType::Iap, 499, "standard", {{RewardType::Diamond, 3000, 0}}));
+    list.push_back(product(PackageType::MythicSale, CurrencyType::Iap, 1499, "mythic", {{RewardType::Diamond, 1500, 0}}));
+    list.push_back(product(PackageType::DailyDeal, CurrencyType::Iap, 199, "deal", {{RewardType::Diamond, 1800, 0}, {RewardType::FreeAdTicket, 5, 0}}));
+    return registry;
+}
+
+std::vector<Engine::StoreProduct> restartCatalogue() {
+    auto catalogue = purchaseCatalogue();
+    for (const char* pid : {"standard", "mythic", "deal"}) catalogue.push_back({pid, Engine::ProductKind::Consumable, 199, ""});
+    return catalogue;
+}
+
 void runGame(const std::filesystem::path& profile, const std::function<void(TestWorld&)>& play) {
     TestWorld world;
     registerPopupTemplates();
     Engine::openStores(profile.string());
-    PersistenceAsset::install(purchaseRegistry());
+    PersistenceAsset::install(restartRegistry());
     addQuestRows();
+    // Every counter a grant at start may credit is read from the profile first, as the game does.
     ResourceDiamond::instance().init();
     ResourceCoin::instance().init();
+    ResourceFreeAdTicket::instance().init();
     StaminaStore::init();
     world.create("CanvasGlobal")->addComponent<CanvasGlobal>();
-    if (Publisher::catalogue().empty()) Publisher::setCatalogue(purchaseCatalogue());
+    if (Publisher::catalogue().empty()) Publisher::setCatalogue(restartCatalogue());
     world.create("YrkIap")->addComponent<YrkIap>();
     world.create("IapMeta")->addComponent<IapMeta>();
     world.steps(2);
@@ -235,9 +255,17 @@ TEST(MetaPurchaseRestart, EachKindOfProductPaidBeforeAStopIsGrantedOnceAfterIt) 
              EXPECT_TRUE(StorePurchases::isAdsFree());
              EXPECT_EQ(ResourceFreeAdTicket::value(), 10);
          }},
+        {"daily deal", PackageType::DailyDeal, 1800, [] { EXPECT_EQ(ResourceFreeAdTicket::value(), 5); }},
         {"membership", PackageType::MembershipPremium, 5200,
          [] { EXPECT_TRUE(MembershipTracker::isPurchasedMembership(MembershipType::Premium)); }},
         {"daily-login pass", PackageType::DailyLoginPass, 300, [] { EXPECT_TRUE(PassDailyRewards::isPassPurchased("DailyLoginPass")); }},
+        {"standard membership", PackageType::MembershipStandard, 3200,
+         [] { EXPECT_TRUE(MembershipTracker::isClaimedRewardMembershipToday(MembershipType::Standard)); }},
+        {"mythic sale", PackageType::MythicSale, 1500, [] {
+             EXPECT_TRUE(PackageDayRewards::isPackageStarted(PackageType::MythicSale));
+             EXPECT_TRUE(PackageDayRewards::isClaimedDayReward(1, PackageType::MythicSale)) << "the purchase paid day 1";
+             EXPECT_FALSE(PackageDayRewards::isClaimedDayReward(2, PackageType::MythicSale));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,6 +7,7 @@
 
 #include "AssetData/PersistenceAsset.h"
 #include "Game/Lobby/ItemPackageDailyShop.h"
+#include "Game/Lobby/ItemPackageIap.h"
 #include "Game/Lobby/PanelDailyShop.h"
 #include "Helper/ResourceCoin.h"
 #include "Helper/ResourceDiamond.h"
@@ -304,6 +305,20 @@ TEST_F(ShopPageWorld, RemoveAdvertsPaysItsBonusOnceFromEitherSurface) {
     world.advance(0.6);
     EXPECT_FALSE(CanvasGlobal::instance()->isAlreadyShown<PopupBuyIapPackage>(std::string("PopupBuyRemoveAdPack")))
         << "the pack closes once its purchase is reported";
+}
+
+// Every store cell of the shop page shows its store price on its buy button, the two
+// advert-removal offers too.
+TEST_F(ShopPageWorld, EveryStoreCellShowsItsPriceOnItsButton) {
+    openShop();
+    const std::vector<ItemPackageIap*> cells = widget("shopScroll")->getComponentsInChildren<ItemPackageIap>();
+    ASSERT_GT(cells.size(), 10u);
+    for (ItemPackageIap* cell : cells) {
+        SCOPED_TRACE(cell->gameObject()->name());
+        ASSERT_NE(cell->textPrice.get(), nullptr);
+        EXPECT_EQ(cell->textPrice->text(), StorePurchases::getFormattedLocalizedPrice(cell->packageType));
+        EXPECT_EQ(cell->textPrice->text().front(), '$');
+    }
 }
 
 } // namespace
