@@ -1,6 +1,7 @@
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
@@ -121,7 +122,8 @@ namespace {
 void add(auto& list, Component* c, size_t Component::*index, bool live) {
     c->*index = list.items.size();
     list.items.push_back(c);
-    list.live.push_back(live);
+    if ((c->*index & 63) == 0) list.live.push_back(0);
+    list.setLive(c->*index, live);
 }
 bool holds(const auto& list, const Component* c, size_t Component::*index) {
     return c->*index < list.items.size() && list.items[c->*index] == c;
@@ -129,7 +131,7 @@ bool holds(const auto& list, const Component* c, size_t Component::*index) {
 void remove(auto& list, Component* c, size_t Component::*index) {
     if (holds(list, c, index)) {
         list.items[c->*index] = nullptr;
-        list.live[c->*index] = 0;
+        list.setLive(c->*index, false);
         ++list.nulls;
     }
     c->*index = kNoIndex;
@@ -140,11 +142,12 @@ void compactList(auto& list, size_t Component::*index) {
     for (size_t i = 0; i < list.items.size(); ++i)
         if (Component* c = list.items[i]) {
             list.items[kept] = c;
-            list.live[kept] = list.live[i];
+            list.setLive(kept, list.isLive(i));
             c->*index = kept++;
         }
     list.items.resize(kept);
-    list.live.resize(kept);
+    list.live.resize((kept + 63) / 64);
+    if (kept & 63) list.live.back() &= (uint64_t(1) << (kept & 63)) - 1;
     list.nulls = 0;
 }
 } // namespace
@@ -156,8 +159,8 @@ void Engine::registerComponent(Component* c) {
 }
 
 void Engine::noteLive(const Component* c) {
-    if (holds(updaters_, c, &Component::updateIndex_)) updaters_.live[c->updateIndex_] = c->live_;
-    if (holds(lateUpdaters_, c, &Component::lateUpdateIndex_)) lateUpdaters_.live[c->lateUpdateIndex_] = c->live_;
+    if (holds(updaters_, c, &Component::updateIndex_)) updaters_.setLive(c->updateIndex_, c->live_);
+    if (holds(lateUpdaters_, c, &Component::lateUpdateIndex_)) lateUpdaters_.setLive(c->lateUpdateIndex_, c->live_);
 }
 
 void Engine::unregisterComponent(Component* c) {
@@ -217,12 +220,19 @@ void Engine::runUpdates(bool late, float dt) {
     // pointer kept across a call-in.
     const ComponentList& list = late ? lateUpdaters_ : updaters_;
     const size_t n = list.items.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (!list.live[i]) continue;
-        Component* c = list.items[i];
-        if (!c || !c->live_ || !c->started_ || c->destroyed_) continue;
-        if (late) guardedCallIn(c, "lateUpdate", [c, dt] { c->lateUpdate(dt); });
-        else guardedCallIn(c, "update", [c, dt] { c->update(dt); });
+    // A call-in may switch later entries on or off, so the word is read again after each.
+    for (size_t word = 0, words = (n + 63) / 64; word < words; ++word) {
+        const uint64_t inRange = n - word * 64 >= 64 ? ~uint64_t(0) : (uint64_t(1) << (n - word * 64)) - 1;
+        uint64_t bits = list.live[word] & inRange;
+        while (bits) {
+            const int bit = std::countr_zero(bits);
+            Component* c = list.items[word * 64 + bit];
+            if (c && c->live_ && c->started_ && !c->destroyed_) {
+                if (late) guardedCallIn(c, "lateUpdate", [c, dt] { c->lateUpdate(dt); });
+                else guardedCallIn(c, "update", [c, dt] { c->update(dt); });
+            }
+            bits = bit == 63 ? 0 : list.live[word] & inRange & (~uint64_t(0) << (bit + 1));
+        }
     }
     iteratingComponents_ = false;
     compactComponents();
