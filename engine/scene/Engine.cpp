@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <type_traits>
 
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
@@ -220,20 +221,25 @@ void Engine::runUpdates(bool late, float dt) {
     // pointer kept across a call-in.
     const ComponentList& list = late ? lateUpdaters_ : updaters_;
     const size_t n = list.items.size();
-    // A call-in may switch later entries on or off, so the word is read again after each.
-    for (size_t word = 0, words = (n + 63) / 64; word < words; ++word) {
-        const uint64_t inRange = n - word * 64 >= 64 ? ~uint64_t(0) : (uint64_t(1) << (n - word * 64)) - 1;
-        uint64_t bits = list.live[word] & inRange;
-        while (bits) {
-            const int bit = std::countr_zero(bits);
-            Component* c = list.items[word * 64 + bit];
-            if (c && c->live_ && c->started_ && !c->destroyed_) {
-                if (late) guardedCallIn(c, "lateUpdate", [c, dt] { c->lateUpdate(dt); });
-                else guardedCallIn(c, "update", [c, dt] { c->update(dt); });
+    // A call-in may switch later entries on or off, so the bit is read when the walk reaches it;
+    // the rest of a word with none left on is passed over at once. Indices go up one by one, so
+    // the loads of the next components are under way while one runs.
+    auto pass = [&](auto isLate) {
+        for (size_t i = 0; i < n; ++i) {
+            const uint64_t rest = list.live[i >> 6] >> (i & 63);
+            if (rest == 0) {
+                i |= 63;
+                continue;
             }
-            bits = bit == 63 ? 0 : list.live[word] & inRange & (~uint64_t(0) << (bit + 1));
+            if ((rest & 1u) == 0) continue;
+            Component* c = list.items[i];
+            if (!c || !c->live_ || !c->started_ || c->destroyed_) continue;
+            if constexpr (decltype(isLate)::value) guardedCallIn(c, "lateUpdate", [c, dt] { c->lateUpdate(dt); });
+            else guardedCallIn(c, "update", [c, dt] { c->update(dt); });
         }
-    }
+    };
+    if (late) pass(std::true_type{});
+    else pass(std::false_type{});
     iteratingComponents_ = false;
     compactComponents();
 }
