@@ -51,6 +51,7 @@ private:
     Vec2 syncedPosition_{};
     float syncedAngle_ = 0;
     uint64_t order_ = 0; // when it was switched on: later ones are on top for the pointer
+    int layer_ = 0;      // its object's layer as of the last sync, for the pair filter of a step
 };
 
 } // namespace Keldo::Engine

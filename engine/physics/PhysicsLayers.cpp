@@ -90,6 +90,8 @@ bool PhysicsLayers::getIgnoreLayerCollision(int a, int b) {
     return inRange(a) && inRange(b) && (table().ignored[a] >> b & 1u) != 0;
 }
 
+uint32_t PhysicsLayers::ignoredBy(int a) { return inRange(a) ? table().ignored[a] : 0; }
+
 void PhysicsLayers::reset() { table() = LayerTable(); }
 
 } // namespace Keldo::Engine

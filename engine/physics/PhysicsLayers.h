@@ -28,6 +28,8 @@ public:
 
     static void ignoreLayerCollision(int a, int b, bool ignore = true);
     static bool getIgnoreLayerCollision(int a, int b);
+    // Row a of the matrix: bit b set when a ignores b.
+    static uint32_t ignoredBy(int a);
     // Each engine starts from this. Back to the built-in names and a matrix where every layer meets every other.
     static void reset();
 };

@@ -47,14 +47,20 @@ public:
     PhysicsWorld& world;
 };
 
+// Runs for every pair of overlapping bodies a step finds, so it reads only what the step's sync
+// left in the colliders and the world: the layers and the matrix as they were when it began.
 class PhysicsWorld::Filter : public b2ContactFilter {
 public:
+    explicit Filter(PhysicsWorld& w) : world(w) {}
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
         Collider2D* a = colliderOf(fa);
         Collider2D* b = colliderOf(fb);
         if (!a || !b || a->gameObject() == b->gameObject()) return false;
-        return !PhysicsLayers::getIgnoreLayerCollision(a->gameObject()->layer(), b->gameObject()->layer());
+        const int la = a->layer_, lb = b->layer_;
+        if (la < 0 || la >= PhysicsLayers::kCount || lb < 0 || lb >= PhysicsLayers::kCount) return true;
+        return (world.ignored_[size_t(la)] >> lb & 1u) == 0;
     }
+    PhysicsWorld& world;
 };
 
 class PhysicsWorld::Raycaster : public IPointerRaycaster {
@@ -87,7 +93,7 @@ bool PhysicsWorld::exists() { return gWorld.current() != nullptr; }
 
 PhysicsWorld::PhysicsWorld()
     : world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))), listener_(std::make_unique<Listener>(*this)),
-      filter_(std::make_unique<Filter>()), raycaster_(std::make_unique<Raycaster>(*this)) {
+      filter_(std::make_unique<Filter>(*this)), raycaster_(std::make_unique<Raycaster>(*this)) {
     // Pinned bodies never move under the solver, so sleeping would freeze their contacts.
     world_->SetAllowSleeping(false);
     world_->SetContactListener(listener_.get());
@@ -204,10 +210,15 @@ void PhysicsWorld::sync(Collider2D& c) {
     }
     c.syncedPosition_ = position.xy();
     c.syncedAngle_ = degrees;
+    c.layer_ = c.gameObject()->layer();
 }
 
 void PhysicsWorld::syncAll() {
     for (Collider2D* c : colliders_) sync(*c);
+}
+
+void PhysicsWorld::readMatrix() {
+    for (int layer = 0; layer < PhysicsLayers::kCount; ++layer) ignored_[size_t(layer)] = PhysicsLayers::ignoredBy(layer);
 }
 
 void PhysicsWorld::writeBack() {
@@ -228,6 +239,7 @@ void PhysicsWorld::advance(float scaledDt) {
     // The tolerance keeps 60 frames of 1/60 s at 60 steps despite float rounding.
     while (accumulator_ >= kFixedStep - 1e-5f && steps < kMaxStepsPerFrame) {
         syncAll();
+        readMatrix();
         world_->Step(kFixedStep, 8, 3);
         writeBack();
         accumulator_ -= kFixedStep;
@@ -241,6 +253,7 @@ void PhysicsWorld::advance(float scaledDt) {
 void PhysicsWorld::simulate(float dt) {
     if (dt > 0) {
         syncAll();
+        readMatrix();
         world_->Step(dt, 8, 3);
         writeBack();
     }

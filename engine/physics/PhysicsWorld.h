@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -82,6 +83,7 @@ private:
     PhysicsWorld();
     void sync(Collider2D& c);
     void syncAll();
+    void readMatrix();
     void writeBack();
     void dispatch();
     void deliver(Collider2D* self, Collider2D* other, bool enter, bool trigger);
@@ -97,6 +99,8 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<ContactEvent> events_;
     std::set<PairKey> touching_;
+    // The collision matrix as of the step's start: asked for every pair the broad phase finds.
+    std::array<uint32_t, PhysicsLayers::kCount> ignored_{};
     float accumulator_ = 0;
     uint64_t nextOrder_ = 1;
     bool dispatching_ = false;

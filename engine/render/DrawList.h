@@ -101,6 +101,20 @@ public:
         if (!clips_.empty()) clips_.pop_back();
     }
 
+    // A command kept from an earlier frame, added as it was, its clip included; its text reuses
+    // the storage of an earlier frame's.
+    void append(const DrawCommand& c) {
+        DrawCommand& d = commands_.emplace_back();
+        if (c.text.size() > std::string().capacity() && !spareTexts_.empty()) {
+            d.text = std::move(spareTexts_.back());
+            spareTexts_.pop_back();
+        }
+        d = c;
+    }
+    // The clip a command added now gets (zero size: none).
+    Rect currentClip() const { return clips_.empty() ? Rect{0, 0, 0, 0} : clips_.back(); }
+    size_t size() const { return commands_.size(); }
+
     const std::vector<DrawCommand>& commands() const { return commands_; }
     bool empty() const { return commands_.empty(); }
 

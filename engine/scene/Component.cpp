@@ -21,9 +21,14 @@ const std::string& Component::name() const {
 
 bool Component::isActiveAndEnabled() const { return live_; }
 
+void Component::markDrawChanged() {
+    if (gameObject_) gameObject_->markDrawChanged();
+}
+
 void Component::setEnabled(bool enabled) {
     if (enabled == enabled_ || destroyed_) return;
     enabled_ = enabled;
+    if (gameObject_) gameObject_->markDrawChanged();
     if (!gameObject_ || !gameObject_->activeInHierarchy()) return;
     if (enabled) {
         if (!created_) {

@@ -119,6 +119,8 @@ private:
     bool hasLateUpdate_ = true;
 
 protected:
+    // What it draws changed: its object and those above draw again (GameObject::markDrawChanged).
+    void markDrawChanged();
     // Copies the settings (enabled flag) but none of the life-cycle state.
     Component(const Component& other)
         : Object(other), enabled_(other.enabled_), traits_(other.traits_), hasUpdate_(other.hasUpdate_),

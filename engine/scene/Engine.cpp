@@ -1,6 +1,8 @@
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
+#include <bit>
+#include <type_traits>
 
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
@@ -121,7 +123,8 @@ namespace {
 void add(auto& list, Component* c, size_t Component::*index, bool live) {
     c->*index = list.items.size();
     list.items.push_back(c);
-    list.live.push_back(live);
+    if ((c->*index & 63) == 0) list.live.push_back(0);
+    list.setLive(c->*index, live);
 }
 bool holds(const auto& list, const Component* c, size_t Component::*index) {
     return c->*index < list.items.size() && list.items[c->*index] == c;
@@ -129,7 +132,7 @@ bool holds(const auto& list, const Component* c, size_t Component::*index) {
 void remove(auto& list, Component* c, size_t Component::*index) {
     if (holds(list, c, index)) {
         list.items[c->*index] = nullptr;
-        list.live[c->*index] = 0;
+        list.setLive(c->*index, false);
         ++list.nulls;
     }
     c->*index = kNoIndex;
@@ -140,11 +143,12 @@ void compactList(auto& list, size_t Component::*index) {
     for (size_t i = 0; i < list.items.size(); ++i)
         if (Component* c = list.items[i]) {
             list.items[kept] = c;
-            list.live[kept] = list.live[i];
+            list.setLive(kept, list.isLive(i));
             c->*index = kept++;
         }
     list.items.resize(kept);
-    list.live.resize(kept);
+    list.live.resize((kept + 63) / 64);
+    if (kept & 63) list.live.back() &= (uint64_t(1) << (kept & 63)) - 1;
     list.nulls = 0;
 }
 } // namespace
@@ -156,8 +160,8 @@ void Engine::registerComponent(Component* c) {
 }
 
 void Engine::noteLive(const Component* c) {
-    if (holds(updaters_, c, &Component::updateIndex_)) updaters_.live[c->updateIndex_] = c->live_;
-    if (holds(lateUpdaters_, c, &Component::lateUpdateIndex_)) lateUpdaters_.live[c->lateUpdateIndex_] = c->live_;
+    if (holds(updaters_, c, &Component::updateIndex_)) updaters_.setLive(c->updateIndex_, c->live_);
+    if (holds(lateUpdaters_, c, &Component::lateUpdateIndex_)) lateUpdaters_.setLive(c->lateUpdateIndex_, c->live_);
 }
 
 void Engine::unregisterComponent(Component* c) {
@@ -217,13 +221,25 @@ void Engine::runUpdates(bool late, float dt) {
     // pointer kept across a call-in.
     const ComponentList& list = late ? lateUpdaters_ : updaters_;
     const size_t n = list.items.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (!list.live[i]) continue;
-        Component* c = list.items[i];
-        if (!c || !c->live_ || !c->started_ || c->destroyed_) continue;
-        if (late) guardedCallIn(c, "lateUpdate", [c, dt] { c->lateUpdate(dt); });
-        else guardedCallIn(c, "update", [c, dt] { c->update(dt); });
-    }
+    // A call-in may switch later entries on or off, so the bit is read when the walk reaches it;
+    // the rest of a word with none left on is passed over at once. Indices go up one by one, so
+    // the loads of the next components are under way while one runs.
+    auto pass = [&](auto isLate) {
+        for (size_t i = 0; i < n; ++i) {
+            const uint64_t rest = list.live[i >> 6] >> (i & 63);
+            if (rest == 0) {
+                i |= 63;
+                continue;
+            }
+            if ((rest & 1u) == 0) continue;
+            Component* c = list.items[i];
+            if (!c || !c->live_ || !c->started_ || c->destroyed_) continue;
+            if constexpr (decltype(isLate)::value) guardedCallIn(c, "lateUpdate", [c, dt] { c->lateUpdate(dt); });
+            else guardedCallIn(c, "update", [c, dt] { c->update(dt); });
+        }
+    };
+    if (late) pass(std::true_type{});
+    else pass(std::false_type{});
     iteratingComponents_ = false;
     compactComponents();
 }

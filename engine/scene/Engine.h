@@ -126,12 +126,17 @@ private:
     int nextId_ = 1;
     // Every registered component, and those whose type has its own update / lateUpdate, each in
     // registration order; a removed one is nulled and the list compacted between passes.
-    // `live` mirrors each item's live flag, so a pass over mostly inactive components reads
-    // one byte apiece instead of each component.
+    // `live` mirrors each item's live flag, a bit apiece, so a pass over mostly inactive
+    // components (hidden screens, pooled objects) skips 64 of them with one word.
     struct ComponentList {
         std::vector<Component*> items;
-        std::vector<uint8_t> live;
+        std::vector<uint64_t> live;
         size_t nulls = 0;
+        bool isLive(size_t i) const { return (live[i >> 6] >> (i & 63) & 1u) != 0; }
+        void setLive(size_t i, bool on) {
+            if (on) live[i >> 6] |= uint64_t(1) << (i & 63);
+            else live[i >> 6] &= ~(uint64_t(1) << (i & 63));
+        }
     };
     ComponentList components_, updaters_, lateUpdaters_;
     std::vector<Component*> startQueue_;

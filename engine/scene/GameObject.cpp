@@ -30,6 +30,7 @@ GameObject* GameObject::attach(std::unique_ptr<GameObject> object, Transform* pa
         GameObject* p = parent->gameObject();
         raw->parent_ = p;
         p->children_.push_back(std::move(object));
+        p->markDrawChanged();
         raw->transform_->parentChanged();
     } else {
         Scene* scene = SceneManager::activeScene();
@@ -140,6 +141,7 @@ void GameObject::setActive(bool active) {
     if (active == activeSelf_ || destroyed_) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    markDrawChanged();
     propagateActivation(was);
 }
 
@@ -202,6 +204,7 @@ Component* GameObject::addComponentPtr(std::unique_ptr<Component> component) {
     c->gameObject_ = this;
     componentTraits_ = static_cast<uint16_t>(componentTraits_ | c->traits_);
     components_.push_back(std::move(component));
+    markDrawChanged();
     if (Engine::exists()) Engine::instance().registerComponent(c);
     if (activeInHierarchy()) {
         c->created_ = true;
@@ -223,6 +226,7 @@ std::unique_ptr<GameObject> GameObject::detachFromOwner() {
         KELDO_ASSERT(it != list.end(), "child missing from its parent");
         std::unique_ptr<GameObject> self = std::move(*it);
         list.erase(it);
+        parent_->markDrawChanged();
         parent_ = nullptr;
         transform_->parentChanged();
         return self;
@@ -249,6 +253,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(std::move(self));
+        parent->markDrawChanged();
         transform_->parentChanged();
     } else {
         Scene* target = oldScene ? oldScene : SceneManager::activeScene();
@@ -283,6 +288,7 @@ void GameObject::setSiblingIndex(int index) {
     auto self = std::move((*list)[size_t(from)]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(self));
+    if (parent_) parent_->markDrawChanged();
     if (!parent_)
         for (size_t i = size_t(std::min(from, to)); i < list->size(); ++i) (*list)[i]->rootSlot_ = i;
 }
@@ -303,6 +309,7 @@ void destroy(GameObject* object) {
     if (!object || object->isDestroyed()) return;
     if (object->activeInHierarchy()) object->deactivateComponents();
     object->forEach([](GameObject* g) { g->destroyed_ = true; });
+    object->markDrawChanged();
     if (Engine::exists()) {
         Engine::instance().notifyDeactivated(object, true);
         Engine::instance().queueDestroy(object);
@@ -318,6 +325,7 @@ void destroy(Component* component) {
         guardedCallIn(component, "onDisable", [component] { component->onDisable(); });
     }
     component->destroyed_ = true;
+    if (GameObject* g = component->gameObject()) g->markDrawChanged();
     if (Engine::exists()) {
         Engine::instance().sequences().stopAll(component);
         Engine::instance().notifyDeactivated(component, true);

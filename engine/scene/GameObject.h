@@ -79,6 +79,18 @@ public:
     // Walks the tree depth-first (self first).
     template <typename F> void forEach(F&& f, bool includeInactive = true);
 
+    // Something this object or one below it draws changed (the UI keeps the draw commands of
+    // subtrees where nothing did): marks it and every object above it.
+    void markDrawChanged() {
+        for (GameObject* g = this; g; g = g->parent_) g->drawChanged_ = true;
+    }
+    // Whether it was marked since the last take, clearing the mark (the UI drawing pass).
+    bool takeDrawChanged() {
+        const bool was = drawChanged_;
+        drawChanged_ = false;
+        return was;
+    }
+
 private:
     friend class Engine;
     friend class Scene;
@@ -100,6 +112,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyed_ = false;
+    bool drawChanged_ = true;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr; // set on roots; children ask their root
     size_t rootSlot_ = 0;    // a root's place in its scene's list

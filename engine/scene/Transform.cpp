@@ -36,18 +36,21 @@ void Transform::setLocalPosition(Vec3 p) {
     if (p == localPosition_) return;
     localPosition_ = p;
     markWorldDirty();
+    markDrawChanged();
 }
 
 void Transform::setLocalRotation(Quat q) {
     if (q == localRotation_) return;
     localRotation_ = q;
     markWorldDirty();
+    markDrawChanged();
 }
 
 void Transform::setLocalScale(Vec3 s) {
     if (s == localScale_) return;
     localScale_ = s;
     markWorldDirty();
+    markDrawChanged();
 }
 
 Vec3 Transform::position() const { return world().position; }

@@ -126,6 +126,7 @@ SequenceId SequenceRunner::start(Component* host, Sequence sequence, SourceLocat
 }
 
 void SequenceRunner::resume(SequenceEntry& entry) {
+    ++changes_;
     ++depth_;
     entry.running = true;
     entry.current.resume();
@@ -159,6 +160,7 @@ void SequenceRunner::unlinkHost(SequenceEntry& entry) {
 }
 
 void SequenceRunner::destroyEntry(SequenceEntry& entry) {
+    ++changes_;
     if (!entry.finished || entry.root) {
         unlinkHost(entry);
         ++finishedCount_;
@@ -219,18 +221,44 @@ size_t SequenceRunner::countFor(const Component* host) const {
 }
 
 void SequenceRunner::resumePhase(WaitCondition::Phase phase) {
+    QuietPhase& quiet = quiet_[phase == WaitCondition::Phase::Frame ? 0 : 1];
+    if (quiet.valid && quiet.changes == changes_ && depth_ == 0) {
+        bool due = false;
+        for (const auto& [clock, until] : quiet.earliest)
+            if (clock->now() >= until) {
+                due = true;
+                break;
+            }
+        if (!due) return;
+    }
     ++depth_;
     const int64_t frame = Time::frameIndex();
     const size_t n = entries_.size();
+    const uint64_t before = changes_;
+    bool allTimed = true;
+    quiet.earliest.clear();
     for (size_t i = 0; i < n; ++i) {
         SequenceEntry* e = entries_[i].get();
         if (e->finished || e->cancelled || e->running) continue;
-        if (e->wait.phase != phase || e->waitFrame >= frame) continue;
+        if (e->wait.phase != phase) continue;
+        if (allTimed) {
+            if (e->wait.clock && !e->wait.ready) {
+                auto at = std::find_if(quiet.earliest.begin(), quiet.earliest.end(),
+                                       [e](const auto& c) { return c.first == e->wait.clock; });
+                if (at == quiet.earliest.end()) quiet.earliest.emplace_back(e->wait.clock, e->wait.until);
+                else at->second = std::min(at->second, e->wait.until);
+            } else {
+                allTimed = false;
+            }
+        }
+        if (e->waitFrame >= frame) continue;
         if (e->wait.clock && e->wait.clock->now() < e->wait.until) continue;
         if (e->wait.ready && e->wait.ready() == e->wait.whileTrue) continue;
         if (e->finished || e->cancelled) continue; // the predicate may have stopped it
         resume(*e);
     }
+    quiet.valid = allTimed && changes_ == before;
+    quiet.changes = changes_;
     --depth_;
     if (depth_ == 0) compact(true);
 }

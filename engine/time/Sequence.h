@@ -155,6 +155,18 @@ private:
     size_t finishedCount_ = 0;
     SequenceId nextId_ = 1;
     int depth_ = 0;
+    // Counts every resume and every entry ended, so a phase can tell that no wait changed since
+    // it last looked at all of them.
+    uint64_t changes_ = 0;
+    // Left by a phase's pass that resumed nothing, when every wait of the phase was timed: the
+    // earliest end on each clock. Until one of them comes or a wait changes, no wait of the
+    // phase can be ready and its pass is skipped, so the waits that resume keep their order.
+    struct QuietPhase {
+        bool valid = false;
+        uint64_t changes = 0;
+        std::vector<std::pair<const Clock*, double>> earliest;
+    };
+    QuietPhase quiet_[2];
 };
 
 } // namespace Keldo::Engine

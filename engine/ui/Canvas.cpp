@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Backend.h"
@@ -50,11 +51,48 @@ bool masked(const GameObject* g) {
     return first && first->enabled();
 }
 
+// Within a thousandth of a design unit: a canvas that follows its camera moves every element
+// in the world, and its place on the screen comes back with the rounding of that move.
+bool near(const Rect& a, const Rect& b) {
+    constexpr float e = 1e-3f;
+    return std::fabs(a.x - b.x) <= e && std::fabs(a.y - b.y) <= e && std::fabs(a.width - b.width) <= e &&
+           std::fabs(a.height - b.height) <= e;
+}
+
+// A subtree where nothing changed (no mark on its root, GameObject::markDrawChanged) and whose
+// root keeps its place, size, turn and scale on the canvas, under the same alpha and clip,
+// draws the commands it drew before: what lies below it is placed through it. They are kept
+// once the subtree was drawn twice in a row from the same state, so a subtree that changes
+// every frame copies nothing.
 void drawNode(GameObject* g, DrawList& out, UiDrawContext ctx) {
     if (!g->activeSelf()) return;
     ctx.alpha = groupAlpha(g, ctx.alpha);
     if (ctx.alpha <= 0) return;
     RectTransform* rt = RectTransform::of(g->transform());
+    const bool changed = g->takeDrawChanged();
+    RectTransform::DrawCache* cache = nullptr;
+    if (rt && ctx.synced && ctx.canvasRoot) {
+        cache = &rt->drawCache();
+        const RectTransform& root = *ctx.canvasRoot;
+        const uint32_t rect = rt->rectVersion(), rootRect = root.rectVersion();
+        const Rect screen = ctx.screenRect(*rt), clip = out.currentClip();
+        const Quat rotation = rt->rotation(), rootRotation = root.rotation();
+        const Vec3 scale = rt->lossyScale(), rootScale = root.lossyScale();
+        const bool same = cache->root == &root && cache->rect_ == rect && cache->rootRect == rootRect &&
+                          near(cache->screen, screen) && near(cache->clip, clip) && cache->rotation == rotation &&
+                          cache->rootRotation == rootRotation && cache->scale == scale &&
+                          cache->rootScale == rootScale && cache->alpha == ctx.alpha;
+        if (same && !changed && cache->valid) {
+            for (const DrawCommand& c : cache->commands) out.append(c);
+            return;
+        }
+        if (!same || changed) {
+            *cache = {std::move(cache->commands), &root, rect, rootRect, screen, clip, rotation, rootRotation,
+                      scale, rootScale, ctx.alpha, false};
+            cache = nullptr; // drawn from a new state: kept only if the next frame draws the same
+        }
+    }
+    const size_t first = out.size();
     bool clipped = rt && masked(g);
     if (clipped) out.pushClip(ctx.screenRect(*rt));
     eachLive<Graphic>(g, kTraitGraphic, [&](Graphic* graphic) {
@@ -62,6 +100,12 @@ void drawNode(GameObject* g, DrawList& out, UiDrawContext ctx) {
     });
     for (size_t i = 0; i < g->children().size(); ++i) drawNode(g->children()[i].get(), out, ctx);
     if (clipped) out.popClip();
+    if (cache) {
+        const auto& drawn = out.commands();
+        cache->commands.resize(drawn.size() - first);
+        for (size_t i = first; i < drawn.size(); ++i) cache->commands[i - first] = drawn[i];
+        cache->valid = true;
+    }
 }
 
 void rayNode(GameObject* g, Vec2 point, const UiDrawContext& ctx, bool allowed, Graphic*& best) {

@@ -14,13 +14,21 @@ public:
     CanvasGroup() { addTraits(kTraitCanvasGroup); }
 
     float alpha() const override { return alpha_; }
-    void setAlpha(float a) override { alpha_ = Mathf::clamp01(a); }
+    void setAlpha(float a) override {
+        a = Mathf::clamp01(a);
+        if (a == alpha_) return;
+        alpha_ = a;
+        markDrawChanged();
+    }
     bool interactable() const { return interactable_; }
     void setInteractable(bool on) { interactable_ = on; }
     bool blocksRaycasts() const { return blocksRaycasts_; }
     void setBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
-    void setIgnoreParentGroups(bool on) { ignoreParentGroups_ = on; }
+    void setIgnoreParentGroups(bool on) {
+        ignoreParentGroups_ = on;
+        markDrawChanged();
+    }
 
     // What the enabled groups on `object` and above it allow.
     static bool allowsInteraction(const GameObject* object);

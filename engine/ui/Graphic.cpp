@@ -52,12 +52,16 @@ RectTransform* Graphic::rectTransform() const { return RectTransform::of(transfo
 
 void Graphic::setTint(Color c) {
     fade_.running = false;
+    if (c == tint_) return;
     tint_ = c;
+    markDrawChanged();
 }
 
 void Graphic::setFadeFactor(float f) {
     fade_.running = false;
+    if (f == tint_.a) return;
     tint_.a = f;
+    markDrawChanged();
 }
 
 void Graphic::crossFadeAlpha(float alpha, float duration, TimeMode mode) {
@@ -82,8 +86,10 @@ void Graphic::crossFadeColor(Color target, float duration, TimeMode mode, bool u
 
 void Graphic::applyFade(float t) {
     Color c = Color::lerp(fade_.from, fade_.to, t);
+    const Color was = tint_;
     if (fade_.rgb) tint_ = {c.r, c.g, c.b, tint_.a};
     if (fade_.alpha) tint_.a = c.a;
+    if (!(tint_ == was)) markDrawChanged();
 }
 
 void Graphic::update(float) {

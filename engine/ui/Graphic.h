@@ -26,9 +26,17 @@ struct UiDrawContext {
 class Graphic : public Component, public IAlphaTarget, public IColorTarget {
 public:
     Color color() const override { return color_; }
-    void setColor(Color c) override { color_ = c; }
+    void setColor(Color c) override {
+        if (c == color_) return;
+        color_ = c;
+        markDrawChanged();
+    }
     float alpha() const override { return color_.a; }
-    void setAlpha(float a) override { color_.a = a; }
+    void setAlpha(float a) override {
+        if (a == color_.a) return;
+        color_.a = a;
+        markDrawChanged();
+    }
 
     // Whether the pointer can hit it.
     bool raycastTarget() const { return raycastTarget_; }

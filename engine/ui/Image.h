@@ -16,13 +16,28 @@ public:
     Image() = default;
 
     const std::string& sprite() const { return sprite_; }
-    void setSprite(std::string name) { sprite_ = std::move(name); }
+    void setSprite(std::string name) {
+        if (name == sprite_) return;
+        sprite_ = std::move(name);
+        markDrawChanged();
+    }
     Type type() const { return type_; }
-    void setType(Type t) { type_ = t; }
+    void setType(Type t) {
+        type_ = t;
+        markDrawChanged();
+    }
     FillMethod fillMethod() const { return fillMethod_; }
-    void setFillMethod(FillMethod m) { fillMethod_ = m; }
+    void setFillMethod(FillMethod m) {
+        fillMethod_ = m;
+        markDrawChanged();
+    }
     float fillAmount() const { return fillAmount_; }
-    void setFillAmount(float f) { fillAmount_ = Mathf::clamp01(f); }
+    void setFillAmount(float f) {
+        f = Mathf::clamp01(f);
+        if (f == fillAmount_) return;
+        fillAmount_ = f;
+        markDrawChanged();
+    }
 
     void draw(DrawList& out, const UiDrawContext& ctx) override;
 

@@ -29,11 +29,16 @@ Rect RectTransform::rect() const {
 // A valid rectangle has a valid parent rectangle (it was computed from it), so an invalid one
 // has no valid one below it and the walk stops there.
 void RectTransform::invalidateRect() {
+    markDrawChanged();
+    invalidateRectBelow();
+}
+
+void RectTransform::invalidateRectBelow() {
     if (!rectCache_.valid) return;
     rectCache_.valid = false;
     if (GameObject* g = gameObject())
         for (const auto& child : g->children())
-            if (RectTransform* rt = of(child->transform())) rt->invalidateRect();
+            if (RectTransform* rt = of(child->transform())) rt->invalidateRectBelow();
 }
 
 void RectTransform::parentChanged() {

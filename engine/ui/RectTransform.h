@@ -1,6 +1,9 @@
 #pragma once
 #include <array>
+#include <memory>
+#include <vector>
 
+#include "engine/render/DrawList.h"
 #include "engine/scene/Transform.h"
 
 namespace Keldo::Engine {
@@ -98,6 +101,22 @@ public:
         }
     };
     ScreenRect& screenRectCache() const { return screenRect_; }
+    // What this element and those below it drew, kept by the UI drawing pass (Canvas.cpp) with
+    // what it was drawn from; made on first use, a copy starts without it.
+    struct DrawCache {
+        std::vector<DrawCommand> commands;
+        const RectTransform* root = nullptr;
+        uint32_t rect_ = 0, rootRect = 0;
+        Rect screen{}, clip{};
+        Quat rotation{}, rootRotation{};
+        Vec3 scale{}, rootScale{};
+        float alpha = -1;
+        bool valid = false;
+    };
+    DrawCache& drawCache() const {
+        if (!drawCache_.cache) drawCache_.cache = std::make_unique<DrawCache>();
+        return *drawCache_.cache;
+    }
 
 protected:
     RectTransform(const RectTransform&) = default;
@@ -118,6 +137,16 @@ private:
         }
     };
     void invalidateRect();
+    void invalidateRectBelow();
+    struct DrawCacheSlot {
+        std::unique_ptr<DrawCache> cache;
+        DrawCacheSlot() = default;
+        DrawCacheSlot(const DrawCacheSlot&) {}
+        DrawCacheSlot& operator=(const DrawCacheSlot&) {
+            cache.reset();
+            return *this;
+        }
+    };
 
     Vec2 referencePoint() const; // in the parent's local space
     void applyLocalPosition();
@@ -132,6 +161,7 @@ private:
     Vec2 sizeDelta_{100, 100};
     mutable RectCache rectCache_;
     mutable ScreenRect screenRect_;
+    mutable DrawCacheSlot drawCache_;
     mutable LayoutScratch layoutScratch_;
 };
 

@@ -136,26 +136,31 @@ float Text::advance(char32_t c, float size) {
 void Text::setText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
+    markDrawChanged();
     UiSystem::markLayoutDirty(rectTransform());
 }
 
 void Text::setFontSize(float size) {
     fontSize_ = size;
+    markDrawChanged();
     UiSystem::markLayoutDirty(rectTransform());
 }
 
 void Text::setRichText(bool on) {
     richText_ = on;
+    markDrawChanged();
     UiSystem::markLayoutDirty(rectTransform());
 }
 
 void Text::setWrap(bool on) {
     wrap_ = on;
+    markDrawChanged();
     UiSystem::markLayoutDirty(rectTransform());
 }
 
 void Text::setLineSpacing(float s) {
     lineSpacing_ = s;
+    markDrawChanged();
     UiSystem::markLayoutDirty(rectTransform());
 }
 

@@ -24,7 +24,10 @@ public:
     float fontSize() const { return fontSize_; }
     void setFontSize(float size);
     TextAnchor alignment() const { return alignment_; }
-    void setAlignment(TextAnchor a) { alignment_ = a; }
+    void setAlignment(TextAnchor a) {
+        alignment_ = a;
+        markDrawChanged();
+    }
     bool richText() const { return richText_; }
     void setRichText(bool on);
     bool wrap() const { return wrap_; }

@@ -13,6 +13,7 @@
 #include "ZorvFoundation/Utility/MetaEvents.h"
 #include "ZorvFoundation/Utility/StringUtils.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
 #include "engine/store/PreferenceStore.h"
 
 namespace Keldo {
@@ -189,9 +190,14 @@ void StorePurchases::setPurchasedAdFree() {
     refreshAdFreeCache();
 }
 
-void StorePurchases::refreshAdFreeCache() { adFreeCache_ = checkIsPurchasedNoAds(); }
+void StorePurchases::refreshAdFreeCache() {
+    adFreeCache_ = checkIsPurchasedNoAds();
+    adFreeEngine_ = Keldo::Engine::Engine::serial();
+}
 
 bool StorePurchases::isAdsFree() {
+    // A cache read from another profile says nothing of this one's.
+    if (adFreeEngine_ != Keldo::Engine::Engine::serial() && Keldo::Engine::Engine::exists()) refreshAdFreeCache();
     return adFreeCache_ || MembershipTracker::isPurchasedMembership(MembershipType::Premium);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -83,6 +84,7 @@ public:
 
 private:
     static inline bool adFreeCache_ = false;
+    static inline uint64_t adFreeEngine_ = 0; // the engine (and so the profile) the cache was read in
 };
 
 } // namespace Keldo

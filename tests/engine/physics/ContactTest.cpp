@@ -233,6 +233,22 @@ TEST_F(PhysicsFixture, TheLayerMatrixKeepsIgnoredLayersApart) {
     e1->transform()->setPosition({-0.3f, 0, 0});
     world.step();
     EXPECT_THAT(take(), ElementsAre("e1 collision+ h2", "e1 trigger+ h1", "h1 trigger+ e1", "h2 collision+ e1"));
+
+    // A changed matrix holds for the pairs that meet after the change.
+    PhysicsLayers::ignoreLayerCollision(hero, enemy);
+    e1->transform()->setPosition({20, 0, 0});
+    world.step();
+    take();
+    e1->transform()->setPosition({-0.3f, 0, 0});
+    world.step();
+    EXPECT_THAT(take(), IsEmpty());
+    // And so does a changed layer.
+    e1->setLayer(PhysicsLayers::kDefault);
+    e1->transform()->setPosition({20, 0, 0});
+    world.step();
+    e1->transform()->setPosition({-0.3f, 0, 0});
+    world.step();
+    EXPECT_THAT(take(), ElementsAre("e1 collision+ h2", "e1 trigger+ h1", "h1 trigger+ e1", "h2 collision+ e1"));
 }
 
 TEST(PhysicsLayersTest, EachEngineStartsFromTheBuiltInTable) {

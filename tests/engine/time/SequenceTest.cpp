@@ -43,6 +43,11 @@ Sequence waitOn(int64_t* resumedFrame, std::function<WaitAwaiter()> makeWait) {
     *resumedFrame = Time::frameIndex();
 }
 
+Sequence waitLog(Journal* j, std::string name, std::function<WaitAwaiter()> makeWait) {
+    co_await makeWait();
+    j->add(name + ":" + std::to_string(Time::frameIndex()));
+}
+
 Sequence guarded(bool* destroyed, bool* ranPastWait) {
     Guard g{destroyed};
     co_await waitSeconds(10);
@@ -140,6 +145,28 @@ TEST(SequenceTest, EachWaitResumesOnItsFrame) {
         EXPECT_EQ(resumed, expected);
         Time::setTimeScale(1);
     }
+}
+
+// Frames where every wait is timed and none is due pass the waits by: each still resumes on its
+// frame, those of one frame in the order they were started, whatever starts or changes meanwhile.
+TEST(SequenceTest, TimedWaitsPassedByForFramesResumeOnTheirFrameInStartOrder) {
+    TestWorld world;
+    world.step(0.1f);
+    auto* host = world.create("host")->addComponent<Host>();
+    Journal j;
+    const int64_t s = Time::frameIndex();
+    host->startSequence(waitLog(&j, "a", [] { return waitSeconds(1.0); }));
+    host->startSequence(waitLog(&j, "b", [] { return waitSecondsRealtime(0.5); }));
+    world.steps(3, 0.1f);
+    // Scaled time now runs at half speed: a's last 0.7 s take 14 frames.
+    Time::setTimeScale(0.5f);
+    host->startSequence(waitLog(&j, "c", [] { return waitSeconds(0.2); }));
+    host->startSequence(waitLog(&j, "d", [] { return waitSeconds(1.0); }));
+    host->startSequence(waitLog(&j, "e", [] { return waitSeconds(1.0); }));
+    world.steps(30, 0.1f);
+    Time::setTimeScale(1);
+    auto at = [s](const char* name, int later) { return std::string(name) + ":" + std::to_string(s + later); };
+    EXPECT_EQ(j.lines, (std::vector<std::string>{at("b", 5), at("c", 7), at("a", 17), at("d", 23), at("e", 23)}));
 }
 
 TEST(SequenceTest, DisablingOrDestroyingTheHostEndsItAndRunsDestructors) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiStyles.h"
 #include "tests/engine/ui/TestSupport.h"
@@ -235,6 +239,105 @@ TEST(UiText, WrapsBetweenWordsAndBreaksAtNewlines) {
     EXPECT_EQ(tiny.size(), 4u) << "a word wider than the line stays whole";
     text->setWrap(false);
     EXPECT_EQ(text->layoutLines(1).size(), 2u);
+}
+
+// A tree whose draw commands are kept from frame to frame must draw after a change what a tree
+// built with the change draws: each case is applied once to a tree seen for the first time and
+// once to a tree drawn for three frames before (its kept commands warm), step by step.
+struct WarmTree {
+    GameObject* canvas;
+    GameObject* outer;  // a panel holding a row and a hidden label
+    GameObject* row;    // images side by side, and a nested panel with a text
+    GameObject* hidden; // an inactive text under `outer`
+    Image* first;
+    Image* second;
+    Text* label;
+};
+
+WarmTree buildWarmTree() {
+    WarmTree t{};
+    t.canvas = makeCanvas();
+    t.outer = place(UiNode{.id = "outer", .rect = UiRect::center({800, 800}),
+                           .children = {UiNode{.id = "row", .rect = UiRect::center({600, 200}, {0, 100}),
+                                               .children = {UiNode{.id = "a", .kind = UiKind::Image,
+                                                                   .rect = UiRect::at({0, 0}, {50, 50}, {100, 100}),
+                                                                   .color = Color::red()},
+                                                            UiNode{.id = "b", .kind = UiKind::Image, .rect = UiRect::at({0, 0}, {200, 50}, {100, 100}),
+                                                                   .sprite = "white", .imageType = Image::Type::Filled},
+                                                            UiNode{.id = "nest", .rect = UiRect::at({0, 0}, {400, 50}, {150, 100}),
+                                                                   .children = {UiNode{.id = "label", .kind = UiKind::Text,
+                                                                                       .rect = UiRect::fill(), .text = "one"}}}}},
+                                        UiNode{.id = "hidden", .kind = UiKind::Text, .rect = UiRect::center({300, 80}, {0, -200}),
+                                               .text = "hidden", .active = false}}},
+                    t.canvas);
+    t.row = t.outer->findDescendant("row");
+    t.hidden = t.outer->findDescendant("hidden");
+    t.first = t.outer->findDescendant("a")->getComponent<Image>();
+    t.second = t.outer->findDescendant("b")->getComponent<Image>();
+    t.label = t.outer->findDescendant("label")->getComponent<Text>();
+    return t;
+}
+
+std::string describe(const std::vector<DrawCommand>& list) {
+    std::string out;
+    for (const DrawCommand& c : list)
+        out += str(int(c.kind), " ", c.rect.x, ",", c.rect.y, ",", c.rect.width, ",", c.rect.height, " ", c.color.r, ",",
+                   c.color.g, ",", c.color.b, ",", c.color.a, " '", c.text, "' fill ", c.fill, " clip ", c.clip.x, ",",
+                   c.clip.y, ",", c.clip.width, ",", c.clip.height, "\n");
+    return out;
+}
+
+TEST(UiGraphic, AKeptSubtreeDrawsEveryChangeMadeUnderOrAboveIt) {
+    using Step = std::function<void(WarmTree&)>;
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {"colour of a deep image", {[](WarmTree& t) { t.first->setColor(Color::green()); }}},
+        {"fill amount", {[](WarmTree& t) { t.second->setFillAmount(0.25f); }}},
+        {"sprite", {[](WarmTree& t) { t.second->setSprite("other"); }}},
+        {"text", {[](WarmTree& t) { t.label->setText("two"); }}},
+        {"tint", {[](WarmTree& t) { t.first->crossFadeAlpha(0.5f, 0, TimeMode::Unscaled); }}},
+        {"an image switched off", {[](WarmTree& t) { t.first->setEnabled(false); }}},
+        {"an object switched off", {[](WarmTree& t) { t.row->setActive(false); }}},
+        {"a hidden text changed, then shown",
+         {[](WarmTree& t) { t.hidden->getComponent<Text>()->setText("shown"); }, [](WarmTree& t) { t.hidden->setActive(true); }}},
+        {"sibling order", {[](WarmTree& t) { t.first->gameObject()->transform()->setAsLastSibling(); }}},
+        {"a panel moved", {[](WarmTree& t) { rectOf(t.outer)->setAnchoredPosition({40, -30}); }}},
+        {"a panel resized", {[](WarmTree& t) { rectOf(t.row)->setSizeDelta({700, 300}); }}},
+        {"a panel scaled", {[](WarmTree& t) { rectOf(t.row)->setLocalScale({0.5f, 0.5f, 1}); }}},
+        {"a group's alpha", {[](WarmTree& t) { t.row->addComponent<CanvasGroup>()->setAlpha(0.5f); },
+                             [](WarmTree& t) { t.row->getComponent<CanvasGroup>()->setAlpha(0.25f); }}},
+        {"a mask added", {[](WarmTree& t) { t.row->addComponent<RectMask>(); }}},
+        {"a child destroyed", {[](WarmTree& t) { destroy(t.first->gameObject()); }}},
+        {"a child added", {[](WarmTree& t) {
+             place(UiNode{.kind = UiKind::Image, .rect = UiRect::at({0, 0}, {10, 10}, {20, 20}), .color = Color::blue()},
+                   t.label->gameObject());
+         }}},
+        {"a child moved to another parent", {[](WarmTree& t) { t.first->gameObject()->setParent(t.hidden->parent(), false); }}},
+    };
+    for (const Case& c : cases) {
+        std::string cold, warm;
+        {
+            Testing::TestWorld world;
+            WarmTree t = buildWarmTree();
+            for (const Step& step : c.steps) step(t);
+            world.step();
+            cold = describe(world.engine().drawList().commands());
+        }
+        {
+            Testing::TestWorld world;
+            WarmTree t = buildWarmTree();
+            for (int i = 0; i < 3; ++i) world.step();
+            for (const Step& step : c.steps) {
+                step(t);
+                world.step();
+            }
+            warm = describe(world.engine().drawList().commands());
+        }
+        EXPECT_EQ(warm, cold) << c.name;
+    }
 }
 
 } // namespace

@@ -94,6 +94,16 @@ TEST_F(HelperStorePurchases, TheAdFreeCacheIsWhatIsAdsFreeReads) {
     EXPECT_FALSE(StorePurchases::isAdsFree()) << "an ownership change refreshes the cache";
 }
 
+TEST(HelperStorePurchasesProfiles, TheAdFreeFlagOfOneProfileIsNotReadForTheNext) {
+    {
+        TestWorld first;
+        StorePurchases::setPurchasedAdFree();
+        EXPECT_TRUE(StorePurchases::isAdsFree());
+    }
+    TestWorld next;
+    EXPECT_FALSE(StorePurchases::isAdsFree()) << "a fresh profile has bought nothing";
+}
+
 TEST_F(HelperStorePurchases, ASubscriptionChangeIsAnnouncedOnlyWhenTheFlagChanges) {
     struct Heard : IEventListener<SubscriptionChangedEvent> {
         std::vector<std::string> pids;
