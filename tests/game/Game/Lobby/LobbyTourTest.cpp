@@ -9,6 +9,8 @@
 #include "Helper/ResourceCoin.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Ui/Popup.h"
+#include "ZorvFoundation/Ui/Toast.h"
+#include "engine/scene/Transform.h"
 #include "tests/game/Game/Lobby/LobbyTestSupport.h"
 #include "tests/game/Popup/TextLayoutCheck.h"
 
@@ -67,11 +69,26 @@ protected:
 
 TEST_F(LobbyTour, EveryPageTabAndFeaturePopupIsShotAndReadable) {
     shot("world");
+    // A popup opened while a toast fades out: the toast stays over the popup and its dim.
     CanvasGlobal::instance()->showToast("Not enough coins", 1.0f);
-    world.advance(1.3);
+    world.advance(1.55);
     tap("buttonDailyReward");
     world.advance(0.1);
     Keldo::Testing::expectScreenshot(world, "tour_toast_fading_over_popup");
+    if (Toast* toast = CanvasGlobal::instance()->toast.get(); toast && !openPopups().empty()) {
+        EXPECT_GT(toast->alpha(), 0.f) << "still fading";
+        EXPECT_LT(toast->alpha(), 1.f) << "already fading";
+        Popup* popup = openPopups().back();
+        const Engine::Transform* t = toast->transform();
+        EXPECT_EQ(popup->transform()->parent(), t->parent());
+        EXPECT_GT(t->siblingIndex(), popup->transform()->siblingIndex());
+        if (GameObject* dim = popup->background()) {
+            EXPECT_EQ(dim->transform()->parent(), t->parent());
+            EXPECT_GT(t->siblingIndex(), dim->transform()->siblingIndex());
+        }
+    } else {
+        ADD_FAILURE() << "a toast and the daily reward popup";
+    }
     closePopups();
     GameObject* column = widget("featureButtons");
     ASSERT_NE(column, nullptr);
