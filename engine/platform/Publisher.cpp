@@ -363,7 +363,7 @@ void Publisher::loadCatalogue(const std::string& path) {
             if (!entry.contains(field)) catalogueError(path, record, field, "missing");
         for (const auto& item : entry.items()) {
             const std::string& key = item.key();
-            if (std::find_if(fields.begin(), fields.end(), [&](const char* f) { return key == f; }) == fields.end())
+            if (key != "title" && std::find_if(fields.begin(), fields.end(), [&](const char* f) { return key == f; }) == fields.end())
                 catalogueError(path, record, key, "unknown field");
         }
         StoreProduct p;
@@ -378,6 +378,10 @@ void Publisher::loadCatalogue(const std::string& path) {
         p.priceCents = entry["priceCents"].get<int64_t>();
         if (!entry["formattedPrice"].is_string()) catalogueError(path, record, "formattedPrice", "expected a text");
         p.formattedPrice = entry["formattedPrice"].get<std::string>();
+        if (entry.contains("title")) {
+            if (!entry["title"].is_string()) catalogueError(path, record, "title", "expected a text");
+            p.title = entry["title"].get<std::string>();
+        }
         for (const StoreProduct& earlier : products)
             if (earlier.productId == p.productId) catalogueError(path, record, "productId", "used twice");
         products.push_back(std::move(p));
@@ -559,7 +563,7 @@ void drawDialog(float) {
     list.fillRect({kDialogLeft, kDialogBottom, kDialogWidth, kDialogHeight}, {0.93f, 0.93f, 0.95f, 1});
     list.text({kDialogLeft, kDialogBottom + kDialogHeight - 130, kDialogWidth, 90}, "Simulated store", {0.1f, 0.1f, 0.15f, 1}, 56);
     const StoreProduct& p = openDialog()->product;
-    list.text({kDialogLeft, kDialogBottom + kDialogHeight - 260, kDialogWidth, 80}, "Buy " + p.productId,
+    list.text({kDialogLeft, kDialogBottom + kDialogHeight - 260, kDialogWidth, 80}, "Buy " + (p.title.empty() ? std::string("this item") : p.title),
               {0.15f, 0.15f, 0.2f, 1}, 40);
     list.text({kDialogLeft, kDialogBottom + kDialogHeight - 340, kDialogWidth, 80}, "for " + p.formattedPrice + "?",
               {0.15f, 0.15f, 0.2f, 1}, 44);

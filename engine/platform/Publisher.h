@@ -24,6 +24,7 @@ struct StoreProduct {
     ProductKind kind = ProductKind::Consumable;
     int64_t priceCents = 0;
     std::string formattedPrice; // localised, as the store shows it ("$4.99")
+    std::string title = {};     // the product's name in the store ("Starter pack"); may be empty
 };
 
 // A paid consumable that the game has not consumed yet.

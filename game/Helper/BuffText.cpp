@@ -17,13 +17,16 @@ constexpr std::string_view kTextSeparator = " ";
 constexpr std::string_view kConnector = " by ";
 constexpr std::string_view kIncreaseWord = "Increase ";
 constexpr std::string_view kDecreaseWord = "Decrease ";
-constexpr std::string_view kGrowthFormat = " ({0}{1}{2} per level) ";
+constexpr std::string_view kGrowthFormat = " ({0}{1}{2} per level)";
 
 std::string lowerCase(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
+
+// The word after the value stands apart from it: "8.4% defense", not "8.4%defense".
+std::string tail(const std::string& secondary) { return secondary.empty() ? std::string() : std::string(kTextSeparator) + secondary; }
 
 Pair<std::string, std::string> highlightTags(const std::string& colorCode) {
     return TextFormat::getHighlightedPrefixSuffix(colorCode, 1.f);
@@ -76,9 +79,9 @@ std::string BuffText::getStringGrowthBuffEffect(const ValueFormation& v, const P
     auto [hp, hs] = highlightTags(option.highlightColorCode);
     if (option.isShortType)
         return BehaviourExtensions::FirstCharToUpper(keys.value1) + std::string(kTextSeparator) + hp +
-               v.getDisplayedValue(SignOption::Always) + hs + keys.value2;
+               v.getDisplayedValue(SignOption::Always) + hs + tail(keys.value2);
     return std::string(v.value >= 0.f ? kIncreaseWord : kDecreaseWord) + keys.value1 + std::string(kConnector) + hp +
-           v.getDisplayedValue(SignOption::Never) + hs + keys.value2;
+           v.getDisplayedValue(SignOption::Never) + hs + tail(keys.value2);
 }
 
 std::string BuffText::getStringGrowthBuffEffect(const ValueIncrement& v, const Pair<std::string, std::string>& keys,
@@ -90,9 +93,9 @@ std::string BuffText::getStringGrowthBuffEffect(const ValueIncrement& v, const P
     }
     if (option.isShortType)
         return BehaviourExtensions::FirstCharToUpper(keys.value1) + std::string(kTextSeparator) +
-               v.getDisplayedValue(upgradedLevel, SignOption::Always) + growth + keys.value2;
+               v.getDisplayedValue(upgradedLevel, SignOption::Always) + growth + tail(keys.value2);
     return std::string(v.value >= 0.f ? kIncreaseWord : kDecreaseWord) + keys.value1 + std::string(kConnector) +
-           v.getDisplayedValue(upgradedLevel, SignOption::Never) + growth + keys.value2;
+           v.getDisplayedValue(upgradedLevel, SignOption::Never) + growth + tail(keys.value2);
 }
 
 std::string BuffText::getStringBuffEffect(const BuffFormation& formation, const std::string& highlightColorCode) {

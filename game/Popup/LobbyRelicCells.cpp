@@ -199,7 +199,14 @@ void UiLobbyRelicStat::remapReferences(const CloneMap& map) {
 // --- selected relic ---
 
 void UiLobbySelectedRelic::onEnable() {
-    if (relicAsset) refresh();
+    if (relicAsset) {
+        refresh();
+        return;
+    }
+    // Nothing tapped yet: no buttons for a relic that is not there.
+    if (ItemNode* node = nodeUnlocked.get())
+        for (GameObject* part : {node->itemPositive.get(), node->itemNegative.get()})
+            if (part) part->setActive(false);
 }
 
 void UiLobbySelectedRelic::setData(const RelicAsset* relic) {

@@ -134,8 +134,9 @@ std::vector<UiNode> starRow(const std::string& prefix, int count, float y) {
 UiNode cardSpec(const std::string& id, std::vector<UiNode> front) {
     std::vector<UiNode> stars = starRow("star", 5, -40);
     for (auto& s : stars) front.push_back(std::move(s));
+    // A tag on the card's top edge, clear of the stars under it.
     front.push_back(Ui::image({.id = "groupNew",
-                               .rect = UiRect::at({0, 1}, {20, -20}, {110, 60}),
+                               .rect = UiRect::at({0, 1}, {20, 26}, {110, 56}),
                                .color = Color::rgba8(220, 40, 40),
                                .raycastTarget = false,
                                .children = {Ui::text({.id = "newLabel", .rect = UiRect::fill(), .text = "NEW",

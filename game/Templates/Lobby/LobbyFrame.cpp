@@ -1,5 +1,6 @@
 #include "Templates/Lobby/LobbyFrame.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilders.h"
@@ -106,23 +108,61 @@ const std::vector<FeatureButton>& featureButtons() {
     return buttons;
 }
 
-constexpr float kButton = 120.f;
-constexpr float kColumnTop = -240.f;
-constexpr float kStep = 150.f;
-
-UiNode featureButtonNode(const FeatureButton& b, int row) {
+UiNode featureButtonNode(const FeatureButton& b) {
     const std::string id = b.id;
-    const bool left = b.side == Side::Left;
+    // Placed and sized by FeatureButtonLayout; its parts are laid out inside its own rect.
     return Ui::button({.id = id,
-                       .rect = UiRect::at({left ? 0.f : 1.f, 1}, {left ? 8.f : -8.f, kColumnTop - float(row) * kStep}, {kButton, kButton}),
+                       .rect = UiRect::at({0, 0}, {0, 0}, kFeatureButtonSize),
                        .skin = "plain",
                        .tint = Color::rgba8(28, 32, 44, 235),
                        .children = {Ui::image({.id = id + "Shine", .rect = UiRect::fill(-6), .active = false, .color = Color::rgba8(255, 214, 64, 60), .raycastTarget = false}),
-                                    Ui::image({.id = id + "Icon", .rect = UiRect::center({72, 72}, {0, 16}), .sprite = b.icon, .raycastTarget = false}),
-                                    Ui::text({.id = id + "Label", .rect = UiRect::bottom(40, 4), .text = b.label, .style = "caption", .fontSize = 24.f}),
-                                    Ui::text({.id = id + "Note", .rect = UiRect::at({0.5f, 0}, {0, -18}, {170, 34}), .text = "", .style = "caption", .fontSize = 24.f}),
+                                    Ui::image({.id = id + "Icon", .rect = UiRect::at({0.5f, 1}, {0, -6}, {66, 66}), .sprite = b.icon, .raycastTarget = false}),
+                                    Ui::text({.id = id + "Label", .rect = UiRect::bottom(34, 38), .text = b.label, .style = "caption", .fontSize = 24.f}),
+                                    Ui::text({.id = id + "Note", .rect = UiRect::bottom(32, 5), .text = "", .style = "caption", .fontSize = 24.f}),
                                     Ui::image({.id = id + "Dot", .rect = UiRect::at({1, 1}, {-14, -14}, {32, 32}), .active = false, .color = Color::rgba8(230, 40, 40), .sprite = "dot", .raycastTarget = false})}});
 }
+
+// Keeps the shown feature buttons in their two side columns: a hidden entrance leaves no gap,
+// and a table longer than the columns hold still fits.
+class FeatureButtonLayout : public Component {
+public:
+    KELDO_CLONEABLE(FeatureButtonLayout)
+    FeatureButtonLayout() = default;
+    struct Entry {
+        Ref<GameObject> button;
+        bool left = false;
+    };
+    std::vector<Entry> entries;
+
+    void onStart() override { place(); }
+    void lateUpdate(float) override { place(); }
+    void remapReferences(const CloneMap& map) override {
+        for (Entry& e : entries) e.button = map.map(e.button);
+    }
+
+    void place() {
+        auto* panel = dynamic_cast<RectTransform*>(transform());
+        if (!panel) return;
+        std::vector<RectTransform*> shown;
+        std::vector<bool> sides;
+        for (const Entry& e : entries)
+            if (GameObject* b = e.button.get(); b && b->activeSelf())
+                if (auto* rect = dynamic_cast<RectTransform*>(b->transform())) {
+                    shown.push_back(rect);
+                    sides.push_back(e.left);
+                }
+        const FeatureButtonAreas areas = featureButtonAreas(panel->rect().size());
+        const std::vector<Rect> rects = featureButtonRects(sides, areas.left, areas.right);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const float scale = rects[i].width / kFeatureButtonSize.x;
+            if (shown[i]->anchoredPosition() != rects[i].min()) shown[i]->setAnchoredPosition(rects[i].min());
+            if (shown[i]->localScale().x != scale) shown[i]->setLocalScale({scale, scale, 1});
+        }
+    }
+
+protected:
+    FeatureButtonLayout(const FeatureButtonLayout&) = default;
+};
 
 UiNode counterNode(const std::string& id, const char* icon, Vec2 pos, float width) {
     std::vector<UiNode> children{
@@ -169,7 +209,7 @@ protected:
 UiNode lobbyTopBarSpec() {
     return Ui::image(
         {.id = "topBar",
-         .rect = UiRect::top(210),
+         .rect = UiRect::top(kLobbyTopBarHeight),
          .color = Color::rgba8(16, 18, 26, 200),
          .children = {
              Ui::button({.id = "buttonSetting", .rect = UiRect::at({0, 1}, {16, -26}, {96, 96}), .skin = "plain", .tint = Color::rgba8(28, 32, 44),
@@ -190,8 +230,7 @@ UiNode lobbyTopBarSpec() {
 
 UiNode lobbyFeatureButtonsSpec() {
     std::vector<UiNode> nodes;
-    int left = 0, right = 0;
-    for (const FeatureButton& b : featureButtons()) nodes.push_back(featureButtonNode(b, b.side == Side::Left ? left++ : right++));
+    for (const FeatureButton& b : featureButtons()) nodes.push_back(featureButtonNode(b));
     return Ui::panel({.id = "featureButtons", .rect = UiRect::fill(), .children = std::move(nodes)});
 }
 
@@ -217,8 +256,10 @@ void bindLobbyFrame(UiBindings& ui) {
     GameObject& column = ui.object("featureButtons");
     NotificationNode* buttonsDot = column.addComponent<NotificationNode>();
     column.addComponent<FeatureButtonDots>()->node = buttonsDot;
+    auto* layout = column.addComponent<FeatureButtonLayout>();
     for (const FeatureButton& b : featureButtons()) {
         GameObject& object = ui.object(b.id);
+        layout->entries.push_back({Ref<GameObject>(&object), b.side == Side::Left});
         Component* meta = b.attach(object, ui.get<Button>(b.id));
         if (b.bindParts) b.bindParts(ui, meta);
         if (dynamic_cast<NotificationSource*>(meta)) {
@@ -227,6 +268,44 @@ void bindLobbyFrame(UiBindings& ui) {
             buttonsDot->addSubNode(node);
         }
     }
+}
+
+FeatureButtonAreas featureButtonAreas(Vec2 page) {
+    constexpr float kMargin = 12.f;
+    const float bottom = kMargin, top = page.y - kLobbyTopBarHeight - kMargin;
+    return {Rect{0, bottom, kFeatureColumnWidth, top - bottom},
+            Rect{page.x - kFeatureColumnWidth, bottom, kFeatureColumnWidth, top - bottom}};
+}
+
+std::vector<Rect> featureButtonRects(const std::vector<bool>& wantsLeft, Rect leftArea, Rect rightArea) {
+    constexpr float kGap = 14.f;
+    const Vec2 size = kFeatureButtonSize;
+    const float height = std::min(leftArea.height, rightArea.height);
+    const int fits = std::max(1, int((height + kGap) / (size.y + kGap)));
+    std::vector<size_t> left, right;
+    for (size_t i = 0; i < wantsLeft.size(); ++i) (wantsLeft[i] ? left : right).push_back(i);
+    // A full side hands its last buttons to the other, as long as that one has room or is shorter.
+    auto balance = [fits](std::vector<size_t>& from, std::vector<size_t>& to) {
+        while (int(from.size()) > fits && to.size() + 1 < from.size()) {
+            to.push_back(from.back());
+            from.pop_back();
+        }
+    };
+    balance(left, right);
+    balance(right, left);
+    // Still too many: every button shrinks alike until the longer side fits.
+    const int rows = int(std::max(left.size(), right.size()));
+    const float scale = rows <= fits ? 1.f : std::min(1.f, height / (float(rows) * (size.y + kGap) - kGap));
+    const Vec2 cell = size * scale;
+    const float gap = kGap * scale;
+    std::vector<Rect> rects(wantsLeft.size());
+    auto stack = [&](const std::vector<size_t>& column, Rect area) {
+        for (size_t row = 0; row < column.size(); ++row)
+            rects[column[row]] = Rect{area.x + (area.width - cell.x) / 2, area.yMax() - float(row + 1) * cell.y - float(row) * gap, cell.x, cell.y};
+    };
+    stack(left, leftArea);
+    stack(right, rightArea);
+    return rects;
 }
 
 } // namespace Keldo

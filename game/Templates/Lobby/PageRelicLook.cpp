@@ -57,7 +57,7 @@ void bindCell(UiBindings& ui) {
 
 UiNode slot(int i) {
     const std::string id = "equippedSlot" + std::to_string(i);
-    return Ui::image({.id = id, .rect = UiRect::at({0.5f, 1}, {-440.f + 176.f * float(i), -215}, {kSlot, kSlot}), .color = PopupLook::kCell,
+    return Ui::image({.id = id, .rect = UiRect::at({0.5f, 1}, {-440.f + 176.f * float(i), -320}, {kSlot, kSlot}), .color = PopupLook::kCell,
                       .raycastTarget = false,
                       .children = {Ui::image({.id = id + "Frame", .rect = UiRect::fill(-4), .color = Color::rgba8(255, 214, 64, 70),
                                               .raycastTarget = false}),
@@ -69,15 +69,16 @@ UiNode smallButton(const std::string& id, const std::string& text, UiRect rect, 
     return Ui::button({.id = id, .rect = rect, .label = text, .skin = skin, .fontSize = 28.f});
 }
 
+// Under the page's title: the equipped slots, the tapped relic, then every relic.
 UiNode selectedPanel() {
     return Ui::image(
-        {.id = "selectedRelic", .rect = UiRect::at({0.5f, 1}, {0, -385}, {1040, 520}), .color = Color::rgba8(30, 34, 48),
+        {.id = "selectedRelic", .rect = UiRect::at({0.5f, 1}, {0, -490}, {1040, 440}), .color = Color::rgba8(30, 34, 48),
          .raycastTarget = false,
          .children = {Ui::image({.id = "selectedRelicIcon", .rect = UiRect::at({0, 1}, {24, -24}, {170, 170}), .raycastTarget = false}),
                       label("selectedRelicName", "Tap a relic", UiRect::at({0, 1}, {220, -24}, {560, 60}), "bodyLeft", 40),
                       label("selectedRelicLevel", "", UiRect::at({0, 1}, {220, -90}, {300, 50}), "bodyLeft", 32),
                       LobbyLook::reservedCardSlider("selectedRelicCards", UiRect::at({0, 1}, {220, -150}, {360, 40})),
-                      label("selectedRelicEffect", "", UiRect::at({0.5f, 1}, {0, -210}, {980, 140}), "body", 28),
+                      label("selectedRelicEffect", "", UiRect::at({0.5f, 1}, {0, -210}, {980, 90}), "body", 28),
                       smallButton("buttonSimulatePrev", "<", UiRect::at({1, 1}, {-330, -80}, {90, 80})),
                       smallButton("buttonSimulateReset", "Now", UiRect::at({1, 1}, {-200, -80}, {120, 80})),
                       smallButton("buttonSimulateNext", ">", UiRect::at({1, 1}, {-100, -80}, {90, 80})),
@@ -94,7 +95,7 @@ UiNode relicPageContent() {
     std::vector<UiNode> body;
     for (int i = 0; i < RelicRoster::kFormationSlots; ++i) body.push_back(slot(i));
     body.push_back(selectedPanel());
-    body.push_back(Ui::grid({.id = "relicList", .rect = UiRect::at({0.5f, 1}, {0, -925}, {kGridWidth, 760}), .cellSize = kCellSize,
+    body.push_back(Ui::grid({.id = "relicList", .rect = UiRect::at({0.5f, 1}, {0, -950}, {kGridWidth, 730}), .cellSize = kCellSize,
                              .spacing = {8, 10}, .columns = kColumns}));
     return Ui::panel({.id = "relicPage", .rect = UiRect::fill(), .children = std::move(body)});
 }

@@ -27,10 +27,11 @@ using namespace Engine;
 
 namespace {
 
-constexpr float kNodeSize = 96.f;
-constexpr float kTreeY = 130.f;
+// The tree fits between the tab bar under the page's title and the totals row.
+constexpr float kNodeSize = 88.f;
+constexpr float kTreeY = 92.f;
 constexpr float kInnerRadius = 70.f;
-constexpr float kRingStep = 70.f;
+constexpr float kRingStep = 59.f;
 
 const Color kPanel = Color::rgba8(34, 38, 52, 235);
 const Color kGold = Color::rgba8(255, 214, 64);
@@ -67,7 +68,7 @@ UiNode nodeCell(int id, const AbilityNodeAsset& node) {
 
 UiNode tabButton(const std::string& key, const std::string& label, float x) {
     return Ui::button({.id = "tab" + key,
-                       .rect = UiRect::at({0.5f, 1}, {x, -200}, {320, 90}),
+                       .rect = UiRect::at({0.5f, 1}, {x, -320}, {320, 84}),
                        .skin = "plain",
                        .tint = Color{1, 1, 1, 0},
                        .children = {Ui::image({.id = "tab" + key + "On", .rect = UiRect::fill(), .color = kGold, .raycastTarget = false,

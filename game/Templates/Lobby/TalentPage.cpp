@@ -23,10 +23,11 @@ namespace {
 // The ladder holds ten tiers; more tiers than rows are not shown, fewer repeat the last tier.
 constexpr int kRows = 10;
 constexpr int kChain = 3;
-constexpr float kTop = 320.f;
-constexpr float kRowStep = 130.f;
-constexpr float kRowHeight = 120.f;
-constexpr float kCell = 100.f;
+// Below the page's title and its tab bar.
+constexpr float kTop = 420.f;
+constexpr float kRowStep = 118.f;
+constexpr float kRowHeight = 108.f;
+constexpr float kCell = 92.f;
 constexpr float kChainX[kChain] = {190.f, 330.f, 470.f};
 constexpr float kRightX = 760.f;
 

@@ -10,6 +10,7 @@
 #include "engine/core/DesignSize.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Publisher.h"
+#include "engine/render/DrawList.h"
 #include "engine/testing/TestWorld.h"
 
 using namespace Keldo::Engine;
@@ -153,6 +154,35 @@ TEST_F(PlatformPublisher, TheWindowsDialogIsAnsweredByAClickAndHoldsThePointer) 
         world.step();
         EXPECT_FALSE(Publisher::isPaymentDialogOpen());
         EXPECT_EQ(outcome, c.outcome);
+    }
+    Publisher::setPaymentDialog(false);
+}
+
+// The dialog names what the player buys as the store calls it, never by its product id.
+TEST_F(PlatformPublisher, TheWindowsDialogNamesTheProductByItsTitle) {
+    struct Case {
+        StoreProduct product;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{"com.keldo.starter", ProductKind::Consumable, 499, "$4.99", "Starter Pack"}, "Buy Starter Pack"},
+        {{"com.keldo.untitled", ProductKind::Consumable, 99, "$0.99"}, "Buy this item"},
+    };
+    Publisher::setPaymentDialog(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.product.productId);
+        Publisher::setCatalogue({c.product});
+        Publisher::startPayment(c.product.productId, "", {}, {});
+        world.steps(2);
+        ASSERT_TRUE(Publisher::isPaymentDialogOpen());
+        std::vector<std::string> texts;
+        for (const DrawCommand& d : world.engine().drawList().commands())
+            if (d.kind == DrawCommand::Kind::Text) texts.push_back(d.text);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.line), texts.end());
+        for (const std::string& t : texts) EXPECT_EQ(t.find(c.product.productId), std::string::npos) << t;
+        world.pressBack();
+        world.step();
+        EXPECT_FALSE(Publisher::isPaymentDialogOpen());
     }
     Publisher::setPaymentDialog(false);
 }

@@ -83,13 +83,13 @@ TEST(HelperBuffTexts, LongAndShortFormsOfANegativeValue) {
 
     const std::string longText = BuffText::getStringBuffEffect(buff, "#ff0000");
     EXPECT_TRUE(startsWith(longText, "Decrease " + keys.value1)) << longText;
-    EXPECT_NE(longText.find(tags.value1 + "5" + tags.value2 + keys.value2), std::string::npos) << longText;
+    EXPECT_NE(longText.find(tags.value1 + "5" + tags.value2 + " " + keys.value2), std::string::npos) << longText;
     EXPECT_EQ(longText.find('-'), std::string::npos) << longText;
 
     buff.isShortDesc = true;
     const std::string shortText = BuffText::getStringBuffEffect(buff, "#ff0000");
     EXPECT_TRUE(startsWith(shortText, "Enemy")) << shortText;
-    EXPECT_NE(shortText.find(tags.value1 + "-5" + tags.value2 + keys.value2), std::string::npos) << shortText;
+    EXPECT_NE(shortText.find(tags.value1 + "-5" + tags.value2 + " " + keys.value2), std::string::npos) << shortText;
 
     buff.isShortDesc = false;
     buff.buffValue = ValueFormation(0.1f, true);
@@ -106,7 +106,7 @@ TEST(HelperBuffTexts, IncrementFormsShowTheLevelValueAndOptionalGrowth) {
     const Pair<std::string> tags = TextFormat::getHighlightedPrefixSuffix("", 1.f);
 
     const std::string plain = BuffText::getStringBuffEffect(increment, 3, false, "");
-    EXPECT_EQ(plain, "Hero " + BuffText::getStatKey(StatType::Hp) + " +16" + BuffText::getStatKey(StatType::Hp));
+    EXPECT_EQ(plain, "Hero " + BuffText::getStatKey(StatType::Hp) + " +16 " + BuffText::getStatKey(StatType::Hp));
     const std::string grown = BuffText::getStringBuffEffect(increment, 3, true, "");
     EXPECT_NE(grown.find("+16"), std::string::npos) << grown;
     EXPECT_NE(grown.find(tags.value1 + "+2" + tags.value2), std::string::npos) << grown;
@@ -211,3 +211,30 @@ TEST(HelperTalentTreeTexts, OneTextPerTalentKindButNone) {
     EXPECT_EQ(TalentTree::getTalentString(TalentBuffType::None), "");
     for (int kind = 1; kind <= 16; ++kind) EXPECT_NE(TalentTree::getTalentString(TalentBuffType(kind)), "") << kind;
 }
+
+namespace {
+
+// An effect a player reads: the value stands apart from the word after it, in long and short
+// forms.
+TEST(HelperBuffText, TheValueStandsApartFromTheWordAfterIt) {
+    struct Case {
+        StatType stat;
+        bool shortForm, growth;
+        const char* text;
+    };
+    const std::vector<Case> cases{
+        {StatType::Def, false, false, "Increase hero defense by 8.4% defense"},
+        {StatType::Atk, true, false, "Hero attack +8.4% attack"},
+    };
+    for (const Case& c : cases) {
+        BuffIncrement increment;
+        increment.target = target(BuffEntity::Hero, c.stat);
+        increment.buffValue.isPercentage = true;
+        increment.buffValue.value = 0.084f;
+        increment.buffValue.incrementValue = 0.012f;
+        increment.isShortDesc = c.shortForm;
+        EXPECT_EQ(BuffText::getStringBuffEffect(increment, 0, c.growth, ""), c.text);
+    }
+}
+
+} // namespace

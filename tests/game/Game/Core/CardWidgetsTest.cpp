@@ -19,6 +19,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilders.h"
 
@@ -93,6 +94,9 @@ TEST_F(CardWidgets, StarsShowTheOfferWithTheNewestBlinking) {
         }
         world.advance(0.7, kDt);
         EXPECT_NEAR(alphaOf(card->listStar[size_t(c.star - 1)]), 1.f, 0.03f) << "and back, without end";
+        const Engine::Rect badge = static_cast<Engine::RectTransform*>(card->groupNew->transform())->worldRect();
+        for (const auto& star : card->listStar)
+            EXPECT_FALSE(badge.overlaps(static_cast<Engine::RectTransform*>(star->gameObject()->transform())->worldRect())) << "the NEW tag leaves the stars seen";
     }
 }
 

@@ -7,9 +7,11 @@
 #include "Game/Core/UiBattle.h"
 #include "ZorvFoundation/Ui/CanvasLocalBattle.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "tests/game/Game/Core/FightOnBoard.h"
 
+#include <cmath>
 #include <sstream>
 
 using namespace Keldo;
@@ -180,6 +182,49 @@ TEST(GameCoreFightEnd, AWonBossFightHidesTheLosersBarsAndTheFallenDie) {
         EXPECT_EQ(h->spineAnimation->currentAnimation(), "win") << h->gameObject()->name();
         EXPECT_TRUE(barShown(h));
     }
+}
+
+} // namespace
+
+namespace {
+
+// Where a bar's sprite starts on screen, whatever way its figure faces.
+float leftEdge(const Engine::SpriteRenderer* sprite) {
+    const Engine::Transform* t = sprite->gameObject()->transform();
+    return t->position().x - 0.5f * sprite->size().x * std::abs(t->lossyScale().x);
+}
+
+// Every fighter's HP bar, hero or enemy, facing either way, keeps its left end and drains from the right.
+TEST(GameCoreFightFacing, EveryHpBarDrainsFromTheRight) {
+    FightOnBoard run;
+    ASSERT_TRUE(run.ready());
+    GcBattle* battle = run.startFight(101);
+    ASSERT_NE(battle, nullptr);
+    run.world.step(kDt);
+    std::vector<Character*> fighters = fightersOf(run);
+    ASSERT_GE(fighters.size(), 2u);
+    bool sawFlipped = false;
+    for (Character* c : fighters) {
+        SCOPED_TRACE(c->gameObject()->name());
+        ProgressBarNonCanvasSliced* bar = c->progressBar ? c->progressBar->hpBar.get() : nullptr;
+        ASSERT_NE(bar, nullptr);
+        for (bool flipped : {false, true}) {
+            if (flipped == (c->spineAnimation->currentFaceDirection() == c->spineAnimation->initFaceDirection)) {
+                if (c->spineAnimation->currentFaceDirection() == FacingSide::Left) c->spineAnimation->faceRight();
+                else c->spineAnimation->faceLeft();
+            }
+            sawFlipped = sawFlipped || c->gameObject()->transform()->lossyScale().x < 0;
+            bar->setValue(0.5f);
+            run.world.step(kDt);
+            bar->setValue(0.5f);
+            const Engine::SpriteRenderer* back = bar->background.get();
+            const Engine::SpriteRenderer* fill = bar->fill.get();
+            EXPECT_NEAR(leftEdge(fill), leftEdge(back) + bar->fillWidthPadding, 0.01f) << (flipped ? "flipped" : "unflipped");
+            EXPECT_LT(fill->gameObject()->transform()->position().x, back->gameObject()->transform()->position().x)
+                << "half a bar sits on its left half";
+        }
+    }
+    EXPECT_TRUE(sawFlipped);
 }
 
 } // namespace
