@@ -8,6 +8,7 @@
 #include "Helper/EquipmentForge.h"
 #include "Helper/HeroRoster.h"
 #include "Helper/TextFormat.h"
+#include "Popup/HeroInfoLook.h"
 #include "Popup/HeroPanels.h"
 #include "Popup/LobbyHeroCells.h"
 #include "Popup/LobbyLook.h"
@@ -167,30 +168,7 @@ void PopupHeroInfo::remapReferences(const CloneMap& map) {
 
 namespace {
 using namespace PopupLook;
-
-UiNode statRow(const std::string& id, const std::string& name, float y) {
-    return Ui::panel({.id = id + "Row", .rect = UiRect::at({0.5f, 1}, {0, y}, {820, 52}),
-                      .children = {label(id + "Name", name, UiRect::at({0, 0.5f}, {130, 0}, {260, 52}), "bodyLeft", 32),
-                                   label(id, "", UiRect::at({0.5f, 0.5f}, {20, 0}, {220, 52}), "heading", 34),
-                                   label(id + "Level", "", UiRect::at({1, 0.5f}, {-90, 0}, {180, 52}), "caption", 28)}});
-}
-
-UiNode tabButton(int i, const std::string& text, float x) {
-    const std::string id = "tab" + std::to_string(i);
-    return Ui::button({.id = id, .rect = UiRect::at({0.5f, 1}, {x, -870}, {380, 90}), .label = text, .skin = "secondary",
-                       .children = {Ui::image({.id = id + "On", .rect = UiRect::bottom(8), .color = kGold, .raycastTarget = false}),
-                                    Ui::panel({.id = id + "Off", .rect = UiRect::bottom(8)})}});
-}
-
-UiNode talentRow(int i) {
-    const std::string id = "talent" + std::to_string(i);
-    return Ui::image({.id = id, .rect = UiRect::at({0.5f, 1}, {0, -200.f - 74.f * float(i)}, {820, 66}), .color = kCell,
-                      .raycastTarget = false,
-                      .children = {label(id + "Level", "", UiRect::at({0, 0.5f}, {70, 0}, {120, 60}), "heading", 28),
-                                   label(id + "Text", "", UiRect::at({0, 0.5f}, {200, 0}, {540, 60}), "bodyLeft", 24),
-                                   Ui::image({.id = id + "Locked", .rect = UiRect::at({1, 0.5f}, {-40, 0}, {44, 44}), .sprite = "lock icon",
-                                              .raycastTarget = false})}});
-}
+using namespace HeroInfoLook;
 
 UiNode equipmentRow(int i) {
     const std::string id = "equipment" + std::to_string(i);
@@ -214,7 +192,7 @@ UiNode heroInfoSpec() {
     std::vector<UiNode> talents{label("textSkillName", "", UiRect::at({0.5f, 1}, {0, -30}, {820, 50}), "heading", 32),
                                 label("textSkillCooldown", "", UiRect::at({0.5f, 1}, {0, -75}, {820, 40}), "caption", 26),
                                 label("textSkillDescription", "", UiRect::at({0.5f, 1}, {0, -130}, {820, 70}), "body", 26)};
-    for (int i = 0; i < kTalentRows; ++i) talents.push_back(talentRow(i));
+    for (int i = 0; i < kTalentRows; ++i) talents.push_back(talentRow(i, {.top = -200, .pitch = 74, .height = 66}));
     talents.push_back(button("buttonTalentUpgrade", "Level up", UiRect::at({0.5f, 0}, {0, 20}, {420, 100})));
     talents.push_back(label("textTalentPrice", "", UiRect::at({0.5f, 0}, {330, 70}, {220, 40}), "caption", 26));
     talents.push_back(Ui::image({.id = "talentAlarm", .rect = UiRect::at({0.5f, 0}, {200, 110}, {30, 30}), .color = Color::rgba8(230, 40, 40),
@@ -224,16 +202,8 @@ UiNode heroInfoSpec() {
     equipment.push_back(Ui::image({.id = "equipmentAlarm", .rect = UiRect::at({1, 1}, {-20, -20}, {30, 30}), .color = Color::rgba8(230, 40, 40),
                                    .sprite = "dot", .raycastTarget = false}));
 
-    std::vector<UiNode> top{Ui::panel({.id = "previewHolder", .rect = UiRect::at({0, 1}, {40, -30}, {230, 240})}),
-                            label("textName", "", UiRect::at({0, 1}, {300, -25}, {480, 64}), "bodyLeft", 48),
-                            label("textLevel", "", UiRect::at({0, 1}, {300, -95}, {300, 50}), "bodyLeft", 34),
-                            Ui::image({.id = "iconProfession", .rect = UiRect::at({0, 1}, {300, -160}, {50, 50}), .raycastTarget = false}),
-                            label("textProfession", "", UiRect::at({0, 1}, {360, -160}, {200, 50}), "bodyLeft", 28),
-                            Ui::image({.id = "iconElemental", .rect = UiRect::at({0, 1}, {570, -160}, {50, 50}), .raycastTarget = false}),
-                            label("textElemental", "", UiRect::at({0, 1}, {630, -160}, {200, 50}), "bodyLeft", 28),
-                            Ui::image({.id = "iconStoneGrade", .rect = UiRect::at({1, 1}, {-30, -40}, {70, 70}), .raycastTarget = false}),
-                            label("textPowerName", "Power", UiRect::at({0, 1}, {300, -225}, {120, 50}), "bodyLeft", 30),
-                            label("textPower", "", UiRect::at({0, 1}, {420, -225}, {200, 50}), "bodyLeft", 36)};
+    std::vector<UiNode> top = header(480);
+    top.insert(top.begin() + 2, label("textLevel", "", UiRect::at({0, 1}, {300, -95}, {300, 50}), "bodyLeft", 34));
     return frame("Hero", {980, 1720},
                  {Ui::image({.id = "UITop", .rect = UiRect::top(290, 150), .color = Color::rgba8(44, 50, 70), .raycastTarget = false,
                              .children = std::move(top)}),
@@ -244,7 +214,7 @@ UiNode heroInfoSpec() {
                   button("buttonUpgrade", "Level up", UiRect::at({0.5f, 1}, {250, -650}, {300, 90})),
                   label("textPrice", "", UiRect::at({0.5f, 1}, {250, -748}, {300, 36}), "caption", 26),
                   button("buttonSkin", "Skins", UiRect::at({0.5f, 1}, {-170, -750}, {220, 70}), "secondary"),
-                  tabButton(0, "Talents", -200), tabButton(1, "Equipment", 200),
+                  tabButton(0, "Talents", -200, -870), tabButton(1, "Equipment", 200, -870),
                   Ui::panel({.id = "panelTalents", .rect = UiRect::at({0.5f, 1}, {0, -930}, {860, 760}), .children = std::move(talents)}),
                   Ui::panel({.id = "panelEquipment", .rect = UiRect::at({0.5f, 1}, {0, -930}, {860, 760}), .children = std::move(equipment)}),
                   UiPieces::closeButton()});
@@ -253,32 +223,11 @@ UiNode heroInfoSpec() {
 void bindHeroInfo(UiBindings& ui) {
     auto* p = ui.root().addComponent<PopupHeroInfo>();
     animate(ui);
-    auto* tab = ui.root().addComponent<UiButtonTab>();
-    for (int i = 0; i < 2; ++i) {
-        const std::string id = "tab" + std::to_string(i);
-        auto* node = ui.object(id).addComponent<ItemNode>();
-        node->itemPositive = Ref<GameObject>(&ui.object(id + "On"));
-        node->itemNegative = Ref<GameObject>(&ui.object(id + "Off"));
-        tab->listButtonTab.emplace_back(node);
-        clickIndex(ui, id, tab, &UiButtonTab::onClickTab, i);
-    }
-    p->uiTab = Ref<UiButtonTab>(tab);
+    p->uiTab = Ref<UiButtonTab>(bindTabs(ui, 2));
     p->uiSliderReservedCard = Ref<UiSliderReservedCard>(LobbyLook::bindReservedCardSlider(ui, "sliderCards"));
 
-    auto* talents = ui.object("panelTalents").addComponent<PanelTalents>();
-    talents->panelRoot = Ref<GameObject>(&ui.object("panelTalents"));
+    auto* talents = bindTalentPanel<PanelTalents>(ui, kTalentRows);
     talents->alarm = Ref<GameObject>(&ui.object("talentAlarm"));
-    for (int i = 0; i < kTalentRows; ++i) {
-        const std::string id = "talent" + std::to_string(i);
-        auto* row = ui.object(id).addComponent<IlvHeroTalent>();
-        row->textLevel = ref<Text>(ui, id + "Level");
-        row->TextInforTalent = ref<Text>(ui, id + "Text");
-        row->makerLocked = Ref<GameObject>(&ui.object(id + "Locked"));
-        talents->listItemTalent.emplace_back(row);
-    }
-    talents->textSkillName = ref<Text>(ui, "textSkillName");
-    talents->textSkillCooldown = ref<Text>(ui, "textSkillCooldown");
-    talents->textSkillDescription = ref<Text>(ui, "textSkillDescription");
     talents->textPrice = ref<Text>(ui, "textTalentPrice");
     talents->buttonUpgrade = buttonRef(ui, "buttonTalentUpgrade");
     ui.onClick("buttonTalentUpgrade", talents, &PanelTalents::onClickUpgrade);
@@ -307,24 +256,9 @@ void bindHeroInfo(UiBindings& ui) {
     }
     p->panelEquipment = Ref<PanelEquipment>(equipment);
 
-    ui.object("previewHolder").addComponent<SkeletonGraphic>();
-    p->previewHolder = Ref<Transform>(ui.object("previewHolder").transform());
-    p->UITop = ref<Image>(ui, "UITop");
-    p->iconStoneGrade = ref<Image>(ui, "iconStoneGrade");
+    bindHeader(ui, p);
     p->iconLevelUp = ref<Image>(ui, "iconLevelUp");
-    p->iconProfession = ref<Image>(ui, "iconProfession");
-    p->iconElemental = ref<Image>(ui, "iconElemental");
-    p->textName = ref<Text>(ui, "textName");
     p->textLevel = ref<Text>(ui, "textLevel");
-    p->textPower = ref<Text>(ui, "textPower");
-    p->textAtk = ref<Text>(ui, "textAtk");
-    p->textDef = ref<Text>(ui, "textDef");
-    p->textHp = ref<Text>(ui, "textHp");
-    p->textProfession = ref<Text>(ui, "textProfession");
-    p->textElemental = ref<Text>(ui, "textElemental");
-    p->textLevelEquipmentAttack = ref<Text>(ui, "textAtkLevel");
-    p->textLevelEquipmentDefense = ref<Text>(ui, "textDefLevel");
-    p->textLevelEquipmentHp = ref<Text>(ui, "textHpLevel");
     p->textPrice = ref<Text>(ui, "textPrice");
     ui.onClick("buttonUpgrade", p, &PopupHeroInfo::onClickButtonUpgrade);
     ui.onClick("buttonSkin", p, &PopupHeroInfo::onClickButtonSkin);

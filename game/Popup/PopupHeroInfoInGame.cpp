@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "Popup/HeroPanels.h"
 #include "Popup/PopupEvolution.h"
+#include "Popup/HeroInfoLook.h"
 #include "Popup/PopupLook.h"
 #include "ZorvFoundation/Ui/ItemNode.h"
 #include "engine/ui/SkeletonGraphic.h"
@@ -142,32 +143,9 @@ void PopupHeroInfoInGame::remapReferences(const Keldo::Engine::CloneMap& map) {
 
 namespace {
 using namespace Keldo::PopupLook;
+using namespace Keldo::HeroInfoLook;
 constexpr int kTalentRows = 4;
 const Color kRowLight = Color::rgba8(56, 62, 84);
-
-UiNode statRow(const std::string& id, const std::string& name, float y) {
-    return Ui::panel({.id = id + "Row", .rect = UiRect::at({0.5f, 1}, {0, y}, {820, 52}),
-                      .children = {label(id + "Name", name, UiRect::at({0, 0.5f}, {130, 0}, {260, 52}), "bodyLeft", 32),
-                                   label(id, "", UiRect::at({0.5f, 0.5f}, {20, 0}, {220, 52}), "heading", 34),
-                                   label(id + "Level", "", UiRect::at({1, 0.5f}, {-90, 0}, {180, 52}), "caption", 28)}});
-}
-
-UiNode tabButton(int i, const std::string& text, float x) {
-    const std::string id = "tab" + std::to_string(i);
-    return Ui::button({.id = id, .rect = UiRect::at({0.5f, 1}, {x, -640}, {380, 90}), .label = text, .skin = "secondary",
-                       .children = {Ui::image({.id = id + "On", .rect = UiRect::bottom(8), .color = kGold, .raycastTarget = false}),
-                                    Ui::panel({.id = id + "Off", .rect = UiRect::bottom(8)})}});
-}
-
-UiNode talentRow(int i) {
-    const std::string id = "talent" + std::to_string(i);
-    return Ui::image({.id = id, .rect = UiRect::at({0.5f, 1}, {0, -190.f - 72.f * float(i)}, {820, 64}), .color = kCell,
-                      .raycastTarget = false,
-                      .children = {label(id + "Level", "", UiRect::at({0, 0.5f}, {70, 0}, {120, 60}), "heading", 28),
-                                   label(id + "Text", "", UiRect::at({0, 0.5f}, {200, 0}, {540, 60}), "bodyLeft", 24),
-                                   Ui::image({.id = id + "Locked", .rect = UiRect::at({1, 0.5f}, {-40, 0}, {44, 44}), .sprite = "lock icon",
-                                              .raycastTarget = false})}});
-}
 
 UiNode attributeRowSpec() {
     return Ui::panel({.id = "ILvAttribute", .rect = UiRect::center({820, 56}),
@@ -189,26 +167,18 @@ void bindAttributeRow(UiBindings& ui) {
 }
 
 UiNode heroInfoInGameSpec() {
-    std::vector<UiNode> top{Ui::panel({.id = "previewHolder", .rect = UiRect::at({0, 1}, {40, -30}, {230, 240})}),
-                            label("textName", "", UiRect::at({0, 1}, {300, -25}, {420, 64}), "bodyLeft", 48),
-                            Ui::image({.id = "iconProfession", .rect = UiRect::at({0, 1}, {300, -160}, {50, 50}), .raycastTarget = false}),
-                            label("textProfession", "", UiRect::at({0, 1}, {360, -160}, {200, 50}), "bodyLeft", 28),
-                            Ui::image({.id = "iconElemental", .rect = UiRect::at({0, 1}, {570, -160}, {50, 50}), .raycastTarget = false}),
-                            label("textElemental", "", UiRect::at({0, 1}, {630, -160}, {200, 50}), "bodyLeft", 28),
-                            Ui::image({.id = "iconStoneGrade", .rect = UiRect::at({1, 1}, {-30, -40}, {70, 70}), .raycastTarget = false}),
-                            label("textPowerName", "Power", UiRect::at({0, 1}, {300, -225}, {120, 50}), "bodyLeft", 30),
-                            label("textPower", "", UiRect::at({0, 1}, {420, -225}, {200, 50}), "bodyLeft", 36)};
+    std::vector<UiNode> top = header(420);
     for (int i = 0; i < 3; ++i)
         top.push_back(Ui::image({.id = "star" + std::to_string(i), .rect = UiRect::at({0, 1}, {300.f + float(i) * 50.f, -100}, {44, 44}),
                                  .sprite = "star gold", .raycastTarget = false}));
     std::vector<UiNode> talents{label("textSkillName", "", UiRect::at({0.5f, 1}, {0, -10}, {820, 46}), "heading", 32),
                                 label("textSkillCooldown", "", UiRect::at({0.5f, 1}, {0, -58}, {820, 36}), "caption", 26),
                                 label("textSkillDescription", "", UiRect::at({0.5f, 1}, {0, -100}, {820, 76}), "body", 24)};
-    for (int i = 0; i < kTalentRows; ++i) talents.push_back(talentRow(i));
+    for (int i = 0; i < kTalentRows; ++i) talents.push_back(talentRow(i, {.top = -190, .pitch = 72, .height = 64}));
     return frame("Hero", {960, 1500},
                  {Ui::image({.id = "UITop", .rect = UiRect::top(300, 110), .raycastTarget = false, .children = std::move(top)}),
                   statRow("textAtk", "Attack", -440), statRow("textDef", "Defense", -500), statRow("textHp", "HP", -560),
-                  tabButton(0, "Talents", -200), tabButton(1, "Attributes", 200),
+                  tabButton(0, "Talents", -200, -640), tabButton(1, "Attributes", 200, -640),
                   Ui::panel({.id = "panelTalents", .rect = UiRect::at({0.5f, 1}, {0, -750}, {840, 560}), .children = std::move(talents)}),
                   Ui::panel({.id = "panelAttribute", .rect = UiRect::at({0.5f, 1}, {0, -750}, {840, 560}),
                              .children = {Ui::vbox({.id = "layoutAttribute", .rect = UiRect::fill(), .spacing = 6,
@@ -219,31 +189,8 @@ UiNode heroInfoInGameSpec() {
 void bindHeroInfoInGame(UiBindings& ui) {
     auto* p = ui.root().addComponent<PopupHeroInfoInGame>();
     animate(ui);
-    auto* tab = ui.root().addComponent<UiButtonTab>();
-    for (int i = 0; i < 2; ++i) {
-        // The selected tab shows its highlight.
-        const std::string id = "tab" + std::to_string(i);
-        auto* node = ui.object(id).addComponent<ItemNode>();
-        node->itemPositive = Ref<GameObject>(&ui.object(id + "On"));
-        node->itemNegative = Ref<GameObject>(&ui.object(id + "Off"));
-        tab->listButtonTab.emplace_back(node);
-        clickIndex(ui, id, tab, &UiButtonTab::onClickTab, i);
-    }
-    p->uiTab = Ref<UiButtonTab>(tab);
-
-    auto* talents = ui.object("panelTalents").addComponent<PanelTalentInGame>();
-    talents->panelRoot = Ref<GameObject>(&ui.object("panelTalents"));
-    for (int i = 0; i < kTalentRows; ++i) {
-        const std::string id = "talent" + std::to_string(i);
-        auto* row = ui.object(id).addComponent<IlvHeroTalent>();
-        row->textLevel = ref<Text>(ui, id + "Level");
-        row->TextInforTalent = ref<Text>(ui, id + "Text");
-        row->makerLocked = Ref<GameObject>(&ui.object(id + "Locked"));
-        talents->listItemTalent.emplace_back(row);
-    }
-    talents->textSkillName = ref<Text>(ui, "textSkillName");
-    talents->textSkillCooldown = ref<Text>(ui, "textSkillCooldown");
-    talents->textSkillDescription = ref<Text>(ui, "textSkillDescription");
+    p->uiTab = Ref<UiButtonTab>(bindTabs(ui, 2));
+    auto* talents = bindTalentPanel<PanelTalentInGame>(ui, kTalentRows);
     p->panelTalents = Ref<PanelTalentInGame>(talents);
 
     auto* attributes = ui.object("panelAttribute").addComponent<PanelAttributeDetails>();
@@ -251,22 +198,7 @@ void bindHeroInfoInGame(UiBindings& ui) {
     attributes->layoutAttribute = Ref<Transform>(ui.object("layoutAttribute").transform());
     p->panelAttribute = Ref<PanelAttributeDetails>(attributes);
 
-    ui.object("previewHolder").addComponent<SkeletonGraphic>();
-    p->previewHolder = Ref<Transform>(ui.object("previewHolder").transform());
-    p->UITop = ref<Image>(ui, "UITop");
-    p->iconStoneGrade = ref<Image>(ui, "iconStoneGrade");
-    p->iconProfession = ref<Image>(ui, "iconProfession");
-    p->iconElemental = ref<Image>(ui, "iconElemental");
-    p->textName = ref<Text>(ui, "textName");
-    p->textPower = ref<Text>(ui, "textPower");
-    p->textAtk = ref<Text>(ui, "textAtk");
-    p->textDef = ref<Text>(ui, "textDef");
-    p->textHp = ref<Text>(ui, "textHp");
-    p->textProfession = ref<Text>(ui, "textProfession");
-    p->textElemental = ref<Text>(ui, "textElemental");
-    p->textLevelEquipmentAttack = ref<Text>(ui, "textAtkLevel");
-    p->textLevelEquipmentDefense = ref<Text>(ui, "textDefLevel");
-    p->textLevelEquipmentHp = ref<Text>(ui, "textHpLevel");
+    bindHeader(ui, p);
     for (int i = 0; i < 3; ++i) p->listStar.push_back(ref<Image>(ui, "star" + std::to_string(i)));
     p->buttonBlue = ref<Button>(ui, "buttonBlue");
     ui.onClick("buttonBlue", p, &PopupHeroInfoInGame::onClickButtonBlue);
