@@ -5,6 +5,7 @@
 #include "AssetData/PersistenceAsset.h"
 #include "AssetData/QuestAsset.h"
 #include "Helper/QuestProgress.h"
+#include "Helper/StageProgress.h"
 #include "tests/e2e/RunGame.h"
 #include "tests/e2e/ScriptedPlayer.h"
 
@@ -74,4 +75,42 @@ TEST(E2eRunQuests, TheFirstRunCompletesPlayAStageWhichTheLobbyClaims) {
     ASSERT_TRUE(player.tap("buttonPlay")) << player.lastProblem;
     ASSERT_TRUE(player.waitForShown("diceImage", 10.0)) << player.sceneName();
     EXPECT_EQ(stepsLeft(TimedRewardId::QdPlayStage1), 0);
+}
+
+// A new player wins the first stage by playing it as a player does (heroes hired, cards bought,
+// the party healed and revived), and the won stage readies "Win a stage", which the lobby claims.
+// The draws of this seed win the first run; a lost run would be played again from the lobby.
+TEST(E2eRunQuests, AWonFirstStageReadiesWinAStageWhichTheLobbyClaims) {
+    const auto profile = freshProfile("run-quests-win");
+    GameProcess game(profile, 1);
+    ScriptedPlayer player(game.world());
+    ASSERT_TRUE(player.waitForShown("diceImage", 20.0)) << player.sceneName();
+    EXPECT_EQ(stepsLeft(TimedRewardId::QdWinStage1), 2);
+    constexpr int kRuns = 3;
+    for (int runNumber = 1; runNumber <= kRuns && StageProgress::reachedIndex() < 1; ++runNumber) {
+        SCOPED_TRACE("run " + std::to_string(runNumber));
+        if (runNumber > 1) {
+            ASSERT_TRUE(player.tap("buttonPlay")) << player.lastProblem;
+            ASSERT_TRUE(player.waitForShown("diceImage", 10.0)) << player.sceneName();
+        }
+        const RunOutcome run = playRun(
+            player, RunScript{}, [](const std::string& popup) { return popup == "Popups/PopupResult"; }, 1800.0, 150.0);
+        ASSERT_TRUE(run.reachedResult) << run.stuckOn;
+        player.wait(2.0);
+        ASSERT_TRUE(player.tapIn("Popups/PopupResult", "buttonLobby")) << player.lastProblem;
+        ASSERT_TRUE(player.waitUntil([&] { return player.sceneName() == "Lobby"; }, 5.0));
+        player.wait(1.5);
+        closeLobbyPopups(player);
+    }
+    ASSERT_GE(StageProgress::reachedIndex(), 1) << "the first stage won within " << kRuns << " runs";
+    EXPECT_EQ(stepsLeft(TimedRewardId::QdWinStage1), 1);
+
+    ASSERT_TRUE(player.tap("buttonQuest")) << player.lastProblem;
+    ASSERT_TRUE(player.waitUntil([&] { return player.topPopup() == kQuests; }, 2.0)) << player.topPopup();
+    player.wait(0.5);
+    const int starsBefore = QuestProgress::getClaimedDailyQuestStar();
+    ASSERT_TRUE(player.tapIn(kQuests, "questClaimQdWinStage1")) << player.lastProblem;
+    player.wait(1.5);
+    EXPECT_EQ(QuestProgress::getClaimedDailyQuestStar(), starsBefore + starValue(TimedRewardId::QdWinStage1));
+    EXPECT_TRUE(player.isShown("questDoneQdWinStage1"));
 }
