@@ -3,6 +3,7 @@
 #include "Helper/CalendarHelper.h"
 #include "Helper/GameConstants.h"
 #include "Helper/PackageRewards.h"
+#include "Helper/QuestProgress.h"
 #include "ZorvFoundation/Utility/PrefsArrays.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Log.h"
@@ -122,6 +123,8 @@ void BlackMarketStore::setPurchasedIndex(int index) {
     bought.push_back(index);
     PrefsArrays::SetIntArray(kPurchasedKey, bought);
     PreferenceStore::save();
+    // An offer is marked once, after it is paid: the mark is the purchase the weekly quests count.
+    QuestProgress::onBlackMarketPurchase();
 }
 
 bool BlackMarketStore::isIndexPurchased(int index) {

@@ -59,6 +59,7 @@ void PackageRewards::saveReward(const PackageItem& reward) {
     switch (reward.rewardType) {
     case RewardType::Diamond:
         credit<ResourceDiamond>(amount);
+        QuestProgress::countStepForQuest(TimedRewardId::QdCollectionDiamond, amount);
         AchievementProgress::increasingValue(AchievementType::EarnDiamond, float(amount));
         break;
     case RewardType::Gold:

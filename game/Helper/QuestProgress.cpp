@@ -1,5 +1,6 @@
 #include "Helper/QuestProgress.h"
 
+#include "Helper/BattleSession.h"
 #include "Helper/CalendarHelper.h"
 #include "Helper/TimedRewardSchedule.h"
 #include "ZorvFoundation/Utility/LobbyEvents.h"
@@ -14,9 +15,37 @@ using Engine::PreferenceStore;
 
 void QuestProgress::lateInit() { countStepForQuest(TimedRewardId::QdLogin, 1); }
 
+namespace {
+
+// The weekly quests that gather the deeds a daily quest counts: each counts the same units.
+const std::vector<TimedRewardId>& weeklyAlongside(TimedRewardId daily) {
+    static const std::vector<TimedRewardId> none;
+    static const std::vector<TimedRewardId> enemies{TimedRewardId::QwKill20000, TimedRewardId::QwKill40000};
+    static const std::vector<TimedRewardId> bosses{TimedRewardId::QwKill50Boss};
+    static const std::vector<TimedRewardId> specialChests{TimedRewardId::QwOpenSpecialChest5};
+    switch (daily) {
+    case TimedRewardId::QdDefeatEnemies: return enemies;
+    case TimedRewardId::QdDefeatBoss: return bosses;
+    case TimedRewardId::QdpenSpecialChest: return specialChests;
+    default: return none;
+    }
+}
+
+// True when a step was taken.
+bool countSteps(TimedRewardId id, int steps) {
+    if (steps <= 0) return false;
+    const int available = QuestProgress::getRewardSnapshot(id).availableCount;
+    if (available <= 1) return false;
+    TimedRewardSchedule::countToNextReward(id, std::min(steps, available - 1));
+    return true;
+}
+
+} // namespace
+
 void QuestProgress::countStepForQuest(TimedRewardId id, int steps) {
-    int available = getRewardSnapshot(id).availableCount;
-    if (available > 1) TimedRewardSchedule::countToNextReward(id, std::min(steps, available - 1));
+    bool counted = countSteps(id, steps);
+    for (TimedRewardId weekly : weeklyAlongside(id)) counted = countSteps(weekly, steps) || counted;
+    if (counted) OnQuestStepCounted::trigger();
     CheckNotificationEvent::trigger();
 }
 
@@ -35,7 +64,35 @@ std::optional<TimedRewardSnapshot> QuestProgress::setQuestRewardClaimed(TimedRew
         Engine::Log::info(Engine::str("QuestProgress: quest ", timedRewardIdName(id), " is not ready to claim"));
         return std::nullopt;
     }
-    return TimedRewardSchedule::countToNextReward(id, 1);
+    const TimedRewardSnapshot claimed = TimedRewardSchedule::countToNextReward(id, 1);
+    const auto row = TimedRewardSchedule::getRewardInfo(id);
+    if (row && row->timedCycle == TimedCycle::Daily) {
+        for (TimedRewardId weekly : {TimedRewardId::QwCompleteQd6, TimedRewardId::QwCompleteQd14, TimedRewardId::QwCompleteQd20})
+            countStepForQuest(weekly, 1);
+    }
+    return claimed;
+}
+
+void QuestProgress::onEnterGame(int stageId) {
+    switch (BattleSession::getPlayMode(stageId)) {
+    case PlayMode::Stage: countStepForQuest(TimedRewardId::QdPlayStage1, 1); break;
+    case PlayMode::Dungeon: countStepForQuest(TimedRewardId::QdPlayDungeon, 1); break;
+    default: break;
+    }
+}
+
+void QuestProgress::onGameWin(int stageId) {
+    if (BattleSession::getPlayMode(stageId) == PlayMode::Stage) countStepForQuest(TimedRewardId::QdWinStage1, 1);
+}
+
+void QuestProgress::onOpenChestPackage(PackageType packageType) {
+    if (packageType == PackageType::NormalChest) countStepForQuest(TimedRewardId::QdOpenNormalChest, 1);
+    else if (packageType == PackageType::SpecialChest) countStepForQuest(TimedRewardId::QdpenSpecialChest, 1);
+}
+
+void QuestProgress::onBlackMarketPurchase() {
+    for (TimedRewardId weekly : {TimedRewardId::QwBlackMarket5, TimedRewardId::QwBlackMarket10, TimedRewardId::QwBlackMarket15})
+        countStepForQuest(weekly, 1);
 }
 
 namespace {

@@ -41,13 +41,15 @@ public:
     // Needs the quest rows on the schedule (its late start-up runs first).
     void lateInit() override;
 
-    // Counts up to one step short of complete; raises CheckNotificationEvent either way.
+    // Counts up to one step short of complete, and the same deeds on the weekly quests that
+    // gather them; raises OnQuestStepCounted when a quest moved and CheckNotificationEvent either way.
     static void countStepForQuest(TimedRewardId id, int steps);
     static void setCompletedStepsForQuest(TimedRewardId id, int steps);
     static TimedRewardSnapshot getRewardSnapshot(TimedRewardId id);
     static bool isReadyClaim(const TimedRewardSnapshot& snapshot) { return snapshot.availableCount == 1; }
     static bool isClaimed(const TimedRewardSnapshot& snapshot) { return snapshot.availableCount == 0; }
     // Consumes the last step of a complete quest; none (and a log line) when it is not exactly complete.
+    // A daily quest claimed is a step of the weekly "complete daily quests" quests.
     static std::optional<TimedRewardSnapshot> setQuestRewardClaimed(TimedRewardId id);
 
     // A new day's first read or write restarts the count from 0.
@@ -59,9 +61,15 @@ public:
     static bool isClaimedMilestone(TimedCycle cycle, int index);
     static std::string milestoneMaskKey(TimedCycle cycle);
 
-    static void onEnterGame(int) {}
-    static void onGameWin(int) {}
-    static void onOpenChestPackage(PackageType) {}
+    // A run entered counts a stage played (a campaign stage) or a dungeon played; the callers
+    // call it once per run, when the board is entered.
+    static void onEnterGame(int stageId);
+    // A won campaign stage counts a stage won.
+    static void onGameWin(int stageId);
+    // A chest bought in the shop counts a chest of its kind opened.
+    static void onOpenChestPackage(PackageType packageType);
+    // An offer bought at the black market, for the weekly black-market quests.
+    static void onBlackMarketPurchase();
 
 private:
     friend class LazySingleton<QuestProgress>;

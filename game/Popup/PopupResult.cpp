@@ -11,6 +11,7 @@
 #include "Game/Core/GcVanto.h"
 #include "Game/Core/RHero.h"
 #include "Game/Core/StageMap.h"
+#include "Helper/AchievementProgress.h"
 #include "Helper/AdHelper.h"
 #include "Helper/BattleSession.h"
 #include "Helper/DungeonProgress.h"
@@ -100,6 +101,8 @@ void PopupResult::recordProgress() {
     StageProgress::setStageMaxPassedWave(stageId - 1, reachedRound + 1);
     // A player counts the rounds finished: the reached round's own counts once it is won.
     const int cleared = reachedRound + (isWin ? 1 : 0);
+    // The campaign has one difficulty, the normal one.
+    if (cleared > 0) AchievementProgress::increasingValue(AchievementType::ClearWaveNormal, float(cleared));
     if (Text* text = textReachRound.get()) text->setText(StringUtils::FormatString(kReachRoundFormat, cleared));
     if (Text* text = textBestRecord.get())
         text->setText(StringUtils::FormatString(kBestRecordFormat, StageProgress::getStageMaxPassedWaveNumber(stageId - 1)));

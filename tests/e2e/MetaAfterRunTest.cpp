@@ -57,9 +57,9 @@ TEST(E2eMetaAfterRun, AQuestClaimedAnAbilityLearnedAndATalentBoughtAfterARunSurv
         GameProcess game(profile, 7);
         ScriptedPlayer player(game.world());
         ASSERT_TRUE(player.waitForShown("diceImage", 20.0)) << player.sceneName();
-        // The scripted answers clear a few rounds of the first stage but do not win it, and how far
-        // they get varies with the draws: a run that readies no quest of its own is played again
-        // from the lobby, as a player would, at most three times.
+        // How far the scripted answers get in the first stage varies with the draws: a run that
+        // readies no quest of its own is played again from the lobby, as a player would, at most
+        // three times.
         constexpr int kRuns = 3;
         for (int runNumber = 1; runNumber <= kRuns; ++runNumber) {
             SCOPED_TRACE("run " + std::to_string(runNumber));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <iterator>
+#include <set>
 
 #include "Templates/GameScenes.h"
 #include "ZorvFoundation/Ui/Popup.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 namespace Keldo::E2e {
@@ -154,6 +157,16 @@ bool ScriptedPlayer::tapObject(GameObject* target, const std::string& what) {
 
 bool ScriptedPlayer::tap(const std::string& id) { return tapObject(shown(id), id); }
 
+bool ScriptedPlayer::isLiveIn(const std::string& popup, const std::string& id) const {
+    GameObject* owner = shown(popup);
+    if (!owner) return false;
+    std::vector<GameObject*> found;
+    collect(owner, id, found);
+    if (found.empty()) return false;
+    const Engine::Selectable* control = found.front()->getComponent<Engine::Selectable>();
+    return !control || control->isInteractable();
+}
+
 bool ScriptedPlayer::tapIn(const std::string& popup, const std::string& id) {
     GameObject* owner = shown(popup);
     if (!owner) {
@@ -288,23 +301,48 @@ RunOutcome playRun(ScriptedPlayer& player, const RunScript& script, const std::f
     RunOutcome outcome;
     double idle = 0;
     const double end = player.playedSeconds() + seconds;
+    std::string looked;
+    double lookedSince = 0;
+    // The scripted answers tapped in each popup while it stays open: a person goes through a
+    // shop's offers once and then leaves, the way out (the last answer) excepted.
+    std::map<std::string, std::set<std::string>> tappedWhileOpen;
     while (player.playedSeconds() < end) {
         const std::string top = player.topPopup();
+        const std::vector<std::string> open = player.openPopups();
+        for (auto it = tappedWhileOpen.begin(); it != tappedWhileOpen.end();)
+            it = std::find(open.begin(), open.end(), it->first) == open.end() ? tappedWhileOpen.erase(it) : std::next(it);
         if (!top.empty() && isResult(top)) {
             outcome.reachedResult = true;
             outcome.resultPopup = top;
             return outcome;
         }
+        if (top != looked) {
+            looked = top;
+            lookedSince = player.playedSeconds();
+        }
+        const auto look = script.lookSeconds.find(top);
+        const bool reading = look != script.lookSeconds.end() && player.playedSeconds() - lookedSince < look->second;
         bool acted = false;
+        if (reading) {
+            // Looking at the offers is not being stuck.
+            player.wait(0.25);
+            continue;
+        }
         if (!top.empty()) {
             auto it = script.answers.find(top);
-            const std::vector<std::string>& answers = it != script.answers.end() ? it->second : script.defaultAnswers;
-            for (const std::string& answer : answers)
-                if (player.tapIn(top, answer)) {
+            const bool scripted = it != script.answers.end();
+            const std::vector<std::string>& answers = scripted ? it->second : script.defaultAnswers;
+            std::set<std::string>& tapped = tappedWhileOpen[top];
+            for (const std::string& answer : answers) {
+                const bool wayOut = &answer == &answers.back();
+                if (scripted && !wayOut && tapped.count(answer)) continue;
+                if (player.isLiveIn(top, answer) && player.tapIn(top, answer)) {
+                    if (scripted) tapped.insert(answer);
                     outcome.answered.push_back(top);
                     acted = true;
                     break;
                 }
+            }
         } else if (player.isShown("touchCatcher") && player.tap("touchCatcher")) {
             acted = true; // the first-run tutorial asks for a tap to go on
         } else if (player.tap("diceImage")) {

@@ -55,6 +55,8 @@ public:
     std::string topPopup() const;
     // The text shown by the widget `id` (its own Text or its first descendant's), or "".
     std::string textOf(const std::string& id) const;
+    // Whether the widget `id` of the popup is shown and, when it is a button, not greyed out.
+    bool isLiveIn(const std::string& popup, const std::string& id) const;
 
     // Input.
     bool tap(const std::string& id);
@@ -96,12 +98,39 @@ private:
 
 // The player's answers to what a run shows: the first-run tutorial is tapped on when it asks for
 // a tap, the die is rolled whenever it waits, and every popup
-// is answered by the first of its answer widgets that can be tapped. `answers` maps a popup's
-// name to its answers; the rest use `defaultAnswers`.
+// is answered by the first of its answer widgets that can be tapped and is not greyed out.
+// `answers` maps a popup's name to its answers; the rest use `defaultAnswers`. A popup named in
+// `lookSeconds` is looked at that long before it is answered (its offers turn over first).
+//
+// The answers spend as a player does: a hero hired at a camp and a card bought at a card shop
+// when the coins allow (the first offer that is), the village's shops visited, a hurt party
+// healed (the largest heal the coins pay for), the fallen revived.
 struct RunScript {
-    std::map<std::string, std::vector<std::string>> answers;
+    static std::vector<std::string> buyThenLeave() { return {"buy0", "buy1", "buy2", "close"}; }
+    std::map<std::string, std::vector<std::string>> answers{
+        {"Popups/PopupMercenaryCamp", buyThenLeave()},
+        {"Popups/PopupMagicCardShop", buyThenLeave()},
+        {"Popups/PopupVillage", {"buttonCamp", "buttonCard", "buttonBuffHp", "close"}},
+        {"Popups/PopupHealth", {"heal2", "heal1", "heal0", "close"}},
+        {"Popups/PopupMecenaryRevival", {"buttonRevive", "close"}},
+    };
+    std::map<std::string, double> lookSeconds{
+        {"Popups/PopupMercenaryCamp", 2.0},
+        {"Popups/PopupMagicCardShop", 2.0},
+        {"Popups/PopupVillage", 1.0},
+        {"Popups/PopupHealth", 1.0},
+        {"Popups/PopupMecenaryRevival", 1.0},
+    };
     std::vector<std::string> defaultAnswers{"claim", "buttonClaim", "ok", "buttonOk", "close", "buttonClose",
                                             "buttonCut", "buttonInvistigate", "buttonSpin", "touchToContinue"};
+
+    // The answers of a player who closes every shop and every offer unbought.
+    static RunScript leavingEveryShop() {
+        RunScript script;
+        script.answers.clear();
+        script.lookSeconds.clear();
+        return script;
+    }
 };
 
 struct RunOutcome {

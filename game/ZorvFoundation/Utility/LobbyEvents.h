@@ -49,8 +49,8 @@ struct IngameTutorialEvent {
     TutorialEventAction action = TutorialEventAction::Open;
 };
 
-// Heard, never raised.
-struct OnQuestStepCounted {};
+// A step of a daily or weekly quest was counted.
+struct OnQuestStepCounted : TriggeredEvent<OnQuestStepCounted> {};
 struct OnHeroReplacedEvent {
     int indexInFormation = 0;
 };

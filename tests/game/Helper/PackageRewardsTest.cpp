@@ -119,6 +119,7 @@ protected:
             {"UserXp", UserProfile::mainUser()->xp},
             {"BattlePassXp", BattlePassProgress::getXp()},
             {"QdCollectCoinLeft", questAvailable(TimedRewardId::QdCollectCoin)},
+            {"QdCollectionDiamondLeft", questAvailable(TimedRewardId::QdCollectionDiamond)},
             {"EarnDiamond", ach(AchievementType::EarnDiamond)},
             {"EarnGold", ach(AchievementType::EarnGold)},
             {"UnlockArtifact", ach(AchievementType::UnlockArtifact)},
@@ -142,7 +143,7 @@ TEST_F(HelperPackageRewards, EachRewardTypeCreditsItsStoreAndItsCountsOnly) {
         Changes changes;
     };
     const Row rows[] = {
-        {RewardType::Diamond, 50, 0, {{"Diamond", 50}, {"EarnDiamond", 50}}},
+        {RewardType::Diamond, 50, 0, {{"Diamond", 50}, {"EarnDiamond", 50}, {"QdCollectionDiamondLeft", -50}}},
         {RewardType::Gold, 300, 0, {{"Gold", 300}, {"EarnGold", 300}, {"QdCollectCoinLeft", -300}}},
         {RewardType::Stamina, 7, 0, {{"Stamina", 7}, {"StaminaEvents", 1}}},
         {RewardType::GoldenKey, 4, 0, {{"GoldenKey", 4}}},
@@ -351,12 +352,24 @@ TEST_F(HelperPackageRewards, APriceIsPaidInItsCurrencyOrNotAtAll) {
         {CurrencyType::TimeDungeonTicket, [] { return ResourceTimeDungeonTicket::value(); },
          [](int v) { ResourceTimeDungeonTicket::setValue(v); }},
     };
+    // Every other balance holds its own amount, so a price taken from the wrong one shows.
+    auto othersUntouched = [&](const Row& paying) {
+        int held = 1000;
+        for (const Row& other : rows) {
+            ++held;
+            if (&other == &paying) continue;
+            EXPECT_EQ(other.value(), held) << enumName(paying.currency) << " took from " << enumName(other.currency);
+        }
+    };
     for (const Row& row : rows) {
+        int held = 1000;
+        for (const Row& other : rows) other.set(++held);
         int paid = 0;
         row.set(100);
         PackageRewards::checkToBuyWithPricingNonIap(PackagePricing(row.currency, 100, ""), [&] { ++paid; });
         EXPECT_EQ(paid, 1) << enumName(row.currency);
         EXPECT_EQ(row.value(), 0) << enumName(row.currency);
+        othersUntouched(row);
 
         canvas->showToast("-", 1.f);
         row.set(99);
@@ -364,6 +377,7 @@ TEST_F(HelperPackageRewards, APriceIsPaidInItsCurrencyOrNotAtAll) {
         EXPECT_EQ(paid, 1) << enumName(row.currency) << ": paid while short";
         EXPECT_EQ(row.value(), 99) << enumName(row.currency);
         EXPECT_NE(canvas->lastToast()->message, "-") << enumName(row.currency) << ": no shortage toast";
+        othersUntouched(row);
     }
 
     ResourceDiamond::setValue(5);

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "tests/game/EventCounter.h"
 
+#include "AssetData/EnumNames.h"
+#include "Helper/BlackMarketStore.h"
 #include "Helper/QuestProgress.h"
 #include "Helper/TimedRewardSchedule.h"
 #include "ZorvFoundation/Utility/EventBus.h"
@@ -24,6 +29,19 @@ const TimedRewardInfo kWatchAds{Id::QdWatchAds, TimedStyle::FixedHour, 0.f, 4, T
 const TimedRewardInfo kLogin{Id::QdLogin, TimedStyle::FixedHour, 0.f, 2, TimedCycle::Daily};
 
 using NotificationCounter = Testing::EventCounter<CheckNotificationEvent>;
+using StepCounter = Testing::EventCounter<OnQuestStepCounted>;
+
+// The game data's quest rows (data/quests.json) that the counting hooks reach.
+TimedRewardInfo daily(Id id, int stepLimit) { return {id, TimedStyle::FixedHour, 0.f, stepLimit, TimedCycle::Daily}; }
+TimedRewardInfo weekly(Id id, int stepLimit) { return {id, TimedStyle::FixedHour, 0.f, stepLimit, TimedCycle::Weekly}; }
+const TimedRewardInfo kCountedRows[] = {
+    daily(Id::QdPlayStage1, 2),        daily(Id::QdWinStage1, 2),          daily(Id::QdPlayDungeon, 3),
+    daily(Id::QdOpenNormalChest, 2),   daily(Id::QdpenSpecialChest, 2),    daily(Id::QdDefeatEnemies, 101),
+    daily(Id::QdDefeatBoss, 2),        weekly(Id::QwOpenSpecialChest5, 6), weekly(Id::QwBlackMarket5, 6),
+    weekly(Id::QwBlackMarket10, 11),   weekly(Id::QwBlackMarket15, 16),    weekly(Id::QwCompleteQd6, 7),
+    weekly(Id::QwCompleteQd14, 15),    weekly(Id::QwCompleteQd20, 21),     weekly(Id::QwKill20000, 20001),
+    weekly(Id::QwKill40000, 40001),    weekly(Id::QwKill50Boss, 51),
+};
 
 class HelperQuestProgress : public ::testing::Test {
 protected:
@@ -88,6 +106,68 @@ TEST_F(HelperQuestProgress, CountingAlwaysRaisesTheNotificationCheck) {
     QuestProgress::countStepForQuest(Id::QdDefeatBoss, 1);
     EXPECT_EQ(counter.heard, 3);
     EXPECT_EQ(available(Id::QdWatchAds), 1);
+}
+
+// Each way the game counts a quest, and every quest it moves: the ones not named stay untouched.
+TEST_F(HelperQuestProgress, EachCountingHookMovesItsQuestsAndNoOther) {
+    TimedRewardSchedule::addQuestRows(kCountedRows);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::map<Id, int> stepsTaken;
+    };
+    const Case cases[] = {
+        {"a campaign stage entered", [] { QuestProgress::onEnterGame(1); }, {{Id::QdPlayStage1, 1}}},
+        {"a dungeon entered", [] { QuestProgress::onEnterGame(1001); }, {{Id::QdPlayDungeon, 1}}},
+        {"nothing entered", [] { QuestProgress::onEnterGame(0); }, {}},
+        {"a campaign stage won", [] { QuestProgress::onGameWin(3); }, {{Id::QdWinStage1, 1}}},
+        {"a dungeon won", [] { QuestProgress::onGameWin(2001); }, {}},
+        {"a normal chest bought", [] { QuestProgress::onOpenChestPackage(PackageType::NormalChest); },
+         {{Id::QdOpenNormalChest, 1}}},
+        {"a special chest bought", [] { QuestProgress::onOpenChestPackage(PackageType::SpecialChest); },
+         {{Id::QdpenSpecialChest, 1}, {Id::QwOpenSpecialChest5, 1}}},
+        {"gold bought", [] { QuestProgress::onOpenChestPackage(PackageType::Gold1); }, {}},
+        {"a black-market offer bought", [] { BlackMarketStore::setPurchasedIndex(3); },
+         {{Id::QwBlackMarket5, 1}, {Id::QwBlackMarket10, 1}, {Id::QwBlackMarket15, 1}}},
+        {"the same offer marked again", [] { BlackMarketStore::setPurchasedIndex(3); BlackMarketStore::setPurchasedIndex(3); },
+         {{Id::QwBlackMarket5, 1}, {Id::QwBlackMarket10, 1}, {Id::QwBlackMarket15, 1}}},
+        {"150 enemies defeated", [] { QuestProgress::countStepForQuest(Id::QdDefeatEnemies, 150); },
+         {{Id::QdDefeatEnemies, 100}, {Id::QwKill20000, 150}, {Id::QwKill40000, 150}}},
+        {"two bosses defeated", [] { QuestProgress::countStepForQuest(Id::QdDefeatBoss, 1); QuestProgress::countStepForQuest(Id::QdDefeatBoss, 1); },
+         {{Id::QdDefeatBoss, 1}, {Id::QwKill50Boss, 2}}},
+        {"a daily quest claimed",
+         [] { QuestProgress::onEnterGame(1); QuestProgress::setQuestRewardClaimed(Id::QdPlayStage1); },
+         {{Id::QdPlayStage1, 2}, {Id::QwCompleteQd6, 1}, {Id::QwCompleteQd14, 1}, {Id::QwCompleteQd20, 1}}},
+        {"a daily quest not ready to claim", [] { QuestProgress::setQuestRewardClaimed(Id::QdPlayStage1); }, {}},
+        {"a weekly quest claimed", [] { QuestProgress::setCompletedStepsForQuest(Id::QwKill50Boss, 50); QuestProgress::setQuestRewardClaimed(Id::QwKill50Boss); },
+         {{Id::QwKill50Boss, 51}}},
+    };
+    for (const Case& c : cases) {
+        PreferenceStore::deleteAll();
+        c.act();
+        for (const TimedRewardInfo& row : kCountedRows) {
+            const auto taken = c.stepsTaken.find(row.rewardId);
+            EXPECT_EQ(row.stepLimit - available(row.rewardId), taken == c.stepsTaken.end() ? 0 : taken->second)
+                << c.what << ": " << timedRewardIdName(row.rewardId);
+        }
+    }
+}
+
+// The quest entrance listens for the step event: it comes with a step counted, not with a count
+// that changed nothing.
+TEST_F(HelperQuestProgress, AStepCountedIsAnnounced) {
+    TimedRewardSchedule::addQuestRows(kCountedRows);
+    StepCounter steps;
+    QuestProgress::countStepForQuest(Id::QdWatchAds, 2);
+    EXPECT_EQ(steps.heard, 1);
+    QuestProgress::countStepForQuest(Id::QdWatchAds, 5);
+    EXPECT_EQ(steps.heard, 2) << "the step that completes it";
+    QuestProgress::countStepForQuest(Id::QdWatchAds, 1);
+    EXPECT_EQ(steps.heard, 2) << "a complete quest takes no step";
+    QuestProgress::onEnterGame(2);
+    EXPECT_EQ(steps.heard, 3);
+    QuestProgress::countStepForQuest(Id::QdWatchAds, 0);
+    EXPECT_EQ(steps.heard, 3);
 }
 
 TEST_F(HelperQuestProgress, CompletedStepsAreClampedToTheQuest) {

@@ -55,6 +55,7 @@ inline void addQuestRows() {
         {TimedRewardId::QdMakeIap, TimedStyle::FixedHour, 0.f, 2, TimedCycle::Daily},
         {TimedRewardId::QdWatchAds, TimedStyle::FixedHour, 0.f, 4, TimedCycle::Daily},
         {TimedRewardId::QdCollectCoin, TimedStyle::FixedHour, 0.f, 10001, TimedCycle::Daily},
+        {TimedRewardId::QdCollectionDiamond, TimedStyle::FixedHour, 0.f, 101, TimedCycle::Daily},
     };
     TimedRewardSchedule::addQuestRows(rows);
 }

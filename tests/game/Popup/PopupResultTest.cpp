@@ -9,8 +9,10 @@
 #include "Game/Core/PlayerMain.h"
 #include "Game/Core/RHero.h"
 #include "Game/Core/StageMap.h"
+#include "Helper/AchievementProgress.h"
 #include "Helper/EquipmentForge.h"
 #include "Helper/HeroRoster.h"
+#include "Helper/QuestProgress.h"
 #include "Helper/ResourceCoin.h"
 #include "Helper/ResourceDiamond.h"
 #include "Helper/ResourceFreeAdTicket.h"
@@ -166,6 +168,25 @@ TEST_F(ResultPopup, AFailedAdvertLeavesTheDoubleButtonOnAndCreditsNothingMore) {
     EXPECT_EQ(ResourceCoin::value(), gold + 1500) << "a watched advert doubles";
     EXPECT_FALSE(popup->buttonX2->interactable());
 }
+
+// A run's end counts what it did: a won campaign stage readies the "Win a stage" quest, and the
+// rounds cleared count towards the normal waves' achievement; a lost run counts its cleared rounds only.
+class ResultCounts : public ResultPopup {
+protected:
+    void endAt(GameResult result, int reachedRound, int questStepsLeft, float wavesCleared) {
+        ASSERT_EQ(QuestProgress::getRewardSnapshot(TimedRewardId::QdWinStage1).availableCount, 2) << "the game's quest row";
+        const float wavesBefore = AchievementProgress::getCurrentValue(AchievementType::ClearWaveNormal);
+        StageMap* map = gc->stageMap();
+        while (map->reachedRound() < reachedRound) ASSERT_TRUE(map->onReachedRound());
+        ASSERT_NE(endRun(result), nullptr);
+        EXPECT_EQ(QuestProgress::getRewardSnapshot(TimedRewardId::QdWinStage1).availableCount, questStepsLeft);
+        EXPECT_FLOAT_EQ(AchievementProgress::getCurrentValue(AchievementType::ClearWaveNormal) - wavesBefore, wavesCleared);
+    }
+};
+
+TEST_F(ResultCounts, AWonStageReadiesItsQuestAndCountsEveryRound) { endAt(GameResult::Win, 3, 1, 4.f); }
+
+TEST_F(ResultCounts, ALostStageCountsTheRoundsClearedOnly) { endAt(GameResult::Lose, 1, 2, 1.f); }
 
 TEST_F(ResultPopup, TheLobbyButtonTakesThePlayerBackToTheLobby) {
     PopupResult* popup = endRun(GameResult::Lose);

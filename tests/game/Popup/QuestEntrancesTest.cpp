@@ -9,6 +9,7 @@
 #include "Helper/TimedRewardSchedule.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/LobbyEvents.h"
+#include "tests/game/EventCounter.h"
 #include "tests/game/Game/Lobby/LobbyTestSupport.h"
 
 using namespace Keldo;
@@ -85,6 +86,21 @@ TEST_F(QuestEntrances, TheQuestDotFollowsAClaimableQuestAndTheDaysMilestones) {
         if (QuestProgress::isReadyClaim(QuestProgress::getRewardSnapshot(quest.timedInfo.rewardId))) QuestProgress::setQuestRewardClaimed(quest.timedInfo.rewardId);
     EXPECT_FALSE(dot("buttonQuest"));
     EXPECT_EQ(QuestProgress::getClaimedDailyQuestStar(), 0);
+}
+
+// A step counted while the lobby shows is announced to the quest button, which shines at once.
+TEST_F(QuestEntrances, TheQuestButtonLightsWhenAStepCompletesAQuest) {
+    onlyLoginReady();
+    ASSERT_TRUE(QuestProgress::setQuestRewardClaimed(Id::QdLogin));
+    EXPECT_FALSE(dot("buttonQuest"));
+    EXPECT_FALSE(widget("buttonQuestShine")->activeInHierarchy());
+
+    Keldo::Testing::EventCounter<OnQuestStepCounted> steps;
+    QuestProgress::onEnterGame(1); // the run's start counts "Play a stage"
+    EXPECT_EQ(steps.heard, 1);
+    world.steps(1);
+    EXPECT_TRUE(widget("buttonQuestShine")->activeInHierarchy());
+    EXPECT_TRUE(widget("buttonQuestDot")->activeInHierarchy());
 }
 
 TEST_F(QuestEntrances, TheAchievementDotFollowsAClaimableLevel) {
