@@ -19,17 +19,6 @@ namespace {
 
 class Rename : public LobbyWorld {
 protected:
-    GameObject* inPopups(const std::string& id) {
-        GameObject* part = Keldo::Testing::findWidget(CanvasGlobal::instance()->gameObject(), id);
-        EXPECT_NE(part, nullptr) << id;
-        return part;
-    }
-    void tapInPopups(const std::string& id) {
-        if (GameObject* part = inPopups(id)) {
-            world.tap(Keldo::Testing::centreOf(part));
-            world.steps(2);
-        }
-    }
     static std::string textOf(GameObject* part) {
         Text* t = part ? part->getComponent<Text>() : nullptr;
         return t ? t->text() : "";

@@ -18,17 +18,6 @@ namespace {
 class Rating : public LobbyWorld {
 protected:
     CanvasGlobal& canvas() { return *CanvasGlobal::instance(); }
-    GameObject* inPopups(const std::string& id) {
-        GameObject* part = Keldo::Testing::findWidget(canvas().gameObject(), id);
-        EXPECT_NE(part, nullptr) << id;
-        return part;
-    }
-    void tapInPopups(const std::string& id) {
-        if (GameObject* part = inPopups(id)) {
-            world.tap(Keldo::Testing::centreOf(part));
-            world.steps(2);
-        }
-    }
     void open() {
         ASSERT_NE(showPopupRating(canvas()), nullptr);
         world.advance(0.6);

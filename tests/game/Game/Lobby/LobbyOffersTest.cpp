@@ -31,17 +31,6 @@ namespace {
 class LobbyOffers : public LobbyWorld {
 protected:
     CanvasGlobal& canvas() { return *CanvasGlobal::instance(); }
-    GameObject* inPopups(const std::string& id) {
-        GameObject* part = Keldo::Testing::findWidget(canvas().gameObject(), id);
-        EXPECT_NE(part, nullptr) << id;
-        return part;
-    }
-    void tapInPopups(const std::string& id) {
-        if (GameObject* part = inPopups(id)) {
-            world.tap(Keldo::Testing::centreOf(part));
-            world.steps(2);
-        }
-    }
     std::string textOf(const std::string& id) {
         GameObject* part = inPopups(id);
         Text* t = part ? part->getComponent<Text>() : nullptr;

@@ -4,6 +4,7 @@
 #include "Game/Lobby/LobbyMainPanel.h"
 #include "Helper/SettingsStore.h"
 #include "Templates/GameScenes.h"
+#include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/SceneSwitcher.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -94,6 +95,18 @@ protected:
         if (!part) return;
         world.tap(centreOf(part));
         world.steps(2);
+    }
+    // The popups live on the global canvas, not in the lobby's.
+    Engine::GameObject* inPopups(const std::string& id) const {
+        Engine::GameObject* part = findWidget(CanvasGlobal::instance()->gameObject(), id);
+        EXPECT_NE(part, nullptr) << id;
+        return part;
+    }
+    void tapInPopups(const std::string& id) {
+        if (Engine::GameObject* part = inPopups(id)) {
+            world.tap(centreOf(part));
+            world.steps(2);
+        }
     }
 
     Engine::Testing::TestWorld world;
