@@ -6,6 +6,8 @@
 #include "Helper/ResourceFreeAdTicket.h"
 #include "Popup/ILvEnemySkill.h"
 #include "Popup/PanelBattle.h"
+#include "Popup/PanelNotifyTurnRollDice.h"
+#include "engine/ui/Text.h"
 #include "Popup/PopupBossAppear.h"
 #include "Popup/PopupBossInfoIngame.h"
 #include "Popup/PopupGameSpeedBoost.h"
@@ -142,6 +144,24 @@ TEST_F(KeptReadyBattlePopups, TheBattlePanelClosesThreeSecondsAfterItsData) {
     world.advance(0.4, kDt);
     EXPECT_FALSE(host->activeSelf());
     EXPECT_EQ(closed, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A roll notice of the main player pops the board's banner in with its text and, a second
+// later, away again.
+TEST_F(KeptReadyBattlePopups, ARollNoticeShowsOnTheBoardsBanner) {
+    PanelNotifyTurnRollDice* banner = PanelNotifyTurnRollDice::instance();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FLOAT_EQ(banner->transform()->localScale().x, 0.f) << "hidden until a notice";
+    OnPlayerRollDice::trigger(gc->player());
+    world.advance(0.5, kDt);
+    EXPECT_EQ(banner->textNotification->text(), "Your turn: roll the die");
+    EXPECT_FLOAT_EQ(banner->transform()->localScale().x, 1.f);
+    world.advance(1.0, kDt);
+    EXPECT_FLOAT_EQ(banner->transform()->localScale().x, 0.f);
 }
 
 } // namespace
