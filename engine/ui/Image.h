@@ -23,6 +23,9 @@ public:
     void setFillMethod(FillMethod m) { fillMethod_ = m; }
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float f) { fillAmount_ = Mathf::clamp01(f); }
+    // The sprite's scroll inside the image, in fractions of its size (DrawCommand::textureOffset).
+    Vec2 textureOffset() const { return textureOffset_; }
+    void setTextureOffset(Vec2 o) { textureOffset_ = o; }
 
     void draw(DrawList& out, const UiDrawContext& ctx) override;
 
@@ -34,6 +37,7 @@ private:
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Horizontal;
     float fillAmount_ = 1;
+    Vec2 textureOffset_{};
 };
 
 } // namespace Keldo::Engine

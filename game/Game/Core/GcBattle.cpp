@@ -107,9 +107,6 @@ void GcBattle::spawnHero() {
     if (!player) return;
     std::vector<std::shared_ptr<RHero>> order = player->listHero;
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return baseRange(*a) > baseRange(*b); });
-    if (order.empty()) return;
-    const Profession first = order.front()->heroAsset ? order.front()->heroAsset->profession : Profession::None;
-    float x = 0, y = 0;
     std::vector<HeroBattleToon*> placed;
     for (const auto& hero : order) {
         if (!hero->heroAsset) continue;
@@ -122,39 +119,55 @@ void GcBattle::spawnHero() {
         Engine::GameObject* go = Engine::Templates::instantiate(path, heroContainer.get());
         HeroBattleToon* fighter = go ? go->getComponent<HeroBattleToon>() : nullptr;
         if (!fighter) continue;
-        x += 0.5f;
-        y += hero->heroAsset->profession == first ? -0.175f : 0.35f;
-        go->transform()->setLocalPosition({x, y, 0});
         fighter->setData(hero.get());
         hero->setDataBattle(fighter);
-        setSortingOrder(go, 15 - roundOrder(5.f * y));
         listHero.push_back(hero);
         placed.push_back(fighter);
     }
-    spreadApproachLanes(placed);
+    placeInFormation(placed);
 }
 
-// Heroes of one range stand and walk where the same enemy comes in reach, so they would stack
-// on one spot: each stands and walks at its own height, kLaneGap apart around their middle, in
-// the order of their starting heights.
-void GcBattle::spreadApproachLanes(std::vector<HeroBattleToon*> heroes) {
-    if (heroes.empty()) return;
-    std::stable_sort(heroes.begin(), heroes.end(), [](HeroBattleToon* a, HeroBattleToon* b) {
-        return a->transform()->position().y < b->transform()->position().y;
-    });
-    float middle = 0;
-    for (HeroBattleToon* h : heroes) middle += h->transform()->position().y;
-    middle /= float(heroes.size());
-    const float first = middle - kLaneGap * float(heroes.size() - 1) / 2.f;
-    for (size_t i = 0; i < heroes.size(); ++i) {
-        const float lane = first + kLaneGap * float(i);
-        Engine::Transform* t = heroes[i]->transform();
-        Engine::Vec3 p = t->position();
-        p.y = lane;
-        t->setPosition(p);
-        heroes[i]->setApproachLane(lane);
-        setSortingOrder(heroes[i]->gameObject(), 15 - roundOrder(5.f * t->localPosition().y));
+// Two columns: the shorter half of the ranges in front, the longer behind, each column centred
+// on the height of the elites' and bosses' bodies, so that no hero covers another. The closest
+// fighters take the middle rows, nearest the foes they must reach.
+void GcBattle::placeInFormation(const std::vector<HeroBattleToon*>& byRangeLongestFirst) {
+    if (byRangeLongestFirst.empty()) return;
+    const std::vector<HeroBattleToon*> shortestFirst(byRangeLongestFirst.rbegin(), byRangeLongestFirst.rend());
+    const size_t front = (shortestFirst.size() + 1) / 2;
+    const float containerY = heroContainer ? heroContainer->position().y : 0.f;
+    const float middle = (enemyContainer ? enemyContainer->position().y : containerY) + kFormationMiddle - containerY;
+    auto column = [&](size_t first, size_t count, float x) {
+        // Rows a span apart around the middle, handed out middle first, then above, then below.
+        std::vector<float> rows;
+        for (size_t j = 0; j < count; ++j) rows.push_back(float(j) - float(count - 1) / 2.f);
+        std::stable_sort(rows.begin(), rows.end(), [](float a, float b) {
+            return std::abs(a) != std::abs(b) ? std::abs(a) < std::abs(b) : a > b;
+        });
+        for (size_t i = 0; i < count; ++i) {
+            const float y = middle + kFormationRowGap * rows[i];
+            HeroBattleToon* hero = shortestFirst[first + i];
+            Engine::Transform* t = hero->transform();
+            t->setLocalPosition({x, y, 0});
+            hero->setApproachLane(t->position().y);
+            setSortingOrder(hero->gameObject(), 15 - roundOrder(5.f * y));
+        }
+    };
+    column(0, front, kFormationFrontX);
+    column(front, shortestFirst.size() - front, kFormationFrontX - kFormationColumnGap);
+}
+
+bool GcBattle::isFigureSpotTaken(const HeroBattleToon* self, Engine::Vec3 from, Engine::Vec3 to) const {
+    auto covers = [](Engine::Vec3 a, Engine::Vec3 b) {
+        return std::abs(a.x - b.x) < kFormationColumnGap && std::abs(a.y - b.y) < kFormationRowGap;
+    };
+    for (const auto& h : listHero) {
+        const HeroBattleToon* other = h ? h->heroBattleToon() : nullptr;
+        if (!other || other == self || !other->isAlive()) continue;
+        const Engine::Vec3 at = other->gameObject()->transform()->position();
+        // Heroes already on one another (thrown back onto a neighbour) may step apart.
+        if (covers(to, at) && !covers(from, at)) return true;
     }
+    return false;
 }
 
 Enemy* GcBattle::spawnEnemy(int id) {
@@ -246,6 +259,15 @@ HeroBattleToon* GcBattle::findHeroAtMostRight() const {
         if (!f) continue;
         if (!best || f->gameObject()->transform()->position().x >= best->gameObject()->transform()->position().x)
             best = f;
+    }
+    return best;
+}
+
+HeroBattleToon* GcBattle::findHeroAtMostLeft() const {
+    HeroBattleToon* best = nullptr;
+    for (const auto& h : listHero) {
+        HeroBattleToon* f = h ? h->heroBattleToon() : nullptr;
+        if (f && (!best || f->gameObject()->transform()->position().x < best->gameObject()->transform()->position().x)) best = f;
     }
     return best;
 }

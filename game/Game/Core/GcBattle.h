@@ -34,7 +34,15 @@ public:
     static constexpr float kMinionInterval = 7.f;
     static constexpr float kWaveInterval = 0.25f;
     static constexpr int kMaxEnemies = 4;
-    static constexpr float kLaneGap = 0.35f; // world units between the heights heroes walk to
+    // A hero's figure is a square of about 1.9 world units over its feet that leans forward
+    // about half a unit as it strikes and grows as it casts: heroes stand a column gap apart
+    // along the formation and a row gap across it, and none walks or is pushed closer to another.
+    static constexpr float kFormationColumnGap = 2.75f;
+    static constexpr float kFormationRowGap = 2.15f;
+    // The formation's front column (local x in the hero container) and its middle height above
+    // the enemy container, where elites and bosses stand with their bodies.
+    static constexpr float kFormationFrontX = 3.6f;
+    static constexpr float kFormationMiddle = 1.0f;
 
     Engine::Ref<Engine::Transform> heroContainer;
     Engine::Ref<Engine::Transform> enemyContainer;
@@ -52,6 +60,10 @@ public:
     Enemy* findEnemyAtMostLeft() const;
     HeroBattleToon* findHeroAtMostRight() const;
     float findCenterBattlePosX() const;
+    HeroBattleToon* findHeroAtMostLeft() const;
+    // True when a hero's step from `from` to `to` would bring its figure onto another living
+    // hero's.
+    bool isFigureSpotTaken(const HeroBattleToon* self, Engine::Vec3 from, Engine::Vec3 to) const;
 
     GamePhase gamePhase() const { return gamePhase_; }
     void setGamePhase(GamePhase phase) { gamePhase_ = phase; }
@@ -72,7 +84,7 @@ protected:
 
 private:
     void spawnHero();
-    void spreadApproachLanes(std::vector<HeroBattleToon*> heroes);
+    void placeInFormation(const std::vector<HeroBattleToon*>& byRangeLongestFirst);
     void spawnMainEnemy();
     Enemy* spawnEnemy(int id);
     Engine::Sequence spawnEnemyMinionSequence(bool untilMainEnemyDead, float delay);
