@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "Game/Core/CharacterSpineModel.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -98,6 +99,78 @@ TEST(GameCoreHeroFormation, EveryPartyFromOneToSixHeroesStandsApart) {
         // Close fighters behind close fighters wait their turn; everyone else reaches a foe.
         EXPECT_GE(struck.size(), c.ids == &close ? (c.count + 1) / 2 : c.count);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The rectangle of any fighter's figure as the camera draws it.
+Engine::Rect fighterFigure(const Engine::GameObject* fighter, const Engine::Camera* camera) {
+    auto* skeleton = fighter->getComponentInChildren<Engine::SkeletonAnimation>(true);
+    Engine::DrawList list;
+    skeleton->render(list, camera);
+    for (const Engine::DrawCommand& c : list.commands())
+        if (c.kind == Engine::DrawCommand::Kind::Sprite && c.text == skeleton->picture) return c.rect;
+    return {};
+}
+
+// A wave of minions, an elite with its minions and a boss with its minions face parties of one,
+// three and six heroes: no enemy's figure covers another's, none walks past the party and off
+// the screen, and each row of the party has an enemy to fight.
+TEST(GameCoreHeroFormation, EnemiesStandApartAndEachReachesAHero) {
+    const std::vector<int> mixed{1, 2, 3, 4, 5, 6};
+    for (const int enemyId : {0, 101, 1001})
+        for (const size_t count : {size_t(1), size_t(3), size_t(6)}) {
+            SCOPED_TRACE(testing::Message() << "enemy " << enemyId << ", " << count << " heroes");
+            FightOnBoard run(1234, false, 0);
+            ASSERT_TRUE(run.ready());
+            std::vector<std::shared_ptr<RHero>> team;
+            for (size_t i = 0; i < count; ++i) {
+                auto h = std::make_shared<RHero>();
+                for (const HeroAsset& a : PersistenceAsset::instance().listHero)
+                    if (a.id == mixed[i]) h->setData(run.player, &a, 3);
+                team.push_back(h);
+            }
+            run.player->updateListHero(team);
+            GcBattle* battle = run.startFight(enemyId);
+            ASSERT_NE(battle, nullptr);
+            std::set<const Enemy*> engaged;
+            size_t most = 0;
+            for (int i = 1; i <= 400; ++i) {
+                for (const auto& h : battle->listHero) h->heroBattleToon()->setInvincible(true);
+                for (const auto& e : battle->listEnemy)
+                    if (e) e->setInvincible(true);
+                run.world.step(kDt);
+                std::vector<const Enemy*> enemies;
+                for (const auto& e : battle->listEnemy)
+                    if (e && e->isAlive()) enemies.push_back(e.get());
+                most = std::max(most, enemies.size());
+                for (const Enemy* e : enemies)
+                    if (const CharacterSpineModel* m = e->spineAnimation.get())
+                        if (m->isCurrent(m->animAttack) || m->isCurrent(m->animAttack2) || m->isAnimatingSkill()) engaged.insert(e);
+                if (i % 5 != 0) continue;
+                const Engine::Camera* camera = Engine::Camera::main();
+                ASSERT_NE(camera, nullptr);
+                const Engine::Rect view = camera->worldView();
+                const float rear = battle->findHeroAtMostLeft()->gameObject()->transform()->position().x;
+                std::vector<Engine::Rect> rects;
+                for (const Enemy* e : enemies) {
+                    rects.push_back(fighterFigure(e->gameObject(), camera));
+                    EXPECT_GT(e->gameObject()->transform()->position().x, std::max(rear, view.x) - 0.5f)
+                        << e->gameObject()->name() << " stays by the party, on screen";
+                }
+                for (size_t a = 0; a < rects.size(); ++a)
+                    for (size_t b = a + 1; b < rects.size(); ++b)
+                        EXPECT_FALSE(rects[a].overlaps(rects[b])) << enemies[a]->gameObject()->name() << " and "
+                                                                  << enemies[b]->gameObject()->name() << " at step " << i;
+            }
+            EXPECT_GE(most, size_t(enemyId == 1001 ? 1 : 2)) << "the fight had its enemies";
+            // The enemies of each row reach a hero, one at a time (the others of its row wait behind
+            // it or shoot from there); a row out of the party's reach takes no minion.
+            const size_t rows = count == 6 ? 3 : 2;
+            EXPECT_GE(engaged.size(), std::min(most, rows)) << "each row's enemy reaches a hero";
+        }
 }
 
 } // namespace
