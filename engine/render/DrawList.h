@@ -28,6 +28,10 @@ struct DrawCommand {
     bool flipX = false, flipY = false;              // Sprite: mirrored about the rect's centre
     bool sliced = false;  // Sprite: border and corners keep their size when the rect is stretched
     bool wrap = true;     // Text: break lines at the rect's width (newlines always break)
+    // Sprite: the picture scrolled inside its rect by this fraction of its size, wrapping round
+    // (x toward the left, y toward the bottom, as a texture offset moves its texture); only an
+    // unturned sprite scrolls.
+    Vec2 textureOffset{};
     int valign = 1;       // Text: 0 bottom, 1 middle, 2 top
 };
 

@@ -32,6 +32,7 @@ void SpriteRenderer::render(DrawList& out, const Camera* camera) {
     d.flipX = flipX_ != (s.x < 0);
     d.flipY = flipY_ != (s.y < 0);
     d.sliced = drawMode_ == DrawMode::Sliced;
+    d.textureOffset = textureOffset_;
 }
 
 } // namespace Keldo::Engine

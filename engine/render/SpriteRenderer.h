@@ -31,6 +31,9 @@ public:
     void setFillAmount(float f) { fillAmount_ = Mathf::clamp01(f); }
     DrawCommand::FillMethod fillMethod() const { return fillMethod_; }
     void setFillMethod(DrawCommand::FillMethod m) { fillMethod_ = m; }
+    // The picture's scroll inside the sprite, in fractions of its size (DrawCommand::textureOffset).
+    Vec2 textureOffset() const { return textureOffset_; }
+    void setTextureOffset(Vec2 o) { textureOffset_ = o; }
 
     // The world rectangle covered (unrotated, scale applied).
     Rect worldBounds() const;
@@ -44,6 +47,7 @@ private:
     Vec2 size_{1, 1};
     float fillAmount_ = 1;
     DrawCommand::FillMethod fillMethod_ = DrawCommand::FillMethod::Horizontal;
+    Vec2 textureOffset_{};
 };
 
 } // namespace Keldo::Engine

@@ -49,6 +49,7 @@ void Image::draw(DrawList& out, const UiDrawContext& ctx) {
     else cmd.text.assign(sprite_);
     cmd.rotation = rotation;
     cmd.sliced = type_ == Type::Sliced;
+    cmd.textureOffset = textureOffset_;
     if (type_ == Type::Filled) {
         cmd.fill = fillAmount_;
         cmd.fillMethod = fillMethod_ == FillMethod::Vertical  ? DrawCommand::FillMethod::Vertical

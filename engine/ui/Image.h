@@ -38,6 +38,13 @@ public:
         fillAmount_ = f;
         markDrawChanged();
     }
+    // The sprite's scroll inside the image, in fractions of its size (DrawCommand::textureOffset).
+    Vec2 textureOffset() const { return textureOffset_; }
+    void setTextureOffset(Vec2 o) {
+        if (o.x == textureOffset_.x && o.y == textureOffset_.y) return;
+        textureOffset_ = o;
+        markDrawChanged();
+    }
 
     void draw(DrawList& out, const UiDrawContext& ctx) override;
 
@@ -49,6 +56,7 @@ private:
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Horizontal;
     float fillAmount_ = 1;
+    Vec2 textureOffset_{};
 };
 
 } // namespace Keldo::Engine

@@ -79,6 +79,7 @@ std::set<std::string> templateSpriteNames() {
         if (profession != Profession::None) names.insert("icon " + std::string(name));
     for (const auto& entry : EnumNames<RewardType>::entries) names.insert("icon_" + std::string(entry.second));
     for (int stage = 1; stage <= 6; ++stage) names.insert("island " + std::to_string(stage));
+    names.insert("island water");
     for (int step = 0; step < 4; ++step) names.insert("evolution " + std::to_string(step));
     for (const auto& [kind, name] : EnumNames<TileEventType>::entries)
         if (int(kind) > int(TileEventType::Empty)) names.insert("event " + std::string(name));

@@ -138,7 +138,10 @@ void ILvHeroPreview::refresh() {
     updateUi();
     Text* text = label.get();
     if (!text || !hero_ || !hero_->heroAsset) return;
-    text->setText(hero_->heroAsset->displayName + " " + std::string(size_t(std::max(shownStars_, 0)), '*') + "\n" +
+    // Stars as the hero cards show them, not a row of asterisks.
+    std::string stars;
+    for (int i = 0; i < shownStars_; ++i) stars += "\u2605";
+    text->setText(hero_->heroAsset->displayName + " " + stars + "\n" +
                   std::to_string(int(hero_->hp())) + "/" + std::to_string(int(hero_->maxHp())));
 }
 

@@ -5,19 +5,28 @@
 
 namespace Keldo {
 
-// Buys a block for the run; the call-back runs after paying. Until its own screen is built it shows a
-// title and a close button.
+// Buys a block for the run: for 60 stored diamonds or for a rewarded advert. Either way, once paid,
+// the popup closes and the call-back runs. Short of diamonds, the diamond shortage toast shows and
+// the get-diamond popup opens; an advert that did not pay changes nothing.
 class PopupGetIngameBlock : public Popup {
 public:
     KELDO_POPUP_CLASS(PopupGetIngameBlock)
     PopupGetIngameBlock() = default;
 
-    void setData(std::function<void()> callback_);
+    static constexpr int kDiamondPrice = 60;
+    static constexpr const char* kAdPlacement = "ingame_block";
 
-    std::function<void()> callback{};
+    void setData(std::function<void()> onRequestSuccess_);
+    void onClickButtonDiamond();
+    void onClickButtonWatchAd();
+
+    std::function<void()> onRequestSuccess{};
 
 protected:
     PopupGetIngameBlock(const PopupGetIngameBlock&) = default;
+
+private:
+    void paid();
 };
 
 class CanvasGlobal;

@@ -28,6 +28,8 @@
 #include "Meta/MetaMapDragging.h"
 #include "Meta/MetaPopupQueueIngame.h"
 #include "Popup/ILvHeroPreview.h"
+#include "Popup/PanelNotifyTurnRollDice.h"
+#include "Game/Accessories/MetaNotifyTurnRollDice.h"
 #include "Popup/ILvMagicCardInventory.h"
 #include "Popup/MetaShowVfxReward.h"
 #include "Templates/FightHud.h"
@@ -315,6 +317,11 @@ UiNode runCanvasSpec() {
     for (auto& s : slots) canvas.children.push_back(std::move(s));
     for (auto& h : holes) canvas.children.push_back(std::move(h));
     for (auto& n : runHudNodes()) canvas.children.push_back(std::move(n));
+    // The turn notice pops in from nothing over the board's middle.
+    canvas.children.push_back(UiNode{.id = "noticeTurn", .kind = UiKind::Image, .rect = UiRect::center({760, 140}, {0, 200}),
+                                     .color = Color::rgba8(20, 24, 40, 220), .raycastTarget = false,
+                                     .children = {UiNode{.id = "noticeTurnText", .kind = UiKind::Text, .rect = UiRect::fill(10),
+                                                         .style = "heading"}}});
     return canvas;
 }
 
@@ -368,6 +375,9 @@ void buildBoardScene(Scene& scene) {
         slots.push_back(Ref<ILvMagicCardInventory>(slot));
     }
     Transform* heroRow = ui.object("heroRow").transform();
+    auto* notice = ui.object("noticeTurn").addComponent<PanelNotifyTurnRollDice>();
+    notice->textNotification = Ref<Text>(&ui.get<Text>("noticeTurnText"));
+    ui.object("noticeTurn").transform()->setLocalScale({0, 0, 1});
 
     GameObject* manager = scene.createRoot("GameManager");
     auto* holder = manager->addComponent<IngameResourceHolder>();
@@ -395,6 +405,9 @@ void buildBoardScene(Scene& scene) {
     manager->addComponent<MetaMapDragging>();
     bindRunHud(ui, *manager);
     manager->addComponent<MetaPopupQueueIngame>();
+    manager->addComponent<MetaNotifyTurnRollDice>()->showNotice = [panel = Ref<PanelNotifyTurnRollDice>(notice)](const std::string& text) {
+        if (PanelNotifyTurnRollDice* p = panel.get()) p->show(text);
+    };
     manager->addComponent<GcVanto>();
 
     scene.addRoot(std::move(canvasTree));

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "Game/Lobby/IslandWaterTiling.h"
 #include "Game/Lobby/ButtonPlay.h"
 #include "Game/Lobby/LobbyMainPanel.h"
 #include "Game/Lobby/LobbyResourceHolder.h"
@@ -277,12 +278,21 @@ void registerIslands() {
     for (int stage = 1; stage <= StageProgress::kPlayableStageCount; ++stage) {
         UiCatalogue::add(AssetLoader::pathPrefabMapIslandGraphic(stage),
                          {.spec = [stage] {
-                             const std::string n = std::to_string(stage);
-                             return Ui::image({.id = "Island" + n,
-                                               .rect = UiRect::fill(),
-                                               .sprite = "island " + n,
-                                               .raycastTarget = false});
-                         }});
+                              const std::string n = std::to_string(stage);
+                              // The island stands in its scrolling water.
+                              return Ui::image({.id = "IslandWater" + n,
+                                                .rect = UiRect::fill(),
+                                                .sprite = "island water",
+                                                .raycastTarget = false,
+                                                .children = {Ui::image({.id = "Island" + n,
+                                                                        .rect = UiRect::fill(),
+                                                                        .sprite = "island " + n,
+                                                                        .raycastTarget = false})}});
+                          },
+                          .bind = [stage](UiBindings& ui) {
+                              auto* water = ui.root().addComponent<IslandWaterTiling>();
+                              water->meshRenderer = Ref<Image>(&ui.get<Image>("IslandWater" + std::to_string(stage)));
+                          }});
     }
 }
 } // namespace

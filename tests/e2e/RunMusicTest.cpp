@@ -6,6 +6,7 @@
 
 #include "Templates/BoardScene.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioMixer.h"
 #include "tests/e2e/RunGame.h"
 #include "tests/e2e/ScriptedPlayer.h"
 
@@ -69,7 +70,11 @@ TEST(E2eRunMusic, TheBoardPlaysItsTracksShuffledFadedInAndStopsThemWhenTheRunEnd
     const auto lastPlay = std::find_if(calls.rbegin(), calls.rend(), [](const AudioCall& c) { return c.kind == AudioCall::Kind::Play; });
     ASSERT_NE(lastPlay, calls.rend());
     const Engine::VoiceId voice = lastPlay->voice;
-    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const AudioCall& c) {
+    // A run left between two tracks has its last one already played out: nothing is left to stop.
+    const Engine::AudioMixer* mixer = Engine::AudioMixer::current();
+    ASSERT_NE(mixer, nullptr);
+    EXPECT_TRUE(!mixer->alive(voice) || std::any_of(calls.begin(), calls.end(), [&](const AudioCall& c) {
         return c.voice == voice && c.kind == AudioCall::Kind::Stop;
     })) << "the run's track stops in the lobby";
+    EXPECT_FALSE(mixer->alive(voice)) << "no run track plays in the lobby";
 }

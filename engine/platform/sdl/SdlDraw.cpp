@@ -524,11 +524,45 @@ bool drawTablePicture(SDL_Renderer* r, const Mapper& m, const DrawCommand& c) {
     return drawPictureGlyph(r, m.rect(c.rect), c, *entry) || entry->hasBackground;
 }
 
+void drawScrolled(SDL_Renderer* r, const Mapper& m, const DrawCommand& c, Vec2 offset);
+
 void drawSprite(SDL_Renderer* r, const Mapper& m, const DrawCommand& c) {
     if (c.rect.width <= 0 || c.rect.height <= 0 || c.color.a <= 0) return;
+    if (c.rotation == 0) {
+        const Vec2 offset{c.textureOffset.x - std::floor(c.textureOffset.x), c.textureOffset.y - std::floor(c.textureOffset.y)};
+        if (offset.x != 0 || offset.y != 0) {
+            drawScrolled(r, m, c, offset);
+            return;
+        }
+    }
     if (drawPicture(r, m, c)) return;
     if (drawTablePicture(r, m, c)) return;
     drawShape(r, m, c, pictureOf(c.text), true);
+}
+
+// A scrolled picture is the picture drawn up to four times, shifted by the offset and its wrap,
+// each copy clipped to the rect (inside any clip already set).
+void drawScrolled(SDL_Renderer* r, const Mapper& m, const DrawCommand& c, Vec2 offset) {
+    const SDL_FRect area = m.rect(c.rect);
+    SDL_Rect inside{int(std::floor(area.x)), int(std::floor(area.y)), 0, 0};
+    inside.w = int(std::ceil(area.x + area.w)) - inside.x;
+    inside.h = int(std::ceil(area.y + area.h)) - inside.y;
+    const bool wasClipped = SDL_RenderIsClipEnabled(r) == SDL_TRUE;
+    SDL_Rect before{};
+    if (wasClipped) {
+        SDL_RenderGetClipRect(r, &before);
+        if (!SDL_IntersectRect(&before, &inside, &inside)) return;
+    }
+    SDL_RenderSetClipRect(r, &inside);
+    DrawCommand copy = c;
+    copy.textureOffset = {};
+    for (const float dx : {-offset.x, 1.f - offset.x})
+        for (const float dy : {-offset.y, 1.f - offset.y}) {
+            if (dx == 1.f || dy == 1.f) continue; // a whole size away: nothing of it is inside
+            copy.rect = {c.rect.x + dx * c.rect.width, c.rect.y + dy * c.rect.height, c.rect.width, c.rect.height};
+            drawSprite(r, m, copy);
+        }
+    SDL_RenderSetClipRect(r, wasClipped ? &before : nullptr);
 }
 
 void drawText(SDL_Renderer* r, const Mapper& m, const DrawCommand& c) {

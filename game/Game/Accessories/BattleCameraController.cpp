@@ -24,7 +24,11 @@ void BattleCameraController::lateUpdate(float) {
     if (!camera || !hero || !enemy) return;
     const float half = camera->worldView().width / 2.f;
     const float hx = hero->gameObject()->transform()->position().x, ex = enemy->gameObject()->transform()->position().x;
-    const float lo = ex - half + kFrontLineMargin, hi = hx + half - kFrontLineMargin;
+    const float lo = ex - half + kFrontLineMargin;
+    float hi = hx + half - kFrontLineMargin;
+    // The rear of the party stays in view too, as far as the front enemy allows.
+    if (const HeroBattleToon* rear = battle->findHeroAtMostLeft())
+        hi = std::max(lo, std::min(hi, rear->gameObject()->transform()->position().x + half - kRearMargin));
     Engine::Vec3 p = transform()->position();
     const float x = lo <= hi ? std::clamp(p.x, lo, hi) : (hx + ex) / 2.f;
     if (x == p.x) return;

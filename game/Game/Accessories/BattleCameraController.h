@@ -11,7 +11,8 @@ namespace Keldo {
 // by less than one step); it waits while the run is paused, and a fight with no hero or no enemy
 // leaves the camera where it is. Whatever the tracking does, after each frame's moves the camera
 // keeps the front hero and the front enemy at least kFrontLineMargin inside its view (their
-// middle when the two are farther apart than the view).
+// middle when the two are farther apart than the view), and the rear hero's whole figure
+// kRearMargin inside its left edge as far as that allows.
 class BattleCameraController : public SingletonBehaviour<BattleCameraController> {
 public:
     KELDO_CLONEABLE(BattleCameraController)
@@ -20,6 +21,7 @@ public:
     static constexpr float kSpeed = 0.6f;
     static constexpr float kTrackingPause = 0.5f;
     static constexpr float kFrontLineMargin = 1.2f;
+    static constexpr float kRearMargin = 1.0f;
 
     void onStart() override;
     void lateUpdate(float dt) override;

@@ -148,6 +148,10 @@ private:
             if (it->second) it->second->setActive(false);
             mapSkillEffectMarker.erase(it);
         }
+        std::vector<Engine::GameObject*> shown;
+        for (const auto& [k, marker] : mapSkillEffectMarker)
+            if (marker) shown.push_back(marker.get());
+        MetaSkillVisualEffectPooler::layOut(shown);
     }
 
     std::map<T, EffectTimer> effectTimers_;

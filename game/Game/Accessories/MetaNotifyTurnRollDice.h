@@ -4,21 +4,22 @@
 #include "ZorvFoundation/Utility/SingletonBehaviour.h"
 #include "engine/core/Object.h"
 
-namespace Keldo::Engine {
-class Text;
-}
+#include <functional>
+#include <string>
 
 namespace Keldo {
 
-// The notice of whose roll begins, for a mode with several players. Nothing in a run of one player
-// raises OnPlayerRollDice, so it shows nothing there.
+// The notice of whose roll begins, for a mode with several players: its scene's notice banner
+// shows whose turn it is. Nothing in a run of one player raises OnPlayerRollDice, so it shows
+// nothing there.
 class MetaNotifyTurnRollDice : public SingletonBehaviour<MetaNotifyTurnRollDice>,
                                public IEventListener<OnPlayerRollDice> {
 public:
     KELDO_CLONEABLE(MetaNotifyTurnRollDice)
     MetaNotifyTurnRollDice() = default;
 
-    Engine::Ref<Engine::Text> noticePanel;
+    // Shows a text on the scene's turn notice panel; the scene sets it.
+    std::function<void(const std::string&)> showNotice;
 
     void onEnable() override { EventListenerExtensions::StartEventListener<OnPlayerRollDice>(this); }
     void onDisable() override { EventListenerExtensions::StopEventListener<OnPlayerRollDice>(this); }

@@ -29,6 +29,7 @@ constexpr MarkerLook kLooks[] = {
 };
 
 constexpr float kLookHeight = 0.95f; // above the figure's middle, clear of its name below it
+constexpr float kLookSpacing = 0.45f; // badges side by side
 constexpr int kLookOrder = 100;      // over the fighters
 
 // A badge of the kind's colour with its word, above the fighter the marker sits on.
@@ -59,6 +60,16 @@ void addLook(Engine::GameObject& marker, const std::string& kindName) {
 }
 
 } // namespace
+
+void MetaSkillVisualEffectPooler::layOut(const std::vector<Engine::GameObject*>& markers) {
+    const float first = -0.5f * kLookSpacing * float(markers.size() > 0 ? markers.size() - 1 : 0);
+    for (size_t i = 0; i < markers.size(); ++i) {
+        Engine::GameObject* badge = markers[i]->findDescendant("Badge");
+        if (!badge) continue;
+        badge->transform()->setLocalPosition({first + kLookSpacing * float(i), kLookHeight, 0});
+        if (Engine::GameObject* word = badge->findDescendant("Word")) word->setActive(markers.size() == 1);
+    }
+}
 
 Engine::GameObject* MetaSkillVisualEffectPooler::get(const std::string& kindName, Engine::Transform* parent) {
     std::erase_if(pool_, [](const Engine::Ref<Engine::GameObject>& r) { return !r || r->isDestroyed(); });

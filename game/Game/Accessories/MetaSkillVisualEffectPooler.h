@@ -20,6 +20,9 @@ public:
     // inactive, so the caller decides when it shows.
     static Engine::GameObject* get(const std::string& kindName, Engine::Transform* parent);
     static void clear() { pool_.clear(); }
+    // The markers shown on one fighter side by side, so that none covers another; only a lone
+    // marker carries its word, several are read by their pictures.
+    static void layOut(const std::vector<Engine::GameObject*>& markers);
 
 private:
     static inline std::vector<Engine::Ref<Engine::GameObject>> pool_;

@@ -343,9 +343,10 @@ Engine::Sequence Character::repelSequence(OztCallback<bool> condition, float mov
     while (condition && !condition()) {
         const float dt = getDeltaTime();
         Engine::Transform* t = gameObject()->transform();
-        Engine::Vec3 p = t->position();
+        const Engine::Vec3 from = t->position();
+        Engine::Vec3 p = from;
         p.x += direction * moveSpeed * dt;
-        t->setPosition(p);
+        if (mayBePushedTo(from, p)) t->setPosition(p);
         elapsed += dt;
         if (elapsed >= kMaxRepelSeconds) {
             Engine::Log::info("Character: push-back of " + gameObject()->name() + " stopped at its 3 s limit");

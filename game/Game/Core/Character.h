@@ -137,6 +137,8 @@ public:
     virtual void attackNormal(std::function<void()> onComplete);
     virtual void onSkillUsed() {}
     virtual bool isRepelled() const { return isBeingRepelled_; }
+    // Whether a push back may carry the fighter from `from` to `to`.
+    virtual bool mayBePushedTo(Engine::Vec3, Engine::Vec3) const { return true; }
     virtual void setIsAlive(bool alive);
     virtual void attackTarget() = 0;
     virtual bool canAttack() const = 0;

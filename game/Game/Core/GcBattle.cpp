@@ -107,9 +107,6 @@ void GcBattle::spawnHero() {
     if (!player) return;
     std::vector<std::shared_ptr<RHero>> order = player->listHero;
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return baseRange(*a) > baseRange(*b); });
-    if (order.empty()) return;
-    const Profession first = order.front()->heroAsset ? order.front()->heroAsset->profession : Profession::None;
-    float x = 0, y = 0;
     std::vector<HeroBattleToon*> placed;
     for (const auto& hero : order) {
         if (!hero->heroAsset) continue;
@@ -122,51 +119,122 @@ void GcBattle::spawnHero() {
         Engine::GameObject* go = Engine::Templates::instantiate(path, heroContainer.get());
         HeroBattleToon* fighter = go ? go->getComponent<HeroBattleToon>() : nullptr;
         if (!fighter) continue;
-        x += 0.5f;
-        y += hero->heroAsset->profession == first ? -0.175f : 0.35f;
-        go->transform()->setLocalPosition({x, y, 0});
         fighter->setData(hero.get());
         hero->setDataBattle(fighter);
-        setSortingOrder(go, 15 - roundOrder(5.f * y));
         listHero.push_back(hero);
         placed.push_back(fighter);
     }
-    spreadApproachLanes(placed);
+    placeInFormation(placed);
 }
 
-// Heroes of one range stand and walk where the same enemy comes in reach, so they would stack
-// on one spot: each stands and walks at its own height, kLaneGap apart around their middle, in
-// the order of their starting heights.
-void GcBattle::spreadApproachLanes(std::vector<HeroBattleToon*> heroes) {
-    if (heroes.empty()) return;
-    std::stable_sort(heroes.begin(), heroes.end(), [](HeroBattleToon* a, HeroBattleToon* b) {
-        return a->transform()->position().y < b->transform()->position().y;
-    });
-    float middle = 0;
-    for (HeroBattleToon* h : heroes) middle += h->transform()->position().y;
-    middle /= float(heroes.size());
-    const float first = middle - kLaneGap * float(heroes.size() - 1) / 2.f;
-    for (size_t i = 0; i < heroes.size(); ++i) {
-        const float lane = first + kLaneGap * float(i);
-        Engine::Transform* t = heroes[i]->transform();
-        Engine::Vec3 p = t->position();
-        p.y = lane;
-        t->setPosition(p);
-        heroes[i]->setApproachLane(lane);
-        setSortingOrder(heroes[i]->gameObject(), 15 - roundOrder(5.f * t->localPosition().y));
+// Figures closer than a column gap along the fight and a row gap across it cover each other.
+static bool figuresCover(Engine::Vec3 a, Engine::Vec3 b) {
+    return std::abs(a.x - b.x) < GcBattle::kFormationColumnGap && std::abs(a.y - b.y) < GcBattle::kFormationRowGap;
+}
+
+// Two columns: the shorter half of the ranges in front, the longer behind, each column centred
+// on the height of the elites' and bosses' bodies, so that no hero covers another. The closest
+// fighters take the middle rows, nearest the foes they must reach. Close fighters fill the front
+// column while it has rows: one behind another close fighter could only wait for it to fall.
+void GcBattle::placeInFormation(const std::vector<HeroBattleToon*>& byRangeLongestFirst) {
+    enemyRows_.clear();
+    if (byRangeLongestFirst.empty()) return;
+    const std::vector<HeroBattleToon*> shortestFirst(byRangeLongestFirst.rbegin(), byRangeLongestFirst.rend());
+    const size_t close = size_t(std::count_if(shortestFirst.begin(), shortestFirst.end(),
+                                              [](const HeroBattleToon* h) { return !dynamic_cast<const HeroRanged*>(h); }));
+    const size_t front = std::max((shortestFirst.size() + 1) / 2, std::min(close, size_t(kFormationRows)));
+    const float containerY = heroContainer ? heroContainer->position().y : 0.f;
+    const float middle = (enemyContainer ? enemyContainer->position().y : containerY) + kFormationMiddle - containerY;
+    auto column = [&](size_t first, size_t count, float x) {
+        // Rows a span apart around the middle, handed out middle first, then above, then below.
+        std::vector<float> rows;
+        for (size_t j = 0; j < count; ++j) rows.push_back(float(j) - float(count - 1) / 2.f);
+        std::stable_sort(rows.begin(), rows.end(), [](float a, float b) {
+            return std::abs(a) != std::abs(b) ? std::abs(a) < std::abs(b) : a > b;
+        });
+        for (size_t i = 0; i < count; ++i) {
+            const float y = middle + kFormationRowGap * rows[i];
+            HeroBattleToon* hero = shortestFirst[first + i];
+            Engine::Transform* t = hero->transform();
+            t->setLocalPosition({x, y, 0});
+            hero->setApproachLane(t->position().y);
+            if (x == kFormationFrontX) enemyRows_.push_back(t->position().y);
+            setSortingOrder(hero->gameObject(), 15 - roundOrder(5.f * y));
+        }
+    };
+    column(0, front, kFormationFrontX);
+    column(front, shortestFirst.size() - front, kFormationFrontX - kFormationColumnGap);
+}
+
+bool GcBattle::isFigureSpotTaken(const HeroBattleToon* self, Engine::Vec3 from, Engine::Vec3 to) const {
+    const auto covers = figuresCover;
+    for (const auto& h : listHero) {
+        const HeroBattleToon* other = h ? h->heroBattleToon() : nullptr;
+        if (!other || other == self || !other->isAlive()) continue;
+        const Engine::Vec3 at = other->gameObject()->transform()->position();
+        // Heroes already on one another (thrown back onto a neighbour) may step apart.
+        if (covers(to, at) && !covers(from, at)) return true;
     }
+    return false;
+}
+
+bool GcBattle::isFigureSpotTaken(const Enemy* self, Engine::Vec3 from, Engine::Vec3 to) const {
+    for (const auto& e : listEnemy) {
+        const Enemy* other = e.get();
+        if (!other || other == self || !other->isAlive()) continue;
+        const Engine::Vec3 at = other->gameObject()->transform()->position();
+        if (figuresCover(to, at) && !figuresCover(from, at)) return true;
+    }
+    return false;
+}
+
+Engine::Vec3 GcBattle::enemySpawnSpot(int enemyId) const {
+    const Engine::Vec3 c = enemyContainer ? enemyContainer->position() : Engine::Vec3{};
+    const float middle = c.y + kEnemyMiddle;
+    if (enemyId > 100) return {c.x, middle, 0};
+    std::vector<Engine::Vec3> standing;
+    for (const auto& e : listEnemy)
+        if (e && e->isAlive()) standing.push_back(e->gameObject()->transform()->position());
+    // The middle row and the rows a row gap above and below it, each as long as a close minion
+    // there can reach a hero of the front column.
+    std::vector<float> rows;
+    for (const float row : {0.f, 1.f, -1.f}) {
+        const float y = middle + row * kFormationRowGap;
+        const bool reached = enemyRows_.empty() || std::any_of(enemyRows_.begin(), enemyRows_.end(), [y](float hero) {
+            return std::abs(hero + kBodyAboveFeet - y) <= kMinionReach;
+        });
+        if (reached) rows.push_back(y);
+    }
+    if (rows.empty()) rows.push_back(middle);
+    float lane = rows.front();
+    size_t fewest = SIZE_MAX;
+    for (const float y : rows) {
+        const size_t n = size_t(std::count_if(standing.begin(), standing.end(),
+                                              [y](Engine::Vec3 p) { return std::abs(p.y - y) < kFormationRowGap / 2; }));
+        if (n < fewest) {
+            fewest = n;
+            lane = y;
+        }
+    }
+    Engine::Vec3 at{c.x, lane, 0};
+    // Behind whoever still stands at the entry of the row; it walks in from there.
+    while (std::any_of(standing.begin(), standing.end(), [&at](Engine::Vec3 p) { return figuresCover(at, p); }))
+        at.x += kFormationColumnGap;
+    return at;
 }
 
 Enemy* GcBattle::spawnEnemy(int id) {
     EnemyManager* manager = EnemyManager::instance();
     if (!manager) return nullptr;
-    const Engine::Vec3 c = enemyContainer ? enemyContainer->position() : Engine::Vec3{};
-    const Engine::Vec3 at = id > 100 ? Engine::Vec3{c.x, c.y + 0.5f, 0} : Engine::Vec3{c.x, Engine::Random::range(c.y - 0.5f, c.y + 0.5f), 0};
+    const Engine::Vec3 at = enemySpawnSpot(id);
     GcVanto* gc = GcVanto::instance();
     const StageMap* map = gc ? gc->stageMap() : nullptr;
     const int level = (map ? map->reachedRound() : 0) + (gc ? BattleSession::getStageEnemyLevel(gc->mapId()) : 0);
     Enemy* enemy = manager->spawnEnemy(gc ? gc->player() : PlayerMain::instance(), level, id, enemyContainer.get(), at);
-    if (enemy) setSortingOrder(enemy->gameObject(), -roundOrder(5.f * at.y));
+    if (enemy) {
+        setSortingOrder(enemy->gameObject(), -roundOrder(5.f * at.y));
+        enemy->setApproachLane(at.y);
+    }
     return enemy;
 }
 
@@ -246,6 +314,34 @@ HeroBattleToon* GcBattle::findHeroAtMostRight() const {
         if (!f) continue;
         if (!best || f->gameObject()->transform()->position().x >= best->gameObject()->transform()->position().x)
             best = f;
+    }
+    return best;
+}
+
+HeroBattleToon* GcBattle::findHeroAtMostRight(Engine::Vec3 from) const {
+    const HeroBattleToon* right = findHeroAtMostRight();
+    if (!right) return nullptr;
+    const float front = right->gameObject()->transform()->position().x - kFormationColumnGap / 2;
+    HeroBattleToon* best = nullptr;
+    float bestDy = 0;
+    for (const auto& h : listHero) {
+        HeroBattleToon* f = h ? h->heroBattleToon() : nullptr;
+        if (!f) continue;
+        const Engine::Vec3 p = f->gameObject()->transform()->position();
+        const float dy = std::abs(p.y - from.y);
+        if (p.x >= front && (!best || dy < bestDy)) {
+            best = f;
+            bestDy = dy;
+        }
+    }
+    return best;
+}
+
+HeroBattleToon* GcBattle::findHeroAtMostLeft() const {
+    HeroBattleToon* best = nullptr;
+    for (const auto& h : listHero) {
+        HeroBattleToon* f = h ? h->heroBattleToon() : nullptr;
+        if (f && (!best || f->gameObject()->transform()->position().x < best->gameObject()->transform()->position().x)) best = f;
     }
     return best;
 }

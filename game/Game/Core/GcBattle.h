@@ -34,7 +34,24 @@ public:
     static constexpr float kMinionInterval = 7.f;
     static constexpr float kWaveInterval = 0.25f;
     static constexpr int kMaxEnemies = 4;
-    static constexpr float kLaneGap = 0.35f; // world units between the heights heroes walk to
+    // A hero's figure is a square of about 1.9 world units over its feet that leans forward
+    // about half a unit as it strikes and grows as it casts: heroes stand a column gap apart
+    // along the formation and a row gap across it, and none walks or is pushed closer to another.
+    static constexpr float kFormationColumnGap = 2.75f;
+    static constexpr float kFormationRowGap = 2.15f;
+    // The formation's front column (local x in the hero container) and its middle height above
+    // the enemy container, where elites and bosses stand with their bodies.
+    static constexpr float kFormationFrontX = 3.6f;
+    static constexpr float kFormationMiddle = 1.0f;
+    // At most this many rows to a column, as many as the screen holds with names and bars.
+    static constexpr int kFormationRows = 3;
+    // The enemies' middle row, where elites and bosses stand (feet above the enemy container);
+    // minions take the rows a row gap above and below it too, so that no foe covers another,
+    // where a close minion can reach a hero of the front column from there (a body's middle
+    // stands this far above its feet; a close minion reaches it this far from its own feet).
+    static constexpr float kEnemyMiddle = 0.5f;
+    static constexpr float kBodyAboveFeet = 0.5f;
+    static constexpr float kMinionReach = 1.6f;
 
     Engine::Ref<Engine::Transform> heroContainer;
     Engine::Ref<Engine::Transform> enemyContainer;
@@ -51,7 +68,19 @@ public:
     bool doesEnemyExist() const;
     Enemy* findEnemyAtMostLeft() const;
     HeroBattleToon* findHeroAtMostRight() const;
+    // Of the heroes level with the one at most right (its column), the one nearest `from`
+    // across the fight: the foe an enemy of that row walks to.
+    HeroBattleToon* findHeroAtMostRight(Engine::Vec3 from) const;
     float findCenterBattlePosX() const;
+    HeroBattleToon* findHeroAtMostLeft() const;
+    // True when a hero's step from `from` to `to` would bring its figure onto another living
+    // hero's.
+    bool isFigureSpotTaken(const HeroBattleToon* self, Engine::Vec3 from, Engine::Vec3 to) const;
+    // The same for an enemy's step onto another living enemy's figure.
+    bool isFigureSpotTaken(const Enemy* self, Engine::Vec3 from, Engine::Vec3 to) const;
+    // Where a newly spawned enemy stands: elites and bosses in the middle row, each minion in the
+    // row with the fewest living enemies (middle, above, below first), behind any enemy there.
+    Engine::Vec3 enemySpawnSpot(int enemyId) const;
 
     GamePhase gamePhase() const { return gamePhase_; }
     void setGamePhase(GamePhase phase) { gamePhase_ = phase; }
@@ -72,7 +101,7 @@ protected:
 
 private:
     void spawnHero();
-    void spreadApproachLanes(std::vector<HeroBattleToon*> heroes);
+    void placeInFormation(const std::vector<HeroBattleToon*>& byRangeLongestFirst);
     void spawnMainEnemy();
     Enemy* spawnEnemy(int id);
     Engine::Sequence spawnEnemyMinionSequence(bool untilMainEnemyDead, float delay);
@@ -87,6 +116,7 @@ private:
     std::function<void()> callback_;
     int enemyId_ = -1;
     bool isBattleEvent_ = false;
+    std::vector<float> enemyRows_; // the heights of the heroes' front column
     std::vector<std::shared_ptr<RHero>> savedListHero_;
     static inline std::optional<SavedEnemy> saveMainEnemy_;
 };

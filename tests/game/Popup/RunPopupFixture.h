@@ -23,6 +23,7 @@
 #include "Game/Core/Tile.h"
 #include "Game/Core/UiRollingDice.h"
 #include "Helper/BattleSession.h"
+#include "Helper/StorePurchases.h"
 #include "Popup/PopupClaimHeroAtStart.h"
 #include "Templates/GameScenes.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
@@ -47,6 +48,7 @@ protected:
 
     void SetUp() override {
         prepareStageOneRun(world, kDt, true);
+        StorePurchases::init(); // no ad-free flag left from another test
         Engine::SceneManager::loadScene(SceneSwitcher::kSceneBoard);
         world.step(kDt);
         if (GcVanto* controller = GcVanto::instance()) arrange(*controller);

@@ -19,6 +19,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Keldo {
 
@@ -71,22 +72,51 @@ Engine::Sequence Enemy::moveToTargetSequence() {
         co_return;
     }
     GcBattle* battle = GcBattle::instance();
-    heroes_.setTarget(battle ? battle->findHeroAtMostRight() : nullptr);
+    const Engine::Vec3 at = gameObject()->transform()->position();
+    heroes_.setTarget(battle ? battle->findHeroAtMostRight(Engine::Vec3{at.x, approachLane_, at.z}) : nullptr);
     if (!heroes_.target()) co_return;
+    // Toward the target along the fight and along its lane, as near as its reach needs, never
+    // onto another enemy's figure; with no step left it stands and waits behind the others.
+    auto nextStep = [this]() -> std::optional<Engine::Vec3> {
+        const Engine::Vec3 p = gameObject()->transform()->position();
+        const HeroBattleToon* target = heroes_.target();
+        if (!target) return std::nullopt;
+        const Engine::Vec3 foe = target->gameObject()->transform()->position();
+        const float step = speed_ * getDeltaTime();
+        Engine::Vec3 along = p;
+        along.x += std::clamp(foe.x - p.x, -step, step);
+        Engine::Vec3 next = along;
+        const float reach = 0.75f * attackRange_;
+        next.y += std::clamp(std::clamp(approachLane_, foe.y - reach, foe.y + reach) - p.y, -step, step);
+        for (const Engine::Vec3& to : {next, along})
+            if (to.x != p.x || to.y != p.y)
+                if (mayBePushedTo(p, to)) return to;
+        return std::nullopt;
+    };
+    if (!nextStep()) {
+        if (CharacterSpineModel* model = spineAnimation.get(); model && !model->isCurrent(model->animIdle)) model->playAnimIdle();
+        heroes_.setTarget(nullptr);
+        isTargetInRange_ = false;
+        co_return;
+    }
     if (CharacterSpineModel* model = spineAnimation.get()) {
         model->playAnimMove();
         model->faceLeft();
     }
     while (isAlive_ && heroes_.noneInRange() && heroes_.target() && !isRepelled()) {
-        Engine::Transform* t = gameObject()->transform();
-        Engine::Vec3 p = t->position();
-        p.x -= speed_ * getDeltaTime();
-        t->setPosition(p);
+        const std::optional<Engine::Vec3> next = nextStep();
+        if (!next) break;
+        gameObject()->transform()->setPosition(*next);
         co_await RunClock::waitWhileBusy();
     }
     if (CharacterSpineModel* model = spineAnimation.get()) model->playAnimIdle();
     heroes_.setTarget(findTargetNearestWithinAttackRange());
     isTargetInRange_ = true;
+}
+
+bool Enemy::mayBePushedTo(Engine::Vec3 from, Engine::Vec3 to) const {
+    const GcBattle* battle = GcBattle::instance();
+    return !battle || !battle->isFigureSpotTaken(this, from, to);
 }
 
 void Enemy::stopAttack() {

@@ -40,6 +40,9 @@ public:
     void onEnterAttackRange(Engine::Collider2D* collider) override;
     void onExitAttackRange(Engine::Collider2D* collider) override;
     Engine::Sequence moveToTargetSequence() override;
+    bool mayBePushedTo(Engine::Vec3 from, Engine::Vec3 to) const override;
+    // The height it walks along toward the heroes, as far as its target's reach allows.
+    void setApproachLane(float worldY) { approachLane_ = worldY; }
     void updateAttackSpeed() override;
     void stopAttack() override;
     bool hasOpponent() const override;
@@ -64,6 +67,7 @@ public:
     using Character::OnEvent;
 
 protected:
+    float approachLane_ = 0;
     Enemy(const Enemy& other) : Character(other) {}
 
 private:

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Keldo {
 
@@ -102,23 +103,55 @@ Engine::Sequence HeroBattleToon::moveToTargetSequence() {
     enemies_.setTarget(battle ? battle->findEnemyAtMostLeft() : nullptr);
     if (!enemies_.target()) co_return;
     const float direction = xOf(enemies_.target()) > xOf(this) ? 1.f : -1.f;
+    // The next step toward the target, or none when every step would cover another hero. A hero
+    // keeps to its own row unless the target stands out of its reach from there.
+    auto nextStep = [this, battle, direction]() -> std::optional<Engine::Vec3> {
+        const Engine::Vec3 p = gameObject()->transform()->position();
+        const float step = (speed_ / 1.5f) * getDeltaTime();
+        Engine::Vec3 along = p;
+        along.x += direction * step;
+        Engine::Vec3 next = along;
+        if (hasApproachLane_) {
+            const float foeY = enemies_.target() ? enemies_.target()->getCenterPoint().y : approachLane_;
+            const float lane = std::clamp(approachLane_, foeY - attackRange_, foeY + attackRange_);
+            next.y += std::clamp(lane - p.y, -step, step);
+        }
+        if (!battle || !battle->isFigureSpotTaken(this, p, next)) return next;
+        if (!battle->isFigureSpotTaken(this, p, along)) return along;
+        return std::nullopt;
+    };
+    auto waitBehind = [this, model] {
+        // Behind a hero of its row: it stands and waits its turn instead of swinging at no one.
+        if (model && !model->isCurrent(model->animIdle)) model->playAnimIdle();
+        enemies_.setTarget(nullptr);
+        isTargetInRange_ = false;
+    };
+    if (!nextStep()) {
+        waitBehind();
+        co_return;
+    }
     if (model) {
         model->faceToward(xOf(this) + direction);
         model->playAnimMove();
     }
     co_await Engine::nextFrame();
     while (isAlive_ && enemies_.noneInRange() && enemies_.target() && !isRepelled()) {
-        Engine::Transform* t = gameObject()->transform();
-        Engine::Vec3 p = t->position();
-        const float step = (speed_ / 1.5f) * getDeltaTime();
-        p.x += direction * step;
-        if (hasApproachLane_) p.y += std::clamp(approachLane_ - p.y, -step, step);
-        t->setPosition(p);
+        const std::optional<Engine::Vec3> next = nextStep();
+        if (!next) {
+            waitBehind();
+            co_return;
+        }
+        gameObject()->transform()->setPosition(*next);
         co_await RunClock::waitWhileBusy();
     }
     if ((model = spineAnimation.get())) model->playAnimIdle();
     enemies_.setTarget(findTargetNearestWithinAttackRange());
     isTargetInRange_ = true;
+}
+
+bool HeroBattleToon::mayBePushedTo(Engine::Vec3 from, Engine::Vec3 to) const {
+    const GcBattle* battle = GcBattle::instance();
+    return !battle || !battle->isFigureSpotTaken(this, from, to);
 }
 
 void HeroBattleToon::stopAttack() {

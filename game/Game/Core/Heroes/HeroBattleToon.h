@@ -40,6 +40,8 @@ public:
     void onEnterAttackRange(Engine::Collider2D* collider) override;
     void onExitAttackRange(Engine::Collider2D* collider) override;
     Engine::Sequence moveToTargetSequence() override;
+    // A hero is not pushed onto another hero's figure.
+    bool mayBePushedTo(Engine::Vec3 from, Engine::Vec3 to) const override;
     void updateAttackSpeed() override;
     void stopAttack() override;
     bool hasOpponent() const override;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Meta/MetaTutorialGameplay.h"
+#include "engine/ui/Text.h"
+#include <cstdlib>
 #include "engine/store/PreferenceStore.h"
 
 #include "AssetData/PersistenceAsset.h"
@@ -135,6 +137,9 @@ protected:
         } else if (tapId("buttonSpin")) {
             // The power wheel spins its energy away, then a touch leaves it.
             world.advance(15.0, kDt);
+            // What the wheel says it paid, in the player's words ("+N gold ...").
+            if (Engine::GameObject* won = p->gameObject()->findDescendant("textWon"))
+                if (auto* text = won->getComponent<Engine::Text>()) wheelGold = std::atoi(text->text().c_str() + 1);
             if (!tapId("touchToContinue")) return false;
         } else if (!tapId("close") && !tapId("buttonClaim") && !tapId("buttonClose")) {
             return false;
@@ -145,6 +150,7 @@ protected:
         return true;
     }
     int closedPopups = 0;
+    int wheelGold = -1; // the gold the last power wheel showed as won
     // A full team of three-star heroes, strong enough for the elite and boss fights.
     void fullTeam() {
         const auto& heroes = PersistenceAsset::instance().listHero;
@@ -314,8 +320,13 @@ TEST_F(GameCoreBoardTurn, EveryTileEventEndsItsTurnWithTheDieBack) {
         EXPECT_TRUE(dice->isRaycastActive());
         EXPECT_EQ(tokenIndex(), 1);
         if (row.coins == -2) {
-            EXPECT_GE(player->currencyCoinInt() - coins, 80 + 200);
-            EXPECT_LE(player->currencyCoinInt() - coins, 80 + 500);
+            // The wheel's cells are drawn: it may land on gems only. Whatever gold it shows is paid.
+            ASSERT_GE(wheelGold, 0) << "the power wheel was spun";
+            EXPECT_EQ(player->currencyCoinInt() - coins, 80 + wheelGold);
+            if (wheelGold > 0) {
+                EXPECT_GE(player->currencyCoinInt() - coins, 80 + 200);
+                EXPECT_LE(player->currencyCoinInt() - coins, 80 + 500);
+            }
         } else if (row.coins >= 0)
             EXPECT_EQ(player->currencyCoinInt() - coins, row.coins);
         else

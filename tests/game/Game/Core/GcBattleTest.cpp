@@ -60,9 +60,11 @@ int sortingOrderOf(const Engine::Component* fighter) {
     return fighter->gameObject()->getComponentInChildren<Engine::SkeletonAnimation>(true)->sortingOrder();
 }
 
-// Heroes 1 to 6 of the data: ranges 2.0, 2.2, 6.0, 6.5, 5.5, 2.2; the longest range (hero 4, an
-// arcanist) leads, and every other profession steps up.
-TEST(GameCoreGcBattle, SetUpPlacesHeroesByRangeAndProfessionOverTheHiddenBoard) {
+// Heroes 1 to 6 of the data: ranges 2.0, 2.2, 6.0, 6.5, 5.5, 2.2, listed longest range first.
+// The three shortest stand in the front column, the others a column gap behind; each column's
+// shortest takes the middle row (the elite's body height), the next the row above, the last the
+// row below. Lower rows are drawn over higher ones.
+TEST(GameCoreGcBattle, SetUpPlacesHeroesByRangeInTwoColumnsOverTheHiddenBoard) {
     FightOnBoard run;
     ASSERT_TRUE(run.ready());
     GcBattle* battle = run.startFight(101);
@@ -72,8 +74,8 @@ TEST(GameCoreGcBattle, SetUpPlacesHeroesByRangeAndProfessionOverTheHiddenBoard) 
         float x, y;
         int order;
     };
-    const std::vector<Place> expected{{4, 0.5f, -0.175f, 16}, {3, 1.0f, 0.175f, 14}, {5, 1.5f, 0.525f, 12},
-                                      {2, 2.0f, 0.875f, 11},  {6, 2.5f, 1.225f, 9},  {1, 3.0f, 1.575f, 7}};
+    const std::vector<Place> expected{{4, 0.85f, -1.15f, 21}, {3, 0.85f, 3.15f, -1}, {5, 0.85f, 1.0f, 10},
+                                      {2, 3.6f, -1.15f, 21},  {6, 3.6f, 3.15f, -1},  {1, 3.6f, 1.0f, 10}};
     ASSERT_EQ(battle->listHero.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(expected[i].id);

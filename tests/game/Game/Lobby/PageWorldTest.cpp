@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Game/Core/GcVanto.h"
+#include "Game/Lobby/IslandWaterTiling.h"
 #include "Helper/BattleSession.h"
 #include "Helper/StageProgress.h"
 #include "Helper/StaminaStore.h"
@@ -8,6 +9,7 @@
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/EventBus.h"
 #include "engine/render/ImageFile.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/game/Game/Lobby/LobbyTestSupport.h"
 
@@ -89,4 +91,31 @@ TEST_F(WorldPage, ScreenshotOfTheWorldPage) {
     const Vec2 play = Keldo::Testing::centreOf(widget("buttonPlay"));
     const uint32_t px = picture.pixel(int(play.x) - 200, int(play.y));
     EXPECT_GT(int((px >> 16) & 0xff), int(px >> 24)) << "green over red under the Play button";
+}
+
+// The island's water scrolls: its offset grows by its speed, drawn from 0.9 to 1.1 times the
+// authored one, every second, and the water's pixels move with it.
+TEST_F(WorldPage, TheIslandsWaterScrollsAtItsOwnPace) {
+    Transform* islands = widget("islandContainer")->transform();
+    ASSERT_EQ(islands->childCount(), 1);
+    auto* water = islands->child(0)->gameObject()->getComponent<IslandWaterTiling>();
+    ASSERT_NE(water, nullptr);
+    ASSERT_NE(water->meshRenderer.get(), nullptr);
+    world.step();
+    const Vec2 authored = IslandWaterTiling().offsetSpeed;
+    const Vec2 speed = water->offsetSpeed;
+    EXPECT_GE(speed.x, authored.x * 0.9f - 1e-6f);
+    EXPECT_LE(speed.x, authored.x * 1.1f + 1e-6f);
+    EXPECT_NEAR(speed.y / speed.x, authored.y / authored.x, 1e-4f) << "one factor for both";
+    const Vec2 before = water->meshRenderer->textureOffset();
+    auto frameOffset = [&] {
+        for (const DrawCommand& c : world.engine().drawList().commands())
+            if (c.kind == DrawCommand::Kind::Sprite && c.text == "island water") return c.textureOffset;
+        return Vec2{-1, -1};
+    };
+    world.advance(1.0);
+    const Vec2 after = water->meshRenderer->textureOffset();
+    EXPECT_NEAR(after.x - before.x, speed.x, 0.05f * speed.x + 1e-4f);
+    EXPECT_NEAR(after.y - before.y, speed.y, 0.05f * speed.y + 1e-4f);
+    EXPECT_EQ(frameOffset().x, after.x) << "the drawn water carries the offset";
 }
