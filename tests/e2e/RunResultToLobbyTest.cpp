@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Helper/StageProgress.h"
 #include "tests/e2e/RunGame.h"
 #include "tests/e2e/ScriptedPlayer.h"
 
@@ -20,6 +21,8 @@ TEST(E2eRunResultToLobby, TheResultLeadsBackToTheLobbyWhosePlayStartsTheNextRun)
         playRun(player, RunScript{}, [](const std::string& popup) { return popup == "Popups/PopupResult"; }, 1800.0, 150.0);
     ASSERT_TRUE(run.reachedResult) << run.stuckOn;
     player.wait(1.5);
+    // A won first run unlocks stage 2, a lost one leaves the player on stage 1.
+    const bool won = StageProgress::isStageCompleted(0);
     EXPECT_TRUE(player.isShown("layoutItemReward"));
     EXPECT_FALSE(player.textOf("textBestRecord").empty());
 
@@ -29,14 +32,15 @@ TEST(E2eRunResultToLobby, TheResultLeadsBackToTheLobbyWhosePlayStartsTheNextRun)
     ASSERT_TRUE(player.tapIn("Popups/PopupResult", "buttonLobby")) << player.lastProblem;
     ASSERT_TRUE(player.waitUntil([&] { return player.sceneName() == "Lobby"; }, 3.0));
     player.wait(1.5); // the fade and the pages' start-up
-    // After a lost run the lobby offers the mythic sale first; the player closes what opened.
+    // After a run the lobby offers the rating (won) or the mythic sale (lost) first; the player
+    // closes what opened.
     for (int i = 0; i < 3 && !player.topPopup().empty(); ++i) {
         ASSERT_TRUE(player.tapIn(player.topPopup(), "close")) << player.lastProblem;
         player.wait(0.6);
     }
     ASSERT_TRUE(player.isShown("buttonPlay"));
     EXPECT_TRUE(player.isShown("PageWorld"));
-    EXPECT_EQ(player.textOf("buttonPlay"), "Play stage 1");
+    EXPECT_EQ(player.textOf("buttonPlay"), won ? "Play stage 2" : "Play stage 1");
 
     ASSERT_TRUE(player.tap("buttonPlay")) << player.lastProblem;
     EXPECT_TRUE(player.waitForShown("diceImage", 10.0)) << "the next run board, scene " << player.sceneName();
