@@ -50,7 +50,7 @@ protected:
     }
     // The shop page and its offers are laid out with the shop; the tour only shows them.
     static bool ours(const std::string& fault) {
-        for (const char* shop : {"PageShop"})
+        for (const char* shop : std::vector<const char*>{})
             if (fault.find(shop) != std::string::npos) return false;
         return true;
     }
@@ -134,6 +134,18 @@ TEST_F(LobbyTour, EveryPageTabAndFeaturePopupIsShotAndReadable) {
         shot(stop.name, stop.within);
     }
     closePopups();
+    // The shop's sections below its first screen, shot as a player scrolls to them (the page
+    // itself was read above: the checker does not clip texts to the scroll view).
+    tap("tabShop");
+    world.advance(0.8);
+    for (const char* section : {"ShopGold", "ShopDiamonds", "ShopKeys", "ShopBundles"}) {
+        SCOPED_TRACE(section);
+        GameObject* part = widget(section);
+        ASSERT_NE(part, nullptr);
+        Keldo::Testing::scrollIntoView(part);
+        world.advance(0.3);
+        Keldo::Testing::expectScreenshot(world, std::string("tour_shop_") + section);
+    }
     EXPECT_GE(shots, 18);
 }
 
