@@ -9,6 +9,8 @@
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Utility/EventBus.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/TweenManager.h"
 
 namespace Keldo {
 
@@ -29,6 +31,12 @@ void PopupBuyIapPackage::OnEvent(PurchaseSuccessEvent e) {
     if (e.packageType == packageType && !isClosing()) close();
 }
 
+// The popup shown is a copy of its template: without this its price went to the template's button.
+void PopupBuyIapPackage::remapReferences(const CloneMap& map) {
+    Popup::remapReferences(map);
+    textPrice = map.map(textPrice);
+}
+
 void PopupBuyIapPackage::onClickButtonPurchase() {
     const ProductPackageAsset* asset = PackageRewards::getPackageAsset(packageType);
     if (!asset || asset->pid().empty() || isClosing()) return;
@@ -44,9 +52,8 @@ UiNode packSpec(const std::string& title, const std::vector<PackageItem>& items,
     body.push_back(label("packNote", note, UiRect::top(60, 140), "body"));
     for (size_t i = 0; i < items.size(); ++i)
         body.push_back(Ui::panel({.id = "packItem" + std::to_string(i),
-                                  .rect = UiRect::at({0.5f, 1}, {(float(i) - float(items.size() - 1) / 2.f) * 190.f, -340}, {200, 230})}));
-    body.push_back(Ui::button({.id = "buttonPurchase", .rect = UiRect::at({0.5f, 0}, {0, 60}, {420, 130}), .label = "",
-                               .children = {Ui::text({.id = "price", .rect = UiRect::fill(), .text = "", .style = "button"})}}));
+                                  .rect = UiRect::at({0.5f, 1}, {(float(i) - float(items.size() - 1) / 2.f) * 190.f, -230}, {200, 230})}));
+    body.push_back(Ui::button({.id = "buttonPurchase", .rect = UiRect::at({0.5f, 0}, {0, 60}, {420, 130}), .label = ""}));
     body.push_back(UiPieces::closeButton());
     return frame(title, {960, 700}, std::move(body));
 }
@@ -56,7 +63,7 @@ void bindPack(UiBindings& ui, PackageType type, const std::vector<PackageItem>& 
     auto* popup = ui.root().addComponent<PopupBuyIapPackage>();
     animate(ui);
     popup->packageType = type;
-    popup->textPrice = ref<Text>(ui, "price");
+    popup->textPrice = Ref<Text>(labelOf(ui, "buttonPurchase"));
     for (size_t i = 0; i < items.size(); ++i) {
         std::unique_ptr<GameObject> made = UiCatalogue::build(ILvPackageReward::kTemplate);
         GameObject* cell = made.get();
@@ -64,6 +71,9 @@ void bindPack(UiBindings& ui, PackageType type, const std::vector<PackageItem>& 
         holder->setLocalScale({0.9f, 0.9f, 1}); // four cells side by side inside the screen
         GameObject::attach(std::move(made), holder);
         if (auto* reward = cell->getComponent<ILvPackageReward>()) reward->setData(items[i]);
+        // The template does not pop: its copies would keep the pop's first, larger size.
+        TweenManager::killTarget(cell->transform());
+        cell->transform()->setLocalScale({1, 1, 1});
     }
     ui.onClick("buttonPurchase", popup, &PopupBuyIapPackage::onClickButtonPurchase);
     ui.onClick("close", static_cast<Popup*>(popup), &Popup::close);

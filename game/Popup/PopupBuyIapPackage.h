@@ -24,6 +24,7 @@ public:
     void onDisable() override;
     void OnEvent(PurchaseSuccessEvent e) override;
     void onClickButtonPurchase();
+    void remapReferences(const Engine::CloneMap& map) override;
 
 protected:
     PopupBuyIapPackage(const PopupBuyIapPackage&) = default;

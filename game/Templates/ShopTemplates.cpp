@@ -91,7 +91,8 @@ UiNode cellSpec(const std::string& id, const std::string& title, size_t items, c
     }
     children.push_back(Ui::text({.id = "limit", .rect = UiRect::bottom(36, 112), .text = "", .style = "caption"}));
     const Vec2 buySize = size.x > kCellSize.x ? Vec2{400, 90} : Vec2{size.x - 32, 90};
-    children.push_back(priceButton("buy", UiRect::at({0.5f, 0}, {0, 61}, buySize), buyLabel, currency));
+    // Under the limit line, not over it.
+    children.push_back(priceButton("buy", UiRect::at({0.5f, 0}, {0, 16}, buySize), buyLabel, currency));
     for (UiNode& node : extra) children.push_back(std::move(node));
     return Ui::image({.id = id, .rect = UiRect::at({0.5f, 1}, {}, size), .color = kCell, .children = std::move(children)});
 }
@@ -211,18 +212,19 @@ template <typename Cell> std::function<void(GameObject&, UiBindings&, PackageTyp
     };
 }
 
+// The badges sit on the picture's corner, below the cell's title.
 std::vector<UiNode> freeBadge() {
-    return {Ui::image({.id = "freeBadge", .rect = UiRect::at({1, 1}, {-60, -24}, {110, 48}), .color = Color::rgba8(230, 120, 30),
+    return {Ui::image({.id = "freeBadge", .rect = UiRect::at({1, 1}, {-60, -80}, {110, 48}), .color = Color::rgba8(230, 120, 30),
                        .raycastTarget = false,
                        .children = {Ui::text({.id = "freeBadgeText", .rect = UiRect::fill(), .text = "Free", .style = "button", .fontSize = 30.f})}}),
-            Ui::panel({.id = "noFreeBadge", .rect = UiRect::at({1, 1}, {-60, -24}, {110, 48})})};
+            Ui::panel({.id = "noFreeBadge", .rect = UiRect::at({1, 1}, {-60, -80}, {110, 48})})};
 }
 
 std::vector<UiNode> doubleBanner() {
-    return {Ui::image({.id = "banner", .rect = UiRect::at({1, 1}, {-50, -24}, {90, 48}), .color = Color::rgba8(220, 60, 60),
+    return {Ui::image({.id = "banner", .rect = UiRect::at({1, 1}, {-50, -80}, {90, 48}), .color = Color::rgba8(220, 60, 60),
                        .raycastTarget = false,
                        .children = {Ui::text({.id = "bannerText", .rect = UiRect::fill(), .text = "x2", .style = "button", .fontSize = 32.f})}}),
-            Ui::panel({.id = "noBanner", .rect = UiRect::at({1, 1}, {-50, -24}, {90, 48})})};
+            Ui::panel({.id = "noBanner", .rect = UiRect::at({1, 1}, {-50, -80}, {90, 48})})};
 }
 
 std::vector<UiNode> adFreeActive() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "AssetData/EconomyEnums.h"
+#include "Helper/PackageRewards.h"
 #include "ZorvFoundation/Ui/ItemResource.h"
 #include "ZorvFoundation/Ui/ItemText.h"
 #include "ZorvFoundation/Utility/AssetLoader.h"
@@ -35,7 +36,9 @@ UiNode rewardIconSpec(RewardType type) {
                                  .active = false,
                                  .color = Color::rgba8(16, 18, 26, 240),
                                  .raycastTarget = false,
-                                 .children = {Ui::text({.id = "descriptionText", .rect = UiRect::fill(10), .text = name})}})}});
+                                 .children = {Ui::text({.id = "descriptionText",
+                                                        .rect = UiRect::fill(10),
+                                                        .text = PackageRewards::getStringPackageRewardType(type)})}})}});
 }
 
 void bindRewardIcon(UiBindings& ui) {

@@ -14,6 +14,7 @@
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "engine/ui/Button.h"
 #include "tests/game/Game/Lobby/LobbyTestSupport.h"
+#include "tests/game/Popup/TextLayoutCheck.h"
 
 using namespace Keldo;
 using Keldo::Engine::DateTime;
@@ -150,6 +151,38 @@ TEST_F(DailyReward, DepositMilestonesAreClaimedOnce) {
     EXPECT_FALSE(claimable(0));
     EXPECT_TRUE(claimable(1));
     Keldo::Testing::expectScreenshot(world, "deposit_gift");
+}
+
+// Every day's texts stay inside its day's cell, the three rewards of day 7 too, on the day it is
+// ready, locked or claimed.
+TEST_F(DailyReward, EveryDaysTextsStayInsideItsCell) {
+    for (int signedDays : {6, 0}) {
+        SCOPED_TRACE(signedDays);
+        if (signedDays == 0) nextDay();
+        CalendarHelper::setSignedDay(signedDays);
+        for (bool claim : {false, true}) {
+            open();
+            if (claim) {
+                tapPart("buttonGet");
+                world.advance(0.6);
+                CanvasGlobal::instance()->hidePopup<PopupListPackageReward>();
+                world.advance(0.6);
+            }
+            Engine::GameObject* popup = popupPart("dayCell0")->parent();
+            Keldo::Testing::expectScreenshot(world, "daily_reward_day" + std::to_string(signedDays + 1) + (claim ? "_claimed" : ""));
+            for (const std::string& fault : Keldo::Testing::textLayoutFaults(popup)) ADD_FAILURE() << fault;
+            for (int i = 0; i < 7; ++i) {
+                Engine::GameObject* cell = popupPart("dayCell" + std::to_string(i));
+                const Engine::Rect box = static_cast<Engine::RectTransform*>(cell->transform())->worldRect();
+                std::vector<Keldo::Testing::ShownText> texts;
+                Keldo::Testing::collectShownTexts(cell, "", texts);
+                for (const auto& t : texts)
+                    EXPECT_TRUE(t.ink.x >= box.x - 1 && t.ink.xMax() <= box.xMax() + 1 && t.ink.y >= box.y - 1 && t.ink.yMax() <= box.yMax() + 1)
+                        << "'" << t.text << "' (" << t.path << ") leaves day " << i + 1;
+            }
+            close();
+        }
+    }
 }
 
 } // namespace

@@ -6,11 +6,16 @@
 
 #include "Helper/HeroRoster.h"
 #include "Helper/RelicRoster.h"
+#include "Helper/PackageRewards.h"
 #include "Helper/ResourceCoin.h"
+#include "Helper/StorePurchases.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
+#include "ZorvFoundation/Ui/ItemResource.h"
+#include "ZorvFoundation/Ui/ItemText.h"
 #include "ZorvFoundation/Ui/Popup.h"
 #include "ZorvFoundation/Ui/Toast.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
 #include "tests/game/Game/Lobby/LobbyTestSupport.h"
 #include "tests/game/Popup/TextLayoutCheck.h"
 
@@ -45,7 +50,7 @@ protected:
     }
     // The shop page and its offers are laid out with the shop; the tour only shows them.
     static bool ours(const std::string& fault) {
-        for (const char* shop : {"PageShop", "PopupBuyRemoveAdPack"})
+        for (const char* shop : std::vector<const char*>{})
             if (fault.find(shop) != std::string::npos) return false;
         return true;
     }
@@ -129,6 +134,18 @@ TEST_F(LobbyTour, EveryPageTabAndFeaturePopupIsShotAndReadable) {
         shot(stop.name, stop.within);
     }
     closePopups();
+    // The shop's sections below its first screen, shot as a player scrolls to them (the page
+    // itself was read above: the checker does not clip texts to the scroll view).
+    tap("tabShop");
+    world.advance(0.8);
+    for (const char* section : {"ShopGold", "ShopDiamonds", "ShopKeys", "ShopBundles"}) {
+        SCOPED_TRACE(section);
+        GameObject* part = widget(section);
+        ASSERT_NE(part, nullptr);
+        Keldo::Testing::scrollIntoView(part);
+        world.advance(0.3);
+        Keldo::Testing::expectScreenshot(world, std::string("tour_shop_") + section);
+    }
     EXPECT_GE(shots, 18);
 }
 
@@ -151,6 +168,48 @@ TEST_F(LobbyTour, TheHeroDetailKeepsItsPriceAndHeaderClearOfTheirNeighbours) {
     EXPECT_FALSE(rectOf("textPrice").overlaps(rectOf("buttonUpgrade"))) << "the price stands under its button";
     EXPECT_FALSE(rectOf("UITop").overlaps(rectOf("title"))) << "the header leaves the title whole";
     EXPECT_FALSE(rectOf("UITop").overlaps(rectOf("textAtkRow")));
+}
+
+// A store pack's offer: its price on its buy button, its rewards above the button and named in
+// a player's words, also in the bubble a tap on a reward pops up.
+TEST_F(LobbyTour, AStorePacksPriceIsOnItsButtonAndItsRewardsStandClearOfIt) {
+    struct Pack {
+        const char* entrance;
+        PackageType type;
+    };
+    for (const Pack& pack : {Pack{"buttonStopAds", PackageType::AdFree}, Pack{"buttonStarterPack", PackageType::StarterPack}}) {
+        SCOPED_TRACE(pack.entrance);
+        tap(pack.entrance);
+        world.advance(1.0);
+        std::vector<Popup*> popups = openPopups();
+        ASSERT_FALSE(popups.empty());
+        GameObject* popup = popups.back()->gameObject();
+        GameObject* buy = popup->findDescendant("buttonPurchase");
+        ASSERT_NE(buy, nullptr);
+        GameObject* label = buy->findChild("Label");
+        ASSERT_NE(label, nullptr);
+        const std::string price = label->getComponent<Text>()->text();
+        EXPECT_EQ(price, StorePurchases::getFormattedLocalizedPrice(pack.type));
+        EXPECT_EQ(price.rfind("$", 0), 0u) << price;
+        const Rect button = static_cast<RectTransform*>(buy->transform())->worldRect();
+        std::vector<ItemResource*> rewards = popup->getComponentsInChildren<ItemResource>();
+        EXPECT_FALSE(rewards.empty());
+        for (ItemResource* reward : rewards) {
+            const Rect cell = static_cast<RectTransform*>(reward->transform()->parent()->parent()->transform())->worldRect();
+            EXPECT_FALSE(cell.overlaps(button)) << enumName(reward->packageItem.rewardType) << " under the buy button";
+        }
+        for (const std::string& fault : Keldo::Testing::textLayoutFaults(popup)) ADD_FAILURE() << fault;
+        for (ItemResource* reward : rewards) {
+            world.tap(Keldo::Testing::centreOf(reward->gameObject()));
+            world.advance(0.5);
+            Text* bubble = reward->groupDescription ? reward->groupDescription->gameObject()->getComponentInChildren<Text>() : nullptr;
+            ASSERT_NE(bubble, nullptr);
+            EXPECT_TRUE(bubble->gameObject()->activeInHierarchy());
+            EXPECT_EQ(bubble->text(), PackageRewards::getStringPackageRewardType(reward->packageItem.rewardType));
+        }
+        Keldo::Testing::expectScreenshot(world, std::string("pack_bubble_") + pack.entrance);
+        closePopups();
+    }
 }
 
 } // namespace
