@@ -39,6 +39,9 @@ std::unique_ptr<GameObject> nameLabel(const std::string& displayName, ElementTyp
     auto* text = label->addComponent<Engine::WorldText>();
     text->setText(displayName);
     text->setFontSize(0.28f);
+    // Above every figure (whose orders follow their rows) and below the damage numbers, so that a
+    // name under a figure of the row below is still read.
+    text->setSortingOrder(60);
     std::string word(enumName(element));
     for (char& c : word) c = char(std::tolower(static_cast<unsigned char>(c)));
     text->setColor(element == ElementType::None ? Engine::Color::white() : Engine::PlaceholderArt::picture(word).fill);
