@@ -16,6 +16,7 @@
 #include "Helper/TextFormat.h"
 #include "Game/Core/Heroes/HeroBattleStat.h"
 #include "Game/Core/RHero.h"
+#include "Popup/LobbyWidgets.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Ui/ItemNode.h"
 #include "ZorvFoundation/Ui/ItemNode3.h"
@@ -37,12 +38,8 @@ namespace Keldo {
 using namespace Engine;
 
 namespace {
-void setText(const Ref<Text>& t, const std::string& s) {
-    if (t) t->setText(s);
-}
-void toast(const std::string& message) {
-    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showToast(message, 1.5f);
-}
+using LobbyWidgets::setText;
+using LobbyWidgets::toast;
 int heroLevel(const HeroAsset& hero) { return HeroRoster::heroLevelStore().getLevel(hero.id, 0); }
 HeroAsset* mutableHero(const HeroAsset* hero) { return hero ? HeroRoster::getHeroAsset(hero->id) : nullptr; }
 // The skill box the lobby's and the run's talent tabs share.

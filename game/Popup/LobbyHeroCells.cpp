@@ -13,6 +13,7 @@
 #include "Popup/PopupHeroInfo.h"
 #include "Helper/TextFormat.h"
 #include "Popup/PopupReplacingFormationHero.h"
+#include "Popup/LobbyWidgets.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Ui/ItemNode.h"
 #include "ZorvFoundation/Ui/SliderText.h"
@@ -29,12 +30,8 @@ namespace Keldo {
 using namespace Engine;
 
 namespace {
-void setText(const Ref<Text>& t, const std::string& s) {
-    if (t) t->setText(s);
-}
-void show(const Ref<GameObject>& g, bool on) {
-    if (g) g->setActive(on);
-}
+using LobbyWidgets::setText;
+using LobbyWidgets::show;
 void openHeroInfo(const HeroAsset* hero) {
     if (CanvasGlobal* canvas = CanvasGlobal::instance()) showPopupHeroInfo(*canvas, hero);
 }

@@ -9,6 +9,7 @@
 #include "Helper/TextFormat.h"
 #include "Popup/LobbyHeroCells.h"
 #include "Popup/PopupInfoArtifact.h"
+#include "Popup/LobbyWidgets.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Ui/ItemNode.h"
 #include "ZorvFoundation/Utility/EventBus.h"
@@ -25,15 +26,9 @@ namespace Keldo {
 using namespace Engine;
 
 namespace {
-void setText(const Ref<Text>& t, const std::string& s) {
-    if (t) t->setText(s);
-}
-void show(const Ref<GameObject>& g, bool on) {
-    if (g) g->setActive(on);
-}
-void toast(const std::string& message) {
-    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showToast(message, 1.5f);
-}
+using LobbyWidgets::setText;
+using LobbyWidgets::show;
+using LobbyWidgets::toast;
 int relicLevel(const RelicAsset& relic) { return RelicRoster::getRelicLevel(relic); }
 bool isEquipped(const RelicAsset& relic) { return RelicRoster::relicFormation().isPickedUp(&relic); }
 RelicAsset* mutableRelic(const RelicAsset* relic) { return relic ? RelicRoster::getRelicAsset(relic->id) : nullptr; }

@@ -10,6 +10,7 @@
 #include "Popup/HeroPanels.h"
 #include "Popup/LobbyHeroCells.h"
 #include "Popup/PopupHeroInfo.h"
+#include "Popup/LobbyWidgets.h"
 #include "ZorvFoundation/Ui/ButtonText.h"
 #include "ZorvFoundation/Ui/CanvasGlobal.h"
 #include "ZorvFoundation/Ui/ItemNode.h"
@@ -23,12 +24,8 @@ namespace Keldo {
 using namespace Engine;
 
 namespace {
-void setText(const Ref<Text>& t, const std::string& s) {
-    if (t) t->setText(s);
-}
-void toast(const std::string& message) {
-    if (CanvasGlobal* canvas = CanvasGlobal::instance()) canvas->showToast(message, 1.5f);
-}
+using LobbyWidgets::setText;
+using LobbyWidgets::toast;
 int storedLevel(const HeroAsset& hero) { return HeroRoster::heroLevelStore().getLevel(hero.id, 0); }
 std::string percent(float fraction) { return std::to_string(int(fraction * 100.f + 0.5f)) + "%"; }
 } // namespace
