@@ -98,18 +98,14 @@ namespace {
 using namespace Keldo::PopupLook;
 
 UiNode buyEnergySpec() {
-    return frame("Energy", {900, 900},
-                 {Ui::panel({.id = "countdown",
-                             .rect = UiRect::at({0.5f, 1}, {0, -170}, {800, 90}),
-                             .children = {label("textCountdownTime", "", UiRect::fill(), "body")}}),
-                  Ui::panel({.id = "full",
-                             .rect = UiRect::at({0.5f, 1}, {0, -170}, {800, 90}),
-                             .children = {label("textFull", "Stamina is full", UiRect::fill(), "body")}}),
+    std::vector<UiNode> body = staminaRecoveryLine();
+    body.insert(body.end(), {
                   Ui::image({.id = "iconEnergy", .rect = UiRect::at({0.5f, 1}, {-120, -340}, {130, 130}), .sprite = "stamina icon", .raycastTarget = false}),
                   label("textAmount", "", UiRect::at({0.5f, 1}, {60, -340}, {200, 110}), "heading"),
                   labelledButton("buttonDiamond", "", UiRect::at({0.5f, 0}, {-200, 160}, {340, 140}), Color::rgba8(70, 110, 200)),
                   labelledButton("buttonAd", "Watch an advert", UiRect::at({0.5f, 0}, {200, 160}, {340, 140})),
                   UiPieces::closeButton()});
+    return frame("Energy", {900, 900}, std::move(body));
 }
 
 void bindBuyEnergy(UiBindings& ui) {
@@ -118,10 +114,7 @@ void bindBuyEnergy(UiBindings& ui) {
     popup->textDiamondPrice = ref<Text>(ui, "buttonDiamondLabel");
     popup->textCountdownTime = ref<Text>(ui, "textCountdownTime");
     popup->nodeCountdown_Full = Ref<ItemNode>(itemNode(ui, "countdown", "full"));
-    bindLabelledButton<ButtonText>(ui, "buttonDiamond");
-    bindLabelledButton<ButtonText>(ui, "buttonAd");
-    ui.onClick("buttonDiamond", popup, &PopupBuyEnergy::onClickButtonBuyWithDiamond);
-    ui.onClick("buttonAd", popup, &PopupBuyEnergy::onClickButtonGetAd);
+    bindStaminaButtons<ButtonText>(ui, popup);
     ui.onClick("close", static_cast<Popup*>(popup), &Popup::close);
 }
 

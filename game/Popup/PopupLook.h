@@ -151,6 +151,24 @@ inline ItemNode* itemNode(UiBindings& ui, const char* positive, const char* nega
     return node;
 }
 
+// The stamina popups' recovery line under their title: the countdown to the next point while
+// stamina recovers ("countdown", its text "textCountdownTime"), "full" once it is full; the
+// node shows the countdown when positive.
+inline std::vector<UiNode> staminaRecoveryLine() {
+    const UiRect at = UiRect::at({0.5f, 1}, {0, -170}, {800, 90});
+    return {Ui::panel({.id = "countdown", .rect = at, .children = {label("textCountdownTime", "", UiRect::fill(), "body")}}),
+            Ui::panel({.id = "full", .rect = at, .children = {label("textFull", "Stamina is full", UiRect::fill(), "body")}})};
+}
+
+// The stamina popups' two buy buttons, "buttonDiamond" (its price in "buttonDiamondLabel") and
+// "buttonAd", each a `B`, bound to the popup's handlers.
+template <typename B, typename T> void bindStaminaButtons(UiBindings& ui, T* popup) {
+    bindLabelledButton<B>(ui, "buttonDiamond");
+    bindLabelledButton<B>(ui, "buttonAd");
+    ui.onClick("buttonDiamond", popup, &T::onClickButtonBuyWithDiamond);
+    ui.onClick("buttonAd", popup, &T::onClickButtonGetAd);
+}
+
 inline UiNode bonusCell(const std::string& prefix, UiRect rect) {
     return Ui::image({.id = prefix,
                       .rect = rect,
