@@ -99,26 +99,22 @@ namespace {
 using namespace Keldo::PopupLook;
 
 UiNode buyStaminaSpec() {
-    return frame("Stamina", {900, 1000},
-                 {Ui::panel({.id = "countdown",
-                             .rect = UiRect::at({0.5f, 1}, {0, -170}, {800, 90}),
-                             .children = {label("textCountdownTime", "", UiRect::fill(), "body")}}),
-                  Ui::panel({.id = "full",
-                             .rect = UiRect::at({0.5f, 1}, {0, -170}, {800, 90}),
-                             .children = {label("textFull", "Stamina is full", UiRect::fill(), "body")}}),
+    std::vector<UiNode> body = staminaRecoveryLine();
+    body.insert(body.end(), {
                   Ui::image({.id = "rowDiamond",
                              .rect = UiRect::at({0.5f, 1}, {0, -360}, {800, 220}),
                              .color = kCell,
                              .children = {Ui::image({.id = "iconStaminaDiamond", .rect = UiRect::at({0, 0.5f}, {90, 0}, {110, 110}), .sprite = "stamina icon", .raycastTarget = false}),
                                           label("textAmountDiamond", "", UiRect::at({0, 0.5f}, {170, 0}, {200, 100}), "heading"),
-                                          labelledButton("buttonDiamond", "", UiRect::at({1, 0.5f}, {-180, 0}, {320, 130}), Color::rgba8(70, 110, 200))}}),
+                                          labelledButton("buttonDiamond", "", UiRect::at({1, 0.5f}, {-40, 0}, {320, 130}), Color::rgba8(70, 110, 200))}}),
                   Ui::image({.id = "rowAd",
                              .rect = UiRect::at({0.5f, 1}, {0, -620}, {800, 220}),
                              .color = kCell,
                              .children = {Ui::image({.id = "iconStaminaAd", .rect = UiRect::at({0, 0.5f}, {90, 0}, {110, 110}), .sprite = "stamina icon", .raycastTarget = false}),
                                           label("textAmountFree", "", UiRect::at({0, 0.5f}, {170, 0}, {200, 100}), "heading"),
-                                          labelledButton("buttonAd", "Watch an advert", UiRect::at({1, 0.5f}, {-180, 0}, {320, 130}))}}),
+                                          labelledButton("buttonAd", "Watch an advert", UiRect::at({1, 0.5f}, {-40, 0}, {320, 130}))}}),
                   UiPieces::closeButton()});
+    return frame("Stamina", {900, 1000}, std::move(body));
 }
 
 void bindBuyStamina(UiBindings& ui) {
@@ -128,10 +124,7 @@ void bindBuyStamina(UiBindings& ui) {
     popup->textDiamondPrice = ref<Text>(ui, "buttonDiamondLabel");
     popup->textCountdownTime = ref<Text>(ui, "textCountdownTime");
     popup->nodeCountdown_Full = Ref<ItemNode>(itemNode(ui, "countdown", "full"));
-    bindLabelledButton<ButtonText>(ui, "buttonDiamond");
-    bindLabelledButton<ButtonText>(ui, "buttonAd");
-    ui.onClick("buttonDiamond", popup, &PopupBuyStamina::onClickButtonBuyWithDiamond);
-    ui.onClick("buttonAd", popup, &PopupBuyStamina::onClickButtonGetAd);
+    bindStaminaButtons<ButtonText>(ui, popup);
     ui.onClick("close", static_cast<Popup*>(popup), &Popup::close);
 }
 
