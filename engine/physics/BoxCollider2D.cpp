@@ -23,13 +23,11 @@ void BoxCollider2D::setSize(Vec2 size) {
     markShapeDirty();
 }
 
-void BoxCollider2D::createFixture(b2Body& body, b2FixtureDef& def, Vec2 scale) const {
-    b2PolygonShape shape;
+void BoxCollider2D::buildShape(std::unique_ptr<b2Shape>& shape, Vec2 scale) const {
+    if (!shape || shape->GetType() != b2Shape::e_polygon) shape = std::make_unique<b2PolygonShape>();
     float hx = std::max(size_.x * std::fabs(scale.x) / 2, kMinHalfExtent);
     float hy = std::max(size_.y * std::fabs(scale.y) / 2, kMinHalfExtent);
-    shape.SetAsBox(hx, hy, b2Vec2(offset().x * scale.x, offset().y * scale.y), 0);
-    def.shape = &shape;
-    body.CreateFixture(&def);
+    static_cast<b2PolygonShape&>(*shape).SetAsBox(hx, hy, b2Vec2(offset().x * scale.x, offset().y * scale.y), 0);
 }
 
 } // namespace Keldo::Engine

@@ -18,12 +18,11 @@ void CircleCollider2D::setRadius(float radius) {
     markShapeDirty();
 }
 
-void CircleCollider2D::createFixture(b2Body& body, b2FixtureDef& def, Vec2 scale) const {
-    b2CircleShape shape;
-    shape.m_radius = std::max(radius_ * std::max(std::fabs(scale.x), std::fabs(scale.y)), 1e-3f);
-    shape.m_p.Set(offset().x * scale.x, offset().y * scale.y);
-    def.shape = &shape;
-    body.CreateFixture(&def);
+void CircleCollider2D::buildShape(std::unique_ptr<b2Shape>& shape, Vec2 scale) const {
+    if (!shape || shape->GetType() != b2Shape::e_circle) shape = std::make_unique<b2CircleShape>();
+    auto& circle = static_cast<b2CircleShape&>(*shape);
+    circle.m_radius = std::max(radius_ * std::max(std::fabs(scale.x), std::fabs(scale.y)), 1e-3f);
+    circle.m_p.Set(offset().x * scale.x, offset().y * scale.y);
 }
 
 } // namespace Keldo::Engine

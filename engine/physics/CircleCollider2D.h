@@ -13,7 +13,7 @@ public:
 
 protected:
     CircleCollider2D(const CircleCollider2D&) = default;
-    void createFixture(b2Body& body, b2FixtureDef& def, Vec2 scale) const override;
+    void buildShape(std::unique_ptr<b2Shape>& shape, Vec2 scale) const override;
 
 private:
     float radius_ = 0.5f;

@@ -8,11 +8,13 @@
 
 namespace Keldo::Engine {
 
+Collider2D::Collider2D() = default;
+
 Collider2D::Collider2D(const Collider2D& other) : Component(other), trigger_(other.trigger_), offset_(other.offset_) {}
 
 Collider2D::~Collider2D() {
     // Freed without onDisable only when the engine goes: no one is left to hear exits.
-    if (body_ && PhysicsWorld::exists()) PhysicsWorld::instance().removeCollider(this, false);
+    if (listed_ && PhysicsWorld::exists()) PhysicsWorld::instance().removeCollider(this, false);
 }
 
 void Collider2D::setTrigger(bool trigger) {
@@ -27,10 +29,15 @@ void Collider2D::setOffset(Vec2 offset) {
 }
 
 bool Collider2D::overlapPoint(Vec2 world) const {
-    if (!body_) return false;
-    for (const b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext())
-        if (f->TestPoint(b2Vec2(world.x, world.y))) return true;
-    return false;
+    return listed_ && shape_ && shape_->TestPoint(placement(), b2Vec2(world.x, world.y));
+}
+
+b2Transform Collider2D::placement() const {
+    b2Transform xf;
+    xf.p.Set(at_.x, at_.y);
+    xf.q.c = cos_;
+    xf.q.s = sin_;
+    return xf;
 }
 
 // Asked for every collider at every physics step: the trait finds it without casting.

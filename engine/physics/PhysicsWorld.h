@@ -1,10 +1,12 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <set>
 #include <tuple>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -13,10 +15,13 @@
 
 class b2World;
 class b2Fixture;
+struct b2Transform;
 
 namespace Keldo::Engine {
 
 class Collider2D;
+class Component;
+class IContactHandler2D;
 
 struct RaycastHit2D {
     Collider2D* collider = nullptr;
@@ -26,11 +31,17 @@ struct RaycastHit2D {
     explicit operator bool() const { return collider != nullptr; }
 };
 
-// The engine's 2D physics (Box2D). One per engine, made when first needed, freed with the
-// engine. Its Physics-phase system runs fixed steps of kFixedStep seconds of scaled time
-// (frame time accumulated; at most kMaxStepsPerFrame per frame, the rest dropped), then
-// dispatches the contacts buffered during the steps (see IContactHandler2D). Queries see the
-// colliders at their transforms' current places; they include triggers.
+// The engine's 2D physics. One per engine, made when first needed, freed with the engine. Its
+// Physics-phase system runs fixed steps of kFixedStep seconds of scaled time (frame time
+// accumulated; at most kMaxStepsPerFrame per frame, the rest dropped), then dispatches the
+// contacts buffered during the steps (see IContactHandler2D). Queries see the colliders at
+// their transforms' current places; they include triggers.
+//
+// Colliders placed by their transforms meet through a pair search of the world's own: a sweep
+// along x per pair of layers that meet, so a layer that ignores itself costs nothing however
+// bunched its colliders are. Box2D holds only what physics moves (dynamic rigidbodies) and,
+// while there is any, the other colliders as kinematic bodies for them to hit. A pair that
+// touches keeps touching until it parts, whatever the matrix or the layers say meanwhile.
 class PhysicsWorld {
 public:
     static constexpr float kFixedStep = 1.f / 60.f;
@@ -55,7 +66,8 @@ public:
     Collider2D* overlapPoint(Vec2 point, uint32_t layerMask = PhysicsLayers::kAllLayers);
     std::vector<Collider2D*> overlapPointAll(Vec2 point, uint32_t layerMask = PhysicsLayers::kAllLayers);
     Collider2D* overlapCircle(Vec2 center, float radius, uint32_t layerMask = PhysicsLayers::kAllLayers);
-    std::vector<Collider2D*> overlapCircleAll(Vec2 center, float radius, uint32_t layerMask = PhysicsLayers::kAllLayers);
+    std::vector<Collider2D*> overlapCircleAll(Vec2 center, float radius,
+                                              uint32_t layerMask = PhysicsLayers::kAllLayers);
     // The first collider along the ray; one containing `origin` is hit at distance 0.
     // `direction` need not be unit length; a zero direction hits nothing.
     RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance = std::numeric_limits<float>::infinity(),
@@ -68,6 +80,24 @@ public:
 
 private:
     using PairKey = std::tuple<uint64_t, uint64_t, bool>;
+    // A transform-driven collider in the pair search: its box as of the step's sync.
+    struct Proxy {
+        float minX, maxX, minY, maxY;
+        Collider2D* collider;
+        int bucket; // its layer, or kCount for a layer out of range (meets every layer)
+    };
+    // A touching pair of transform-driven colliders; `lo` is the one switched on first.
+    struct Pair {
+        uint64_t loOrder, hiOrder;
+        Collider2D* lo;
+        Collider2D* hi;
+        bool trigger;
+        bool operator<(const Pair& o) const { return loOrder != o.loOrder ? loOrder < o.loOrder : hiOrder < o.hiOrder; }
+    };
+    struct Handler {
+        Ref<Component> component;
+        IContactHandler2D* handler;
+    };
     struct ContactEvent {
         Ref<Collider2D> a, b;
         PairKey key;
@@ -81,14 +111,25 @@ private:
     class Raycaster;
 
     PhysicsWorld();
-    void sync(Collider2D& c);
+    static bool wantsDynamic(const Collider2D& c);
+    void sync(Collider2D& c, bool dynamic);
     void syncAll();
     void readMatrix();
+    void step(float dt);
+    void findPairs();
+    void sweep(size_t aBegin, size_t aEnd, size_t bBegin, size_t bEnd);
+    void sweepWithin(size_t begin, size_t end);
+    void consider(Collider2D* a, Collider2D* b);
+    bool meets(int bucketA, int bucketB) const;
+    void leaveSweep(Collider2D& c, bool asRebuild);
     void writeBack();
     void dispatch();
     void deliver(Collider2D* self, Collider2D* other, bool enter, bool trigger);
+    IContactHandler2D* handlerOf(Component* c);
     void record(b2Fixture* fa, b2Fixture* fb, bool begin);
+    void record(Collider2D* a, Collider2D* b, bool trigger, bool begin, bool rebuild);
     static bool shapesOverlap(Collider2D* a, Collider2D* b);
+    static bool touching(const Collider2D& a, const Collider2D& b, bool trigger);
     static Collider2D* colliderOf(const b2Fixture* f);
     void sortTopmost(std::vector<Collider2D*>& list) const;
 
@@ -98,7 +139,14 @@ private:
     std::unique_ptr<Raycaster> raycaster_;
     std::vector<Collider2D*> colliders_;
     std::vector<ContactEvent> events_;
-    std::set<PairKey> touching_;
+    std::vector<PairKey> touching_; // sorted: the object pairs told of an enter and no exit yet
+    std::vector<Proxy> proxies_;    // sorted by bucket, then left edge
+    std::vector<Pair> pairs_;       // sorted
+    std::vector<Pair> fresh_;       // the pairs a step finds newly touching
+    std::vector<Handler> handlers_; // the call-ins of the object being told, a stack for nesting
+    std::unordered_map<const std::type_info*, ptrdiff_t> handlerOffsets_; // by component type; kNoHandler if none
+    int dynamicCount_ = 0;
+    bool mirrors_ = false; // the transform-driven colliders have kinematic bodies in Box2D
     // The collision matrix as of the step's start: asked for every pair the broad phase finds.
     std::array<uint32_t, PhysicsLayers::kCount> ignored_{};
     float accumulator_ = 0;
