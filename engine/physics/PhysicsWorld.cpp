@@ -36,6 +36,15 @@ bool inMask(const Collider2D* c, uint32_t mask) {
 
 int bucketOf(int layer) { return layer >= 0 && layer < PhysicsLayers::kCount ? layer : PhysicsLayers::kCount; }
 
+// b2TestOverlap of two circles without the general distance search, in the same arithmetic:
+// the search ends at once on the two centres, and the radii come off the distance between them.
+bool circlesOverlap(const b2CircleShape& a, const b2Transform& xa, const b2CircleShape& b, const b2Transform& xb) {
+    const float d = b2Distance(b2Mul(xa, a.m_p), b2Mul(xb, b.m_p));
+    const float radii = a.m_radius + b.m_radius;
+    if (!(d > radii && d > b2_epsilon)) return true;
+    return d - radii < 10.0f * b2_epsilon;
+}
+
 uint64_t objectKey(const Collider2D* c) { return uint64_t(c->objectSlot()) << 32 | c->objectGeneration(); }
 
 } // namespace
@@ -338,10 +347,13 @@ bool PhysicsWorld::touching(const Collider2D& a, const Collider2D& b, bool trigg
     const b2Shape* sa = a.shape_.get();
     const b2Shape* sb = b.shape_.get();
     const b2Transform xa = a.placement(), xb = b.placement();
-    // As Box2D's contacts decide: a sensor by the shapes' overlap, a solid pair by its manifold.
-    if (trigger) return b2TestOverlap(sa, 0, sb, 0, xa, xb);
-    b2Manifold m;
     const bool circleA = sa->GetType() == b2Shape::e_circle, circleB = sb->GetType() == b2Shape::e_circle;
+    // As Box2D's contacts decide: a sensor by the shapes' overlap, a solid pair by its manifold.
+    if (trigger)
+        return circleA && circleB ? circlesOverlap(*static_cast<const b2CircleShape*>(sa), xa,
+                                                   *static_cast<const b2CircleShape*>(sb), xb)
+                                  : b2TestOverlap(sa, 0, sb, 0, xa, xb);
+    b2Manifold m;
     if (circleA && circleB)
         b2CollideCircles(&m, static_cast<const b2CircleShape*>(sa), xa, static_cast<const b2CircleShape*>(sb), xb);
     else if (circleB)
@@ -390,6 +402,7 @@ void PhysicsWorld::findPairs() {
     pairs_.erase(parted, pairs_.end());
 
     // New pairs, only between layers that meet.
+    indexPairs();
     fresh_.clear();
     std::array<size_t, PhysicsLayers::kCount + 2> start{};
     {
@@ -452,8 +465,38 @@ void PhysicsWorld::consider(Collider2D* a, Collider2D* b) {
     if (a->gameObject() == b->gameObject()) return;
     if (b->order_ < a->order_) std::swap(a, b);
     Pair pair{a->order_, b->order_, a, b, a->trigger_ || b->trigger_};
-    if (std::binary_search(pairs_.begin(), pairs_.end(), pair)) return; // touching already
+    if (wasTouching(pair.loOrder, pair.hiOrder)) return;
     if (touching(*a, *b, pair.trigger)) fresh_.push_back(pair);
+}
+
+namespace {
+size_t slotOf(uint64_t lo, uint64_t hi, size_t mask) {
+    uint64_t h = lo * 0x9E3779B97F4A7C15ull ^ hi * 0xC2B2AE3D27D4EB4Full;
+    return size_t(h >> 29) & mask;
+}
+} // namespace
+
+void PhysicsWorld::indexPairs() {
+    size_t want = 64;
+    while (want < pairs_.size() * 2) want <<= 1;
+    if (pairIndex_.size() < want || pairIndex_.size() > want * 8)
+        pairIndex_.assign(want, {0, 0});
+    else
+        std::fill(pairIndex_.begin(), pairIndex_.end(), std::array<uint64_t, 2>{0, 0});
+    const size_t mask = pairIndex_.size() - 1;
+    for (const Pair& p : pairs_) {
+        size_t i = slotOf(p.loOrder, p.hiOrder, mask);
+        while (pairIndex_[i][0] != 0) i = (i + 1) & mask;
+        pairIndex_[i] = {p.loOrder, p.hiOrder};
+    }
+}
+
+bool PhysicsWorld::wasTouching(uint64_t loOrder, uint64_t hiOrder) const {
+    const size_t mask = pairIndex_.size() - 1;
+    for (size_t i = slotOf(loOrder, hiOrder, mask);; i = (i + 1) & mask) {
+        if (pairIndex_[i][0] == 0) return false;
+        if (pairIndex_[i][0] == loOrder && pairIndex_[i][1] == hiOrder) return true;
+    }
 }
 
 void PhysicsWorld::record(b2Fixture* fa, b2Fixture* fb, bool begin) {

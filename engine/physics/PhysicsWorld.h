@@ -120,6 +120,8 @@ private:
     void sweep(size_t aBegin, size_t aEnd, size_t bBegin, size_t bEnd);
     void sweepWithin(size_t begin, size_t end);
     void consider(Collider2D* a, Collider2D* b);
+    void indexPairs();
+    bool wasTouching(uint64_t loOrder, uint64_t hiOrder) const;
     bool meets(int bucketA, int bucketB) const;
     void leaveSweep(Collider2D& c, bool asRebuild);
     void writeBack();
@@ -143,6 +145,9 @@ private:
     std::vector<Proxy> proxies_;    // sorted by bucket, then left edge
     std::vector<Pair> pairs_;       // sorted
     std::vector<Pair> fresh_;       // the pairs a step finds newly touching
+    // `pairs_` as a hash set of their orders (open addressing, 0 for a free slot), made again
+    // each step before the sweep asks it.
+    std::vector<std::array<uint64_t, 2>> pairIndex_;
     std::vector<Handler> handlers_; // the call-ins of the object being told, a stack for nesting
     std::unordered_map<const std::type_info*, ptrdiff_t> handlerOffsets_; // by component type; kNoHandler if none
     int dynamicCount_ = 0;

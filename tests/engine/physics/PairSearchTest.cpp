@@ -5,6 +5,7 @@
 #include <sstream>
 #include <tuple>
 
+#include <box2d/box2d.h>
 #include <gmock/gmock.h>
 
 #include "engine/physics/PhysicsLayers.h"
@@ -220,6 +221,52 @@ TEST_F(PhysicsFixture, EveryStepReportsTheTouchingPairsAFreshSearchWouldFind) {
         ASSERT_NO_FATAL_FAILURE(hear(frame));
         ASSERT_EQ(told, expected) << "frame " << frame;
     }
+}
+
+// Two trigger circles meet exactly when Box2D's own overlap test says so, however near touching:
+// pairs set around the sum of their radii by steps of a tenth of a micron, with offsets.
+TEST_F(PhysicsFixture, TriggerCirclesMeetWhereBox2DsOverlapTestSaysTheyDo) {
+    uint32_t seed = 99;
+    auto unit = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return float(seed >> 8) / float(1u << 24);
+    };
+    std::set<std::string> expected;
+    int near = 0;
+    for (int i = 0; i < 400; ++i) {
+        const float ra = 0.1f + unit(), rb = 0.1f + unit();
+        const Vec2 oa{unit() - 0.5f, unit() - 0.5f}, ob{unit() - 0.5f, unit() - 0.5f};
+        const float turn = unit() * 6.2831853f;
+        const float gap = float(i % 41 - 20) * 1e-7f;
+        // Far from the origin too, where a float's step is coarse.
+        const Vec2 base{40.f * float(i % 20), 40.f * float(i / 20)};
+        const Vec2 centreA{base.x + oa.x, base.y + oa.y};
+        const float reach = ra + rb + gap;
+        const Vec2 centreB{centreA.x + reach * std::cos(turn), centreA.y + reach * std::sin(turn)};
+        GameObject* a = circle("a" + std::to_string(i), {centreA.x - oa.x, centreA.y - oa.y}, ra, true);
+        GameObject* b = circle("b" + std::to_string(i), {centreB.x - ob.x, centreB.y - ob.y}, rb, true);
+        a->getComponent<Collider2D>()->setOffset(oa);
+        b->getComponent<Collider2D>()->setOffset(ob);
+
+        b2CircleShape sa, sb;
+        sa.m_radius = ra;
+        sa.m_p.Set(oa.x, oa.y);
+        sb.m_radius = rb;
+        sb.m_p.Set(ob.x, ob.y);
+        const Vec3 pa = a->transform()->position(), pb = b->transform()->position();
+        b2Transform xa(b2Vec2(pa.x, pa.y), b2Rot(0)), xb(b2Vec2(pb.x, pb.y), b2Rot(0));
+        if (b2TestOverlap(&sa, 0, &sb, 0, xa, xb)) expected.insert(a->name() + " trigger+ " + b->name());
+        near += std::fabs(gap) <= 1e-6f;
+    }
+    world.step();
+    std::set<std::string> entered;
+    for (const std::string& line : take())
+        if (line[0] == 'a') entered.insert(line);
+    for (const std::string& e : expected) EXPECT_TRUE(entered.count(e)) << "missed: " << e;
+    for (const std::string& e : entered) EXPECT_TRUE(expected.count(e)) << "not overlapping: " << e;
+    EXPECT_GT(expected.size(), 60u);
+    EXPECT_LT(expected.size(), 340u) << "both sides of the edge are tried";
+    EXPECT_GT(near, 150);
 }
 
 // Physics moves only what has a dynamic rigidbody; the rest meet through the same search
