@@ -113,6 +113,8 @@ struct RunScript {
         {"Popups/PopupVillage", {"buttonCamp", "buttonCard", "buttonBuffHp", "close"}},
         {"Popups/PopupHealth", {"heal2", "heal1", "heal0", "close"}},
         {"Popups/PopupMecenaryRevival", {"buttonRevive", "close"}},
+        // A hero arriving while six are held: the party stays as it is.
+        {"Popups/PopupFairwellHero", {"releaseNew"}},
     };
     std::map<std::string, double> lookSeconds{
         {"Popups/PopupMercenaryCamp", 2.0},
