@@ -62,8 +62,12 @@ private:
     // Where the shape stands: the transform's place, or the body's after a step.
     Vec2 at_{};
     float radians_ = 0, cos_ = 1, sin_ = 0;
-    uint64_t order_ = 0; // when it was switched on: later ones are on top for the pointer
-    int layer_ = 0;      // its object's layer as of the last sync, for the pair filter of a step
+    // A circle around the shape in the collider's own frame, for the pair search's boxes.
+    Vec2 centre_{};
+    float reach_ = 0;
+    bool wantsDynamic_ = false; // as of the last sync
+    uint64_t order_ = 0;        // when it was switched on: later ones are on top for the pointer
+    int layer_ = 0;             // its object's layer as of the last sync, for the pair filter of a step
 };
 
 } // namespace Keldo::Engine

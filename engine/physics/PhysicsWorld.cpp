@@ -202,6 +202,18 @@ void PhysicsWorld::sync(Collider2D& c, bool dynamic) {
     bool reshaped = false;
     if (c.shapeDirty_ || !c.shape_ || scale.x != c.builtScale_.x || scale.y != c.builtScale_.y) {
         c.buildShape(c.shape_, scale);
+        if (c.shape_->GetType() == b2Shape::e_circle) {
+            const auto& circle = static_cast<const b2CircleShape&>(*c.shape_);
+            c.centre_ = fromB2(circle.m_p);
+            c.reach_ = circle.m_radius;
+        } else {
+            const auto& polygon = static_cast<const b2PolygonShape&>(*c.shape_);
+            c.centre_ = fromB2(polygon.m_centroid);
+            float farthest = 0;
+            for (int i = 0; i < polygon.m_count; ++i)
+                farthest = std::max(farthest, (polygon.m_vertices[i] - polygon.m_centroid).Length());
+            c.reach_ = farthest + polygon.m_radius;
+        }
         c.builtScale_ = scale;
         c.shapeDirty_ = false;
         reshaped = true;
@@ -284,13 +296,12 @@ void PhysicsWorld::sync(Collider2D& c, bool dynamic) {
 void PhysicsWorld::syncAll() {
     // Whether any body is dynamic decides first whether the others need bodies to be hit.
     bool anyDynamic = false;
-    for (Collider2D* c : colliders_)
-        if (wantsDynamic(*c)) {
-            anyDynamic = true;
-            break;
-        }
+    for (Collider2D* c : colliders_) {
+        c->wantsDynamic_ = wantsDynamic(*c);
+        anyDynamic = anyDynamic || c->wantsDynamic_;
+    }
     mirrors_ = anyDynamic;
-    for (Collider2D* c : colliders_) sync(*c, anyDynamic && wantsDynamic(*c));
+    for (Collider2D* c : colliders_) sync(*c, c->wantsDynamic_);
 }
 
 void PhysicsWorld::readMatrix() {
@@ -369,14 +380,18 @@ bool PhysicsWorld::touching(const Collider2D& a, const Collider2D& b, bool trigg
 
 void PhysicsWorld::findPairs() {
     // The boxes as synced, kept in order by an insertion sort: between steps little moves.
+    // Each box holds the circle around its shape, a little wider: the shape tests count shapes
+    // a hair apart as touching, and the box must never be the narrower test.
     for (Proxy& p : proxies_) {
-        b2AABB box;
-        p.collider->shape_->ComputeAABB(&box, p.collider->placement(), 0);
-        p.minX = box.lowerBound.x;
-        p.maxX = box.upperBound.x;
-        p.minY = box.lowerBound.y;
-        p.maxY = box.upperBound.y;
-        p.bucket = bucketOf(p.collider->layer_);
+        const Collider2D& c = *p.collider;
+        const float x = c.cos_ * c.centre_.x - c.sin_ * c.centre_.y + c.at_.x;
+        const float y = c.sin_ * c.centre_.x + c.cos_ * c.centre_.y + c.at_.y;
+        const float r = c.reach_ + b2_linearSlop;
+        p.minX = x - r;
+        p.maxX = x + r;
+        p.minY = y - r;
+        p.maxY = y + r;
+        p.bucket = bucketOf(c.layer_);
     }
     auto before = [](const Proxy& a, const Proxy& b) {
         if (a.bucket != b.bucket) return a.bucket < b.bucket;

@@ -236,13 +236,16 @@ TEST_F(PhysicsFixture, TriggerCirclesMeetWhereBox2DsOverlapTestSaysTheyDo) {
     for (int i = 0; i < 400; ++i) {
         const float ra = 0.1f + unit(), rb = 0.1f + unit();
         const Vec2 oa{unit() - 0.5f, unit() - 0.5f}, ob{unit() - 0.5f, unit() - 0.5f};
-        const float turn = unit() * 6.2831853f;
         const float gap = float(i % 41 - 20) * 1e-7f;
-        // Far from the origin too, where a float's step is coarse.
-        const Vec2 base{40.f * float(i % 20), 40.f * float(i / 20)};
-        const Vec2 centreA{base.x + oa.x, base.y + oa.y};
         const float reach = ra + rb + gap;
-        const Vec2 centreB{centreA.x + reach * std::cos(turn), centreA.y + reach * std::sin(turn)};
+        // Far from the origin too, where a float's step is coarse; and every fifth pair along x
+        // near x = 0, where the step is fine and the two shapes' boxes only just meet.
+        const bool alongX = i % 5 == 0;
+        const Vec2 base = alongX ? Vec2{0, -40.f * float(1 + i / 5)} : Vec2{40.f * float(i % 20), 40.f * float(i / 20)};
+        const Vec2 centreA{base.x + oa.x, base.y + oa.y};
+        const float turn = alongX ? (i / 5 % 2 ? 3.14159265f : 0.f) : unit() * 6.2831853f;
+        const Vec2 centreB = alongX ? Vec2{centreA.x + (i / 5 % 2 ? -reach : reach), centreA.y}
+                                    : Vec2{centreA.x + reach * std::cos(turn), centreA.y + reach * std::sin(turn)};
         GameObject* a = circle("a" + std::to_string(i), {centreA.x - oa.x, centreA.y - oa.y}, ra, true);
         GameObject* b = circle("b" + std::to_string(i), {centreB.x - ob.x, centreB.y - ob.y}, rb, true);
         a->getComponent<Collider2D>()->setOffset(oa);
