@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Game/Accessories/EffectBehaviourPassive.h"
+#include "engine/render/Renderer.h"
 #include "tests/game/Game/Core/FightOnBoard.h"
 
 using namespace Keldo;
@@ -55,6 +56,8 @@ void BM_FightHeaviestFrame(benchmark::State& state) {
     }
     state.counters["heroes"] = double(battle->listHero.size());
     state.counters["enemies"] = double(EnemyManager::instance()->listEnemy().size());
+    state.counters["draw_commands"] = double(run.world.engine().drawList().size());
+    state.counters["drawables"] = double(Engine::Renderer::instance().renderableCount());
     state.counters["budget_share"] = seconds / double(state.iterations()) / kBudgetSeconds;
 }
 BENCHMARK(BM_FightHeaviestFrame)->Unit(benchmark::kMicrosecond);

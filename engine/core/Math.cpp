@@ -20,12 +20,6 @@ Quat Quat::operator*(const Quat& o) const {
             w * o.w - x * o.x - y * o.y - z * o.z};
 }
 
-Vec3 Quat::rotateTurned(Vec3 v) const {
-    Vec3 u{x, y, z};
-    Vec3 t = Vec3::cross(u, v) * 2.f;
-    return v + t * w + Vec3::cross(u, t);
-}
-
 static float wrap360(float deg) {
     float r = std::fmod(deg, 360.f);
     if (r < 0) r += 360.f;

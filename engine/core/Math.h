@@ -80,7 +80,11 @@ struct Quat {
     static Quat slerp(Quat a, Quat b, float t);
 
 private:
-    Vec3 rotateTurned(Vec3 v) const;
+    Vec3 rotateTurned(Vec3 v) const {
+        Vec3 u{x, y, z};
+        Vec3 t = Vec3::cross(u, v) * 2.f;
+        return v + t * w + Vec3::cross(u, t);
+    }
 };
 
 struct Color {

@@ -28,26 +28,36 @@ void Camera::setOrthographicSize(float size) {
     orthographicSize_ = size;
 }
 
-float Camera::pixelsPerUnit() const { return kDesignHeight / (2 * orthographicSize_); }
-
-float Camera::screenRotation() const {
-    float z = transform()->rotation().zAngle();
-    return z == 0 ? 0 : -z;
-}
-
-Vec2 Camera::worldToScreen(Vec3 world) const {
-    Vec2 d = world.xy() - transform()->position().xy();
-    return kScreenCentre + turn(d, screenRotation()) * pixelsPerUnit();
+const Camera::View& Camera::refreshView() const {
+    const Transform* t = transform();
+    const uint32_t world = t->worldVersion();
+    static uint64_t lastVersion = 0;
+    View v;
+    v.version = ++lastVersion;
+    v.world = world;
+    v.size = orthographicSize_;
+    v.position = t->position().xy();
+    const float z = t->worldZAngle();
+    v.screenRotation = z == 0 ? 0 : -z;
+    if (v.screenRotation != 0) {
+        const float r = v.screenRotation * Mathf::Deg2Rad;
+        v.cos = std::cos(r);
+        v.sin = std::sin(r);
+    }
+    v.pixelsPerUnit = kDesignHeight / (2 * orthographicSize_);
+    view_ = v;
+    return view_;
 }
 
 Vec3 Camera::screenToWorld(Vec2 screen) const {
-    Vec2 d = turn((screen - kScreenCentre) / pixelsPerUnit(), -screenRotation());
-    return Vec3(transform()->position().xy() + d);
+    const View& v = view();
+    Vec2 d = turn((screen - kScreenCentre) / v.pixelsPerUnit, -v.screenRotation);
+    return Vec3(v.position + d);
 }
 
 Rect Camera::worldView() const {
     float h = 2 * orthographicSize_, w = h * aspect();
-    Vec2 p = transform()->position().xy();
+    Vec2 p = view().position;
     return {p.x - w / 2, p.y - h / 2, w, h};
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@ namespace Keldo::Engine {
 // What one frame draws, in design-screen coordinates (1080 x 1920, origin bottom-left, y up),
 // in draw order. Built by the render phase, replayed by the backend.
 struct DrawCommand {
+    // Provided, so that a command made in place (emplace_back()) is not zeroed whole before its
+    // fields are set: every field has its default below.
+    DrawCommand() {}
     enum class Kind { FillRect, FrameRect, Sprite, Text, Line };
     // Which part of a sprite a fill below 1 keeps: from the left, from the bottom, or a
     // clockwise sweep from the top.
@@ -41,7 +45,7 @@ class DrawList {
 public:
     void clear() {
         for (DrawCommand& c : commands_)
-            if (c.text.capacity() > std::string().capacity()) spareTexts_.push_back(std::move(c.text)); // not inline
+            if (c.text.capacity() > kInlineText) spareTexts_.push_back(std::move(c.text)); // not inline
         commands_.clear();
         clips_.clear();
         clearColor_ = Color::clear();
@@ -74,11 +78,10 @@ public:
     void fillRect(Rect r, Color c) { emplace(DrawCommand::Kind::FillRect, r, c); }
     void frameRect(Rect r, Color c, float thickness = 2) { emplace(DrawCommand::Kind::FrameRect, r, c).thickness = thickness; }
     void text(Rect r, std::string t, Color c, float size = 32, int align = 1) {
-        DrawCommand d = make(DrawCommand::Kind::Text, r, c);
+        DrawCommand& d = emplaceBare(DrawCommand::Kind::Text, r, c);
         d.text = std::move(t);
         d.fontSize = size;
         d.align = align;
-        add(std::move(d));
     }
     void line(Vec2 a, Vec2 b, Color c, float thickness = 2) {
         DrawCommand& d = emplace(DrawCommand::Kind::Line, {}, c);
@@ -86,11 +89,7 @@ public:
         d.to = b;
         d.thickness = thickness;
     }
-    void sprite(Rect r, std::string name, Color c) {
-        DrawCommand d = make(DrawCommand::Kind::Sprite, r, c);
-        d.text = std::move(name);
-        add(std::move(d));
-    }
+    void sprite(Rect r, std::string name, Color c) { emplaceBare(DrawCommand::Kind::Sprite, r, c).text = std::move(name); }
     static DrawCommand make(DrawCommand::Kind kind, Rect r, Color c) {
         DrawCommand d;
         d.kind = kind;
@@ -108,11 +107,13 @@ public:
     // A command kept from an earlier frame, added as it was, its clip included; its text reuses
     // the storage of an earlier frame's.
     void append(const DrawCommand& c) {
-        DrawCommand& d = commands_.emplace_back();
-        if (c.text.size() > std::string().capacity() && !spareTexts_.empty()) {
-            d.text = std::move(spareTexts_.back());
-            spareTexts_.pop_back();
+        if (c.text.size() <= kInlineText || spareTexts_.empty()) {
+            commands_.push_back(c); // copied as it is built: nothing written twice
+            return;
         }
+        DrawCommand& d = commands_.emplace_back();
+        d.text = std::move(spareTexts_.back());
+        spareTexts_.pop_back();
         d = c;
     }
     // The clip a command added now gets (zero size: none).
@@ -123,6 +124,16 @@ public:
     bool empty() const { return commands_.empty(); }
 
 private:
+    static constexpr size_t kInlineText = 15; // what a string holds without storage of its own
+    // emplace without a spare text, for a text moved in whole.
+    DrawCommand& emplaceBare(DrawCommand::Kind kind, Rect r, Color c) {
+        DrawCommand& d = commands_.emplace_back();
+        d.kind = kind;
+        d.rect = r;
+        d.color = c;
+        if (!clips_.empty()) d.clip = clips_.back();
+        return d;
+    }
     static bool hasClip(const Rect& r) { return r.width > 0 && r.height > 0; }
     static Rect intersect(const Rect& a, const Rect& b) {
         float x0 = a.x > b.x ? a.x : b.x, y0 = a.y > b.y ? a.y : b.y;

@@ -7,14 +7,17 @@
 
 namespace Keldo::Engine {
 
-RenderComponent::RenderComponent() = default;
+RenderComponent::RenderComponent() { tellsSortKeyChanges(); }
 
 void RenderComponent::onEnable() { Renderer::add(this); }
 void RenderComponent::onDisable() { Renderer::remove(this); }
 
 void RenderComponent::setSortingLayerName(std::string name) {
-    sortingLayerValue_ = SortingLayers::value(name);
+    const int value = SortingLayers::value(name);
     sortingLayerName_ = std::move(name);
+    if (value == sortingLayerValue_) return;
+    sortingLayerValue_ = value;
+    sortKeysChanged();
 }
 
 void RenderComponent::setColorProperty(std::string_view name, Color c) {

@@ -29,9 +29,15 @@ public:
     const std::string& sortingLayerName() const { return sortingLayerName_; }
     // An unknown name is kept (and read back) but draws in "Default", logged once.
     void setSortingLayerName(std::string name);
-    int sortingLayerValue() const override { return sortingLayerValue_; }
-    int sortingOrder() const override { return sortingOrder_; }
-    void setSortingOrder(int order) { sortingOrder_ = order; }
+    // Final: the renderer is told of each change (sortKeysChanged) instead of asking each frame.
+    bool screenSpace() const final { return false; }
+    int sortingLayerValue() const final { return sortingLayerValue_; }
+    int sortingOrder() const final { return sortingOrder_; }
+    void setSortingOrder(int order) {
+        if (order == sortingOrder_) return;
+        sortingOrder_ = order;
+        sortKeysChanged();
+    }
 
     void setColorProperty(std::string_view name, Color c);
     bool hasColorProperty(std::string_view name) const;

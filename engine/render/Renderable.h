@@ -20,9 +20,17 @@ public:
     // `camera` is the camera drawing the world; null for screen-space renderables.
     virtual void render(DrawList& out, const Camera* camera) = 0;
 
+protected:
+    // A renderable whose three sort keys change only where it calls sortKeysChanged() says so
+    // once (in its constructor): the renderer reads its keys when it registers and after each
+    // such call, not every frame.
+    void tellsSortKeyChanges() { tellsSortKeyChanges_ = true; }
+    void sortKeysChanged();
+
 private:
     friend class Renderer;
     size_t rendererIndex_ = static_cast<size_t>(-1); // its entry in the renderer, when registered
+    bool tellsSortKeyChanges_ = false;
 };
 
 } // namespace Keldo::Engine

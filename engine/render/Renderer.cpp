@@ -35,7 +35,8 @@ void Renderer::add(Renderable* r) {
     Renderer& self = instance();
     if (self.registered(r)) return;
     r->rendererIndex_ = self.entries_.size();
-    self.entries_.push_back({r, self.nextSequence_++, r->screenSpace(), r->sortingLayerValue(), r->sortingOrder()});
+    self.entries_.push_back(
+        {r, self.nextSequence_++, r->screenSpace(), r->tellsSortKeyChanges_, r->sortingLayerValue(), r->sortingOrder()});
     self.unsorted_ = true;
 }
 
@@ -54,7 +55,9 @@ void Renderer::refreshOrder() {
         unsorted_ = true; // the indices moved
     }
     for (Entry& e : entries_) {
+        if (e.keysKnown) continue;
         Renderable* r = e.renderable;
+        e.keysKnown = r->tellsSortKeyChanges_;
         bool screen = r->screenSpace();
         int layer = screen ? 0 : r->sortingLayerValue(), order = r->sortingOrder();
         if (screen != e.screen || layer != e.layer || order != e.order) {
@@ -73,6 +76,11 @@ void Renderer::refreshOrder() {
     });
     for (size_t i = 0; i < entries_.size(); ++i) entries_[i].renderable->rendererIndex_ = i;
     unsorted_ = false;
+}
+
+void Renderable::sortKeysChanged() {
+    Renderer* renderer = Renderer::exists() ? gRenderer.current() : nullptr;
+    if (renderer && renderer->registered(this)) renderer->entries_[rendererIndex_].keysKnown = false;
 }
 
 void Renderer::addCamera(Camera* c) {

@@ -45,8 +45,10 @@ private:
         Renderable* renderable; // null once removed, until the next frame compacts the list
         uint64_t sequence;
         bool screen;
+        bool keysKnown; // a renderable that tells its key changes, none since they were read
         int layer, order;
     };
+    friend class Renderable;
     bool registered(const Renderable* r) const;
     void refreshOrder();
 

@@ -39,7 +39,27 @@ public:
     Rect worldBounds() const;
     void render(DrawList& out, const Camera* camera) override;
 
+    SpriteRenderer() = default;
+
 private:
+    // Where it lands on the screen, found again only when its transform, the camera's view or
+    // its size changed. A copy finds its own.
+    struct Placement {
+        uint64_t view = 0; // the camera's view version; 0: not placed yet
+        uint32_t world = 0;
+        Vec2 size;
+        bool shown = false;
+        bool mirrorX = false, mirrorY = false;
+        Rect rect;
+        float rotation = 0;
+    };
+    SpriteRenderer(const SpriteRenderer& o)
+        : RenderComponent(o), sprite_(o.sprite_), color_(o.color_), flipX_(o.flipX_), flipY_(o.flipY_),
+          drawMode_(o.drawMode_), size_(o.size_), fillAmount_(o.fillAmount_), fillMethod_(o.fillMethod_),
+          textureOffset_(o.textureOffset_) {}
+    void place(const Camera& camera, uint64_t view, uint32_t world);
+
+    Placement placed_;
     std::string sprite_;
     Color color_ = Color::white();
     bool flipX_ = false, flipY_ = false;

@@ -12,8 +12,6 @@ Component::~Component() {
     }
 }
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-
 const std::string& Component::name() const {
     static const std::string none = "(detached)";
     return gameObject_ ? gameObject_->name() : none;

@@ -52,7 +52,9 @@ public:
     virtual void remapReferences(const class CloneMap& map) {}
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    // Its object's transform (null while not on an object); kept here, a component never
+    // changes objects and an object never changes transforms.
+    Transform* transform() const { return transform_; }
     const std::string& name() const;
 
     bool enabled() const { return enabled_; }
@@ -103,6 +105,7 @@ private:
     friend void destroy(GameObject*);
     friend void destroy(Component*);
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

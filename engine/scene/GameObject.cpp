@@ -29,6 +29,7 @@ GameObject* GameObject::attach(std::unique_ptr<GameObject> object, Transform* pa
     if (parent) {
         GameObject* p = parent->gameObject();
         raw->parent_ = p;
+        hierarchyChanged();
         p->children_.push_back(std::move(object));
         p->markDrawChanged();
         raw->transform_->parentChanged();
@@ -71,6 +72,7 @@ std::unique_ptr<GameObject> GameObject::cloneTree(const GameObject& original, Cl
         if (ch->destroyed_) continue;
         auto cc = cloneTree(*ch, map, made);
         cc->parent_ = copy.get();
+        hierarchyChanged();
         copy->children_.push_back(std::move(cc));
     }
     return copy;
@@ -101,11 +103,6 @@ Scene* GameObject::scene() const {
     return g->scene_;
 }
 
-GameObject* GameObject::child(int index) const {
-    if (index < 0 || index >= childCount()) return nullptr;
-    return children_[size_t(index)].get();
-}
-
 GameObject* GameObject::findChild(const std::string& path) const {
     const GameObject* at = this;
     size_t start = 0;
@@ -131,16 +128,21 @@ GameObject* GameObject::findDescendant(const std::string& name) const {
     return nullptr;
 }
 
-bool GameObject::activeInHierarchy() const {
-    if (destroyed_ || !activeSelf_) return false;
-    if (parent_) return parent_->activeInHierarchy();
-    return scene_ && scene_->isLoaded();
+bool GameObject::computeActiveInHierarchy() const {
+    bool active;
+    if (destroyed_ || !activeSelf_) active = false;
+    else if (parent_) active = parent_->activeInHierarchy();
+    else active = scene_ && scene_->isLoaded();
+    activeInHierarchy_ = active;
+    activeKnownAt_ = hierarchyGeneration_;
+    return active;
 }
 
 void GameObject::setActive(bool active) {
     if (active == activeSelf_ || destroyed_) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    hierarchyChanged();
     markDrawChanged();
     propagateActivation(was);
 }
@@ -202,6 +204,7 @@ void GameObject::deactivateComponents() {
 Component* GameObject::addComponentPtr(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
+    c->transform_ = transform_;
     componentTraits_ = static_cast<uint16_t>(componentTraits_ | c->traits_);
     components_.push_back(std::move(component));
     markDrawChanged();
@@ -228,12 +231,14 @@ std::unique_ptr<GameObject> GameObject::detachFromOwner() {
         list.erase(it);
         parent_->markDrawChanged();
         parent_ = nullptr;
+        hierarchyChanged();
         transform_->parentChanged();
         return self;
     }
     if (scene_) {
         auto self = scene_->take(this);
         scene_ = nullptr;
+        hierarchyChanged();
         return self;
     }
     return nullptr;
@@ -252,6 +257,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     KELDO_ASSERT(self != nullptr, "setParent on a detached object; use attach");
     if (parent) {
         parent_ = parent;
+        hierarchyChanged();
         parent->children_.push_back(std::move(self));
         parent->markDrawChanged();
         transform_->parentChanged();
@@ -309,6 +315,7 @@ void destroy(GameObject* object) {
     if (!object || object->isDestroyed()) return;
     if (object->activeInHierarchy()) object->deactivateComponents();
     object->forEach([](GameObject* g) { g->destroyed_ = true; });
+    GameObject::hierarchyChanged();
     object->markDrawChanged();
     if (Engine::exists()) {
         Engine::instance().notifyDeactivated(object, true);

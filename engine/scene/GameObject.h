@@ -46,7 +46,9 @@ public:
     GameObject* parent() const { return parent_; }
     Scene* scene() const;
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
-    GameObject* child(int index) const;
+    GameObject* child(int index) const {
+        return index >= 0 && index < childCount() ? children_[size_t(index)].get() : nullptr;
+    }
     int childCount() const { return static_cast<int>(children_.size()); }
     GameObject* findChild(const std::string& path) const; // "a/b/c" walks down by names
     GameObject* findDescendant(const std::string& name) const;
@@ -55,7 +57,9 @@ public:
     void setSiblingIndex(int index);
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        return activeKnownAt_ == hierarchyGeneration_ ? activeInHierarchy_ : computeActiveInHierarchy();
+    }
     void setActive(bool active);
     bool isDestroyed() const { return destroyed_; }
 
@@ -104,6 +108,12 @@ private:
     void activateComponents();
     void deactivateComponents();
     std::unique_ptr<GameObject> detachFromOwner();
+    bool computeActiveInHierarchy() const;
+    // Any change that can turn an object on or off in the hierarchy anywhere (its own switch,
+    // a parent, a scene, a destroy) starts a new generation; an answer of an older one is asked
+    // again through the parents.
+    static void hierarchyChanged() { ++hierarchyGeneration_; }
+    static inline uint64_t hierarchyGeneration_ = 1;
     static std::unique_ptr<GameObject> cloneTree(const GameObject& original, CloneMap& map,
                                                  std::vector<Component*>& made);
 
@@ -113,6 +123,8 @@ private:
     bool activeSelf_ = true;
     bool destroyed_ = false;
     bool drawChanged_ = true;
+    mutable bool activeInHierarchy_ = false;
+    mutable uint64_t activeKnownAt_ = 0; // the generation activeInHierarchy_ was found in
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr; // set on roots; children ask their root
     size_t rootSlot_ = 0;    // a root's place in its scene's list

@@ -24,6 +24,7 @@ GameObject* Scene::addRoot(std::unique_ptr<GameObject> object) {
 void Scene::insertRoot(std::unique_ptr<GameObject> object, int index) {
     object->scene_ = this;
     object->parent_ = nullptr;
+    GameObject::hierarchyChanged();
     if (index < 0 || index >= int(roots_.size())) {
         object->rootSlot_ = roots_.size();
         roots_.push_back(std::move(object));
@@ -125,6 +126,7 @@ Scene& SceneManager::loadSceneNow(const std::string& name, LoadSceneMode mode) {
     Builder builder = it->second; // the builder may register scenes
     builder(scene);
     scene.loaded_ = true;
+    GameObject::hierarchyChanged();
     // Everything in the scene comes alive once the whole scene is built, in root order. The
     // roots are listed first: a root that moves itself to the persistent scene while coming
     // alive must not make the loop skip the next one.
@@ -159,6 +161,7 @@ Scene& SceneManager::persistentScene() {
     if (!s.persistent) {
         s.persistent = std::make_unique<Scene>("DontDestroyOnLoad");
         s.persistent->loaded_ = true;
+        GameObject::hierarchyChanged();
     }
     return *s.persistent;
 }

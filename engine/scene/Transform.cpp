@@ -4,13 +4,7 @@
 
 namespace Keldo::Engine {
 
-Transform* Transform::parent() const {
-    GameObject* p = gameObject()->parent();
-    return p ? p->transform() : nullptr;
-}
-
-const Transform::World& Transform::world() const {
-    if (!worldDirty_) return world_;
+const Transform::World& Transform::recomputeWorld() const {
     if (const Transform* p = parent()) {
         const World& pw = p->world();
         world_.position = pw.position + pw.rotation.rotate(Vec3::scale(pw.scale, localPosition_));
@@ -20,6 +14,7 @@ const Transform::World& Transform::world() const {
         world_ = {localPosition_, localRotation_, localScale_};
     }
     worldDirty_ = false;
+    zAngleKnown_ = false;
     ++worldVersion_;
     return world_;
 }
@@ -53,12 +48,6 @@ void Transform::setLocalScale(Vec3 s) {
     markDrawChanged();
 }
 
-Vec3 Transform::position() const { return world().position; }
-
-Quat Transform::rotation() const { return world().rotation; }
-
-Vec3 Transform::lossyScale() const { return world().scale; }
-
 void Transform::setPosition(Vec3 world) {
     Transform* p = parent();
     setLocalPosition(p ? p->inverseTransformPoint(world) : world);
@@ -68,25 +57,6 @@ void Transform::setRotation(Quat world) {
     Transform* p = parent();
     setLocalRotation(p ? p->rotation().inverse() * world : world);
 }
-
-Vec3 Transform::transformPoint(Vec3 local) const {
-    const World& w = world();
-    return w.position + w.rotation.rotate(Vec3::scale(w.scale, local));
-}
-
-Vec3 Transform::inverseTransformPoint(Vec3 world) const {
-    const World& w = this->world();
-    Vec3 v = w.rotation.inverse().rotate(world - w.position);
-    Vec3 s = w.scale;
-    return {s.x != 0 ? v.x / s.x : 0, s.y != 0 ? v.y / s.y : 0, s.z != 0 ? v.z / s.z : 0};
-}
-
-Transform* Transform::child(int index) const {
-    GameObject* c = gameObject()->child(index);
-    return c ? c->transform() : nullptr;
-}
-
-int Transform::childCount() const { return gameObject()->childCount(); }
 
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
     gameObject()->setParent(parent ? parent->gameObject() : nullptr, worldPositionStays);

@@ -20,18 +20,35 @@ public:
     void setLocalScale(Vec3 s);
     void setLocalEulerZ(float degrees) { setLocalRotation(Quat::fromZ(degrees)); }
 
-    Vec3 position() const;
-    Quat rotation() const;
-    Vec3 lossyScale() const;
+    Vec3 position() const { return world().position; }
+    Quat rotation() const { return world().rotation; }
+    Vec3 lossyScale() const { return world().scale; }
+    // rotation().zAngle(), kept with the world values (the drawing passes ask it of every sprite).
+    float worldZAngle() const {
+        const World& w = world();
+        if (!zAngleKnown_) {
+            zAngle_ = w.rotation.zAngle();
+            zAngleKnown_ = true;
+        }
+        return zAngle_;
+    }
     void setPosition(Vec3 world);
     void setRotation(Quat world);
 
-    Vec3 transformPoint(Vec3 local) const;
-    Vec3 inverseTransformPoint(Vec3 world) const;
+    Vec3 transformPoint(Vec3 local) const {
+        const World& w = world();
+        return w.position + w.rotation.rotate(Vec3::scale(w.scale, local));
+    }
+    Vec3 inverseTransformPoint(Vec3 world) const {
+        const World& w = this->world();
+        Vec3 v = w.rotation.inverse().rotate(world - w.position);
+        Vec3 s = w.scale;
+        return {s.x != 0 ? v.x / s.x : 0, s.y != 0 ? v.y / s.y : 0, s.z != 0 ? v.z / s.z : 0};
+    }
 
-    Transform* parent() const;
-    Transform* child(int index) const;
-    int childCount() const;
+    inline Transform* parent() const;
+    inline Transform* child(int index) const;
+    inline int childCount() const;
     void setParent(Transform* parent, bool worldPositionStays = true);
     int siblingIndex() const;
     void setSiblingIndex(int index);
@@ -63,7 +80,8 @@ private:
         Quat rotation;
         Vec3 scale{1, 1, 1};
     };
-    const World& world() const;
+    const World& world() const { return worldDirty_ ? recomputeWorld() : world_; }
+    const World& recomputeWorld() const;
     // Dirty marks reach the whole subtree, so a clean transform has clean ancestors; marking
     // stops at a transform that is dirty already.
     void markWorldDirty();
@@ -73,7 +91,27 @@ private:
     Vec3 localScale_{1, 1, 1};
     mutable World world_;
     mutable bool worldDirty_ = true;
+    mutable bool zAngleKnown_ = false;
+    mutable float zAngle_ = 0;
     mutable uint32_t worldVersion_ = 0;
 };
+
+} // namespace Keldo::Engine
+
+#include "engine/scene/GameObject.h"
+
+namespace Keldo::Engine {
+
+inline Transform* Transform::parent() const {
+    GameObject* p = gameObject()->parent();
+    return p ? p->transform() : nullptr;
+}
+
+inline Transform* Transform::child(int index) const {
+    GameObject* c = gameObject()->child(index);
+    return c ? c->transform() : nullptr;
+}
+
+inline int Transform::childCount() const { return gameObject()->childCount(); }
 
 } // namespace Keldo::Engine

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <string>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/TestWorld.h"
@@ -75,6 +79,66 @@ TEST(RenderCameraTest, TurnedCameraTurnsTheWorldTheOtherWay) {
     Vec2 s = cam->worldToScreen({0, 1, 0});
     EXPECT_NEAR(s.x, 540 + 192, 1e-2f);
     EXPECT_NEAR(s.y, 960, 1e-2f);
+}
+
+// The mapping as it is without the kept view: the camera's world values read afresh.
+Vec2 freshWorldToScreen(const Camera& cam, Vec3 world) {
+    const Transform& t = *cam.transform();
+    const float z = t.rotation().zAngle();
+    const float turn = z == 0 ? 0 : -z;
+    Vec2 d = world.xy() - t.position().xy();
+    if (turn != 0) {
+        const float r = turn * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r);
+        d = {d.x * c - d.y * s, d.x * s + d.y * c};
+    }
+    return Vec2{kDesignWidth / 2, kDesignHeight / 2} + d * (kDesignHeight / (2 * cam.orthographicSize()));
+}
+
+// The view is kept between mappings: a move, turn or zoom of the camera, or of an object
+// above it, gives the mapping of a fresh read, and a new view version; a copy has its own.
+TEST(RenderCameraTest, KeptViewFollowsEveryChange) {
+    TestWorld w;
+    GameObject* rig = w.create("rig");
+    Camera* cam = makeCamera(w, {0, 0, -10}, 5);
+    cam->gameObject()->setParent(rig, false);
+    const Vec3 point{1.25f, -3, 0};
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    } changes[] = {
+        {"nothing", [] {}},
+        {"the camera moved", [&] { cam->transform()->setLocalPosition({2, 1, -10}); }},
+        {"the camera turned", [&] { cam->transform()->setLocalEulerZ(30); }},
+        {"the camera zoomed", [&] { cam->setOrthographicSize(2.5f); }},
+        {"the rig moved", [&] { rig->transform()->setLocalPosition({-4, 7, 0}); }},
+        {"the rig turned", [&] { rig->transform()->setLocalEulerZ(-75); }},
+        {"the rig scaled", [&] { rig->transform()->setLocalScale({2, 2, 1}); }},
+        {"the camera moved to another parent", [&] { cam->gameObject()->setParent(nullptr, false); }},
+        {"the camera turned back", [&] { cam->transform()->setLocalEulerZ(0); }},
+    };
+    uint64_t version = cam->viewVersion();
+    for (const Change& c : changes) {
+        c.apply();
+        const Vec2 fresh = freshWorldToScreen(*cam, point);
+        EXPECT_EQ(cam->worldToScreen(point), fresh) << c.what;
+        EXPECT_EQ(cam->pixelsPerUnit(), kDesignHeight / (2 * cam->orthographicSize())) << c.what;
+        const float z = cam->transform()->rotation().zAngle();
+        EXPECT_EQ(cam->screenRotation(), z == 0 ? 0 : -z) << c.what;
+        const Vec2 centre = cam->worldView().center();
+        EXPECT_NEAR(centre.x, cam->transform()->position().x, 1e-4f) << c.what;
+        EXPECT_NEAR(centre.y, cam->transform()->position().y, 1e-4f) << c.what;
+        if (std::string(c.what) == "nothing") EXPECT_EQ(cam->viewVersion(), version);
+        else EXPECT_NE(cam->viewVersion(), version) << c.what;
+        version = cam->viewVersion();
+    }
+
+    GameObject* elsewhere = w.create("elsewhere");
+    elsewhere->transform()->setLocalPosition({50, 0, 0});
+    GameObject* copy = GameObject::instantiate(*cam->gameObject(), elsewhere->transform());
+    Camera* copied = copy->getComponent<Camera>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->worldToScreen(point), freshWorldToScreen(*copied, point));
+    EXPECT_NE(copied->viewVersion(), cam->viewVersion());
 }
 
 TEST(RenderCameraTest, RefusesANonPositiveSize) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -202,6 +204,96 @@ TEST_F(RenderDrawOrderTest, SpritesOffTheScreenAreNotDrawn) {
     EXPECT_EQ(drawn(), (Names{"edge", "corner"}));
 }
 
+// A sprite keeps where it lands on the screen between frames: every change of it, of an
+// object above it or of the camera draws it where a fresh placement does, and one moved off
+// the screen and back is drawn again.
+TEST_F(RenderDrawOrderTest, KeptPlacementFollowsEveryChange) {
+    GameObject* rig = world.create("rig");
+    SpriteRenderer* s = sprite("kept");
+    s->gameObject()->setParent(rig, false);
+    s->transform()->setLocalPosition({1, 0.5f, 0});
+    s->setSize({0.5f, 1});
+    // Where a sprite is drawn, from its transform's and the camera's values read afresh.
+    auto expected = [&] {
+        const Transform& t = *s->transform();
+        Vec3 scale = t.lossyScale();
+        float ppu = camera->pixelsPerUnit();
+        float w = s->size().x * std::abs(scale.x) * ppu, h = s->size().y * std::abs(scale.y) * ppu;
+        Vec2 c = camera->worldToScreen(t.position());
+        DrawCommand d;
+        d.rect = {c.x - w / 2, c.y - h / 2, w, h};
+        d.rotation = t.rotation().zAngle() + camera->screenRotation();
+        d.flipX = scale.x < 0;
+        d.flipY = scale.y < 0;
+        return d;
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool shown;
+    } changes[] = {
+        {"first frame", [] {}, true},
+        {"unchanged", [] {}, true},
+        {"the rig moved", [&] { rig->transform()->setLocalPosition({-1, 2, 0}); }, true},
+        {"the rig turned", [&] { rig->transform()->setLocalEulerZ(40); }, true},
+        {"the rig mirrored", [&] { rig->transform()->setLocalScale({-2, 1, 1}); }, true},
+        {"the sprite resized", [&] { s->setSize({2, 0.25f}); }, true},
+        {"the sprite turned", [&] { s->transform()->setLocalEulerZ(-15); }, true},
+        {"the camera moved it off the screen", [&] { camera->transform()->setPosition({40, 0, -10}); }, false},
+        {"the camera came back", [&] { camera->transform()->setPosition({-2.5f, 1, -10}); }, true},
+        {"the camera zoomed", [&] { camera->setOrthographicSize(2); }, true},
+        {"the camera turned", [&] { camera->transform()->setLocalEulerZ(20); }, true},
+        {"the rig switched off and on", [&] { rig->setActive(false); rig->setActive(true); }, true},
+        {"the rig moved it off the screen", [&] { rig->transform()->setLocalPosition({0, -30, 0}); }, false},
+        {"the sprite moved to another parent", [&] { s->gameObject()->setParent(nullptr, false); }, false},
+        {"the camera followed it", [&] { camera->transform()->setPosition({1, 0.5f, -10}); }, true},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        world.step();
+        const auto& cmds = world.engine().drawList().commands();
+        if (!c.shown) {
+            EXPECT_TRUE(cmds.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(cmds.size(), 1u) << c.what;
+        const DrawCommand e = expected();
+        EXPECT_EQ(cmds[0].rect, e.rect) << c.what;
+        EXPECT_EQ(cmds[0].rotation, e.rotation) << c.what;
+        EXPECT_EQ(cmds[0].flipX, e.flipX) << c.what;
+        EXPECT_EQ(cmds[0].flipY, e.flipY) << c.what;
+        EXPECT_EQ(cmds[0].text, "kept") << c.what;
+    }
+
+    // A copy is placed at its own transform, not where the original was.
+    GameObject* copy = GameObject::instantiate(*s->gameObject());
+    copy->transform()->setLocalPosition({1.5f, 0, 0});
+    s->gameObject()->setActive(false);
+    s = copy->getComponent<SpriteRenderer>();
+    world.step();
+    const auto& cmds = world.engine().drawList().commands();
+    ASSERT_EQ(cmds.size(), 1u);
+    EXPECT_EQ(cmds[0].rect, expected().rect);
+}
+
+// Sort keys a sprite is told of are read again when set, even while it is switched off.
+TEST_F(RenderDrawOrderTest, SortKeysSetAtAnyTimeReorder) {
+    SpriteRenderer* a = sprite("a", "Default", 1);
+    SpriteRenderer* b = sprite("b", "Default", 2);
+    EXPECT_EQ(drawn(), (Names{"a", "b"}));
+    a->setSortingOrder(3);
+    EXPECT_EQ(drawn(), (Names{"b", "a"}));
+    b->gameObject()->setActive(false);
+    b->setSortingOrder(5);
+    b->gameObject()->setActive(true);
+    EXPECT_EQ(drawn(), (Names{"a", "b"})) << "the order set while switched off";
+    b->setSortingLayerName("Background");
+    EXPECT_EQ(drawn(), (Names{"b", "a"}));
+    a->setSortingOrder(-100);
+    a->setSortingLayerName("Background");
+    EXPECT_EQ(drawn(), (Names{"a", "b"})) << "both keys changed in one frame";
+}
+
 TEST_F(RenderDrawOrderTest, TintPropertiesChangeTheDrawnColour) {
     SpriteRenderer* s = sprite("enemy_12");
     s->setColor({0.5f, 0.5f, 0.5f, 0.8f});
@@ -261,6 +353,55 @@ TEST_F(RenderDrawOrderTest, LineAndTextAreDrawnInScreenUnits) {
 
     ExpectError outside(world, "line 'line': position 7 is outside its 3 points");
     line->setPosition(7, {});
+}
+
+bool sameCommand(const DrawCommand& a, const DrawCommand& b) {
+    return a.kind == b.kind && a.rect == b.rect && a.color == b.color && a.text == b.text && a.fontSize == b.fontSize &&
+           a.align == b.align && a.from == b.from && a.to == b.to && a.thickness == b.thickness &&
+           a.rotation == b.rotation && a.fill == b.fill && a.clip == b.clip && a.fillMethod == b.fillMethod &&
+           a.flipX == b.flipX && a.flipY == b.flipY && a.sliced == b.sliced && a.wrap == b.wrap &&
+           a.textureOffset == b.textureOffset && a.valign == b.valign;
+}
+
+// Kept commands added again frame after frame, their texts long and short, come out as they
+// went in, whatever the commands of the frame before held; so do commands built in place.
+TEST(RenderDrawListTest, CommandsAddedAgainAfterAClearAreTheSame) {
+    DrawList kept;
+    kept.pushClip({5, 5, 100, 100});
+    kept.text({0, 0, 50, 20}, "a text far too long to be held inline", Color::red(), 40, 2);
+    kept.sprite({1, 2, 3, 4}, "ui/short", Color::white());
+    kept.popClip();
+    DrawCommand& turned = kept.emplace(DrawCommand::Kind::Sprite, {9, 8, 7, 6}, Color::blue());
+    turned.text.assign("hero/fire/kingmane_with_a_long_name");
+    turned.rotation = 33;
+    turned.fill = 0.5f;
+    turned.flipY = true;
+    turned.textureOffset = {0.25f, 0};
+    kept.line({0, 0}, {10, 10}, Color::green(), 3);
+    kept.frameRect({0, 0, 10, 10}, Color::black(), 4);
+
+    DrawList frame;
+    const std::vector<std::string> before[] = {
+        {},
+        {"x", "another text far too long to be held inline, longer still than the first", "y"},
+        {"short"},
+    };
+    for (const auto& texts : before) {
+        frame.clear();
+        for (const std::string& t : texts) frame.text({}, t, Color::white());
+        frame.clear();
+        frame.pushClip({0, 0, 20, 20}); // a kept command keeps its own clip
+        for (const DrawCommand& c : kept.commands()) frame.append(c);
+        frame.popClip();
+        DrawCommand& built = frame.emplace(DrawCommand::Kind::Text, {1, 1, 1, 1}, Color::white());
+        EXPECT_TRUE(built.text.empty()) << "a reused text starts empty";
+        built.text.assign("built in place, long enough for storage of its own");
+        ASSERT_EQ(frame.size(), kept.size() + 1);
+        for (size_t i = 0; i < kept.size(); ++i)
+            EXPECT_TRUE(sameCommand(frame.commands()[i], kept.commands()[i])) << "command " << i;
+        EXPECT_EQ(frame.commands().back().text, "built in place, long enough for storage of its own");
+        EXPECT_EQ(frame.commands().back().clip, (Rect{0, 0, 0, 0}));
+    }
 }
 
 TEST(RenderDrawListTest, ClipsNestAndNarrow) {
