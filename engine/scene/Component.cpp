@@ -48,6 +48,12 @@ void Component::setEnabled(bool enabled) {
     }
 }
 
+void Component::setUpdating(bool on) {
+    if (on == updating_) return;
+    updating_ = on;
+    if (Engine::exists()) Engine::instance().noteLive(this);
+}
+
 SequenceId Component::startSequence(Sequence sequence, SourceLocation where) {
     // Allowed from onCreate too: the object is active even though onEnable has not run yet.
     if (destroyed_ || !enabled_ || !gameObject_ || !gameObject_->activeInHierarchy()) {

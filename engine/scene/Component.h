@@ -61,6 +61,12 @@ public:
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     bool isDestroyed() const { return destroyed_; }
+    // Whether update and lateUpdate are called (while active, enabled and started). A component
+    // with nothing to do most frames switches them off and on again when it has work; nothing
+    // else of its life changes. Switched on during a pass, a component later in the pass is
+    // called in it. New components have them on; a copy has the original's setting.
+    bool updating() const { return updating_; }
+    void setUpdating(bool on);
     bool hasStarted() const { return started_; }
     uint16_t traits() const { return traits_; }
 
@@ -112,6 +118,7 @@ private:
     bool startQueued_ = false;
     bool live_ = false; // onEnable has run without a matching onDisable
     bool destroyed_ = false;
+    bool updating_ = true;
     size_t engineIndex_ = static_cast<size_t>(-1);
     size_t updateIndex_ = static_cast<size_t>(-1);
     size_t lateUpdateIndex_ = static_cast<size_t>(-1);
@@ -126,7 +133,7 @@ protected:
     void markDrawChanged();
     // Copies the settings (enabled flag) but none of the life-cycle state.
     Component(const Component& other)
-        : Object(other), enabled_(other.enabled_), traits_(other.traits_), hasUpdate_(other.hasUpdate_),
+        : Object(other), enabled_(other.enabled_), updating_(other.updating_), traits_(other.traits_), hasUpdate_(other.hasUpdate_),
           hasLateUpdate_(other.hasLateUpdate_) {}
     void addTraits(uint16_t traits) { traits_ = static_cast<uint16_t>(traits_ | traits); }
 };

@@ -155,13 +155,15 @@ void compactList(auto& list, size_t Component::*index) {
 
 void Engine::registerComponent(Component* c) {
     add(components_, c, &Component::engineIndex_, c->live_);
-    if (c->hasUpdate_) add(updaters_, c, &Component::updateIndex_, c->live_);
-    if (c->hasLateUpdate_) add(lateUpdaters_, c, &Component::lateUpdateIndex_, c->live_);
+    const bool calls = c->live_ && c->updating_;
+    if (c->hasUpdate_) add(updaters_, c, &Component::updateIndex_, calls);
+    if (c->hasLateUpdate_) add(lateUpdaters_, c, &Component::lateUpdateIndex_, calls);
 }
 
 void Engine::noteLive(const Component* c) {
-    if (holds(updaters_, c, &Component::updateIndex_)) updaters_.setLive(c->updateIndex_, c->live_);
-    if (holds(lateUpdaters_, c, &Component::lateUpdateIndex_)) lateUpdaters_.setLive(c->lateUpdateIndex_, c->live_);
+    const bool calls = c->live_ && c->updating_;
+    if (holds(updaters_, c, &Component::updateIndex_)) updaters_.setLive(c->updateIndex_, calls);
+    if (holds(lateUpdaters_, c, &Component::lateUpdateIndex_)) lateUpdaters_.setLive(c->lateUpdateIndex_, calls);
 }
 
 void Engine::unregisterComponent(Component* c) {

@@ -82,7 +82,7 @@ public:
     // Bookkeeping used by GameObject and Component.
     void registerComponent(Component* c);
     void unregisterComponent(Component* c);
-    // Called whenever a component's live flag (active and enabled) changes.
+    // Called whenever a component's live flag (active and enabled) or its updating switch changes.
     void noteLive(const Component* c);
     void queueStart(Component* c);
     void queueDestroy(GameObject* g);
@@ -126,7 +126,7 @@ private:
     int nextId_ = 1;
     // Every registered component, and those whose type has its own update / lateUpdate, each in
     // registration order; a removed one is nulled and the list compacted between passes.
-    // `live` mirrors each item's live flag, a bit apiece, so a pass over mostly inactive
+    // `live` holds whether each item is called (live and updating), a bit apiece, so a pass over mostly inactive
     // components (hidden screens, pooled objects) skips 64 of them with one word.
     struct ComponentList {
         std::vector<Component*> items;

@@ -148,7 +148,11 @@ namespace Keldo::Engine {
 
 template <typename TTransform> std::unique_ptr<GameObject> GameObject::makeWith(const std::string& name) {
     std::unique_ptr<GameObject> g(new GameObject(name));
-    g->setTransform(std::make_unique<TTransform>());
+    auto t = std::make_unique<TTransform>();
+    // Most objects are only a transform: the update passes need not visit them.
+    t->hasUpdate_ = Component::hasOwnUpdate<TTransform>();
+    t->hasLateUpdate_ = Component::hasOwnLateUpdate<TTransform>();
+    g->setTransform(std::move(t));
     return g;
 }
 

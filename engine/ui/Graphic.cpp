@@ -82,6 +82,7 @@ void Graphic::crossFadeColor(Color target, float duration, TimeMode mode, bool u
         return;
     }
     fade_.running = true;
+    setUpdating(true);
 }
 
 void Graphic::applyFade(float t) {
@@ -93,7 +94,11 @@ void Graphic::applyFade(float t) {
 }
 
 void Graphic::update(float) {
-    if (!fade_.running) return;
+    // Only a fade needs the frames: without one the pass need not visit it.
+    if (!fade_.running) {
+        setUpdating(false);
+        return;
+    }
     fade_.elapsed += fade_.unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
     float t = Mathf::clamp01(fade_.elapsed / fade_.duration);
     applyFade(t);

@@ -18,7 +18,9 @@ void BattleCameraController::onStart() { startSequence(centerTracking()); }
 
 void BattleCameraController::lateUpdate(float) {
     const GcBattle* battle = GcBattle::instance();
-    const Engine::Camera* camera = getComponent<Engine::Camera>();
+    // The camera found before, while it is still this object's (a cast a frame otherwise).
+    Engine::Camera* camera = camera_.get();
+    if (!camera || camera->gameObject() != gameObject() || camera->isDestroyed()) camera_ = camera = getComponent<Engine::Camera>();
     const HeroBattleToon* hero = battle ? battle->findHeroAtMostRight() : nullptr;
     const Enemy* enemy = battle ? battle->findEnemyAtMostLeft() : nullptr;
     if (!camera || !hero || !enemy) return;

@@ -1,6 +1,11 @@
 #pragma once
 #include "ZorvFoundation/Utility/SingletonBehaviour.h"
+#include "engine/core/Object.h"
 #include "engine/time/Sequence.h"
+
+namespace Keldo::Engine {
+class Camera;
+}
 
 namespace Keldo {
 
@@ -33,6 +38,7 @@ protected:
 
 private:
     Engine::Sequence centerTracking();
+    Engine::Ref<Engine::Camera> camera_;
     Engine::Sequence moveToCenter();
 };
 

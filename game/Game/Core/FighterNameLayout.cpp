@@ -23,49 +23,83 @@ float FighterNameLayout::textWidth(WorldText& text) {
 void FighterNameLayout::lateUpdate(float) {
     Camera* cam = camera.get();
     if (!cam) return;
-    std::vector<Rect>& placed = placed_;
-    std::vector<Transform*>& names = names_;
-    std::vector<Transform*>& open = open_;
-    placed.clear();
-    names.clear();
-    open.clear();
-    const Rect view = cam->worldView();
-    // Fighters may sit deeper than the containers' children (pooled minions): every "Name" text below counts.
+    gatherNames();
+    placeNames(cam->worldView());
+}
+
+void FighterNameLayout::gatherNames() {
+    names_.clear();
+    open_.clear();
+    // Fighters may sit deeper than the containers' children (pooled minions): every "Name" text
+    // below counts. Only what is under an active object is walked, so below a container an
+    // object is in the active hierarchy when it is itself active.
     for (const auto& ref : containers)
-        if (Transform* c = ref.get()) open.push_back(c);
-    while (!open.empty()) {
-        Transform* t = open.back();
-        open.pop_back();
-        if (!t->gameObject()->activeInHierarchy()) continue;
-        for (int i = 0; i < t->childCount(); ++i) {
-            Transform* c = t->child(i);
-            if (c->gameObject()->name() == "Name" && c->gameObject()->getComponent<WorldText>()) names.push_back(c);
-            else open.push_back(c);
-        }
-    }
-    for (Transform* nameObject : names) {
-        WorldText* text = nameObject->gameObject()->getComponent<WorldText>();
-        Transform* fighter = nameObject->parent();
-        if (!text || !fighter || text->text().empty() || !nameObject->gameObject()->activeInHierarchy()) continue;
-        const Vec3 feet = fighter->position();
-        const float w = textWidth(*text);
-        const float h = text->fontSize() * std::abs(nameObject->lossyScale().y) * 1.2f;
-        Vec3 at{feet.x, feet.y - kNameDrop, feet.z};
-        const float left = view.x + kMargin + w / 2, right = view.x + view.width - kMargin - w / 2;
-        at.x = left <= right ? std::clamp(at.x, left, right) : view.x + view.width / 2;
-        // Its own place first, then a line up, a line down, two up..., until it covers no name placed before.
-        for (int step = 0; step < 16; ++step) {
-            const float dy = (step % 2 == 0 ? -1.f : 1.f) * float((step + 1) / 2) * h;
-            const Rect r{at.x - w / 2, at.y + dy - h / 2, w, h};
-            const bool free = std::none_of(placed.begin(), placed.end(), [&](const Rect& p) { return p.overlaps(r); });
-            if (free || step == 15) {
-                at.y += dy;
-                placed.push_back(r);
-                break;
+        if (Transform* c = ref.get(); c && c->gameObject()->activeInHierarchy()) open_.push_back(c->gameObject());
+    size_t turn = 0;
+    while (!open_.empty()) {
+        GameObject* g = open_.back();
+        open_.pop_back();
+        for (int i = 0, n = g->childCount(); i < n; ++i) {
+            GameObject* c = g->child(i);
+            const bool active = c->activeSelf() && !c->isDestroyed();
+            if (c->name() == "Name") {
+                // The text found at this turn last frame, while it is still this object's.
+                if (texts_.size() <= turn) texts_.resize(turn + 1);
+                Ref<WorldText>& seen = texts_[turn++];
+                WorldText* text = seen.get();
+                if (!text || text->gameObject() != c || text->isDestroyed()) seen = text = c->getComponent<WorldText>();
+                if (text) {
+                    if (active && !text->text().empty()) names_.push_back({c->transform(), text});
+                    continue;
+                }
             }
+            if (active) open_.push_back(c);
         }
-        nameObject->setPosition(at);
     }
+}
+
+void FighterNameLayout::placeNames(const Rect& view) {
+    inputs_.clear();
+    if (widths_.size() < names_.size()) widths_.resize(names_.size());
+    for (size_t i = 0; i < names_.size(); ++i) {
+        const auto [nameObject, text] = names_[i];
+        const float scale = std::abs(nameObject->lossyScale().y);
+        // The width of a name is worked out again only when its text or size changes.
+        Width& width = widths_[i];
+        const float size = text->fontSize() * scale;
+        if (size != width.size || text->text() != width.text) {
+            width.text = text->text();
+            width.size = size;
+            width.w = textWidth(*text);
+        }
+        inputs_.push_back({nameObject->parent()->position(), width.w, text->fontSize() * scale * 1.2f});
+    }
+    if (inputs_ != lastInputs_ || !(view == lastView_)) {
+        places_.clear();
+        placed_.clear();
+        for (const Input& in : inputs_) {
+            const float w = in.w, h = in.h;
+            Vec3 at{in.feet.x, in.feet.y - kNameDrop, in.feet.z};
+            const float left = view.x + kMargin + w / 2, right = view.x + view.width - kMargin - w / 2;
+            at.x = left <= right ? std::clamp(at.x, left, right) : view.x + view.width / 2;
+            // Its own place first, then a line up, a line down, two up..., until it covers no name placed before.
+            for (int step = 0; step < 16; ++step) {
+                const float dy = (step % 2 == 0 ? -1.f : 1.f) * float((step + 1) / 2) * h;
+                const Rect r{at.x - w / 2, at.y + dy - h / 2, w, h};
+                const bool free = std::none_of(placed_.begin(), placed_.end(), [&](const Rect& p) { return p.overlaps(r); });
+                if (free || step == 15) {
+                    at.y += dy;
+                    placed_.push_back(r);
+                    break;
+                }
+            }
+            places_.push_back(at);
+        }
+        std::swap(inputs_, lastInputs_);
+        lastView_ = view;
+    }
+    // Put back every frame: a name moved by anything else returns to its place (a no-op when it is there).
+    for (size_t i = 0; i < names_.size(); ++i) names_[i].name->setPosition(places_[i]);
 }
 
 void FighterNameLayout::remapReferences(const CloneMap& map) {

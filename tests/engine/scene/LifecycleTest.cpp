@@ -358,3 +358,45 @@ TEST(CloneTest, CopiesTreeAndPointsInnerReferencesAtTheCopies) {
     EXPECT_TRUE(copied->isActiveAndEnabled());
     EXPECT_FALSE(link->isActiveAndEnabled()) << "the detached original never runs";
 }
+
+// A component with its updates switched off keeps the rest of its life (start, disable, enable)
+// and its place in the order: switched on again it is called where it was added, in the same
+// pass when a component before it switches it on, and from the next pass otherwise.
+TEST_F(LifecycleTest, UpdatesSwitchedOffSkipBothPassesAndComeBackInOrder) {
+    Probe* a = probe("a");
+    Probe* b = world.create("b")->addComponent<InheritsUpdate>("b"); // copyable
+    Probe* c = probe("c");
+    b->setUpdating(false);
+    take();
+    world.step();
+    EXPECT_EQ(take(), (Lines{"a.start", "b.start", "c.start", "a.update", "c.update", "a.late", "c.late"}));
+
+    b->gameObject()->setActive(false);
+    b->gameObject()->setActive(true);
+    world.step();
+    EXPECT_EQ(take(), (Lines{"b.disable", "b.enable", "a.update", "c.update", "a.late", "c.late"}))
+        << "switching the object off and on does not switch its updates on";
+
+    a->onUpdate = [b](Probe&) { b->setUpdating(true); };
+    world.step();
+    EXPECT_EQ(take(), (Lines{"a.update", "b.update", "c.update", "a.late", "b.late", "c.late"}));
+    a->onUpdate = nullptr;
+
+    c->onUpdate = [a](Probe&) { a->setUpdating(false); };
+    world.step();
+    EXPECT_EQ(take(), (Lines{"a.update", "b.update", "c.update", "b.late", "c.late"}))
+        << "switched off by a later one: the late pass already skips it";
+    c->onUpdate = [a](Probe&) { a->setUpdating(true); };
+    world.step();
+    EXPECT_EQ(take(), (Lines{"b.update", "c.update", "a.late", "b.late", "c.late"}));
+
+    b->setUpdating(false);
+    GameObject* copy = GameObject::instantiate(*b->gameObject());
+    c->onUpdate = nullptr;
+    world.step();
+    EXPECT_EQ(take(), (Lines{"b.create", "b.enable", "b.start", "a.update", "c.update", "a.late", "c.late"}))
+        << "a copy keeps the original's switch";
+    copy->getComponent<InheritsUpdate>()->setUpdating(true);
+    world.step();
+    EXPECT_EQ(take(), (Lines{"a.update", "c.update", "b.update", "a.late", "c.late", "b.late"}));
+}

@@ -54,6 +54,35 @@ TEST(UiGraphic, FadeFactorSetAtOnceOrFadedMultipliesTheColourAlpha) {
     EXPECT_EQ(image->fadeFactor(), 1);
 }
 
+// A graphic with no fade is left out of the frames' updates: a fade started later, after one
+// has ended, on a copy made mid-fade, or on an object switched off and on, still runs to its end.
+TEST(UiGraphic, EveryFadeRunsToItsEndAfterFramesWithoutOne) {
+    Testing::TestWorld world;
+    GameObject* canvas = makeCanvas();
+    auto* image = place(UiNode{.kind = UiKind::Image, .rect = UiRect::fill()}, canvas)->getComponent<Image>();
+    world.steps(3);
+    image->crossFadeAlpha(0, 0.2f, TimeMode::Unscaled);
+    world.advance(0.3);
+    EXPECT_EQ(image->fadeFactor(), 0);
+    world.steps(3);
+    image->crossFadeAlpha(1, 0.2f, TimeMode::Unscaled);
+    world.advance(0.1);
+    EXPECT_NEAR(image->fadeFactor(), 0.5f, 0.1f);
+    GameObject* copy = GameObject::instantiate(*image->gameObject(), canvas->transform());
+    world.advance(0.15);
+    EXPECT_EQ(image->fadeFactor(), 1);
+    EXPECT_EQ(copy->getComponent<Image>()->fadeFactor(), 1) << "the copy goes on with the fade";
+
+    world.steps(3);
+    image->crossFadeAlpha(0, 0.2f, TimeMode::Unscaled);
+    image->gameObject()->setActive(false);
+    world.steps(3);
+    image->gameObject()->setActive(true);
+    world.advance(0.3);
+    EXPECT_EQ(image->fadeFactor(), 0);
+    EXPECT_FALSE(image->fading());
+}
+
 TEST(UiGraphic, ColourCrossFadeCanIgnoreTheTimeScale) {
     Testing::TestWorld world;
     GameObject* canvas = makeCanvas();

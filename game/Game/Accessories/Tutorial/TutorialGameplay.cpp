@@ -76,7 +76,7 @@ void TutorialGameplay::placeBubbleAwayFromToken() {
     HeroMapController* token = map ? map->heroInMap() : nullptr;
     const Engine::Camera* camera = Engine::Camera::main();
     Engine::GameObject* bubble = item->gameObject()->findDescendant("bubble" + std::to_string(currentIndex));
-    auto* rect = bubble ? dynamic_cast<Engine::RectTransform*>(bubble->transform()) : nullptr;
+    Engine::RectTransform* rect = bubble ? Engine::RectTransform::of(bubble->transform()) : nullptr;
     if (!token || !camera || !rect) return;
     const float tokenY = camera->worldToScreen(token->transform()->position()).y - Engine::kDesignHeight / 2.f;
     const float y = std::abs(tokenY - kUpper) >= std::abs(tokenY - kLower) ? kUpper : kLower;

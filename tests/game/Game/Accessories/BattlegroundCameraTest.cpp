@@ -11,6 +11,7 @@
 #include "Helper/BattleSession.h"
 #include "Templates/FightHud.h"
 #include "ZorvFoundation/Utility/AssetLoader.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
@@ -131,6 +132,21 @@ TEST_F(GameAccessoriesBattleCamera, SlidesToTheCentreInStepsOfTheTickDelta) {
     const float before = cameraX();
     world.advance(2.0, 0.01f);
     EXPECT_FLOAT_EQ(cameraX(), before);
+}
+
+// The front enemy stays kFrontLineMargin inside the view of the camera on the object, even
+// when that camera is replaced by one with a narrower view.
+TEST_F(GameAccessoriesBattleCamera, KeepsTheFrontEnemyInsideTheViewOfTheCameraItHasNow) {
+    heroObject->transform()->setPosition({-1.f, 0, 0});
+    enemyObject->transform()->setPosition({6.f, 0, 0});
+    auto* camera = cameraObject->addComponent<Engine::Camera>();
+    camera->setOrthographicSize(5);
+    world.steps(2, 0.01f);
+    EXPECT_NEAR(cameraX(), 6.f - 5 * Engine::Camera::aspect() + BattleCameraController::kFrontLineMargin, 1e-4f);
+    Engine::destroy(camera);
+    cameraObject->addComponent<Engine::Camera>()->setOrthographicSize(2);
+    world.step(0.01f);
+    EXPECT_NEAR(cameraX(), 6.f - 2 * Engine::Camera::aspect() + BattleCameraController::kFrontLineMargin, 1e-4f);
 }
 
 } // namespace
