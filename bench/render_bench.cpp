@@ -7,6 +7,7 @@
 #include "Game/Core/GcVanto.h"
 #include "Game/Core/StageMap.h"
 #include "Helper/BattleSession.h"
+#include "Helper/SettingsStore.h"
 #include "Popup/PopupBlackMarket.h"
 #include "Popup/PopupBuyEnergy.h"
 #include "Popup/PopupBuyIapPackage.h"
@@ -30,6 +31,7 @@
 #include "engine/platform/Backend.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/testing/TestWorld.h"
 
 using namespace Keldo;
@@ -134,5 +136,30 @@ void BM_SteadyScreenFrame(benchmark::State& state, void (*open)(CanvasGlobal&)) 
 BENCHMARK_CAPTURE(BM_SteadyScreenFrame, board, nullptr)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SteadyScreenFrame, paused_popup, openPaused)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SteadyScreenFrame, sixteen_popups, openSixteen)->Unit(benchmark::kMicrosecond);
+
+// A steady logic frame of a returning player's lobby, reached from the loading screen, with
+// whatever `open` shows over it, and its heap allocations.
+void BM_SteadyLobbyFrame(benchmark::State& state, void (*open)(CanvasGlobal&)) {
+    TestWorld world;
+    Engine::PreferenceStore::setBool(SettingsStore::kPresentedTutorialKey, true);
+    registerGameScenes();
+    Engine::SceneManager::loadSceneNow(kStartSceneName);
+    world.advance(5.6, kDt);
+    if (Engine::SceneManager::activeScene()->name() != SceneSwitcher::kSceneLobby) {
+        state.SkipWithError("the lobby did not come");
+        return;
+    }
+    world.advance(1.0, kDt);
+    if (open) {
+        open(*CanvasGlobal::instance());
+        world.advance(1.0, kDt); // opening animation done
+    }
+    const uint64_t before = KeldoBench::allocationCount();
+    for (auto _ : state) world.step(kDt);
+    state.counters["allocs"] = double(KeldoBench::allocationCount() - before) / double(state.iterations());
+}
+void openBuyEnergy(CanvasGlobal& c) { showPopupBuyEnergy(c); }
+BENCHMARK_CAPTURE(BM_SteadyLobbyFrame, lobby, nullptr)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SteadyLobbyFrame, buy_energy_popup, openBuyEnergy)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -64,17 +64,33 @@ bool near(const Rect& a, const Rect& b) {
 // draws the commands it drew before: what lies below it is placed through it. They are kept
 // once the subtree was drawn twice in a row from the same state, so a subtree that changes
 // every frame copies nothing.
-void drawNode(GameObject* g, DrawList& out, UiDrawContext ctx) {
+// An element drawn from exactly the state it was kept with, on a canvas that did not move,
+// places its unmarked children as they were placed when that state was kept (each was checked
+// then), so they copy what they keep without looking at their places again: what one changed
+// element costs its parent is a copy of each sibling's commands.
+void drawNode(GameObject* g, DrawList& out, UiDrawContext ctx, bool steadyParent) {
     if (!g->activeSelf()) return;
-    ctx.alpha = groupAlpha(g, ctx.alpha);
-    if (ctx.alpha <= 0) return;
     RectTransform* rt = RectTransform::of(g->transform());
     const bool changed = g->takeDrawChanged();
+    if (steadyParent && !changed && rt) {
+        if (const RectTransform::DrawCache* kept = rt->keptDrawCache(); kept && kept->valid && kept->root == ctx.canvasRoot) {
+            for (const DrawCommand& c : kept->commands) out.append(c);
+            return;
+        }
+    }
+    ctx.alpha = groupAlpha(g, ctx.alpha);
+    if (ctx.alpha <= 0) {
+        // Hidden, its mark taken: what it keeps may no longer be what it would draw.
+        if (RectTransform::DrawCache* kept = rt ? rt->keptDrawCache() : nullptr) kept->valid = false;
+        return;
+    }
     RectTransform::DrawCache* cache = nullptr;
+    bool steady = false;
+    const bool clipped = rt && masked(g);
     if (rt && ctx.synced && ctx.canvasRoot) {
         cache = &rt->drawCache();
         const RectTransform& root = *ctx.canvasRoot;
-        const uint32_t rect = rt->rectVersion(), rootRect = root.rectVersion();
+        const uint32_t rect = rt->rectVersion(), rootRect = root.rectVersion(), rootWorld = root.worldVersion();
         const Rect screen = ctx.screenRect(*rt), clip = out.currentClip();
         const Quat rotation = rt->rotation(), rootRotation = root.rotation();
         const Vec3 scale = rt->lossyScale(), rootScale = root.lossyScale();
@@ -86,19 +102,20 @@ void drawNode(GameObject* g, DrawList& out, UiDrawContext ctx) {
             for (const DrawCommand& c : cache->commands) out.append(c);
             return;
         }
+        steady = same && cache->screen == screen && cache->clip == clip && cache->rootWorld == rootWorld &&
+                 cache->clipped == clipped;
         if (!same || changed) {
-            *cache = {std::move(cache->commands), &root, rect, rootRect, screen, clip, rotation, rootRotation,
-                      scale, rootScale, ctx.alpha, false};
+            *cache = {std::move(cache->commands), &root, rect, rootRect, rootWorld, screen, clip, rotation, rootRotation,
+                      scale, rootScale, ctx.alpha, clipped, false};
             cache = nullptr; // drawn from a new state: kept only if the next frame draws the same
         }
     }
     const size_t first = out.size();
-    bool clipped = rt && masked(g);
     if (clipped) out.pushClip(ctx.screenRect(*rt));
     eachLive<Graphic>(g, kTraitGraphic, [&](Graphic* graphic) {
         if (graphic->isActiveAndEnabled()) graphic->draw(out, ctx);
     });
-    for (size_t i = 0; i < g->children().size(); ++i) drawNode(g->children()[i].get(), out, ctx);
+    for (size_t i = 0; i < g->children().size(); ++i) drawNode(g->children()[i].get(), out, ctx, steady);
     if (clipped) out.popClip();
     if (cache) {
         const auto& drawn = out.commands();
@@ -208,7 +225,7 @@ void Canvas::render(DrawList& out, const Camera*) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
     place();
-    drawNode(gameObject(), out, UiDrawContext{rt, 1, true});
+    drawNode(gameObject(), out, UiDrawContext{rt, 1, true}, false);
 }
 
 Graphic* Canvas::raycast(Vec2 point) const {

@@ -106,17 +106,20 @@ public:
     struct DrawCache {
         std::vector<DrawCommand> commands;
         const RectTransform* root = nullptr;
-        uint32_t rect_ = 0, rootRect = 0;
+        uint32_t rect_ = 0, rootRect = 0, rootWorld = 0;
         Rect screen{}, clip{};
         Quat rotation{}, rootRotation{};
         Vec3 scale{}, rootScale{};
         float alpha = -1;
+        bool clipped = false; // its mask clips what lies below it
         bool valid = false;
     };
     DrawCache& drawCache() const {
         if (!drawCache_.cache) drawCache_.cache = std::make_unique<DrawCache>();
         return *drawCache_.cache;
     }
+    // The same, null when none was made.
+    DrawCache* keptDrawCache() const { return drawCache_.cache.get(); }
 
 protected:
     RectTransform(const RectTransform&) = default;

@@ -64,7 +64,10 @@ DateTime CalendarHelper::getSavedDateTime(const std::string& key, const DateTime
     return GameConstants::fixedCulture().parseDateTime(PreferenceStore::getString(key)).value_or(defaultValue);
 }
 
-int CalendarHelper::getLastOnlineDate() { return PreferenceStore::getInt(kLastOnlineDateKey, 0); }
+int CalendarHelper::getLastOnlineDate() {
+    static const std::string key = kLastOnlineDateKey; // read every frame: no key string made each time
+    return PreferenceStore::getInt(key, 0);
+}
 
 void CalendarHelper::setLastOnlineDate(int yyyymmdd) {
     PreferenceStore::setInt(kLastOnlineDateKey, yyyymmdd);

@@ -143,16 +143,25 @@ public:
     void place() {
         auto* panel = dynamic_cast<RectTransform*>(transform());
         if (!panel) return;
-        std::vector<RectTransform*> shown;
-        std::vector<bool> sides;
+        // Runs every frame: the lists are kept, and the rects made again only when the shown
+        // buttons or the panel's size change.
+        std::vector<RectTransform*>& shown = shown_;
+        shown.clear();
+        sides_.clear();
         for (const Entry& e : entries)
             if (GameObject* b = e.button.get(); b && b->activeSelf())
                 if (auto* rect = dynamic_cast<RectTransform*>(b->transform())) {
                     shown.push_back(rect);
-                    sides.push_back(e.left);
+                    sides_.push_back(e.left);
                 }
-        const FeatureButtonAreas areas = featureButtonAreas(panel->rect().size());
-        const std::vector<Rect> rects = featureButtonRects(sides, areas.left, areas.right);
+        const Vec2 page = panel->rect().size();
+        if (sides_ != placedSides_ || page != placedPage_ || rects_.size() != shown.size()) {
+            const FeatureButtonAreas areas = featureButtonAreas(page);
+            rects_ = featureButtonRects(sides_, areas.left, areas.right);
+            placedSides_ = sides_;
+            placedPage_ = page;
+        }
+        const std::vector<Rect>& rects = rects_;
         for (size_t i = 0; i < shown.size(); ++i) {
             const float scale = rects[i].width / kFeatureButtonSize.x;
             if (shown[i]->anchoredPosition() != rects[i].min()) shown[i]->setAnchoredPosition(rects[i].min());
@@ -162,6 +171,12 @@ public:
 
 protected:
     FeatureButtonLayout(const FeatureButtonLayout&) = default;
+
+private:
+    std::vector<RectTransform*> shown_;
+    std::vector<bool> sides_, placedSides_;
+    Vec2 placedPage_{-1, -1};
+    std::vector<Rect> rects_;
 };
 
 UiNode counterNode(const std::string& id, const char* icon, Vec2 pos, float width) {

@@ -338,6 +338,21 @@ TEST(UiGraphic, AKeptSubtreeDrawsEveryChangeMadeUnderOrAboveIt) {
         {"a panel scaled", {[](WarmTree& t) { rectOf(t.row)->setLocalScale({0.5f, 0.5f, 1}); }}},
         {"a group's alpha", {[](WarmTree& t) { t.row->addComponent<CanvasGroup>()->setAlpha(0.5f); },
                              [](WarmTree& t) { t.row->getComponent<CanvasGroup>()->setAlpha(0.25f); }}},
+        {"a panel hidden by its group, then its sibling changed",
+         {[](WarmTree& t) { t.label->gameObject()->parent()->addComponent<CanvasGroup>()->setAlpha(0); },
+          [](WarmTree& t) { t.first->setColor(Color::green()); }}},
+        {"a panel hidden by its group while its text changed, then shown while its sibling changed",
+         {[](WarmTree& t) {
+              t.label->gameObject()->parent()->addComponent<CanvasGroup>()->setAlpha(0);
+              t.label->setText("two");
+          },
+          [](WarmTree& t) {
+              t.label->gameObject()->parent()->getComponent<CanvasGroup>()->setAlpha(1);
+              t.second->setFillAmount(0.5f);
+          }}},
+        {"every sibling but one changed in turn",
+         {[](WarmTree& t) { t.first->setColor(Color::green()); }, [](WarmTree& t) { t.second->setFillAmount(0.5f); },
+          [](WarmTree& t) { t.first->setColor(Color::blue()); }}},
         {"a mask added", {[](WarmTree& t) { t.row->addComponent<RectMask>(); }}},
         {"a child destroyed", {[](WarmTree& t) { destroy(t.first->gameObject()); }}},
         {"a child added", {[](WarmTree& t) {

@@ -80,4 +80,39 @@ TEST_F(FeatureButtonsOnThePage, StayClearOfTheCardThePlayButtonAndTheBars) {
     for (const std::string& fault : Keldo::Testing::textLayoutFaults(column)) ADD_FAILURE() << fault;
 }
 
+// An entrance hidden while the lobby stands closes the gap in its column, the other column
+// staying as it was, and shown again takes its place back.
+TEST_F(FeatureButtonsOnThePage, CloseUpWhenAnEntranceHidesAndMakeRoomWhenItComesBack) {
+    GameObject* column = widget("featureButtons");
+    ASSERT_NE(column, nullptr);
+    auto placed = [&] {
+        std::vector<std::pair<GameObject*, Vec2>> at;
+        for (const auto& child : column->children())
+            if (child->activeSelf()) at.push_back({child.get(), static_cast<RectTransform*>(child->transform())->anchoredPosition()});
+        return at;
+    };
+    world.steps(3);
+    const auto before = placed();
+    ASSERT_GE(before.size(), 2u);
+    GameObject* hidden = before.front().first;
+    hidden->setActive(false);
+    world.steps(2);
+    const auto closed = placed();
+    ASSERT_EQ(closed.size(), before.size() - 1);
+    bool taken = false;
+    for (size_t i = 0; i < closed.size(); ++i) {
+        taken = taken || closed[i].second == before.front().second;
+        EXPECT_EQ(closed[i].second.x, before[i + 1].second.x) << closed[i].first->name() << " changed columns";
+    }
+    EXPECT_TRUE(taken) << "the hidden entrance's place stays empty";
+    hidden->setActive(true);
+    world.steps(2);
+    const auto back = placed();
+    ASSERT_EQ(back.size(), before.size());
+    for (size_t i = 0; i < back.size(); ++i) {
+        EXPECT_EQ(back[i].first, before[i].first);
+        EXPECT_EQ(back[i].second, before[i].second) << back[i].first->name();
+    }
+}
+
 } // namespace
