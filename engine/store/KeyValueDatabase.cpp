@@ -27,6 +27,7 @@ std::string_view storedTypeName(StoredType type) {
 
 struct KeyValueDatabase::Connection {
     sqlite3* db = nullptr;
+    bool unsynced = false; // a new file, still writing under synchronous=OFF until its first table exists
     ~Connection() {
         if (db) sqlite3_close_v2(db);
     }
@@ -124,8 +125,9 @@ std::shared_ptr<KeyValueDatabase::Connection> openConnection(const std::string& 
     auto check = queryColumn(db, "PRAGMA quick_check");
     if (check.size() != 1 || check.front() != "ok")
         throw SqliteError{SQLITE_CORRUPT, "integrity check failed: " + (check.empty() ? std::string("no result") : check.front())};
-    // A new file holds nothing to protect: switching it to WAL needs no syncs (four of them on a
-    // fresh start otherwise). Every write after the switch goes through the WAL.
+    // A new file holds nothing to protect: switching it to WAL and writing its first table need no
+    // syncs (the WAL's header and its folder, synced at the first checkpoint instead). Every write
+    // after the switch goes through the WAL.
     bool fresh = false;
     {
         std::error_code ec;
@@ -135,8 +137,16 @@ std::shared_ptr<KeyValueDatabase::Connection> openConnection(const std::string& 
     auto mode = queryColumn(db, "PRAGMA journal_mode=WAL");
     if (mode.empty() || mode.front() != "wal")
         Log::warning(str("Store file ", path, ": WAL journal not available, using ", mode.empty() ? "?" : mode.front()));
-    exec(db, "PRAGMA synchronous=NORMAL");
+    connection->unsynced = fresh;
+    if (!fresh) exec(db, "PRAGMA synchronous=NORMAL");
     return connection;
+}
+
+// From here on every commit of the file is as durable as synchronous=NORMAL makes it.
+void settle(KeyValueDatabase::Connection& connection) {
+    if (!connection.unsynced) return;
+    exec(connection.db, "PRAGMA synchronous=NORMAL");
+    connection.unsynced = false;
 }
 
 // Renames the file (and its write-ahead log) out of the way; returns the new name.
@@ -393,6 +403,7 @@ std::unique_ptr<KeyValueDatabase> KeyValueDatabase::openFile(const std::string& 
         size_t restored = 0;
         try {
             auto fresh = openConnection(path);
+            settle(*fresh); // the rows saved from the damaged file are data to keep
             restored = restoreRows(fresh->db, salvage);
             connections[path] = fresh;
             // The map holds a weak reference: keep the connection alive until a store takes it.
@@ -460,6 +471,7 @@ void KeyValueDatabase::attach() {
     const std::string create =
         "CREATE TABLE IF NOT EXISTS " + sqlName(table_) + " (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
     exec(db, create);
+    settle(*connection_);
     auto columns = queryColumn(db, "PRAGMA table_info(" + sqlName(table_) + ")", 1);
     if (columns != std::vector<std::string>{"key", "type", "value"}) {
         // A table of another layout is kept for inspection, never overwritten.
