@@ -556,11 +556,13 @@ void KeyValueDatabase::attach() {
     }
 }
 
-const KeyValueDatabase::Entry* KeyValueDatabase::lookup(const std::string& key, StoredType wanted) {
+const KeyValueDatabase::Entry* KeyValueDatabase::lookup(std::string_view key, StoredType wanted) {
     auto it = entries_.find(key);
     if (it == entries_.end()) return nullptr;
     if (it->second.type == wanted) return &it->second;
-    if (reported_[key].insert(wanted).second) {
+    auto reported = reported_.find(key);
+    if (reported == reported_.end()) reported = reported_.emplace(std::string(key), std::set<StoredType>{}).first;
+    if (reported->second.insert(wanted).second) {
         std::string what = it->second.type ? str("holds a ", storedTypeName(*it->second.type)) : it->second.why;
         Log::warning(str("Store ", table_, ": key \"", key, "\" ", what, "; read as ", storedTypeName(wanted),
                          " it gives the default"));
@@ -581,33 +583,33 @@ void KeyValueDatabase::put(const std::string& key, Entry entry) {
     entries_[key] = std::move(entry);
 }
 
-int KeyValueDatabase::getInt(const std::string& key, int defaultValue) {
+int KeyValueDatabase::getInt(std::string_view key, int defaultValue) {
     const Entry* entry = lookup(key, StoredType::Int);
     return entry ? static_cast<int>(entry->integer) : defaultValue;
 }
 
-int64_t KeyValueDatabase::getLong(const std::string& key, int64_t defaultValue) {
+int64_t KeyValueDatabase::getLong(std::string_view key, int64_t defaultValue) {
     const Entry* entry = lookup(key, StoredType::Long);
     return entry ? entry->integer : defaultValue;
 }
 
-int64_t KeyValueDatabase::getWholeNumber(const std::string& key, int64_t defaultValue) {
+int64_t KeyValueDatabase::getWholeNumber(std::string_view key, int64_t defaultValue) {
     auto it = entries_.find(key);
     if (it != entries_.end() && it->second.type == StoredType::Int) return it->second.integer;
     return getLong(key, defaultValue);
 }
 
-float KeyValueDatabase::getFloat(const std::string& key, float defaultValue) {
+float KeyValueDatabase::getFloat(std::string_view key, float defaultValue) {
     const Entry* entry = lookup(key, StoredType::Float);
     return entry ? entry->real : defaultValue;
 }
 
-bool KeyValueDatabase::getBool(const std::string& key, bool defaultValue) {
+bool KeyValueDatabase::getBool(std::string_view key, bool defaultValue) {
     const Entry* entry = lookup(key, StoredType::Bool);
     return entry ? entry->integer != 0 : defaultValue;
 }
 
-std::string KeyValueDatabase::getString(const std::string& key, const std::string& defaultValue) {
+std::string KeyValueDatabase::getString(std::string_view key, const std::string& defaultValue) {
     const Entry* entry = lookup(key, StoredType::String);
     return entry ? entry->text : defaultValue;
 }
@@ -634,7 +636,7 @@ void KeyValueDatabase::setString(const std::string& key, const std::string& valu
     put(key, std::move(entry));
 }
 
-bool KeyValueDatabase::hasKey(const std::string& key) const { return entries_.contains(key); }
+bool KeyValueDatabase::hasKey(std::string_view key) const { return entries_.contains(key); }
 
 void KeyValueDatabase::deleteKey(const std::string& key) {
     reported_.erase(key);

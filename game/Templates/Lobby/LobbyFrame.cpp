@@ -143,25 +143,38 @@ public:
     void place() {
         auto* panel = dynamic_cast<RectTransform*>(transform());
         if (!panel) return;
-        std::vector<RectTransform*> shown;
-        std::vector<bool> sides;
+        // Scratch kept between frames, so a steady page allocates nothing.
+        shown_.clear();
+        sides_.clear();
         for (const Entry& e : entries)
             if (GameObject* b = e.button.get(); b && b->activeSelf())
                 if (auto* rect = dynamic_cast<RectTransform*>(b->transform())) {
-                    shown.push_back(rect);
-                    sides.push_back(e.left);
+                    shown_.push_back(rect);
+                    sides_.push_back(e.left);
                 }
-        const FeatureButtonAreas areas = featureButtonAreas(panel->rect().size());
-        const std::vector<Rect> rects = featureButtonRects(sides, areas.left, areas.right);
-        for (size_t i = 0; i < shown.size(); ++i) {
-            const float scale = rects[i].width / kFeatureButtonSize.x;
-            if (shown[i]->anchoredPosition() != rects[i].min()) shown[i]->setAnchoredPosition(rects[i].min());
-            if (shown[i]->localScale().x != scale) shown[i]->setLocalScale({scale, scale, 1});
+        // The rects follow from the shown buttons' sides and the page's size alone.
+        const Vec2 page = panel->rect().size();
+        if (sides_ != laidOutSides_ || page != laidOutPage_ || rects_.size() != sides_.size()) {
+            const FeatureButtonAreas areas = featureButtonAreas(page);
+            rects_ = featureButtonRects(sides_, areas.left, areas.right);
+            laidOutSides_ = sides_;
+            laidOutPage_ = page;
+        }
+        for (size_t i = 0; i < shown_.size(); ++i) {
+            const float scale = rects_[i].width / kFeatureButtonSize.x;
+            if (shown_[i]->anchoredPosition() != rects_[i].min()) shown_[i]->setAnchoredPosition(rects_[i].min());
+            if (shown_[i]->localScale().x != scale) shown_[i]->setLocalScale({scale, scale, 1});
         }
     }
 
 protected:
     FeatureButtonLayout(const FeatureButtonLayout&) = default;
+
+private:
+    std::vector<RectTransform*> shown_;
+    std::vector<bool> sides_, laidOutSides_;
+    Vec2 laidOutPage_{-1, -1};
+    std::vector<Rect> rects_;
 };
 
 UiNode counterNode(const std::string& id, const char* icon, Vec2 pos, float width) {
