@@ -710,9 +710,16 @@ std::function<void()>& afterCommitHook() {
     static std::function<void()> hook;
     return hook;
 }
+
+std::function<void()>& transactionHook() {
+    static std::function<void()> hook;
+    return hook;
+}
 } // namespace
 
 void KeyValueDatabase::setAfterCommitHook(std::function<void()> hook) { afterCommitHook() = std::move(hook); }
+
+void KeyValueDatabase::setTransactionHook(std::function<void()> hook) { transactionHook() = std::move(hook); }
 
 void KeyValueDatabase::afterCommit() {
     if (afterCommitHook()) afterCommitHook()();
@@ -754,6 +761,7 @@ bool KeyValueDatabase::commitTogether(std::initializer_list<KeyValueDatabase*> s
         Deadline deadline{std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs)};
         try {
             sqlite3_busy_handler(db, waitUntilDeadline, &deadline);
+            if (transactionHook()) transactionHook()();
             exec(db, "BEGIN IMMEDIATE");
             try {
                 for (KeyValueDatabase* store : group) store->writePending();

@@ -102,6 +102,9 @@ public:
     // every such point leaves the player's data whole.
     static void setAfterCommitHook(std::function<void()> hook);
     static void afterCommit();
+    // Called as each commit's transaction begins, of a table in memory or on file: a test sees
+    // when and how often the player's data is written.
+    static void setTransactionHook(std::function<void()> hook);
     static constexpr int kCloseWaitMs = 2000;
     bool hasPendingWrites() const { return clearAllPending_ || !pending_.empty(); }
     // The writes not committed yet, for keeping them elsewhere when the file stays busy: a key
