@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Game/Accessories/EffectBehaviourPassive.h"
+#include "bench/AllocationCounter.h"
 #include "engine/render/Renderer.h"
 #include "tests/game/Game/Core/FightOnBoard.h"
 
@@ -48,11 +49,18 @@ void BM_FightHeaviestFrame(benchmark::State& state) {
     for (HeroBattleToon* h : run.heroFighters()) h->applyEffectPassive(StatusEffectType::AtkBuff, EffectStat(StackType::NoStackLonger, 0.2f, -1.f, 0.f));
     double seconds = 0;
     int frame = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        run.world.step(kDt);
-        if (++frame % 30 == 0) healEveryone(*battle);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    {
+        KeldoBench::CountAllocations allocations(state);
+        for (auto _ : state) {
+            const auto t0 = std::chrono::steady_clock::now();
+            run.world.step(kDt);
+            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            if (++frame % 30 == 0) {
+                allocations.pause();
+                healEveryone(*battle);
+                allocations.resume();
+            }
+        }
     }
     state.counters["heroes"] = double(battle->listHero.size());
     state.counters["enemies"] = double(EnemyManager::instance()->listEnemy().size());

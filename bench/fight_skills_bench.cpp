@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "Game/Core/CharacterProjectileModel.h"
+#include "bench/AllocationCounter.h"
 #include "tests/game/Game/Core/SmallFight.h"
 
 using namespace Keldo;
@@ -50,15 +51,20 @@ void BM_FightFrameWithProjectilesAndSkills(benchmark::State& state) {
     for (int i = 0; i < 240; ++i) step(); // into the thick of it
     keepAlive();
     double seconds = 0, frames = 0, live = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        step();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        frames += 1;
-        state.PauseTiming();
-        live += liveProjectiles(*fight.pooler);
-        if (frame % 60 == 0) keepAlive();
-        state.ResumeTiming();
+    {
+        KeldoBench::CountAllocations allocations(state);
+        for (auto _ : state) {
+            const auto t0 = std::chrono::steady_clock::now();
+            step();
+            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            frames += 1;
+            state.PauseTiming();
+            allocations.pause();
+            live += liveProjectiles(*fight.pooler);
+            if (frame % 60 == 0) keepAlive();
+            allocations.resume();
+            state.ResumeTiming();
+        }
     }
     state.counters["budget_share_per_frame"] = seconds / frames / kBudgetSeconds;
     state.counters["projectiles_in_flight"] = live / frames;

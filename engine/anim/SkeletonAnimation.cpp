@@ -25,36 +25,47 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
 
 void SkeletonAnimation::setSkeleton(const std::string& skeletonName) { setSkeletonData(SkeletonData::forName(skeletonName)); }
 
+const std::shared_ptr<const SkeletonData>& SkeletonAnimation::noData() {
+    static const std::shared_ptr<const SkeletonData> none = std::make_shared<const SkeletonData>();
+    return none;
+}
+
 void SkeletonAnimation::setSkeletonData(SkeletonData data) {
     for (auto& a : data.animations) sortEvents(a);
-    data_ = std::move(data);
+    data_ = std::make_shared<const SkeletonData>(std::move(data));
 }
 
 void SkeletonAnimation::addAnimation(const std::string& name, float duration) {
-    for (auto& a : data_.animations)
+    auto changed = std::make_shared<SkeletonData>(*data_);
+    bool known = false;
+    for (auto& a : changed->animations)
         if (a.name == name) {
             a.duration = duration;
-            return;
+            known = true;
+            break;
         }
-    data_.animations.push_back({name, duration, false, {}});
+    if (!known) changed->animations.push_back({name, duration, false, {}});
+    data_ = std::move(changed);
 }
 
 void SkeletonAnimation::addEvent(const std::string& animationName, const std::string& eventName, float time) {
     animation(animationName);
-    for (auto& a : data_.animations)
+    auto changed = std::make_shared<SkeletonData>(*data_);
+    for (auto& a : changed->animations)
         if (a.name == animationName) {
             a.events.push_back({eventName, time});
             sortEvents(a);
         }
+    data_ = std::move(changed);
 }
 
-bool SkeletonAnimation::hasAnimation(const std::string& name) const { return data_.find(name) != nullptr; }
+bool SkeletonAnimation::hasAnimation(const std::string& name) const { return data_->find(name) != nullptr; }
 
 float SkeletonAnimation::animationDuration(const std::string& name) const { return animation(name).duration; }
 
 const SkeletonAnimationData& SkeletonAnimation::animation(const std::string& name) const {
-    if (const auto* a = data_.find(name)) return *a;
-    const std::string skeleton = data_.name.empty() ? this->name() : data_.name;
+    if (const auto* a = data_->find(name)) return *a;
+    const std::string skeleton = data_->name.empty() ? this->name() : data_->name;
     throw std::invalid_argument("skeleton '" + skeleton + "' has no animation '" + name + "'");
 }
 
@@ -195,8 +206,9 @@ bool SkeletonAnimation::stillFront(int trackIndex, const TrackEntry* entry) cons
 
 bool SkeletonAnimation::advance(int trackIndex, TrackEntry& entry, float t0, float t1) {
     if (t1 <= t0) return true;
-    // Copied: a callback may change the skeleton's animations.
-    const SkeletonAnimationData anim = animation(entry.animationName);
+    // Held: a callback may change the skeleton's animations.
+    const std::shared_ptr<const SkeletonData> held = data_;
+    const SkeletonAnimationData& anim = animation(entry.animationName);
     const float d = anim.duration;
     auto eventsIn = [&](float base, float from, float to, bool atEnd) {
         for (const auto& ev : anim.events) {

@@ -65,7 +65,7 @@ public:
     // its file when there is one, else the default set. Raises as SkeletonData::load.
     void setSkeleton(const std::string& skeletonName);
     void setSkeletonData(SkeletonData data);
-    const SkeletonData& skeletonData() const { return data_; }
+    const SkeletonData& skeletonData() const { return *data_; }
 
     // Makes an animation of that name and length (seconds) known to the skeleton.
     void addAnimation(const std::string& name, float duration);
@@ -148,7 +148,10 @@ private:
     bool advance(int trackIndex, TrackEntry& entry, float t0, float t1);
     bool stillFront(int trackIndex, const TrackEntry* entry) const;
 
-    SkeletonData data_;
+    // Never changed in place, only replaced: a pass over an animation's events holds the data it
+    // started with while the callbacks it runs change the skeleton.
+    std::shared_ptr<const SkeletonData> data_ = noData();
+    static const std::shared_ptr<const SkeletonData>& noData();
     std::vector<std::tuple<std::string, std::string, float>> mixes_;
     std::vector<Track> tracks_;
     std::vector<std::unique_ptr<TrackEntry>> retired_; // freed at the next update

@@ -66,8 +66,7 @@ void ParticleStandIn::simulate(float t) {
     playing_ = false;
 }
 
-std::vector<ParticleStandIn::Particle> ParticleStandIn::particles() const {
-    std::vector<Particle> out;
+template <typename Visit> void ParticleStandIn::forEachParticle(Visit&& visit) const {
     const float interval = duration_ / float(maxParticles_);
     int64_t first = int64_t(std::floor((time_ - startLifetime_) / interval)) + 1;
     int64_t last = int64_t(std::floor(time_ / interval));
@@ -85,20 +84,39 @@ std::vector<ParticleStandIn::Particle> ParticleStandIn::particles() const {
         const float life = age / startLifetime_;
         Color c = Color::lerp(startColor_, Color::white(), 0.5f * noise(seed_, k, 2));
         c.a = startColor_.a * (1 - life);
-        out.push_back({origin + Vec3{std::cos(angle), std::sin(angle), 0} * (speed * age), c,
-                       startSize_ * (1 - 0.5f * life)});
+        if (!visit(Particle{origin + Vec3{std::cos(angle), std::sin(angle), 0} * (speed * age), c,
+                            startSize_ * (1 - 0.5f * life)}))
+            return;
     }
+}
+
+std::vector<ParticleStandIn::Particle> ParticleStandIn::particles() const {
+    std::vector<Particle> out;
+    forEachParticle([&](const Particle& p) {
+        out.push_back(p);
+        return true;
+    });
     return out;
+}
+
+bool ParticleStandIn::isAlive() const {
+    bool alive = false;
+    forEachParticle([&](const Particle&) {
+        alive = true;
+        return false;
+    });
+    return alive;
 }
 
 void ParticleStandIn::render(DrawList& out, const Camera* camera) {
     if (!camera) return;
     const float ppu = camera->pixelsPerUnit();
-    for (const Particle& p : particles()) {
+    forEachParticle([&](const Particle& p) {
         Vec2 c = camera->worldToScreen(p.position);
         float s = p.size * ppu;
         out.sprite({c.x - s / 2, c.y - s / 2, s, s}, "white_dot", tinted(p.color));
-    }
+        return true;
+    });
 }
 
 } // namespace Keldo::Engine

@@ -35,7 +35,7 @@ public:
     void simulate(float t);
 
     bool isPlaying() const { return playing_; }
-    bool isAlive() const { return !particles().empty(); }
+    bool isAlive() const;
     float time() const { return time_; }
 
     float duration() const { return duration_; }
@@ -64,6 +64,9 @@ public:
     void render(DrawList& out, const Camera* camera) override;
 
 private:
+    // Calls `visit` with each live dot, in birth order, building no list; stops when it returns false.
+    template <typename Visit> void forEachParticle(Visit&& visit) const;
+
     float time_ = 0;
     float emitUntil_ = -1;  // below 0: emitting as set up
     float clearedAt_ = -1;  // dots born at or before this are gone

@@ -26,6 +26,7 @@ void WorldText::render(DrawList& out, const Camera* camera) {
         float x = align == 0 ? c.x : align == 2 ? c.x - w : c.x - w / 2;
         box = {x, c.y - h / 2, w, h};
     }
+    // Built in place: its text takes the storage of an earlier frame's.
     DrawCommand& d = out.emplace(DrawCommand::Kind::Text, box, tinted(color_));
     d.text.assign(text_);
     d.fontSize = px;

@@ -27,6 +27,7 @@ std::string_view storedTypeName(StoredType type) {
 
 struct KeyValueDatabase::Connection {
     sqlite3* db = nullptr;
+    bool unsynced = false; // a new file, still writing under synchronous=OFF until its first table exists
     ~Connection() {
         if (db) sqlite3_close_v2(db);
     }
@@ -124,8 +125,9 @@ std::shared_ptr<KeyValueDatabase::Connection> openConnection(const std::string& 
     auto check = queryColumn(db, "PRAGMA quick_check");
     if (check.size() != 1 || check.front() != "ok")
         throw SqliteError{SQLITE_CORRUPT, "integrity check failed: " + (check.empty() ? std::string("no result") : check.front())};
-    // A new file holds nothing to protect: switching it to WAL needs no syncs (four of them on a
-    // fresh start otherwise). Every write after the switch goes through the WAL.
+    // A new file holds nothing to protect: switching it to WAL and writing its first table need no
+    // syncs (the WAL's header and its folder, synced at the first checkpoint instead). Every write
+    // after the switch goes through the WAL.
     bool fresh = false;
     {
         std::error_code ec;
@@ -135,8 +137,16 @@ std::shared_ptr<KeyValueDatabase::Connection> openConnection(const std::string& 
     auto mode = queryColumn(db, "PRAGMA journal_mode=WAL");
     if (mode.empty() || mode.front() != "wal")
         Log::warning(str("Store file ", path, ": WAL journal not available, using ", mode.empty() ? "?" : mode.front()));
-    exec(db, "PRAGMA synchronous=NORMAL");
+    connection->unsynced = fresh;
+    if (!fresh) exec(db, "PRAGMA synchronous=NORMAL");
     return connection;
+}
+
+// From here on every commit of the file is as durable as synchronous=NORMAL makes it.
+void settle(KeyValueDatabase::Connection& connection) {
+    if (!connection.unsynced) return;
+    exec(connection.db, "PRAGMA synchronous=NORMAL");
+    connection.unsynced = false;
 }
 
 // Renames the file (and its write-ahead log) out of the way; returns the new name.
@@ -393,6 +403,7 @@ std::unique_ptr<KeyValueDatabase> KeyValueDatabase::openFile(const std::string& 
         size_t restored = 0;
         try {
             auto fresh = openConnection(path);
+            settle(*fresh); // the rows saved from the damaged file are data to keep
             restored = restoreRows(fresh->db, salvage);
             connections[path] = fresh;
             // The map holds a weak reference: keep the connection alive until a store takes it.
@@ -460,6 +471,7 @@ void KeyValueDatabase::attach() {
     const std::string create =
         "CREATE TABLE IF NOT EXISTS " + sqlName(table_) + " (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
     exec(db, create);
+    settle(*connection_);
     auto columns = queryColumn(db, "PRAGMA table_info(" + sqlName(table_) + ")", 1);
     if (columns != std::vector<std::string>{"key", "type", "value"}) {
         // A table of another layout is kept for inspection, never overwritten.
@@ -544,11 +556,13 @@ void KeyValueDatabase::attach() {
     }
 }
 
-const KeyValueDatabase::Entry* KeyValueDatabase::lookup(const std::string& key, StoredType wanted) {
+const KeyValueDatabase::Entry* KeyValueDatabase::lookup(std::string_view key, StoredType wanted) {
     auto it = entries_.find(key);
     if (it == entries_.end()) return nullptr;
     if (it->second.type == wanted) return &it->second;
-    if (reported_[key].insert(wanted).second) {
+    auto reported = reported_.find(key);
+    if (reported == reported_.end()) reported = reported_.emplace(std::string(key), std::set<StoredType>{}).first;
+    if (reported->second.insert(wanted).second) {
         std::string what = it->second.type ? str("holds a ", storedTypeName(*it->second.type)) : it->second.why;
         Log::warning(str("Store ", table_, ": key \"", key, "\" ", what, "; read as ", storedTypeName(wanted),
                          " it gives the default"));
@@ -569,33 +583,33 @@ void KeyValueDatabase::put(const std::string& key, Entry entry) {
     entries_[key] = std::move(entry);
 }
 
-int KeyValueDatabase::getInt(const std::string& key, int defaultValue) {
+int KeyValueDatabase::getInt(std::string_view key, int defaultValue) {
     const Entry* entry = lookup(key, StoredType::Int);
     return entry ? static_cast<int>(entry->integer) : defaultValue;
 }
 
-int64_t KeyValueDatabase::getLong(const std::string& key, int64_t defaultValue) {
+int64_t KeyValueDatabase::getLong(std::string_view key, int64_t defaultValue) {
     const Entry* entry = lookup(key, StoredType::Long);
     return entry ? entry->integer : defaultValue;
 }
 
-int64_t KeyValueDatabase::getWholeNumber(const std::string& key, int64_t defaultValue) {
+int64_t KeyValueDatabase::getWholeNumber(std::string_view key, int64_t defaultValue) {
     auto it = entries_.find(key);
     if (it != entries_.end() && it->second.type == StoredType::Int) return it->second.integer;
     return getLong(key, defaultValue);
 }
 
-float KeyValueDatabase::getFloat(const std::string& key, float defaultValue) {
+float KeyValueDatabase::getFloat(std::string_view key, float defaultValue) {
     const Entry* entry = lookup(key, StoredType::Float);
     return entry ? entry->real : defaultValue;
 }
 
-bool KeyValueDatabase::getBool(const std::string& key, bool defaultValue) {
+bool KeyValueDatabase::getBool(std::string_view key, bool defaultValue) {
     const Entry* entry = lookup(key, StoredType::Bool);
     return entry ? entry->integer != 0 : defaultValue;
 }
 
-std::string KeyValueDatabase::getString(const std::string& key, const std::string& defaultValue) {
+std::string KeyValueDatabase::getString(std::string_view key, const std::string& defaultValue) {
     const Entry* entry = lookup(key, StoredType::String);
     return entry ? entry->text : defaultValue;
 }
@@ -622,7 +636,7 @@ void KeyValueDatabase::setString(const std::string& key, const std::string& valu
     put(key, std::move(entry));
 }
 
-bool KeyValueDatabase::hasKey(const std::string& key) const { return entries_.contains(key); }
+bool KeyValueDatabase::hasKey(std::string_view key) const { return entries_.contains(key); }
 
 void KeyValueDatabase::deleteKey(const std::string& key) {
     reported_.erase(key);
@@ -696,9 +710,16 @@ std::function<void()>& afterCommitHook() {
     static std::function<void()> hook;
     return hook;
 }
+
+std::function<void()>& transactionHook() {
+    static std::function<void()> hook;
+    return hook;
+}
 } // namespace
 
 void KeyValueDatabase::setAfterCommitHook(std::function<void()> hook) { afterCommitHook() = std::move(hook); }
+
+void KeyValueDatabase::setTransactionHook(std::function<void()> hook) { transactionHook() = std::move(hook); }
 
 void KeyValueDatabase::afterCommit() {
     if (afterCommitHook()) afterCommitHook()();
@@ -740,6 +761,7 @@ bool KeyValueDatabase::commitTogether(std::initializer_list<KeyValueDatabase*> s
         Deadline deadline{std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs)};
         try {
             sqlite3_busy_handler(db, waitUntilDeadline, &deadline);
+            if (transactionHook()) transactionHook()();
             exec(db, "BEGIN IMMEDIATE");
             try {
                 for (KeyValueDatabase* store : group) store->writePending();

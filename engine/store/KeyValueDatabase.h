@@ -71,20 +71,21 @@ public:
     KeyValueDatabase(const KeyValueDatabase&) = delete;
     KeyValueDatabase& operator=(const KeyValueDatabase&) = delete;
 
-    int getInt(const std::string& key, int defaultValue = 0);
-    int64_t getLong(const std::string& key, int64_t defaultValue = 0);
+    // Reads take the key as a view: a constant key costs no string.
+    int getInt(std::string_view key, int defaultValue = 0);
+    int64_t getLong(std::string_view key, int64_t defaultValue = 0);
     // An int or a 64-bit entry, as 64 bits: for a value that was widened after it was first stored.
-    int64_t getWholeNumber(const std::string& key, int64_t defaultValue = 0);
-    float getFloat(const std::string& key, float defaultValue = 0.f);
-    bool getBool(const std::string& key, bool defaultValue = false);
-    std::string getString(const std::string& key, const std::string& defaultValue = "");
+    int64_t getWholeNumber(std::string_view key, int64_t defaultValue = 0);
+    float getFloat(std::string_view key, float defaultValue = 0.f);
+    bool getBool(std::string_view key, bool defaultValue = false);
+    std::string getString(std::string_view key, const std::string& defaultValue = "");
     void setInt(const std::string& key, int value);
     void setLong(const std::string& key, int64_t value);
     void setFloat(const std::string& key, float value);
     void setBool(const std::string& key, bool value);
     void setString(const std::string& key, const std::string& value);
     // True for any stored entry, readable or not.
-    bool hasKey(const std::string& key) const;
+    bool hasKey(std::string_view key) const;
     void deleteKey(const std::string& key);
     void deleteAll();
 
@@ -101,6 +102,9 @@ public:
     // every such point leaves the player's data whole.
     static void setAfterCommitHook(std::function<void()> hook);
     static void afterCommit();
+    // Called as each commit's transaction begins, of a table in memory or on file: a test sees
+    // when and how often the player's data is written.
+    static void setTransactionHook(std::function<void()> hook);
     static constexpr int kCloseWaitMs = 2000;
     bool hasPendingWrites() const { return clearAllPending_ || !pending_.empty(); }
     // The writes not committed yet, for keeping them elsewhere when the file stays busy: a key
@@ -136,7 +140,7 @@ private:
     KeyValueDatabase(std::shared_ptr<Connection> connection, std::string table, std::string path);
     void attach();
     void finalizeStatements();
-    const Entry* lookup(const std::string& key, StoredType wanted);
+    const Entry* lookup(std::string_view key, StoredType wanted);
     static Entry integerEntry(StoredType type, int64_t value);
     void put(const std::string& key, Entry entry);
     void writeEntry(const std::string& key, const Entry& entry);
@@ -150,11 +154,15 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
     sqlite3_stmt* eraseAll_ = nullptr;
-    std::unordered_map<std::string, Entry> entries_;
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> entries_;
     std::set<std::string> pending_; // keys to write from entries_, or to delete when absent there
     bool clearAllPending_ = false;
     bool commitFailing_ = false;
-    std::map<std::string, std::set<StoredType>> reported_;
+    std::map<std::string, std::set<StoredType>, std::less<>> reported_;
 };
 
 } // namespace Keldo::Engine

@@ -63,18 +63,18 @@ template <StoreTable T> KeyValueDatabase& KeyValueStore<T>::database() {
     if (!slot<T>()) slot<T>() = KeyValueDatabase::openInMemory(tableName<T>());
     return *slot<T>();
 }
-template <StoreTable T> int KeyValueStore<T>::getInt(const std::string& key, int d) { return database().getInt(key, d); }
-template <StoreTable T> int64_t KeyValueStore<T>::getLong(const std::string& key, int64_t d) {
+template <StoreTable T> int KeyValueStore<T>::getInt(std::string_view key, int d) { return database().getInt(key, d); }
+template <StoreTable T> int64_t KeyValueStore<T>::getLong(std::string_view key, int64_t d) {
     return database().getLong(key, d);
 }
-template <StoreTable T> int64_t KeyValueStore<T>::getWholeNumber(const std::string& key, int64_t d) {
+template <StoreTable T> int64_t KeyValueStore<T>::getWholeNumber(std::string_view key, int64_t d) {
     return database().getWholeNumber(key, d);
 }
-template <StoreTable T> float KeyValueStore<T>::getFloat(const std::string& key, float d) {
+template <StoreTable T> float KeyValueStore<T>::getFloat(std::string_view key, float d) {
     return database().getFloat(key, d);
 }
-template <StoreTable T> bool KeyValueStore<T>::getBool(const std::string& key, bool d) { return database().getBool(key, d); }
-template <StoreTable T> std::string KeyValueStore<T>::getString(const std::string& key, const std::string& d) {
+template <StoreTable T> bool KeyValueStore<T>::getBool(std::string_view key, bool d) { return database().getBool(key, d); }
+template <StoreTable T> std::string KeyValueStore<T>::getString(std::string_view key, const std::string& d) {
     return database().getString(key, d);
 }
 template <StoreTable T> void KeyValueStore<T>::setInt(const std::string& key, int v) { database().setInt(key, v); }
@@ -84,7 +84,7 @@ template <StoreTable T> void KeyValueStore<T>::setBool(const std::string& key, b
 template <StoreTable T> void KeyValueStore<T>::setString(const std::string& key, const std::string& v) {
     database().setString(key, v);
 }
-template <StoreTable T> bool KeyValueStore<T>::hasKey(const std::string& key) { return database().hasKey(key); }
+template <StoreTable T> bool KeyValueStore<T>::hasKey(std::string_view key) { return database().hasKey(key); }
 template <StoreTable T> void KeyValueStore<T>::deleteKey(const std::string& key) { database().deleteKey(key); }
 template <StoreTable T> void KeyValueStore<T>::deleteAll() { database().deleteAll(); }
 namespace {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Keldo::Engine {
 
@@ -26,19 +27,19 @@ public:
     static void close(); // commits, then releases the database
     static KeyValueDatabase& database();
 
-    static int getInt(const std::string& key, int defaultValue = 0);
-    static int64_t getLong(const std::string& key, int64_t defaultValue = 0);
+    static int getInt(std::string_view key, int defaultValue = 0);
+    static int64_t getLong(std::string_view key, int64_t defaultValue = 0);
     // An int or a 64-bit entry, as 64 bits.
-    static int64_t getWholeNumber(const std::string& key, int64_t defaultValue = 0);
-    static float getFloat(const std::string& key, float defaultValue = 0.f);
-    static bool getBool(const std::string& key, bool defaultValue = false);
-    static std::string getString(const std::string& key, const std::string& defaultValue = "");
+    static int64_t getWholeNumber(std::string_view key, int64_t defaultValue = 0);
+    static float getFloat(std::string_view key, float defaultValue = 0.f);
+    static bool getBool(std::string_view key, bool defaultValue = false);
+    static std::string getString(std::string_view key, const std::string& defaultValue = "");
     static void setInt(const std::string& key, int value);
     static void setLong(const std::string& key, int64_t value);
     static void setFloat(const std::string& key, float value);
     static void setBool(const std::string& key, bool value);
     static void setString(const std::string& key, const std::string& value);
-    static bool hasKey(const std::string& key);
+    static bool hasKey(std::string_view key);
     static void deleteKey(const std::string& key);
     static void deleteAll();
     static void save();

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/GpuDevices.h"
 #include "engine/platform/Publisher.h"
 #include "engine/platform/sdl/SdlDraw.h"
 #include "engine/render/DrawList.h"
@@ -74,12 +75,18 @@ public:
             Log::error(str("the window could not be opened: ", SDL_GetError()));
             return false;
         }
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (renderer_ && rasterisesOnTheCpu(renderer_)) {
-            Log::info("the display's GL draws on the CPU: SDL's own software renderer is used");
-            SDL_DestroyRenderer(renderer_);
-            renderer_ = nullptr;
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); // else the window's pixels go through that GL again
+        // Loading a GL only to find it draws on the CPU costs most of a start with no GPU.
+        if (hasGpuDeviceNodes()) {
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (renderer_ && rasterisesOnTheCpu(renderer_)) {
+                Log::info("the display's GL draws on the CPU: SDL's own software renderer is used");
+                SDL_DestroyRenderer(renderer_);
+                renderer_ = nullptr;
+                SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); // else the window's pixels go through that GL again
+            }
+        } else {
+            Log::info("no GPU device: SDL's own software renderer is used");
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         }
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) {

@@ -302,3 +302,28 @@ TEST_F(SkeletonFixture, APictureFigureLungesFallsAndFacesItsFoe) {
 }
 
 } // namespace
+
+namespace {
+
+// An event's callback may give the skeleton other animations: the pass it fired from goes on
+// with the events it started with, and the next pass plays the new ones.
+TEST_F(SkeletonFixture, ACallbackThatReplacesTheAnimationsLeavesThePassItFiredFromWhole) {
+    bool replaced = false;
+    skeleton->onEvent = [&](TrackEntry& e, const std::string& name) {
+        log.push_back("event:" + e.animationName + ":" + name);
+        if (replaced) return;
+        replaced = true;
+        SkeletonData other;
+        other.animations.push_back({"attack", 1.f, false, {{"other", 0.25f}}});
+        skeleton->setSkeletonData(std::move(other));
+        skeleton->addEvent("attack", "added", 0.75f);
+    };
+    skeleton->setAnimation(0, "attack", true);
+    world.step(0.9f);
+    EXPECT_EQ(log, (std::vector<std::string>{"start:attack", "event:attack:swing", "event:attack:hit"}));
+    log.clear();
+    world.step(0.5f);
+    EXPECT_EQ(log, (std::vector<std::string>{"complete:attack", "event:attack:other"}));
+}
+
+} // namespace

@@ -121,3 +121,30 @@ TEST_F(RenderParticleStandInTest, DrawsSmallDotsAtTheirPlaces) {
 }
 
 } // namespace
+
+namespace {
+
+// What the frame draws is the live dots, one each, where the camera sees them.
+TEST_F(RenderParticleStandInTest, DrawsEachLiveDotOnce) {
+    GameObject* cam = world.create("camera");
+    cam->setTag("MainCamera");
+    auto* camera = cam->addComponent<Camera>();
+    camera->setOrthographicSize(5);
+    ParticleStandIn* p = effect();
+    for (float t : {0.f, 0.2f, 0.9f}) {
+        SCOPED_TRACE(t);
+        p->simulate(t);
+        DrawList frame;
+        p->render(frame, camera);
+        const std::vector<ParticleStandIn::Particle> dots = p->particles();
+        ASSERT_EQ(frame.size(), dots.size());
+        EXPECT_EQ(p->isAlive(), !dots.empty());
+        for (size_t i = 0; i < dots.size(); ++i) {
+            const Vec2 at = camera->worldToScreen(dots[i].position);
+            EXPECT_NEAR(frame.commands()[i].rect.center().x, at.x, 1e-3f);
+            EXPECT_NEAR(frame.commands()[i].rect.center().y, at.y, 1e-3f);
+        }
+    }
+}
+
+} // namespace

@@ -561,3 +561,103 @@ TEST_F(StoreFileTest, AnEmptyFileIsReported) {
     EXPECT_EQ(errorsMentioning("empty (0 bytes)"), 1) << "a store that was written is no longer empty";
     EXPECT_EQ(PreferenceStore::getInt("fresh"), 1);
 }
+
+namespace {
+
+// The default VFS with its file syncs counted, installed as the default for its lifetime.
+class SyncCounter {
+public:
+    SyncCounter() {
+        base_ = sqlite3_vfs_find(nullptr);
+        vfs_ = *base_;
+        vfs_.zName = "keldo-sync-counter";
+        vfs_.szOsFile = base_->szOsFile + int(sizeof(Wrapped));
+        vfs_.pAppData = this;
+        vfs_.xOpen = &SyncCounter::open;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~SyncCounter() { sqlite3_vfs_unregister(&vfs_); }
+    SyncCounter(const SyncCounter&) = delete;
+    SyncCounter& operator=(const SyncCounter&) = delete;
+    int syncs() const { return syncs_; }
+
+private:
+    // The base file sits right after the wrapper's own header.
+    struct Wrapped {
+        sqlite3_file header;
+        SyncCounter* owner;
+        sqlite3_io_methods methods; // each file's own: a journal's base methods differ from the database's
+        sqlite3_file* base() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+    };
+
+    static int open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+        auto* self = static_cast<SyncCounter*>(vfs->pAppData);
+        auto* wrapped = reinterpret_cast<Wrapped*>(file);
+        wrapped->header.pMethods = nullptr;
+        wrapped->owner = self;
+        int rc = self->base_->xOpen(self->base_, name, wrapped->base(), flags, outFlags);
+        if (rc != SQLITE_OK || !wrapped->base()->pMethods) return rc;
+        wrapped->methods = *wrapped->base()->pMethods;
+        forwardAll(wrapped->methods);
+        wrapped->header.pMethods = &wrapped->methods;
+        return rc;
+    }
+
+    // Every method but xSync passes the base file on unchanged; one the base lacks stays missing.
+    static void forwardAll(sqlite3_io_methods& methods) {
+#define KELDO_FORWARD(method)                                                                         \
+    if (methods.method) methods.method = [](sqlite3_file* f, auto... a) {                           \
+        auto* w = reinterpret_cast<Wrapped*>(f);                                                      \
+        return w->base()->pMethods->method(w->base(), a...);                                          \
+    }
+        KELDO_FORWARD(xClose);
+        KELDO_FORWARD(xRead);
+        KELDO_FORWARD(xWrite);
+        KELDO_FORWARD(xTruncate);
+        KELDO_FORWARD(xFileSize);
+        KELDO_FORWARD(xLock);
+        KELDO_FORWARD(xUnlock);
+        KELDO_FORWARD(xCheckReservedLock);
+        KELDO_FORWARD(xFileControl);
+        KELDO_FORWARD(xSectorSize);
+        KELDO_FORWARD(xDeviceCharacteristics);
+        KELDO_FORWARD(xShmMap);
+        KELDO_FORWARD(xShmLock);
+        KELDO_FORWARD(xShmBarrier);
+        KELDO_FORWARD(xShmUnmap);
+        KELDO_FORWARD(xFetch);
+        KELDO_FORWARD(xUnfetch);
+#undef KELDO_FORWARD
+        methods.xSync = [](sqlite3_file* f, int flags) {
+            auto* w = reinterpret_cast<Wrapped*>(f);
+            ++w->owner->syncs_;
+            return w->base()->pMethods->xSync(w->base(), flags);
+        };
+    }
+
+    sqlite3_vfs* base_ = nullptr;
+    sqlite3_vfs vfs_{};
+    int syncs_ = 0;
+};
+
+} // namespace
+
+// A new profile's file holds nothing to lose: creating it waits on no disk sync, yet what is
+// written after it is as durable as on any other file (the quit's checkpoint syncs it).
+TEST_F(StoreFileTest, ANewFileIsCreatedWithoutSyncsAndItsCommitsStayDurable) {
+    SyncCounter counter;
+    openStores(dir_.string());
+    EXPECT_EQ(counter.syncs(), 0) << "opening a new profile";
+    PreferenceStore::setInt("coins", 7);
+    commitPendingStores();
+    closeStores();
+    EXPECT_GT(counter.syncs(), 0) << "the checkpoint at quit syncs the file";
+    EXPECT_EQ(query(file(), "SELECT value FROM preferences WHERE key = 'coins'"), std::vector<std::string>{"7"});
+
+    const int before = counter.syncs();
+    openStores(dir_.string());
+    PreferenceStore::setInt("coins", 8);
+    commitPendingStores();
+    closeStores();
+    EXPECT_GT(counter.syncs(), before) << "an existing file syncs as before";
+}

@@ -116,3 +116,33 @@ TEST_F(FeatureButtonsOnThePage, CloseUpWhenAnEntranceHidesAndMakeRoomWhenItComes
 }
 
 } // namespace
+
+namespace {
+
+// An entrance hidden or shown again moves the others at once, as a fresh layout of the shown
+// buttons would place them.
+TEST_F(FeatureButtonsOnThePage, CloseUpWhenAnEntranceHidesAndOpenAgainWhenItComesBack) {
+    GameObject* column = widget("featureButtons");
+    ASSERT_NE(column, nullptr);
+    std::vector<RectTransform*> shown;
+    for (int i = 0; i < column->transform()->childCount(); ++i)
+        if (GameObject* b = column->transform()->child(i)->gameObject(); b->activeSelf())
+            shown.push_back(static_cast<RectTransform*>(b->transform()));
+    ASSERT_GE(shown.size(), 3u);
+    auto positions = [&] {
+        std::vector<Vec2> at;
+        for (RectTransform* r : shown) at.push_back(r->anchoredPosition());
+        return at;
+    };
+    const std::vector<Vec2> before = positions();
+    shown.front()->gameObject()->setActive(false);
+    world.step();
+    const std::vector<Vec2> closed = positions();
+    EXPECT_NE(closed[1], before[1]) << "the next one takes the hidden one's place";
+    EXPECT_EQ(closed[1], before[0]);
+    shown.front()->gameObject()->setActive(true);
+    world.step();
+    EXPECT_EQ(positions(), before);
+}
+
+} // namespace
