@@ -41,7 +41,9 @@ struct RaycastHit2D {
 // along x per pair of layers that meet, so a layer that ignores itself costs nothing however
 // bunched its colliders are. Box2D holds only what physics moves (dynamic rigidbodies) and,
 // while there is any, the other colliders as kinematic bodies for them to hit. A pair that
-// touches keeps touching until it parts, whatever the matrix or the layers say meanwhile.
+// touches keeps touching until it parts, whatever the matrix or the layers say meanwhile. The
+// pairs a step finds are told in the order their colliders were switched on, the parted ones
+// before the new ones.
 class PhysicsWorld {
 public:
     static constexpr float kFixedStep = 1.f / 60.f;

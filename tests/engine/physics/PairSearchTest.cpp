@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -270,6 +271,45 @@ TEST_F(PhysicsFixture, TriggerCirclesMeetWhereBox2DsOverlapTestSaysTheyDo) {
     EXPECT_GT(expected.size(), 60u);
     EXPECT_LT(expected.size(), 340u) << "both sides of the edge are tried";
     EXPECT_GT(near, 150);
+}
+
+// A collider stands where its transform's world values put it: moving, turning or scaling an
+// ancestor moves it for the queries at once and for the contacts at the next step.
+TEST_F(PhysicsFixture, AColliderFollowsWhatItsAncestorsDo) {
+    GameObject* holder = world.create("holder");
+    GameObject* zone = box("zone", {0, 0}, {1, 1}, true);
+    zone->transform()->setParent(holder->transform());
+    zone->transform()->setLocalPosition({2, 0, 0});
+    circle("probe", {0.4f, 3}, 0.2f);
+    PhysicsWorld& physics = PhysicsWorld::instance();
+    world.step();
+    EXPECT_THAT(take(), IsEmpty());
+    struct Case {
+        const char* what;
+        std::function<void(Transform*)> change;
+        Vec2 inside, outside;
+    } cases[] = {
+        {"moved",
+         [](Transform* t) {
+             t->setPosition({1, 0, 0});
+         },
+         {3, 0},
+         {2, 0}},
+        {"turned", [](Transform* t) { t->setRotation(Quat::fromZ(90)); }, {1, 2}, {3, 0}},
+        {"scaled",
+         [](Transform* t) {
+             t->setLocalScale({1.5f, 1.5f, 1});
+         },
+         {1, 3},
+         {1, 2}},
+    };
+    for (const Case& c : cases) {
+        c.change(holder->transform());
+        EXPECT_EQ(physics.overlapPoint(c.inside), zone->getComponent<Collider2D>()) << c.what;
+        EXPECT_EQ(physics.overlapPoint(c.outside), nullptr) << c.what;
+    }
+    world.step();
+    EXPECT_THAT(take(), ElementsAre("probe trigger+ zone", "zone trigger+ probe")) << "now over the probe";
 }
 
 // Physics moves only what has a dynamic rigidbody; the rest meet through the same search
