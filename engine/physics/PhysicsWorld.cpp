@@ -306,12 +306,21 @@ void PhysicsWorld::deliver(Collider2D* self, Collider2D* other, bool enter, bool
     if (!self) return;
     GameObject* g = self->gameObject();
     if (!g || g->isDestroyed() || !g->activeInHierarchy()) return;
-    std::vector<Ref<Component>> handlers;
+    // Gathered before any is called (a handler may add or remove components); an object's few
+    // handlers fit the inline list, so a contact allocates nothing.
+    constexpr size_t kInline = 8;
+    Ref<Component> inlineHandlers[kInline];
+    std::vector<Ref<Component>> moreHandlers;
+    size_t count = 0;
     for (const auto& c : g->components())
-        if (!c->isDestroyed() && dynamic_cast<IContactHandler2D*>(c.get())) handlers.emplace_back(c.get());
+        if (!c->isDestroyed() && dynamic_cast<IContactHandler2D*>(c.get())) {
+            if (count < kInline) inlineHandlers[count] = Ref<Component>(c.get());
+            else moreHandlers.emplace_back(c.get());
+            ++count;
+        }
     Ref<Collider2D> otherRef(other);
-    for (auto& ref : handlers) {
-        Component* c = ref.get();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = (i < kInline ? inlineHandlers[i] : moreHandlers[i - kInline]).get();
         if (!c || c->isDestroyed() || !c->gameObject()->activeInHierarchy()) continue;
         auto* h = dynamic_cast<IContactHandler2D*>(c);
         Collider2D* o = otherRef.get();
