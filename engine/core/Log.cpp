@@ -48,7 +48,10 @@ void Log::write(LogLevel level, std::string_view message) {
 void Log::once(std::string_view key, std::string_view message) {
     {
         std::lock_guard lock(state().mutex);
-        if (!state().onceKeys.emplace(key).second) return;
+        // Looked up first: emplace would build the key's node before finding it there.
+        auto& keys = state().onceKeys;
+        if (keys.find(key) != keys.end()) return;
+        keys.emplace(key);
     }
     write(LogLevel::Warning, message);
 }

@@ -2,11 +2,68 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
 
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 
 namespace Keldo::Engine {
+
+namespace {
+// Sizes up to 4 KiB in steps of 64 bytes, a few dozen frames kept of each. Under AddressSanitizer
+// a kept frame is poisoned, so a frame used after its end is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+void poison(void* at, std::size_t size) { __asan_poison_memory_region(at, size); }
+void unpoison(void* at, std::size_t size) { __asan_unpoison_memory_region(at, size); }
+#else
+void poison(void*, std::size_t) {}
+void unpoison(void*, std::size_t) {}
+#endif
+constexpr std::size_t kFrameStep = 64, kFrameSizes = 64, kFramesKept = 64;
+struct FreeFrame {
+    FreeFrame* next;
+};
+// Sequences run on the main thread only. Trivially destructible, so a frame freed during the
+// program's teardown finds it still usable; what it holds then is left to the process's end.
+struct FramePool {
+    FreeFrame* free[kFrameSizes];
+    std::size_t count[kFrameSizes];
+};
+FramePool framePool{};
+
+std::size_t frameClass(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
+} // namespace
+
+void* Sequence::promise_type::operator new(std::size_t size) {
+    const std::size_t c = frameClass(size);
+    if (c == 0 || c > kFrameSizes) return ::operator new(size);
+    FramePool& pool = framePool;
+    if (FreeFrame* f = pool.free[c - 1]) {
+        pool.free[c - 1] = f->next;
+        --pool.count[c - 1];
+        unpoison(f, c * kFrameStep);
+        return f;
+    }
+    return ::operator new(c * kFrameStep);
+}
+
+void Sequence::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t c = frameClass(size);
+    if (c == 0 || c > kFrameSizes || framePool.count[c - 1] >= kFramesKept) {
+        ::operator delete(frame);
+        return;
+    }
+    FramePool& pool = framePool;
+    auto* f = static_cast<FreeFrame*>(frame);
+    f->next = pool.free[c - 1];
+    pool.free[c - 1] = f;
+    ++pool.count[c - 1];
+    poison(f + 1, c * kFrameStep - sizeof(FreeFrame)); // the link stays readable for leak checks
+}
 
 namespace {
 SequenceRunner* gRunner = nullptr;

@@ -29,9 +29,11 @@ template <typename T> void removeFallen(std::vector<Engine::Ref<T>>& list, const
 template <typename T, typename Keep> T* largestX(std::vector<Engine::Ref<T>>& list, Keep keep) {
     std::erase_if(list, [&](const Engine::Ref<T>& f) { return !f || !keep(*f); });
     if (list.empty()) return nullptr;
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-        return a->gameObject()->transform()->position().x < b->gameObject()->transform()->position().x;
-    });
+    // A stable insertion sort: in place, where std::stable_sort takes a buffer on every call, and
+    // the lists hold a few fighters.
+    auto x = [](const Engine::Ref<T>& f) { return f->gameObject()->transform()->position().x; };
+    for (size_t i = 1; i < list.size(); ++i)
+        for (size_t j = i; j > 0 && x(list[j]) < x(list[j - 1]); --j) std::swap(list[j], list[j - 1]);
     return list.back().get();
 }
 

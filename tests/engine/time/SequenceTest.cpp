@@ -243,3 +243,40 @@ TEST(SequenceTest, InvokeRunsLaterAndIsCancelledBySwitchingOff) {
     world.advance(1);
     EXPECT_EQ(calls, 1);
 }
+
+namespace {
+
+// A frame of `Size` bytes of locals, each filled with the sequence's own number and checked on
+// every resume: a frame handed to two sequences at once shows as a wrong number.
+template <size_t Size> Sequence ownLocals(int id, int frames, int* wrong, int* done) {
+    unsigned char mine[Size];
+    for (unsigned char& b : mine) b = static_cast<unsigned char>(id);
+    for (int i = 0; i < frames; ++i) {
+        co_await nextFrame();
+        for (unsigned char b : mine) *wrong += b != static_cast<unsigned char>(id);
+    }
+    ++*done;
+}
+
+// Frames of ended sequences are used again: sequences of several sizes, started and ended in
+// turn over many frames (more at once than any pool keeps), each keep locals of their own.
+TEST(SequenceFrames, SequencesStartedAndEndedInTurnKeepTheirOwnLocals) {
+    TestWorld world;
+    auto* host = world.create("host")->addComponent<Host>();
+    int wrong = 0, done = 0, started = 0;
+    for (int round = 0; round < 6; ++round) {
+        for (int i = 0; i < 150; ++i, ++started) {
+            const int id = started % 251;
+            const int frames = 1 + (started * 7) % 5;
+            if (i % 3 == 0) host->startSequence(ownLocals<24>(id, frames, &wrong, &done));
+            else if (i % 3 == 1) host->startSequence(ownLocals<200>(id, frames, &wrong, &done));
+            else host->startSequence(ownLocals<1000>(id, frames, &wrong, &done));
+        }
+        world.steps(2);
+    }
+    world.steps(6);
+    EXPECT_EQ(done, started);
+    EXPECT_EQ(wrong, 0);
+}
+
+} // namespace
