@@ -62,7 +62,11 @@ public:
     // The next command, to be filled in where it lies: kind, rect, colour and the current clip
     // set, every other field at its default and `text` empty. Assigning its text (text.assign)
     // reuses the storage of an earlier frame's text.
-    DrawCommand& emplace(DrawCommand::Kind kind, Rect r, Color c) {
+    // (Taken by reference and copied before the list grows: a rect passed in two halves of
+    // registers is put together again through memory, a stall on every command.)
+    DrawCommand& emplace(DrawCommand::Kind kind, const Rect& rect, const Color& colour) {
+        const Rect r = rect;
+        const Color c = colour;
         DrawCommand& d = commands_.emplace_back();
         if ((kind == DrawCommand::Kind::Text || kind == DrawCommand::Kind::Sprite) && !spareTexts_.empty()) {
             d.text = std::move(spareTexts_.back());
@@ -126,7 +130,9 @@ public:
 private:
     static constexpr size_t kInlineText = 15; // what a string holds without storage of its own
     // emplace without a spare text, for a text moved in whole.
-    DrawCommand& emplaceBare(DrawCommand::Kind kind, Rect r, Color c) {
+    DrawCommand& emplaceBare(DrawCommand::Kind kind, const Rect& rect, const Color& colour) {
+        const Rect r = rect;
+        const Color c = colour;
         DrawCommand& d = commands_.emplace_back();
         d.kind = kind;
         d.rect = r;
