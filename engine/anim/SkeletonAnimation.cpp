@@ -294,7 +294,12 @@ void SkeletonAnimation::drawFigure(DrawList& out, Vec2 feet, float side, float f
         const float d = animation(entry->animationName).duration;
         if (d > 0.f) phase = entry->loop ? std::fmod(entry->trackTime, d) / d : std::min(entry->trackTime / d, 1.f);
     }
-    const FigurePose pose = entry ? FigurePose::of(entry->animationName, phase) : FigurePose{};
+    if (entry && (!posed_ || entry->animationName != posedAnimation_)) {
+        posedAnimation_ = entry->animationName;
+        posedFamily_ = FigurePose::familyOf(posedAnimation_);
+        posed_ = true;
+    }
+    const FigurePose pose = entry ? FigurePose::of(posedFamily_, phase) : FigurePose{};
     if (!picture.empty()) {
         drawPicture(out, feet, side, facing, pose, alpha);
         return;
@@ -340,35 +345,57 @@ void SkeletonAnimation::drawPicture(DrawList& out, Vec2 feet, float side, float 
     }
 }
 
-FigurePose FigurePose::of(const std::string& animation, float phase) {
+FigurePose FigurePose::of(const std::string& animation, float phase) { return of(familyOf(animation), phase); }
+
+FigurePose::Family FigurePose::familyOf(const std::string& animation) {
+    const auto has = [&](const char* word) { return animation.find(word) != std::string::npos; };
+    if (has("run") || has("walk") || has("move")) return Family::Run;
+    if (has("skill") || has("cast")) return Family::Skill;
+    if (has("attack")) return Family::Attack;
+    if (has("hit") || has("hurt") || has("knock")) return Family::Hit;
+    if (has("die") || has("death") || has("dead")) return Family::Die;
+    if (has("win") || has("victory") || has("jump")) return Family::Win;
+    if (has("stun")) return Family::Stun;
+    return Family::Idle;
+}
+
+FigurePose FigurePose::of(Family family, float phase) {
     constexpr float tau = 6.2831853f, pi = 3.1415927f;
     const float swing = std::sin(phase * tau), once = std::sin(phase * pi);
     FigurePose p;
-    const auto has = [&](const char* word) { return animation.find(word) != std::string::npos; };
-    if (has("run") || has("walk") || has("move")) {
+    switch (family) {
+    case Family::Run:
         p.lift = 0.05f * std::abs(swing);
         p.tilt = 6.f * swing;
         p.stride = swing;
-    } else if (has("attack") || has("skill") || has("cast")) {
+        break;
+    case Family::Attack:
+    case Family::Skill:
         p.forward = 0.28f * once;
         p.tilt = 14.f * once;
         p.reach = once;
-        if (has("skill") || has("cast")) p.stretch = 1.f + 0.12f * once;
-    } else if (has("hit") || has("hurt") || has("knock")) {
+        if (family == Family::Skill) p.stretch = 1.f + 0.12f * once;
+        break;
+    case Family::Hit:
         p.forward = -0.1f * once;
         p.tilt = -8.f * once;
         p.flash = once;
-    } else if (has("die") || has("death") || has("dead")) {
+        break;
+    case Family::Die:
         p.tilt = -90.f * std::min(1.f, phase * 1.4f);
         p.alpha = 1.f - 0.55f * phase;
         p.flash = 0.5f * (1.f - phase);
-    } else if (has("win") || has("victory") || has("jump")) {
+        break;
+    case Family::Win:
         p.lift = 0.16f * std::abs(swing);
-    } else if (has("stun")) {
+        break;
+    case Family::Stun:
         p.tilt = 7.f * swing;
-    } else {
+        break;
+    case Family::Idle:
         p.lift = 0.025f * (1.f - std::cos(phase * tau));
         p.stretch = 1.f + 0.02f * swing;
+        break;
     }
     return p;
 }

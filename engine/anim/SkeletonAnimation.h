@@ -21,6 +21,10 @@ struct FigurePose {
     float alpha = 1.f;
     float stride = 0.f, reach = 0.f; // the stick figure's legs and arm
     static FigurePose of(const std::string& animation, float phase);
+    // The family a name picks, found once, and the pose of that family.
+    enum class Family : uint8_t { Idle, Run, Attack, Skill, Hit, Die, Win, Stun };
+    static Family familyOf(const std::string& animation);
+    static FigurePose of(Family family, float phase);
 };
 
 using TrackEntryCallback = std::function<void(TrackEntry&)>;
@@ -126,6 +130,11 @@ private:
         std::vector<Queued> entries; // front plays
     };
     enum class Kind { Start, Interrupt, End, Complete, Event };
+    // The pose family of the animation drawn last: a figure drawn every frame finds it again
+    // only when its animation changes.
+    std::string posedAnimation_;
+    FigurePose::Family posedFamily_ = FigurePose::Family::Idle;
+    bool posed_ = false;
 
     const SkeletonAnimationData& animation(const std::string& name) const;
     void drawPicture(DrawList& out, Vec2 feet, float side, float facing, const FigurePose& pose, float alpha);

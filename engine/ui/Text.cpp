@@ -52,19 +52,39 @@ bool namedColor(std::string_view name, Color& out) {
     return false;
 }
 
-std::vector<Span> parse(const std::string& s, float baseSize, bool rich) {
+// The spans of `s`, written over `spans` (its strings' storage reused; `used` of them are the
+// result) with `colors` and `sizes` as scratch: a text laid out again allocates nothing once
+// its storage has grown to fit.
+struct Spans {
     std::vector<Span> spans;
+    size_t used = 0;
     std::vector<Color> colors;
-    std::vector<float> sizes{baseSize};
+    std::vector<float> sizes;
+};
+
+void parse(Spans& out, const std::string& s, float baseSize, bool rich) {
+    std::vector<Span>& spans = out.spans;
+    size_t& used = out.used;
+    std::vector<Color>& colors = out.colors;
+    std::vector<float>& sizes = out.sizes;
+    used = 0;
+    colors.clear();
+    sizes.assign(1, baseSize);
     auto emit = [&](std::string_view text) {
         if (text.empty()) return;
         bool own = !colors.empty();
         Color c = own ? colors.back() : Color::white();
         float size = sizes.back();
-        if (!spans.empty() && spans.back().ownColor == own && spans.back().color == c && spans.back().size == size)
-            spans.back().text += text;
-        else
-            spans.push_back({std::string(text), c, own, size});
+        if (used > 0 && spans[used - 1].ownColor == own && spans[used - 1].color == c && spans[used - 1].size == size) {
+            spans[used - 1].text += text;
+            return;
+        }
+        if (used == spans.size()) spans.emplace_back();
+        Span& span = spans[used++];
+        span.text.assign(text);
+        span.color = c;
+        span.ownColor = own;
+        span.size = size;
     };
     size_t i = 0;
     while (i < s.size()) {
@@ -107,6 +127,18 @@ std::vector<Span> parse(const std::string& s, float baseSize, bool rich) {
         emit(std::string_view(s.data() + i, next - i));
         i = next;
     }
+}
+
+std::vector<Span> parse(const std::string& s, float baseSize, bool rich) {
+    Spans out;
+    parse(out, s, baseSize, rich);
+    out.spans.resize(out.used);
+    return std::move(out.spans);
+}
+
+// Scratch of the layouts: one at a time, never nested.
+Spans& layoutSpans() {
+    static Spans spans;
     return spans;
 }
 
@@ -171,11 +203,29 @@ std::string Text::plainText() const {
 }
 
 std::vector<Text::Line> Text::layoutLines(float maxWidth) const {
+    std::vector<Line> lines;
+    layoutLines(lines, maxWidth);
+    return lines;
+}
+
+// Written over `lines`, reusing the storage of the lines and pieces already there.
+void Text::layoutLines(std::vector<Line>& lines, float maxWidth) const {
     bool limited = wrap_ && maxWidth >= 0;
-    std::vector<Line> lines(1);
+    size_t used = 0;
+    auto newLine = [&] {
+        if (used == lines.size()) {
+            lines.emplace_back();
+        } else {
+            lines[used].pieces.clear();
+            lines[used].width = lines[used].height = 0;
+        }
+        ++used;
+    };
+    newLine();
     float currentSize = fontSize_;
+    std::string word;
     auto finish = [&] {
-        Line& l = lines.back();
+        Line& l = lines[used - 1];
         while (!l.pieces.empty()) {
             Piece& p = l.pieces.back();
             size_t end = p.text.find_last_not_of(' ');
@@ -192,7 +242,7 @@ std::vector<Text::Line> Text::layoutLines(float maxWidth) const {
         l.height = (h > 0 ? h : lineHeight(currentSize)) * lineSpacing_;
     };
     auto append = [&](const Span& span, const std::string& token, float w) {
-        Line& l = lines.back();
+        Line& l = lines[used - 1];
         if (!l.pieces.empty()) {
             Piece& last = l.pieces.back();
             if (last.ownColor == span.ownColor && last.color == span.color && last.size == span.size) {
@@ -205,44 +255,48 @@ std::vector<Text::Line> Text::layoutLines(float maxWidth) const {
         l.pieces.push_back({token, span.color, span.ownColor, span.size, w});
         l.width += w;
     };
-    for (const Span& span : parse(text_, fontSize_, richText_)) {
+    Spans& spans = layoutSpans();
+    parse(spans, text_, fontSize_, richText_);
+    for (size_t k = 0; k < spans.used; ++k) {
+        const Span& span = spans.spans[k];
         currentSize = span.size;
         const std::string& s = span.text;
         size_t i = 0;
         while (i < s.size()) {
             if (s[i] == '\n') {
                 finish();
-                lines.emplace_back();
+                newLine();
                 ++i;
                 continue;
             }
             bool space = s[i] == ' ';
             size_t j = i;
             while (j < s.size() && s[j] != '\n' && (s[j] == ' ') == space) ++j;
-            std::string token = s.substr(i, j - i);
-            float w = measure(token, span.size);
+            word.assign(s, i, j - i);
+            float w = measure(word, span.size);
             i = j;
-            Line& l = lines.back();
+            Line& l = lines[used - 1];
             if (space) {
-                if (!l.pieces.empty()) append(span, token, w);
+                if (!l.pieces.empty()) append(span, word, w);
                 continue;
             }
             if (limited && !l.pieces.empty() && l.width + w > maxWidth + 0.01f) {
                 finish();
-                lines.emplace_back();
+                newLine();
             }
-            append(span, token, w);
+            append(span, word, w);
         }
     }
     finish();
-    return lines;
+    lines.resize(used);
 }
 
-const std::vector<Text::Line>& Text::cachedLines(float maxWidth) const {
-    LinesCache& c = linesCache_;
+const std::vector<Text::Line>& Text::cachedLines(float maxWidth) const { return cachedLines(linesCache_, maxWidth); }
+
+const std::vector<Text::Line>& Text::cachedLines(LinesCache& c, float maxWidth) const {
     if (!c.valid || c.maxWidth != maxWidth || c.fontSize != fontSize_ || c.lineSpacing != lineSpacing_ ||
         c.richText != richText_ || c.wrap != wrap_ || c.text != text_) {
-        c.lines = layoutLines(maxWidth);
+        layoutLines(c.lines, maxWidth);
         c.text = text_;
         c.fontSize = fontSize_;
         c.lineSpacing = lineSpacing_;
@@ -256,7 +310,7 @@ const std::vector<Text::Line>& Text::cachedLines(float maxWidth) const {
 
 float Text::preferredWidth() const {
     float w = 0;
-    for (const Line& l : layoutLines(-1)) w = std::max(w, l.width); // below 0: never wrapped
+    for (const Line& l : cachedLines(unwrappedCache_, -1)) w = std::max(w, l.width); // below 0: never wrapped
     return w;
 }
 

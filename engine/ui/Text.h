@@ -75,8 +75,11 @@ private:
         std::vector<Line> lines;
     };
     const std::vector<Line>& cachedLines(float maxWidth) const;
+    const std::vector<Line>& cachedLines(LinesCache& cache, float maxWidth) const;
+    void layoutLines(std::vector<Line>& lines, float maxWidth) const;
 
     mutable LinesCache linesCache_;
+    mutable LinesCache unwrappedCache_; // the preferred width's, never wrapped
     std::string text_;
     float fontSize_ = 36;
     TextAnchor alignment_ = TextAnchor::MiddleCenter;

@@ -267,6 +267,39 @@ TEST_F(SkeletonFixture, DrawsAFigurePosedByTheCurrentAnimationWithoutItsName) {
     for (const DrawCommand& c : out.commands()) EXPECT_EQ(c.color.g, 0.f) << "the hit tint colours the figure";
 }
 
+// A figure drawn every frame while its animation changes is posed as a figure that plays only
+// that animation, each family in turn and back.
+TEST_F(SkeletonFixture, AFigureSwitchedBetweenAnimationsIsPosedAsAFreshOne) {
+    GameObject* cam = world.create("Camera");
+    cam->setTag("MainCamera");
+    auto* camera = cam->addComponent<Camera>();
+    auto drawn = [&](SkeletonAnimation* s, const std::string& animation) {
+        if (!s->hasAnimation(animation)) s->addAnimation(animation, 1.f);
+        s->setAnimation(0, animation, true);
+        s->update(0.3f);
+        DrawList out;
+        s->render(out, camera);
+        std::string seen;
+        for (const DrawCommand& c : out.commands())
+            seen += std::to_string(int(c.kind)) + " " + std::to_string(c.rect.x) + "," + std::to_string(c.rect.y) + "," +
+                    std::to_string(c.rect.width) + "," + std::to_string(c.rect.height) + " " + std::to_string(c.rotation) +
+                    " " + std::to_string(c.color.a) + " " + std::to_string(c.from.x) + "," + std::to_string(c.to.y) + "\n";
+        return seen;
+    };
+    for (const char* picture : {"", "hero/fire/kingmane"}) {
+        skeleton->picture = picture;
+        for (const char* animation : {"idle", "hero_run", "attack", "skill_fire", "hit", "die", "victory", "stun", "attack", "idle"}) {
+            SCOPED_TRACE(std::string(animation) + " " + picture);
+            const std::string kept = drawn(skeleton, animation);
+            auto* fresh = world.create("Fresh")->addComponent<SkeletonAnimation>();
+            fresh->picture = picture;
+            fresh->addAnimation(animation, skeleton->animationDuration(animation));
+            EXPECT_EQ(kept, drawn(fresh, animation));
+            destroy(fresh->gameObject());
+        }
+    }
+}
+
 // With a picture the figure is that sprite, moved by the animation: a lunge forward, a fall on
 // death, mirrored when it faces left.
 TEST_F(SkeletonFixture, APictureFigureLungesFallsAndFacesItsFoe) {

@@ -316,6 +316,57 @@ std::string describe(const std::vector<DrawCommand>& list) {
     return out;
 }
 
+// One text changed again and again lays out, measures and draws what a text made fresh with
+// the same settings does, whatever it held before (its lines and measures are kept and
+// written over).
+TEST(UiText, ATextChangedAgainAndAgainDrawsAndMeasuresAsAFreshOne) {
+    Testing::TestWorld world;
+    GameObject* canvas = makeCanvas();
+    struct Shape {
+        const char* text;
+        float fontSize;
+        bool wrap;
+    };
+    const std::vector<Shape> shapes = {
+        {"a long text that wraps over several lines of its box", 40, true},
+        {"x1", 40, true},
+        {"<color=red>red</color> and <size=60>big</size> words, then plain ones", 36, true},
+        {"anunbreakablewordlongerthanthebox and more after it", 40, true},
+        {"trailing spaces    \nand   inner   ones   ", 40, true},
+        {"", 40, true},
+        {"one\n\nthree\nfour lines, the second empty", 30, true},
+        {"the same long text without wrap, wider than its box", 40, false},
+        {"x2", 52, true},
+    };
+    const UiNode node{.kind = UiKind::Text, .rect = UiRect::center({300, 200}), .text = "start"};
+    GameObject* kept = place(node, canvas);
+    Text* reused = kept->getComponent<Text>();
+    world.step();
+    for (int round = 0; round < 2; ++round)
+        for (const Shape& shape : shapes) {
+            SCOPED_TRACE(shape.text);
+            reused->setText(shape.text);
+            reused->setFontSize(shape.fontSize);
+            reused->setWrap(shape.wrap);
+            world.step();
+            const std::string warm = describe(world.engine().drawList().commands());
+            const float width = reused->preferredWidth(), height = reused->preferredHeight(), fit = reused->fitScale();
+            kept->setActive(false);
+            GameObject* made = place(node, canvas);
+            Text* fresh = made->getComponent<Text>();
+            fresh->setText(shape.text);
+            fresh->setFontSize(shape.fontSize);
+            fresh->setWrap(shape.wrap);
+            world.step();
+            EXPECT_EQ(warm, describe(world.engine().drawList().commands()));
+            EXPECT_EQ(width, fresh->preferredWidth());
+            EXPECT_EQ(height, fresh->preferredHeight());
+            EXPECT_EQ(fit, fresh->fitScale());
+            destroy(made);
+            kept->setActive(true);
+        }
+}
+
 TEST(UiGraphic, AKeptSubtreeDrawsEveryChangeMadeUnderOrAboveIt) {
     using Step = std::function<void(WarmTree&)>;
     struct Case {
