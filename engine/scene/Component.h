@@ -133,8 +133,8 @@ protected:
     void markDrawChanged();
     // Copies the settings (enabled flag) but none of the life-cycle state.
     Component(const Component& other)
-        : Object(other), enabled_(other.enabled_), updating_(other.updating_), traits_(other.traits_), hasUpdate_(other.hasUpdate_),
-          hasLateUpdate_(other.hasLateUpdate_) {}
+        : Object(other), enabled_(other.enabled_), updating_(other.updating_), traits_(other.traits_),
+          hasUpdate_(other.hasUpdate_), hasLateUpdate_(other.hasLateUpdate_) {}
     void addTraits(uint16_t traits) { traits_ = static_cast<uint16_t>(traits_ | traits); }
 };
 

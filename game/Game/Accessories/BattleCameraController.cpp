@@ -20,7 +20,8 @@ void BattleCameraController::lateUpdate(float) {
     const GcBattle* battle = GcBattle::instance();
     // The camera found before, while it is still this object's (a cast a frame otherwise).
     Engine::Camera* camera = camera_.get();
-    if (!camera || camera->gameObject() != gameObject() || camera->isDestroyed()) camera_ = camera = getComponent<Engine::Camera>();
+    if (!camera || camera->gameObject() != gameObject() || camera->isDestroyed())
+        camera_ = camera = getComponent<Engine::Camera>();
     const HeroBattleToon* hero = battle ? battle->findHeroAtMostRight() : nullptr;
     const Enemy* enemy = battle ? battle->findEnemyAtMostLeft() : nullptr;
     if (!camera || !hero || !enemy) return;

@@ -86,7 +86,8 @@ void FighterNameLayout::placeNames(const Rect& view) {
             for (int step = 0; step < 16; ++step) {
                 const float dy = (step % 2 == 0 ? -1.f : 1.f) * float((step + 1) / 2) * h;
                 const Rect r{at.x - w / 2, at.y + dy - h / 2, w, h};
-                const bool free = std::none_of(placed_.begin(), placed_.end(), [&](const Rect& p) { return p.overlaps(r); });
+                const bool free =
+                    std::none_of(placed_.begin(), placed_.end(), [&](const Rect& p) { return p.overlaps(r); });
                 if (free || step == 15) {
                     at.y += dy;
                     placed_.push_back(r);

@@ -61,6 +61,7 @@ struct NameField {
         return l;
     }
     static Transform* nameOf(GameObject* f) { return f->findChild("Name")->transform(); }
+    static WorldText* textOf(GameObject* f) { return f->findChild("Name")->getComponent<WorldText>(); }
     std::vector<Vec3> places() const {
         std::vector<Vec3> out;
         for (GameObject* f : fighters) out.push_back(nameOf(f)->position());
@@ -98,12 +99,13 @@ TEST(FighterNameLayoutTest, EveryChangeLaysTheNamesOutAsAFreshLayoutWould) {
     } cases[] = {
         {"a fighter moves", [](NameField& f) { f.fighters[1]->transform()->setPosition({-1.1f, -0.1f, 0}); }},
         {"a name's text grows",
-         [](NameField& f) { NameField::nameOf(f.fighters[2])->gameObject()->getComponent<WorldText>()->setText("Corvinia the Unyielding Fury"); }},
+         [](NameField& f) { NameField::textOf(f.fighters[2])->setText("Corvinia the Unyielding Fury"); }},
         {"a name's font grows",
-         [](NameField& f) { NameField::nameOf(f.fighters[2])->gameObject()->getComponent<WorldText>()->setFontSize(0.7f); }},
+         [](NameField& f) { NameField::textOf(f.fighters[2])->setFontSize(0.7f); }},
         {"a name at the edge grows its font",
-         [](NameField& f) { NameField::nameOf(f.fighters[3])->gameObject()->getComponent<WorldText>()->setFontSize(0.7f); }},
-        {"a fighter at the edge is scaled", [](NameField& f) { f.fighters[3]->transform()->setLocalScale({2.5f, 2.5f, 1}); }},
+         [](NameField& f) { NameField::textOf(f.fighters[3])->setFontSize(0.7f); }},
+        {"a fighter at the edge is scaled",
+         [](NameField& f) { f.fighters[3]->transform()->setLocalScale({2.5f, 2.5f, 1}); }},
         {"a fighter is scaled", [](NameField& f) { f.fighters[2]->transform()->setLocalScale({2.5f, 2.5f, 1}); }},
         {"a fighter leaves", [](NameField& f) { f.fighters[2]->setActive(false); }},
         {"a pooled fighter comes back",
@@ -118,14 +120,14 @@ TEST(FighterNameLayoutTest, EveryChangeLaysTheNamesOutAsAFreshLayoutWould) {
          [](NameField& f) {
              GameObject* name = NameField::nameOf(f.fighters[3])->gameObject();
              Engine::destroy(name->getComponent<WorldText>());
-             f.world.step();
              auto* text = name->addComponent<WorldText>();
              text->setText("Dax Reborn");
              text->setFontSize(0.6f);
              f.fighters[3]->transform()->setPosition({-0.85f, 0.0f, 0});
          }},
         {"the camera moves to the left", [](NameField& f) { f.camera->transform()->setPosition({-2.5f, 0, -10}); }},
-        {"a name is moved by something else", [](NameField& f) { NameField::nameOf(f.fighters[1])->setLocalPosition({3, 3, 0}); },
+        {"a name is moved by something else",
+         [](NameField& f) { NameField::nameOf(f.fighters[1])->setLocalPosition({3, 3, 0}); },
          false},
     };
     for (const auto& c : cases) {
