@@ -37,6 +37,10 @@ struct DrawCommand {
     // unturned sprite scrolls.
     Vec2 textureOffset{};
     int valign = 1;       // Text: 0 bottom, 1 middle, 2 top
+
+    // Every field counts, so a window that skips a frame made of equal commands never misses
+    // a change (a field left out of a hand-written list did: a picture's scroll alone).
+    bool operator==(const DrawCommand&) const = default;
 };
 
 // The texts of a cleared list are kept and handed to the commands of the next frame (emplace),

@@ -36,22 +36,6 @@ bool rasterisesOnTheCpu(SDL_Renderer* renderer) {
     return false;
 }
 
-bool sameRect(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height; }
-
-bool sameCommands(const std::vector<DrawCommand>& a, const std::vector<DrawCommand>& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const DrawCommand &x = a[i], &y = b[i];
-        if (x.kind != y.kind || !sameRect(x.rect, y.rect) || !(x.color == y.color) || x.text != y.text ||
-            x.fontSize != y.fontSize || x.align != y.align || !(x.from == y.from) || !(x.to == y.to) ||
-            x.thickness != y.thickness || x.rotation != y.rotation || x.fill != y.fill || !sameRect(x.clip, y.clip) ||
-            x.fillMethod != y.fillMethod || x.flipX != y.flipX || x.flipY != y.flipY || x.sliced != y.sliced ||
-            x.wrap != y.wrap || x.valign != y.valign)
-            return false;
-    }
-    return true;
-}
-
 class SdlBackend : public Backend {
 public:
     bool open() {
@@ -165,7 +149,7 @@ public:
 
     void present(const DrawList& frame) override {
         // A frame like the one on screen is not drawn again: an idle screen costs next to nothing.
-        if (!shownStale_ && frame.clearColor() == shownClear_ && sameCommands(frame.commands(), shown_)) return;
+        if (!shownStale_ && frame.clearColor() == shownClear_ && frame.commands() == shown_) return;
         shown_ = frame.commands(); // assigned in place: the texts reuse their storage
         shownClear_ = frame.clearColor();
         shownStale_ = false;

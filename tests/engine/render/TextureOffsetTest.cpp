@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Backend.h"
 #include "engine/render/DrawList.h"
@@ -76,6 +77,31 @@ TEST(TextureOffset, ScrollsThePictureInsideItsRectAndWrapsRound) {
     EXPECT_EQ(shot.pixel(500, 700), 0x000000FFu) << "clipped away";
     std::filesystem::remove(path);
     SpriteImages::remove("test/quarters");
+}
+
+// A window shows a frame again only when its commands differ from the shown ones: a change of
+// any one field, a picture's scroll among them, makes them differ.
+TEST(TextureOffset, AFrameThatOnlyScrollsAPictureIsNotTheFrameShown) {
+    DrawCommand shown;
+    shown.kind = DrawCommand::Kind::Sprite;
+    shown.rect = {10, 20, 30, 40};
+    shown.text = "water";
+    const std::vector<void (*)(DrawCommand&)> changes = {
+        [](DrawCommand& c) { c.textureOffset = {0.25f, 0}; },
+        [](DrawCommand& c) { c.textureOffset = {0, 0.5f}; },
+        [](DrawCommand& c) { c.rect.x += 1; },
+        [](DrawCommand& c) { c.text = "sand"; },
+        [](DrawCommand& c) { c.fill = 0.5f; },
+        [](DrawCommand& c) { c.flipY = true; },
+        [](DrawCommand& c) { c.valign = 2; },
+    };
+    const std::vector<DrawCommand> frame{shown, shown};
+    EXPECT_EQ(std::vector<DrawCommand>(frame), frame);
+    for (size_t i = 0; i < changes.size(); ++i) {
+        std::vector<DrawCommand> next = frame;
+        changes[i](next[1]);
+        EXPECT_NE(next, frame) << "change " << i;
+    }
 }
 
 } // namespace Keldo::Engine
