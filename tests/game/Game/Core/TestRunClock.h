@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "Game/Core/RunClock.h"
@@ -20,16 +21,20 @@ public:
         if (paused_) return;
         delta_ = dt * timeScale;
         time_ += delta_;
-        const auto walk = entries_;
-        for (const auto& e : walk)
-            if (e.alive.alive() && listed(e.id)) e.operation();
+        // The walk is kept between ticks and shares the operations, so a steady tick copies no
+        // callable; an operation that lists or unlists others does not disturb it.
+        walk_.assign(entries_.begin(), entries_.end());
+        for (const auto& e : walk_)
+            if (e.alive.alive() && listed(e.id)) (*e.operation)();
+        walk_.clear();
     }
 
     double now() const override { return time_; }
     float deltaTime() const override { return delta_; }
     bool isPaused() const override { return paused_; }
     void addGameFrame(Engine::Object* owner, std::function<void()> operation) override {
-        entries_.push_back({nextId_++, owner, Engine::Ref<Engine::Object>(owner), std::move(operation)});
+        entries_.push_back({nextId_++, owner, Engine::Ref<Engine::Object>(owner),
+                            std::make_shared<std::function<void()>>(std::move(operation))});
     }
     void removeGameFrame(const Engine::Object* owner) override {
         for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
@@ -48,7 +53,7 @@ private:
         int id;
         const Engine::Object* owner;
         Engine::Ref<Engine::Object> alive;
-        std::function<void()> operation;
+        std::shared_ptr<std::function<void()>> operation;
     };
     bool listed(int id) const {
         return std::any_of(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
@@ -58,6 +63,7 @@ private:
     bool paused_ = false;
     int nextId_ = 0;
     std::vector<Entry> entries_;
+    std::vector<Entry> walk_;
 };
 
 } // namespace Keldo::Testing
