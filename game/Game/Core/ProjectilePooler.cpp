@@ -92,7 +92,7 @@ void ProjectilePooler::pushBullet(CharacterProjectileModel* projectileModel) {
     if (!projectileModel) return;
     const std::vector<std::string>& keys = projectileModel->pathtKeys();
     auto known = std::find_if(knownKinds_.begin(), knownKinds_.end(), [&](const KnownKind& k) { return k.pathKeys == keys; });
-    auto it = mapPooler_.find(known != knownKinds_.end() ? known->poolKey : poolKey(keys));
+    auto it = known != knownKinds_.end() ? mapPooler_.find(known->poolKey) : mapPooler_.find(poolKey(keys));
     if (it == mapPooler_.end()) return;
     Engine::Ref<ObjectPooler> pool = it->second;
     Engine::Ref<Engine::GameObject> object(projectileModel->gameObject());

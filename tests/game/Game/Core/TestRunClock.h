@@ -1,7 +1,6 @@
 #pragma once
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "Game/Core/RunClock.h"
@@ -21,20 +20,24 @@ public:
         if (paused_) return;
         delta_ = dt * timeScale;
         time_ += delta_;
-        // The walk is kept between ticks and shares the operations, so a steady tick copies no
-        // callable; an operation that lists or unlists others does not disturb it.
-        walk_.assign(entries_.begin(), entries_.end());
-        for (const auto& e : walk_)
-            if (e.alive.alive() && listed(e.id)) (*e.operation)();
+        // The walk is by id, kept between ticks; the operation is lent out while it runs, so an
+        // operation that lists or unlists others neither disturbs it nor costs a copy.
         walk_.clear();
+        for (const auto& e : entries_) walk_.push_back(e.id);
+        for (int id : walk_) {
+            Entry* e = find(id);
+            if (!e || !e->alive.alive()) continue;
+            std::function<void()> operation = std::move(e->operation);
+            operation();
+            if (Entry* again = find(id)) again->operation = std::move(operation);
+        }
     }
 
     double now() const override { return time_; }
     float deltaTime() const override { return delta_; }
     bool isPaused() const override { return paused_; }
     void addGameFrame(Engine::Object* owner, std::function<void()> operation) override {
-        entries_.push_back({nextId_++, owner, Engine::Ref<Engine::Object>(owner),
-                            std::make_shared<std::function<void()>>(std::move(operation))});
+        entries_.push_back({nextId_++, owner, Engine::Ref<Engine::Object>(owner), std::move(operation)});
     }
     void removeGameFrame(const Engine::Object* owner) override {
         for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
@@ -53,17 +56,19 @@ private:
         int id;
         const Engine::Object* owner;
         Engine::Ref<Engine::Object> alive;
-        std::shared_ptr<std::function<void()>> operation;
+        std::function<void()> operation;
     };
-    bool listed(int id) const {
-        return std::any_of(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
+    Entry* find(int id) {
+        // Listed in the order of their ids.
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), id, [](const Entry& e, int v) { return e.id < v; });
+        return it == entries_.end() || it->id != id ? nullptr : &*it;
     }
 
     float time_ = 0, delta_ = 0;
     bool paused_ = false;
     int nextId_ = 0;
     std::vector<Entry> entries_;
-    std::vector<Entry> walk_;
+    std::vector<int> walk_;
 };
 
 } // namespace Keldo::Testing
