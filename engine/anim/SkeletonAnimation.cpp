@@ -77,7 +77,12 @@ SkeletonAnimation::Track& SkeletonAnimation::track(int index) {
 
 std::unique_ptr<TrackEntry> SkeletonAnimation::makeEntry(int trackIndex, const std::string& name, bool loop, float delay,
                                                          const TrackEntry* previous) {
-    auto e = std::make_unique<TrackEntry>();
+    std::unique_ptr<TrackEntry> e;
+    if (spareEntries_.empty()) e = std::make_unique<TrackEntry>();
+    else {
+        e = std::move(spareEntries_.back());
+        spareEntries_.pop_back();
+    }
     e->animationName = name;
     e->loop = loop;
     e->delay = delay;
@@ -96,10 +101,14 @@ TrackEntry* SkeletonAnimation::setAnimation(int trackIndex, const std::string& n
     animation(name);
     Track& t = track(trackIndex);
     std::vector<Queued> old = std::move(t.entries);
+    // The track keeps the room of a spare list; the old list's room becomes the next spare.
+    t.entries = std::move(spareList_);
     t.entries.clear();
     t.entries.push_back({makeEntry(trackIndex, name, loop, 0.f, old.empty() ? nullptr : old.front().entry.get())});
     TrackEntry* entry = t.entries.back().entry.get();
     for (size_t i = 0; i < old.size(); ++i) retire(std::move(old[i]), i == 0);
+    old.clear();
+    spareList_ = std::move(old);
     return entry;
 }
 
@@ -245,6 +254,13 @@ bool SkeletonAnimation::advance(int trackIndex, TrackEntry& entry, float t0, flo
 }
 
 void SkeletonAnimation::update(float frameDt) {
+    // Retired entries are wiped (their callbacks and what those hold let go now, as before)
+    // and kept for the next plays.
+    for (auto& e : retired_) {
+        if (spareEntries_.size() >= kSpareEntries) break;
+        *e = TrackEntry{};
+        spareEntries_.push_back(std::move(e));
+    }
     retired_.clear();
     const float dt = timeSource ? timeSource(frameDt) : frameDt;
     for (size_t i = 0; i < tracks_.size(); ++i) {

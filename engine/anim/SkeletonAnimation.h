@@ -163,7 +163,10 @@ private:
     static const std::shared_ptr<const SkeletonData>& noData();
     std::vector<std::tuple<std::string, std::string, float>> mixes_;
     std::vector<Track> tracks_;
-    std::vector<std::unique_ptr<TrackEntry>> retired_; // freed at the next update
+    std::vector<std::unique_ptr<TrackEntry>> retired_; // wiped at the next update
+    static constexpr size_t kSpareEntries = 8;
+    std::vector<std::unique_ptr<TrackEntry>> spareEntries_; // wiped, handed to the next plays
+    std::vector<Queued> spareList_;                          // empty, its room kept
     std::vector<Pending> pending_;
     bool draining_ = false;
 };

@@ -440,9 +440,10 @@ void PhysicsWorld::findPairs() {
     if (fresh_.empty()) return;
     std::sort(fresh_.begin(), fresh_.end());
     for (const Pair& p : fresh_) record(p.lo, p.hi, p.trigger, true, false);
-    size_t kept = pairs_.size();
-    pairs_.insert(pairs_.end(), fresh_.begin(), fresh_.end());
-    std::inplace_merge(pairs_.begin(), pairs_.begin() + ptrdiff_t(kept), pairs_.end());
+    // Merged into a kept list rather than in place: an in-place merge takes a fresh buffer.
+    merged_.resize(pairs_.size() + fresh_.size());
+    std::merge(pairs_.begin(), pairs_.end(), fresh_.begin(), fresh_.end(), merged_.begin());
+    pairs_.swap(merged_);
 }
 
 void PhysicsWorld::sweepWithin(size_t begin, size_t end) {

@@ -146,6 +146,7 @@ private:
     std::vector<PairKey> touching_; // sorted: the object pairs told of an enter and no exit yet
     std::vector<Proxy> proxies_;    // sorted by bucket, then left edge
     std::vector<Pair> pairs_;       // sorted
+    std::vector<Pair> merged_;      // room for merging in a step's new pairs
     std::vector<Pair> fresh_;       // the pairs a step finds newly touching
     // `pairs_` as a hash set of their orders (open addressing, 0 for a free slot), made again
     // each step before the sweep asks it.

@@ -170,7 +170,7 @@ SequenceId SequenceRunner::start(Component* host, Sequence sequence, SourceLocat
     entry->root = sequence.release();
     entry->current = entry->root;
     entry->root.promise().entry = entry.get();
-    entry->origin = str(where.file_name(), ":", where.line());
+    entry->origin = where; // formatted only if it is ever logged
     SequenceEntry* raw = entry.get();
     SequenceId id = raw->id;
     SequenceEntry*& head = byHost_[host];
@@ -193,9 +193,9 @@ void SequenceRunner::resume(SequenceEntry& entry) {
             try {
                 std::rethrow_exception(ex);
             } catch (const std::exception& e) {
-                Log::error(str("sequence started at ", entry.origin, " ended by an exception: ", e.what()));
+                Log::error(str("sequence started at ", entry.origin.file_name(), ":", entry.origin.line(), " ended by an exception: ", e.what()));
             } catch (...) {
-                Log::error(str("sequence started at ", entry.origin, " ended by an unknown exception"));
+                Log::error(str("sequence started at ", entry.origin.file_name(), ":", entry.origin.line(), " ended by an unknown exception"));
             }
         }
         entry.finished = true;

@@ -120,7 +120,7 @@ struct SequenceEntry {
     bool running = false;
     bool cancelled = false;
     bool finished = false;
-    std::string origin;
+    SourceLocation origin;
     // The other live sequences of the same host (the runner's index by host).
     SequenceEntry* hostPrev = nullptr;
     SequenceEntry* hostNext = nullptr;

@@ -304,10 +304,14 @@ Engine::Sequence Character::attackSequence() {
 }
 
 void Character::useSkill(std::function<void()> onComplete) {
-    auto done = [this, onComplete] {
+    std::function<void()> done = [this] {
         skillTime_ = 0;
         stopAttack();
-        if (onComplete) onComplete();
+    };
+    if (onComplete) done = [this, onComplete = std::move(onComplete)] {
+        skillTime_ = 0;
+        stopAttack();
+        onComplete();
     };
     if (CharacterSpineModel* model = spineAnimation.get()) model->playAnimSkill(comingSkillIndex_, done);
     else done();
@@ -315,9 +319,11 @@ void Character::useSkill(std::function<void()> onComplete) {
 }
 
 void Character::attackNormal(std::function<void()> onComplete) {
-    auto done = [this, onComplete] {
+    // Without a caller's completion the callback holds only `this`: no allocation per swing.
+    std::function<void()> done = [this] { stopAttack(); };
+    if (onComplete) done = [this, onComplete = std::move(onComplete)] {
         stopAttack();
-        if (onComplete) onComplete();
+        onComplete();
     };
     if (CharacterSpineModel* model = spineAnimation.get()) model->playAnimAttack(done);
     else done();

@@ -52,7 +52,8 @@ public:
     void setLifetime(float value) { lifeTime = value; }
     void setProjectileSpeed(float value) { speed = value; }
     void setProjectileId(int value) { projectileId_ = value; }
-    void setPathKeys(std::vector<std::string> keys) { pathtKeys_ = std::move(keys); }
+    // Copied into the kept keys: a reused projectile's strings take the new ones in place.
+    void setPathKeys(const std::vector<std::string>& keys) { pathtKeys_ = keys; }
     bool isExpired() const { return lifeTime <= 0.f; }
     float getBattleTime() const;
     float getDeltaTime() const;

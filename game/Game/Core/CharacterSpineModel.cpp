@@ -16,22 +16,36 @@ Engine::SkeletonAnimation* CharacterSpineModel::skeleton() const {
 
 void CharacterSpineModel::playAnimation(const ScaledSpineAnimation& animation, std::function<void()> onComplete,
                                         bool loop, bool idleAfter) {
-    auto completed = [this, onComplete, loop, idleAfter] {
-        if (onComplete) onComplete();
-        else if (idleAfter && !loop) playAnimIdle();
-    };
     Engine::SkeletonAnimation* s = skeleton();
     if (!s || !s->hasAnimation(animation.animationName)) {
         static std::set<std::string> reported;
         const std::string key = (gameObject() ? gameObject()->name() : std::string()) + "/" + animation.animationName;
         if (reported.insert(key).second) Engine::Log::warning("CharacterSpineModel: no clip " + key);
-        completed();
+        if (onComplete) onComplete();
+        else if (idleAfter && !loop) playAnimIdle();
         return;
     }
     Engine::TrackEntry* entry = s->setAnimation(0, animation.animationName, loop);
     entry->timeScale = animation.timeScale;
-    entry->onComplete = [completed](Engine::TrackEntry&) { completed(); };
+    // The completion is kept here and the entry only names its play: small enough for the
+    // callback's own storage, so switching animations allocates nothing.
+    completion_.action = std::move(onComplete);
+    const uint32_t play = ++completion_.play;
+    entry->onComplete = [this, play, loop, idleAfter](Engine::TrackEntry&) { completePlay(play, loop, idleAfter); };
     current_ = animation;
+}
+
+void CharacterSpineModel::completePlay(uint32_t play, bool loop, bool idleAfter) {
+    if (play != completion_.play) return; // replaced since: its completion was dropped
+    if (!completion_.action) {
+        if (idleAfter && !loop) playAnimIdle();
+        return;
+    }
+    // Taken out while it runs: it may start another animation, which brings its own completion.
+    std::function<void()> run = std::move(completion_.action);
+    completion_.action = nullptr;
+    run();
+    if (loop && play == completion_.play && !completion_.action) completion_.action = std::move(run);
 }
 
 void CharacterSpineModel::playAnimIdle() { playAnimation(animIdle, {}, true, false); }
@@ -76,7 +90,9 @@ bool CharacterSpineModel::isAnimatingSkill() const {
 }
 
 bool CharacterSpineModel::isCurrent(const ScaledSpineAnimation& animation) const {
-    return currentAnimation() == animation.animationName;
+    Engine::SkeletonAnimation* s = skeleton();
+    Engine::TrackEntry* e = s ? s->current(0) : nullptr;
+    return e ? e->animationName == animation.animationName : animation.animationName.empty();
 }
 
 std::string CharacterSpineModel::currentAnimation() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -81,7 +82,18 @@ protected:
     CharacterSpineModel(const CharacterSpineModel&) = default;
 
 private:
+    void completePlay(uint32_t play, bool loop, bool idleAfter);
+
+    // The completion of the latest play; a copy of the model starts with none.
+    struct Completion {
+        std::function<void()> action;
+        uint32_t play = 0;
+        Completion() = default;
+        Completion(const Completion&) {}
+        Completion& operator=(const Completion&) { return *this; }
+    };
     ScaledSpineAnimation current_;
+    Completion completion_;
 };
 
 } // namespace Keldo

@@ -11,6 +11,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 
+#include <algorithm>
+
 namespace Keldo {
 
 std::vector<std::string> ProjectilePooler::buildPathKeys(ProjectileKind kind, int id, const Character* owner) {
@@ -44,16 +46,31 @@ ObjectPooler* ProjectilePooler::getOrCreatePooler(const std::vector<std::string>
     return pool;
 }
 
+const ProjectilePooler::KnownKind& ProjectilePooler::knownKind(ProjectileKind kind, int id, const Character* owner) {
+    const bool hero = dynamic_cast<const HeroBattleToon*>(owner) != nullptr;
+    const IdAsset* asset = owner ? owner->characterAsset() : nullptr;
+    const int ownerId = asset ? asset->id : 0;
+    for (const KnownKind& k : knownKinds_)
+        if (k.kind == kind && k.hero == hero && k.ownerId == ownerId && k.id == id) return k;
+    std::vector<std::string> keys = buildPathKeys(kind, id, owner);
+    std::string key = poolKey(keys);
+    knownKinds_.push_back({kind, hero, ownerId, id, std::move(keys), std::move(key)});
+    return knownKinds_.back();
+}
+
 CharacterProjectileModel* ProjectilePooler::pullPooled(ProjectileKind kind, int id, Character* owner,
                                                        Engine::Vec3 fromPos, Engine::Vec3 toPos) {
-    std::vector<std::string> keys = buildPathKeys(kind, id, owner);
-    ObjectPooler* pool = getOrCreatePooler(keys);
+    // The keys of a kind are worked out once: a shot only compares numbers and copies short keys.
+    const KnownKind& known = knownKind(kind, id, owner);
+    ObjectPooler* pool = nullptr;
+    if (auto it = mapPooler_.find(known.poolKey); it != mapPooler_.end()) pool = it->second.get();
+    if (!pool) pool = getOrCreatePooler(known.pathKeys);
     if (!pool) return nullptr;
     auto* projectile = pool->pullCastedObjectNSetPosition<CharacterProjectileModel>(fromPos, true);
     if (!projectile) return nullptr;
     projectile->setData(owner, toPos);
     projectile->setProjectileId(id);
-    projectile->setPathKeys(std::move(keys));
+    projectile->setPathKeys(known.pathKeys);
     return projectile;
 }
 
@@ -73,7 +90,9 @@ CharacterProjectileModel* ProjectilePooler::pullExplosion(Character* character, 
 
 void ProjectilePooler::pushBullet(CharacterProjectileModel* projectileModel) {
     if (!projectileModel) return;
-    auto it = mapPooler_.find(poolKey(projectileModel->pathtKeys()));
+    const std::vector<std::string>& keys = projectileModel->pathtKeys();
+    auto known = std::find_if(knownKinds_.begin(), knownKinds_.end(), [&](const KnownKind& k) { return k.pathKeys == keys; });
+    auto it = known != knownKinds_.end() ? mapPooler_.find(known->poolKey) : mapPooler_.find(poolKey(keys));
     if (it == mapPooler_.end()) return;
     Engine::Ref<ObjectPooler> pool = it->second;
     Engine::Ref<Engine::GameObject> object(projectileModel->gameObject());

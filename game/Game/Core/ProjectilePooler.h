@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -54,7 +55,18 @@ private:
     CharacterProjectileModel* pullPooled(ProjectileKind kind, int id, Character* owner, Engine::Vec3 fromPos,
                                          Engine::Vec3 toPos);
 
+    struct KnownKind {
+        ProjectileKind kind;
+        bool hero;
+        int ownerId, id;
+        std::vector<std::string> pathKeys;
+        std::string poolKey;
+    };
+    // The entry of that kind, side, owner id and id; made the first time it is asked for.
+    const KnownKind& knownKind(ProjectileKind kind, int id, const Character* owner);
+
     std::map<std::string, Engine::Ref<ObjectPooler>> mapPooler_;
+    std::deque<KnownKind> knownKinds_; // a deque: entries stay put while more are added
     std::set<std::string> reportedMissing_;
 };
 

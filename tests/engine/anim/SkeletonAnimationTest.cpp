@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -166,6 +167,41 @@ TEST_F(SkeletonFixture, SetAnimationInterruptsTheCurrentAndDropsTheQueue) {
     EXPECT_EQ(skeleton->current(0), hit);
     EXPECT_EQ(count("start:hit"), 1);
     EXPECT_EQ(count("complete:hit"), 1);
+}
+
+// Ended entries are kept for later plays: a reused one must carry nothing of the play it ended.
+TEST_F(SkeletonFixture, AnEntryPlayedAfterOthersEndedStartsClean) {
+    int oldCalls = 0;
+    auto old = std::make_shared<int>(0);
+    for (int round = 0; round < 3; ++round) {
+        TrackEntry* attack = skeleton->setAnimation(0, "attack", round == 1);
+        attack->timeScale = 3.f;
+        attack->delay = 2.f;
+        attack->onStart = attack->onInterrupt = attack->onEnd = attack->onComplete = [&, old](TrackEntry&) { ++oldCalls; };
+        attack->onEvent = [&, old](TrackEntry&, const std::string&) { ++oldCalls; };
+        world.step(0.25f);
+        skeleton->setAnimation(0, "hit", false)->onEnd = [&, old](TrackEntry&) { ++oldCalls; };
+        skeleton->clearTrack(0);
+    }
+    world.step(0.01f);
+    EXPECT_EQ(old.use_count(), 1) << "what ended callbacks held is let go at the next update";
+    oldCalls = 0;
+    log.clear();
+    TrackEntry* fresh = skeleton->setAnimation(0, "idle", false);
+    TrackEntry* queued = skeleton->queueAnimation(0, "attack", false);
+    for (TrackEntry* e : {fresh, queued}) {
+        EXPECT_EQ(e->timeScale, 1.f);
+        EXPECT_EQ(e->trackTime, 0.f);
+        EXPECT_EQ(e->delay, 0.f);
+    }
+    EXPECT_FALSE(fresh->loop);
+    EXPECT_EQ(fresh->animationName, "idle");
+    EXPECT_EQ(queued->animationName, "attack");
+    world.steps(10, 0.25f);
+    EXPECT_EQ(oldCalls, 0) << "no callback of an ended play runs for a new one";
+    EXPECT_EQ(count("complete:idle"), 1);
+    EXPECT_EQ(count("complete:attack"), 1);
+    EXPECT_EQ(count("event:attack:hit"), 1);
 }
 
 TEST_F(SkeletonFixture, CompletionMayStartTheNextAnimation) {

@@ -72,11 +72,16 @@ void healPercent(HeroBattleToon& fighter, float fraction) {
 }
 
 // The fighters of the heroes still in the fight, in spawn order.
-std::vector<HeroBattleToon*> fightFighters() {
-    std::vector<HeroBattleToon*> out;
+void fightFighters(std::vector<HeroBattleToon*>& out) {
+    out.clear();
     if (GcBattle* battle = GcBattle::instance())
         for (const auto& h : battle->listHero)
             if (HeroBattleToon* f = h ? h->heroBattleToon() : nullptr) out.push_back(f);
+}
+
+std::vector<HeroBattleToon*> fightFighters() {
+    std::vector<HeroBattleToon*> out;
+    fightFighters(out);
     return out;
 }
 
@@ -86,8 +91,11 @@ bool listed(const std::vector<HeroBattleToon*>& list, const HeroBattleToon* f) {
 
 // One fighter drawn uniformly among those neither listed nor `self`; null when none is left.
 HeroBattleToon* drawOther(const std::vector<HeroBattleToon*>& chosen, const HeroBattleToon* self) {
-    std::vector<HeroBattleToon*> left;
-    for (HeroBattleToon* f : fightFighters())
+    // Kept between draws: nothing here calls out, so one pair of lists serves every draw.
+    static std::vector<HeroBattleToon*> all, left;
+    fightFighters(all);
+    left.clear();
+    for (HeroBattleToon* f : all)
         if (f != self && !listed(chosen, f)) left.push_back(f);
     if (left.empty()) return nullptr;
     return left[size_t(Engine::Random::range(0, int(left.size())))];
@@ -147,6 +155,7 @@ void HeroFreka::onTriggerSpineEventSkill() {
 void HeroGrillbear::onTriggerSpineEventSkill() {
     if (!hasOpponent()) return;
     std::vector<HeroBattleToon*> chosen;
+    chosen.reserve(8); // one allocation for a whole draw rather than one per growth
     while (float(chosen.size()) < value(*this, 1)) {
         if (HeroBattleToon* other = drawOther(chosen, this)) {
             chosen.push_back(other);

@@ -104,6 +104,35 @@ TEST_F(GameCoreProjectilePooler, AGivenBackProjectileIsFreeAgainHalfASecondLater
     EXPECT_FLOAT_EQ(later->lifeTime, 4.f);
 }
 
+// A kind's keys are worked out once; they must follow the owner's asset when it changes, and a
+// given-back projectile must still find the pool it came from.
+TEST_F(GameCoreProjectilePooler, AKindFollowsItsOwnersAssetAndGoesBackToItsOwnPool) {
+    add("Projectile/hero/12/0");
+    add("Projectile/hero/1/0");
+    HeroAsset asset = *Testing::SmallFight::heroAsset(12);
+    HeroBattleToon* hero = fight.hero(12, {0, 0, 0}, &asset);
+    CharacterProjectileModel* before = fight.pooler->pullBulletBasic(hero, {}, {1, 0, 0});
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(madeFrom(before), "Projectile/hero/12/0");
+
+    asset.id = 1;
+    CharacterProjectileModel* after = fight.pooler->pullBulletBasic(hero, {}, {1, 0, 0});
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(madeFrom(after), "Projectile/hero/1/0") << "keys made before the change are not reused";
+    const std::vector<std::string> keys{"Projectile", FighterTags::kHero, "1", "0"};
+    EXPECT_EQ(after->pathtKeys(), keys);
+
+    // A copy reused for another kind takes that kind's keys, and each goes back to its own pool.
+    ObjectPooler* twelve = fight.pooler->getOrCreatePooler(before->pathtKeys());
+    ObjectPooler* one = fight.pooler->getOrCreatePooler(after->pathtKeys());
+    const size_t twelveFree = twelve->pooledObjects.size(), oneFree = one->pooledObjects.size();
+    before->returnToPool();
+    after->returnToPool();
+    fight.world.steps(40);
+    EXPECT_EQ(twelve->pooledObjects.size(), twelveFree + 1);
+    EXPECT_EQ(one->pooledObjects.size(), oneFree + 1);
+}
+
 TEST_F(GameCoreProjectilePooler, AKindWithoutATemplateGivesNothingAndIsReported) {
     HeroBattleToon* hero = fight.hero(17, {0, 0, 0});
     EXPECT_EQ(fight.pooler->pullExplosion(hero, 77, {}), nullptr);

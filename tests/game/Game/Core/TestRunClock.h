@@ -20,9 +20,17 @@ public:
         if (paused_) return;
         delta_ = dt * timeScale;
         time_ += delta_;
-        const auto walk = entries_;
-        for (const auto& e : walk)
-            if (e.alive.alive() && listed(e.id)) e.operation();
+        // The walk is by id, kept between ticks; the operation is lent out while it runs, so an
+        // operation that lists or unlists others neither disturbs it nor costs a copy.
+        walk_.clear();
+        for (const auto& e : entries_) walk_.push_back(e.id);
+        for (int id : walk_) {
+            Entry* e = find(id);
+            if (!e || !e->alive.alive()) continue;
+            std::function<void()> operation = std::move(e->operation);
+            operation();
+            if (Entry* again = find(id)) again->operation = std::move(operation);
+        }
     }
 
     double now() const override { return time_; }
@@ -50,14 +58,17 @@ private:
         Engine::Ref<Engine::Object> alive;
         std::function<void()> operation;
     };
-    bool listed(int id) const {
-        return std::any_of(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
+    Entry* find(int id) {
+        // Listed in the order of their ids.
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), id, [](const Entry& e, int v) { return e.id < v; });
+        return it == entries_.end() || it->id != id ? nullptr : &*it;
     }
 
     float time_ = 0, delta_ = 0;
     bool paused_ = false;
     int nextId_ = 0;
     std::vector<Entry> entries_;
+    std::vector<int> walk_;
 };
 
 } // namespace Keldo::Testing

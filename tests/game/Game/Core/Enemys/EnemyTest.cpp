@@ -333,4 +333,36 @@ TEST(GameCoreEnemyAnimator, AttackCompletesThroughItsStateOrAtOnceWithoutOne) {
     EXPECT_EQ(done, 2) << "no animator: completes at once";
 }
 
+// The model keeps the latest play's completion itself: a replaced play's must never run, a
+// looping one's runs at each loop end, and one that starts the next play hands over cleanly.
+TEST(GameCoreSpineModel, EachPlayRunsOnlyItsOwnCompletion) {
+    TestWorld world;
+    Engine::GameObject* go = world.create("Figure");
+    auto* skeleton = go->addComponent<Engine::SkeletonAnimation>();
+    for (const char* name : {"idle", "attack", "hit", "run", "stun"}) skeleton->addAnimation(name, 0.5f);
+    auto* model = go->addComponent<CharacterSpineModel>();
+    std::vector<std::string> done;
+
+    model->playAnimAttack([&] { done.push_back("first attack"); });
+    world.advance(0.2, 0.05f);
+    model->playAnimHitting([&] {
+        done.push_back("hit");
+        model->playAnimAttack([&] { done.push_back("second attack"); });
+    });
+    world.advance(1.2, 0.05f);
+    EXPECT_EQ(done, (std::vector<std::string>{"hit", "second attack"})) << "the replaced attack's completion is dropped";
+
+    done.clear();
+    model->playAnimStun([&] { done.push_back("stun"); });
+    world.advance(1.6, 0.05f);
+    EXPECT_EQ(done.size(), 3u) << "a looping play completes at each loop end";
+    model->playAnimMove();
+    world.advance(1.0, 0.05f);
+    EXPECT_EQ(done.size(), 3u) << "and no longer once replaced";
+
+    model->playAnimAttack({});
+    world.advance(0.6, 0.05f);
+    EXPECT_TRUE(model->isCurrent(model->animIdle)) << "without a completion a one-shot goes back to idle";
+}
+
 } // namespace
