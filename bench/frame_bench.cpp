@@ -230,6 +230,27 @@ void BM_ChangingLabel(benchmark::State& state) {
 }
 BENCHMARK(BM_ChangingLabel)->Arg(300)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
+// The same screen on a canvas placed by a camera that moves every frame (a fight's HUD over a
+// view that follows its hero), one label changing: the whole canvas moves in the world, nothing
+// on it moves on the screen.
+void BM_ChangingLabelUnderMovingCamera(benchmark::State& state) {
+    Testing::TestWorld world;
+    Camera* camera = makeCamera()->getComponent<Camera>();
+    Screen s = buildScreen(int(state.range(0)));
+    s.canvas->getComponent<Canvas>()->setWorldCamera(camera);
+    world.steps(3, kDt);
+    Text* changing = s.labels[s.labels.size() / 2];
+    int frame = 0;
+    Allocations allocations(state);
+    for (auto _ : state) {
+        ++frame;
+        camera->transform()->setPosition({0.37f * float(frame % 200), -0.21f * float(frame % 150), -10});
+        changing->setText("x" + std::to_string(frame % 1000));
+        world.step(kDt);
+    }
+}
+BENCHMARK(BM_ChangingLabelUnderMovingCamera)->Arg(300)->Unit(benchmark::kMicrosecond);
+
 // The layout phase alone of the frames above: what the changed label costs beyond drawing.
 void BM_ChangingLabelLayout(benchmark::State& state) {
     Testing::TestWorld world;

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -123,6 +124,12 @@ public:
         d.text = std::move(spareTexts_.back());
         spareTexts_.pop_back();
         d = c;
+    }
+    // Commands kept from an earlier frame, each added as append adds it.
+    void append(const std::vector<DrawCommand>& kept) {
+        const size_t need = commands_.size() + kept.size();
+        if (need > commands_.capacity()) commands_.reserve(std::max(need, 2 * commands_.capacity()));
+        for (const DrawCommand& c : kept) append(c);
     }
     // The clip a command added now gets (zero size: none).
     Rect currentClip() const { return clips_.empty() ? Rect{0, 0, 0, 0} : clips_.back(); }

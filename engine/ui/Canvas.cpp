@@ -68,46 +68,53 @@ bool near(const Rect& a, const Rect& b) {
 // places its unmarked children as they were placed when that state was kept (each was checked
 // then), so they copy what they keep without looking at their places again: what one changed
 // element costs its parent is a copy of each sibling's commands.
-void drawNode(GameObject* g, DrawList& out, UiDrawContext ctx, bool steadyParent) {
+void drawNode(GameObject* g, DrawList& out, const UiDrawContext& above, bool steadyParent) {
     if (!g->activeSelf()) return;
     RectTransform* rt = RectTransform::of(g->transform());
     const bool changed = g->takeDrawChanged();
     if (steadyParent && !changed && rt) {
-        if (const RectTransform::DrawCache* kept = rt->keptDrawCache(); kept && kept->valid && kept->root == ctx.canvasRoot) {
-            for (const DrawCommand& c : kept->commands) out.append(c);
+        if (const RectTransform::KeptDraw& kept = rt->keptDraw(); kept.valid && kept.root == above.canvasRoot) {
+            out.append(kept.commands);
             return;
         }
     }
+    UiDrawContext ctx = above;
+    ctx.placed = nullptr;
     ctx.alpha = groupAlpha(g, ctx.alpha);
     if (ctx.alpha <= 0) {
         // Hidden, its mark taken: what it keeps may no longer be what it would draw.
-        if (RectTransform::DrawCache* kept = rt ? rt->keptDrawCache() : nullptr) kept->valid = false;
+        if (rt) rt->keptDraw().valid = false;
         return;
     }
-    RectTransform::DrawCache* cache = nullptr;
+    RectTransform::KeptDraw* keep = nullptr;
     bool steady = false;
     const bool clipped = rt && masked(g);
     if (rt && ctx.synced && ctx.canvasRoot) {
-        cache = &rt->drawCache();
+        RectTransform::KeptDraw& kept = rt->keptDraw();
+        RectTransform::DrawState& was = kept.state;
         const RectTransform& root = *ctx.canvasRoot;
         const uint32_t rect = rt->rectVersion(), rootRect = root.rectVersion(), rootWorld = root.worldVersion();
         const Rect screen = ctx.screenRect(*rt), clip = out.currentClip();
+        ctx.placed = rt;
+        ctx.placedRect = screen;
         const Quat rotation = rt->rotation(), rootRotation = root.rotation();
         const Vec3 scale = rt->lossyScale(), rootScale = root.lossyScale();
-        const bool same = cache->root == &root && cache->rect_ == rect && cache->rootRect == rootRect &&
-                          near(cache->screen, screen) && near(cache->clip, clip) && cache->rotation == rotation &&
-                          cache->rootRotation == rootRotation && cache->scale == scale &&
-                          cache->rootScale == rootScale && cache->alpha == ctx.alpha;
-        if (same && !changed && cache->valid) {
-            for (const DrawCommand& c : cache->commands) out.append(c);
+        const bool same = kept.root == &root && was.rect_ == rect && was.rootRect == rootRect &&
+                          near(was.screen, screen) && near(was.clip, clip) && was.rotation == rotation &&
+                          was.rootRotation == rootRotation && was.scale == scale && was.rootScale == rootScale &&
+                          was.alpha == ctx.alpha;
+        if (same && !changed && kept.valid) {
+            out.append(kept.commands);
             return;
         }
-        steady = same && cache->screen == screen && cache->clip == clip && cache->rootWorld == rootWorld &&
-                 cache->clipped == clipped;
+        steady = same && was.screen == screen && was.clip == clip && was.rootWorld == rootWorld && was.clipped == clipped;
         if (!same || changed) {
-            *cache = {std::move(cache->commands), &root, rect, rootRect, rootWorld, screen, clip, rotation, rootRotation,
-                      scale, rootScale, ctx.alpha, clipped, false};
-            cache = nullptr; // drawn from a new state: kept only if the next frame draws the same
+            // Drawn from a new state: kept only if the next frame draws the same.
+            kept.root = &root;
+            kept.valid = false;
+            was = {rect, rootRect, rootWorld, screen, clip, rotation, rootRotation, scale, rootScale, ctx.alpha, clipped};
+        } else {
+            keep = &kept;
         }
     }
     const size_t first = out.size();
@@ -115,13 +122,14 @@ void drawNode(GameObject* g, DrawList& out, UiDrawContext ctx, bool steadyParent
     eachLive<Graphic>(g, kTraitGraphic, [&](Graphic* graphic) {
         if (graphic->isActiveAndEnabled()) graphic->draw(out, ctx);
     });
-    for (size_t i = 0; i < g->children().size(); ++i) drawNode(g->children()[i].get(), out, ctx, steady);
+    const auto& children = g->children();
+    for (size_t i = 0; i < children.size(); ++i) drawNode(children[i].get(), out, ctx, steady);
     if (clipped) out.popClip();
-    if (cache) {
+    if (keep) {
         const auto& drawn = out.commands();
-        cache->commands.resize(drawn.size() - first);
-        for (size_t i = first; i < drawn.size(); ++i) cache->commands[i - first] = drawn[i];
-        cache->valid = true;
+        keep->commands.resize(drawn.size() - first);
+        for (size_t i = first; i < drawn.size(); ++i) keep->commands[i - first] = drawn[i];
+        keep->valid = true;
     }
 }
 

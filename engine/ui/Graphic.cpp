@@ -8,7 +8,31 @@
 
 namespace Keldo::Engine {
 
+namespace {
+bool unturned(const Quat& q) { return q.x == 0 && q.y == 0 && q.z == 0; }
+
+// The bounds of `rt`'s corners in `root`'s rectangle when neither is turned: the corners' two
+// x and two y values, each worked out as the four corners' are (a rotation of no turn leaves a
+// point as it is), so the bounds are the same to the last bit.
+Rect unturnedBounds(const RectTransform& rt, const RectTransform* root) {
+    const Rect r = rt.rect();
+    const Vec3 lo = rt.transformPoint({r.x, r.y, 0}), hi = rt.transformPoint({r.xMax(), r.yMax(), 0});
+    float x0 = lo.x, x1 = hi.x, y0 = lo.y, y1 = hi.y;
+    if (root) {
+        const Vec3 p = root->position(), s = root->lossyScale();
+        const Rect area = root->rect();
+        auto toRoot = [](float v, float origin, float scale, float min) { return (scale != 0 ? (v - origin) / scale : 0) - min; };
+        x0 = toRoot(x0, p.x, s.x, area.x);
+        x1 = toRoot(x1, p.x, s.x, area.x);
+        y0 = toRoot(y0, p.y, s.y, area.y);
+        y1 = toRoot(y1, p.y, s.y, area.y);
+    }
+    return Rect::minMax({std::min(x0, x1), std::min(y0, y1)}, {std::max(x0, x1), std::max(y0, y1)});
+}
+} // namespace
+
 Rect UiDrawContext::screenRect(const RectTransform& rt) const {
+    if (placed == &rt) return placedRect;
     if (canvasRoot == &rt) return {0, 0, rt.rect().width, rt.rect().height};
     // A drawn element that neither it nor the canvas moved keeps the rect of the frame before.
     RectTransform::ScreenRect* kept = nullptr;
@@ -26,6 +50,12 @@ Rect UiDrawContext::screenRect(const RectTransform& rt) const {
         kept->rect_ = rect;
         kept->rootWorld = rootWorld;
         kept->rootRect = rootRect;
+    }
+    if (synced && unturned(rt.rotation()) && (!canvasRoot || unturned(canvasRoot->rotation()))) {
+        const Rect r = unturnedBounds(rt, canvasRoot);
+        kept->rect = r;
+        kept->valid = true;
+        return r;
     }
     auto corners = synced ? rt.syncedWorldCorners() : rt.worldCorners();
     if (canvasRoot) {

@@ -15,6 +15,9 @@ struct UiDrawContext {
     // The trees were synced by the layout phase this frame, so no parent chain is brought up
     // to date again (what makes a draw cost the same at any depth).
     bool synced = false;
+    // The screen rect of `placed`, as the drawing pass just worked it out for that element.
+    const RectTransform* placed = nullptr;
+    Rect placedRect{};
     Rect screenRect(const RectTransform& rt) const;
 };
 

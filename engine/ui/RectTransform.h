@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <memory>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -101,25 +100,33 @@ public:
         }
     };
     ScreenRect& screenRectCache() const { return screenRect_; }
-    // What this element and those below it drew, kept by the UI drawing pass (Canvas.cpp) with
-    // what it was drawn from; made on first use, a copy starts without it.
-    struct DrawCache {
-        std::vector<DrawCommand> commands;
-        const RectTransform* root = nullptr;
+    // What this element and those below it drew, kept by the UI drawing pass (Canvas.cpp), and
+    // the state it was drawn from, in the element itself: a visit of the pass reads and writes
+    // nothing else of its own. A copy starts without it.
+    struct DrawState {
         uint32_t rect_ = 0, rootRect = 0, rootWorld = 0;
         Rect screen{}, clip{};
         Quat rotation{}, rootRotation{};
         Vec3 scale{}, rootScale{};
         float alpha = -1;
         bool clipped = false; // its mask clips what lies below it
-        bool valid = false;
     };
-    DrawCache& drawCache() const {
-        if (!drawCache_.cache) drawCache_.cache = std::make_unique<DrawCache>();
-        return *drawCache_.cache;
-    }
-    // The same, null when none was made.
-    DrawCache* keptDrawCache() const { return drawCache_.cache.get(); }
+    struct KeptDraw {
+        std::vector<DrawCommand> commands;
+        const RectTransform* root = nullptr;
+        bool valid = false;
+        DrawState state;
+        KeptDraw() = default;
+        KeptDraw(const KeptDraw&) {}
+        KeptDraw& operator=(const KeptDraw&) {
+            commands.clear();
+            root = nullptr;
+            valid = false;
+            state = {};
+            return *this;
+        }
+    };
+    KeptDraw& keptDraw() const { return keptDraw_; }
 
 protected:
     RectTransform(const RectTransform&) = default;
@@ -141,22 +148,13 @@ private:
     };
     void invalidateRect();
     void invalidateRectBelow();
-    struct DrawCacheSlot {
-        std::unique_ptr<DrawCache> cache;
-        DrawCacheSlot() = default;
-        DrawCacheSlot(const DrawCacheSlot&) {}
-        DrawCacheSlot& operator=(const DrawCacheSlot&) {
-            cache.reset();
-            return *this;
-        }
-    };
-
     Vec2 referencePoint() const; // in the parent's local space
     void applyLocalPosition();
     void syncChildren();
     void syncAncestors() const;
     void sizeChanged();
 
+    mutable KeptDraw keptDraw_; // first: next to the transform's own fields a kept subtree reads
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};
@@ -164,7 +162,6 @@ private:
     Vec2 sizeDelta_{100, 100};
     mutable RectCache rectCache_;
     mutable ScreenRect screenRect_;
-    mutable DrawCacheSlot drawCache_;
     mutable LayoutScratch layoutScratch_;
 };
 

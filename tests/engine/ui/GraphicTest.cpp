@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -139,6 +140,74 @@ TEST(UiGraphic, DrawnRectFollowsEveryChangeAboveOrOfItsElement) {
     rectOf(panel)->setAnchoredPosition({2000, 0});
     world.step();
     EXPECT_EQ(world.engine().drawList().commands().size(), 0u) << "off the canvas";
+}
+
+// An element that is not turned gets its screen rect by a shorter way than the corners' bounds:
+// it must give the same rect to the last bit (what is drawn stays where it was), on a plain
+// canvas and on one a camera places, and after the element or the canvas moved.
+TEST(UiGraphic, AnUnturnedElementsScreenRectIsItsCornersBoundsExactly) {
+    struct Case {
+        const char* name;
+        bool camera;
+        Vec2 pivot;
+        Vec3 scale, parentScale;
+    };
+    const std::vector<Case> cases = {
+        {"plain", false, {0.5f, 0.5f}, {1, 1, 1}, {1, 1, 1}},
+        {"odd pivot and scales", false, {0.13f, 0.77f}, {1.37f, 0.61f, 1}, {0.33f, 2.9f, 1}},
+        {"mirrored", false, {0.3f, 0.6f}, {-1.1f, 1, 1}, {1, -0.7f, 1}},
+        {"flat", false, {0.5f, 0.5f}, {0, 1, 1}, {1, 1, 1}},
+        {"on a camera's canvas", true, {0.13f, 0.77f}, {1.37f, 0.61f, 1}, {0.33f, 2.9f, 1}},
+        {"mirrored on a camera's canvas", true, {0.3f, 0.6f}, {-1.1f, 1, 1}, {1, -0.7f, 1}},
+    };
+    auto cornersBounds = [](const RectTransform& rt, const RectTransform& root) {
+        Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+        for (Vec3 c : rt.worldCorners()) {
+            c = root.inverseTransformPoint(c);
+            c = {c.x - root.rect().x, c.y - root.rect().y, 0};
+            lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+            hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+        }
+        return Rect::minMax(lo, hi);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Testing::TestWorld world;
+        GameObject* canvas = makeCanvas();
+        Camera* camera = nullptr;
+        if (c.camera) {
+            GameObject* eye = world.create("eye");
+            eye->transform()->setPosition({3.7f, -12.3f, -10});
+            camera = eye->addComponent<Camera>();
+            camera->setOrthographicSize(7.3f);
+            canvas->getComponent<Canvas>()->setWorldCamera(camera);
+        }
+        GameObject* panel = place(UiNode{.rect = UiRect::at({0.31f, 0.47f}, {13.1f, -7.9f}, {333.3f, 211.7f}),
+                                         .children = {UiNode{.kind = UiKind::Image, .rect = UiRect::at({0.2f, 0.9f}, {5.3f, 1.7f}, {97.1f, 43.9f})}}},
+                                  canvas);
+        RectTransform* image = rectOf(panel->transform()->child(0)->gameObject());
+        rectOf(panel)->setLocalScale(c.parentScale);
+        image->setPivot(c.pivot);
+        image->setLocalScale(c.scale);
+        const UiDrawContext ctx{rectOf(canvas), 1, true};
+        auto expectExact = [&](const char* when) {
+            const Rect got = ctx.screenRect(*image), want = cornersBounds(*image, *rectOf(canvas));
+            EXPECT_EQ(got.x, want.x) << when;
+            EXPECT_EQ(got.y, want.y) << when;
+            EXPECT_EQ(got.width, want.width) << when;
+            EXPECT_EQ(got.height, want.height) << when;
+        };
+        world.step();
+        expectExact("first");
+        rectOf(panel)->setAnchoredPosition({-41.3f, 17.9f});
+        world.step();
+        expectExact("its parent moved");
+        if (camera) {
+            camera->transform()->setPosition({-8.1f, 5.9f, -10});
+            world.step();
+            expectExact("the camera moved");
+        }
+    }
 }
 
 TEST(UiButton, StateColoursFadeOnTheTargetGraphicInUnscaledTime) {
@@ -411,6 +480,11 @@ TEST(UiGraphic, AKeptSubtreeDrawsEveryChangeMadeUnderOrAboveIt) {
                    t.label->gameObject());
          }}},
         {"a child moved to another parent", {[](WarmTree& t) { t.first->gameObject()->setParent(t.hidden->parent(), false); }}},
+        {"a copy of a kept panel placed beside it", {[](WarmTree& t) {
+             GameObject* copy = GameObject::instantiate(*t.row, t.outer->transform());
+             rectOf(copy)->setAnchoredPosition({0, -150});
+             copy->findDescendant("a")->getComponent<Image>()->setColor(Color::blue());
+         }}},
     };
     for (const Case& c : cases) {
         std::string cold, warm;
