@@ -67,7 +67,8 @@ bool near(const Rect& a, const Rect& b) {
 // An element drawn from exactly the state it was kept with, on a canvas that did not move,
 // places its unmarked children as they were placed when that state was kept (each was checked
 // then), so they copy what they keep without looking at their places again: what one changed
-// element costs its parent is a copy of each sibling's commands.
+// element costs its parent is a copy of each sibling's commands. On a canvas that moved only in
+// the world, "exactly" is "within a thousandth", as for the element itself.
 void drawNode(GameObject* g, DrawList& out, const UiDrawContext& above, bool steadyParent) {
     if (!g->activeSelf()) return;
     RectTransform* rt = RectTransform::of(g->transform());
@@ -107,12 +108,20 @@ void drawNode(GameObject* g, DrawList& out, const UiDrawContext& above, bool ste
             out.append(kept.commands);
             return;
         }
-        steady = same && was.screen == screen && was.clip == clip && was.rootWorld == rootWorld && was.clipped == clipped;
-        if (!same || changed) {
+        // A canvas placed again since the state was taken (by a camera it follows) moved all of
+        // it in the world, not on the screen: its elements' rects come back with the rounding of
+        // that move, so a parent placed within a thousandth of its state lets its unmarked
+        // children copy theirs. The state is then kept as first taken while the element stays
+        // within a thousandth of it, so one that creeps does not take its children along unseen.
+        const bool canvasMoved = was.rootWorld != rootWorld;
+        steady = same && was.clipped == clipped && (canvasMoved || (was.screen == screen && was.clip == clip));
+        if (!same || (changed && !canvasMoved)) {
             // Drawn from a new state: kept only if the next frame draws the same.
             kept.root = &root;
             kept.valid = false;
             was = {rect, rootRect, rootWorld, screen, clip, rotation, rootRotation, scale, rootScale, ctx.alpha, clipped};
+        } else if (changed) {
+            kept.valid = false;
         } else {
             keep = &kept;
         }

@@ -352,9 +352,11 @@ struct WarmTree {
     Text* label;
 };
 
-WarmTree buildWarmTree() {
+// On a canvas placed by `camera` when one is given.
+WarmTree buildWarmTree(Camera* camera = nullptr) {
     WarmTree t{};
     t.canvas = makeCanvas();
+    if (camera) t.canvas->getComponent<Canvas>()->setWorldCamera(camera);
     t.outer = place(UiNode{.id = "outer", .rect = UiRect::center({800, 800}),
                            .children = {UiNode{.id = "row", .rect = UiRect::center({600, 200}, {0, 100}),
                                                .children = {UiNode{.id = "a", .kind = UiKind::Image,
@@ -436,13 +438,14 @@ TEST(UiText, ATextChangedAgainAndAgainDrawsAndMeasuresAsAFreshOne) {
         }
 }
 
-TEST(UiGraphic, AKeptSubtreeDrawsEveryChangeMadeUnderOrAboveIt) {
-    using Step = std::function<void(WarmTree&)>;
-    struct Case {
-        const char* name;
-        std::vector<Step> steps;
-    };
-    const std::vector<Case> cases = {
+using WarmStep = std::function<void(WarmTree&)>;
+struct WarmCase {
+    const char* name;
+    std::vector<WarmStep> steps;
+};
+
+std::vector<WarmCase> warmCases() {
+    return {
         {"colour of a deep image", {[](WarmTree& t) { t.first->setColor(Color::green()); }}},
         {"fill amount", {[](WarmTree& t) { t.second->setFillAmount(0.25f); }}},
         {"sprite", {[](WarmTree& t) { t.second->setSprite("other"); }}},
@@ -486,12 +489,15 @@ TEST(UiGraphic, AKeptSubtreeDrawsEveryChangeMadeUnderOrAboveIt) {
              copy->findDescendant("a")->getComponent<Image>()->setColor(Color::blue());
          }}},
     };
-    for (const Case& c : cases) {
+}
+
+TEST(UiGraphic, AKeptSubtreeDrawsEveryChangeMadeUnderOrAboveIt) {
+    for (const WarmCase& c : warmCases()) {
         std::string cold, warm;
         {
             Testing::TestWorld world;
             WarmTree t = buildWarmTree();
-            for (const Step& step : c.steps) step(t);
+            for (const WarmStep& step : c.steps) step(t);
             world.step();
             cold = describe(world.engine().drawList().commands());
         }
@@ -499,7 +505,7 @@ TEST(UiGraphic, AKeptSubtreeDrawsEveryChangeMadeUnderOrAboveIt) {
             Testing::TestWorld world;
             WarmTree t = buildWarmTree();
             for (int i = 0; i < 3; ++i) world.step();
-            for (const Step& step : c.steps) {
+            for (const WarmStep& step : c.steps) {
                 step(t);
                 world.step();
             }
@@ -507,6 +513,92 @@ TEST(UiGraphic, AKeptSubtreeDrawsEveryChangeMadeUnderOrAboveIt) {
         }
         EXPECT_EQ(warm, cold) << c.name;
     }
+}
+
+// Two draws that agree but for the rounding of where a camera placed the canvas: every field the
+// same, rects and clips within `within` design units.
+void expectSameDraw(const std::vector<DrawCommand>& got, const std::vector<DrawCommand>& want, float within,
+                    const std::string& what) {
+    ASSERT_EQ(got.size(), want.size()) << what << "\n" << describe(got) << "against\n" << describe(want);
+    auto near = [within](const Rect& a, const Rect& b) {
+        return std::fabs(a.x - b.x) <= within && std::fabs(a.y - b.y) <= within &&
+               std::fabs(a.width - b.width) <= within && std::fabs(a.height - b.height) <= within;
+    };
+    for (size_t i = 0; i < got.size(); ++i) {
+        DrawCommand a = got[i], b = want[i];
+        EXPECT_TRUE(near(a.rect, b.rect) && near(a.clip, b.clip) && std::fabs(a.fontSize - b.fontSize) <= within)
+            << what << ": command " << i << "\n" << describe({a}) << describe({b});
+        a.rect = b.rect;
+        a.clip = b.clip;
+        a.fontSize = b.fontSize;
+        EXPECT_TRUE(a == b) << what << ": command " << i << "\n" << describe({a}) << describe({b});
+    }
+}
+
+// The same on a canvas that follows a camera moving every frame: the whole tree moves in the
+// world and stays on the screen, so kept commands are copied below a parent that changed.
+TEST(UiGraphic, AKeptSubtreeOnACanvasAMovingCameraPlacesDrawsEveryChange) {
+    auto lookFrom = [](Camera* camera, int frame) {
+        camera->transform()->setPosition({3.1f + 0.73f * float(frame), -2.3f - 0.41f * float(frame), -10});
+    };
+    auto makeEye = [](Testing::TestWorld& world) {
+        Camera* camera = world.create("eye")->addComponent<Camera>();
+        camera->setOrthographicSize(9.7f);
+        return camera;
+    };
+    for (const WarmCase& c : warmCases()) {
+        const int frames = 3 + int(c.steps.size());
+        std::vector<DrawCommand> cold, warm;
+        {
+            Testing::TestWorld world;
+            Camera* camera = makeEye(world);
+            WarmTree t = buildWarmTree(camera);
+            lookFrom(camera, frames);
+            for (const WarmStep& step : c.steps) step(t);
+            world.step();
+            cold = world.engine().drawList().commands();
+        }
+        {
+            Testing::TestWorld world;
+            Camera* camera = makeEye(world);
+            WarmTree t = buildWarmTree(camera);
+            int frame = 0;
+            for (; frame < 3; ++frame) {
+                lookFrom(camera, frame);
+                world.step();
+            }
+            for (const WarmStep& step : c.steps) {
+                lookFrom(camera, ++frame);
+                step(t);
+                world.step();
+            }
+            warm = world.engine().drawList().commands();
+        }
+        expectSameDraw(warm, cold, 2e-3f, c.name);
+    }
+}
+
+// A panel creeping by less than the thousandth its kept state allows, frame after frame, on a
+// moving camera's canvas: what lies below it follows it, as a fresh draw places it.
+TEST(UiGraphic, WhatLiesBelowAPanelCreepingOnAMovingCamerasCanvasFollowsIt) {
+    constexpr int kFrames = 60;
+    auto frameAt = [](Camera* camera, WarmTree& t, int frame) {
+        camera->transform()->setPosition({0.37f * float(frame), 0.11f * float(frame), -10});
+        rectOf(t.outer)->setAnchoredPosition({3e-4f * float(frame), -2e-4f * float(frame)});
+    };
+    std::vector<DrawCommand> warm, fresh;
+    for (bool kept : {true, false}) {
+        Testing::TestWorld world;
+        Camera* camera = world.create("eye")->addComponent<Camera>();
+        camera->setOrthographicSize(9.7f);
+        WarmTree t = buildWarmTree(camera);
+        for (int frame = kept ? 0 : kFrames - 1; frame < kFrames; ++frame) {
+            frameAt(camera, t, frame);
+            world.step();
+        }
+        (kept ? warm : fresh) = world.engine().drawList().commands();
+    }
+    expectSameDraw(warm, fresh, 2.5e-3f, "after the creep");
 }
 
 } // namespace
