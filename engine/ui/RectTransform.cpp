@@ -165,10 +165,14 @@ std::array<Vec3, 4> RectTransform::worldCorners() const {
     return syncedWorldCorners();
 }
 
+// Each corner as transformPoint gives it, with the world values read once: the four are worked
+// out side by side.
 std::array<Vec3, 4> RectTransform::syncedWorldCorners() const {
-    Rect r = rect();
-    return {transformPoint({r.x, r.y, 0}), transformPoint({r.x, r.yMax(), 0}), transformPoint({r.xMax(), r.yMax(), 0}),
-            transformPoint({r.xMax(), r.y, 0})};
+    const Rect r = rect();
+    const Vec3 p = position(), s = lossyScale();
+    const Quat q = rotation();
+    auto place = [&](Vec3 local) { return p + q.rotate(Vec3::scale(s, local)); };
+    return {place({r.x, r.y, 0}), place({r.x, r.yMax(), 0}), place({r.xMax(), r.yMax(), 0}), place({r.xMax(), r.y, 0})};
 }
 
 Rect RectTransform::worldRect() const {

@@ -142,15 +142,18 @@ TEST(UiGraphic, DrawnRectFollowsEveryChangeAboveOrOfItsElement) {
     EXPECT_EQ(world.engine().drawList().commands().size(), 0u) << "off the canvas";
 }
 
-// An element that is not turned gets its screen rect by a shorter way than the corners' bounds:
-// it must give the same rect to the last bit (what is drawn stays where it was), on a plain
-// canvas and on one a camera places, and after the element or the canvas moved.
-TEST(UiGraphic, AnUnturnedElementsScreenRectIsItsCornersBoundsExactly) {
+// The drawing pass works an element's screen rect out by shorter ways than placing each corner
+// in the world and bringing it back to the canvas (two corners when nothing is turned, the world
+// values read once): it must give the same rect to the last bit (what is drawn stays where it
+// was), on a plain canvas and on one a camera places, turned or not, after the element or the
+// canvas moved.
+TEST(UiGraphic, AnElementsScreenRectIsItsCornersBoundsExactly) {
     struct Case {
         const char* name;
         bool camera;
         Vec2 pivot;
         Vec3 scale, parentScale;
+        float turn = 0, parentTurn = 0;
     };
     const std::vector<Case> cases = {
         {"plain", false, {0.5f, 0.5f}, {1, 1, 1}, {1, 1, 1}},
@@ -159,10 +162,15 @@ TEST(UiGraphic, AnUnturnedElementsScreenRectIsItsCornersBoundsExactly) {
         {"flat", false, {0.5f, 0.5f}, {0, 1, 1}, {1, 1, 1}},
         {"on a camera's canvas", true, {0.13f, 0.77f}, {1.37f, 0.61f, 1}, {0.33f, 2.9f, 1}},
         {"mirrored on a camera's canvas", true, {0.3f, 0.6f}, {-1.1f, 1, 1}, {1, -0.7f, 1}},
+        {"turned", false, {0.13f, 0.77f}, {1.37f, 0.61f, 1}, {0.33f, 2.9f, 1}, 31.7f},
+        {"under a turned parent on a camera's canvas", true, {0.3f, 0.6f}, {-1.1f, 1, 1}, {1, -0.7f, 1}, 0, -17.3f},
     };
     auto cornersBounds = [](const RectTransform& rt, const RectTransform& root) {
         Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-        for (Vec3 c : rt.worldCorners()) {
+        (void)rt.worldRect(); // brings the parent chain up to date
+        const Rect r = rt.rect();
+        for (Vec3 c : {rt.transformPoint({r.x, r.y, 0}), rt.transformPoint({r.x, r.yMax(), 0}),
+                       rt.transformPoint({r.xMax(), r.yMax(), 0}), rt.transformPoint({r.xMax(), r.y, 0})}) {
             c = root.inverseTransformPoint(c);
             c = {c.x - root.rect().x, c.y - root.rect().y, 0};
             lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
@@ -189,6 +197,8 @@ TEST(UiGraphic, AnUnturnedElementsScreenRectIsItsCornersBoundsExactly) {
         rectOf(panel)->setLocalScale(c.parentScale);
         image->setPivot(c.pivot);
         image->setLocalScale(c.scale);
+        image->setLocalEulerZ(c.turn);
+        rectOf(panel)->setLocalEulerZ(c.parentTurn);
         const UiDrawContext ctx{rectOf(canvas), 1, true};
         auto expectExact = [&](const char* when) {
             const Rect got = ctx.screenRect(*image), want = cornersBounds(*image, *rectOf(canvas));
