@@ -22,7 +22,7 @@ void Image::draw(DrawList& out, const UiDrawContext& ctx) {
     Rect r = ctx.screenRect(*rt);
     float rotation = 0;
     if (ctx.canvasRoot && rt->rotation() != ctx.canvasRoot->rotation()) {
-        rotation = rt->rotation().zAngle() - ctx.canvasRoot->rotation().zAngle();
+        rotation = rt->worldZAngle() - ctx.canvasRoot->worldZAngle();
         if (rotation > 180) rotation -= 360;
         if (rotation < -180) rotation += 360;
         if (std::fabs(rotation) > 0.01f) {

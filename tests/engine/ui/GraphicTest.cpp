@@ -588,6 +588,48 @@ TEST(UiGraphic, AKeptSubtreeOnACanvasAMovingCameraPlacesDrawsEveryChange) {
     }
 }
 
+// A turned image is drawn turned by its turn on the canvas (its own and its parents', the
+// canvas's taken off): after each turn the draw is that of an image built turned so.
+TEST(UiGraphic, ATurnedImageDrawsItsTurnOnTheCanvasAfterEveryTurn) {
+    struct Turns {
+        float image, panel;
+    };
+    const std::vector<Turns> turns = {{30, 0}, {30, 20}, {-170, 20}, {0, 200}, {0, 0}, {45.5f, -45.5f}};
+    auto build = [](GameObject* canvas) {
+        return place(UiNode{.rect = UiRect::center({400, 400}, {30, -20}),
+                            .children = {UiNode{.kind = UiKind::Image, .rect = UiRect::center({120, 60}, {50, 10}),
+                                                .color = Color::red(), .sprite = "white"}}},
+                     canvas);
+    };
+    auto turn = [](GameObject* panel, Turns t) {
+        rectOf(panel)->setLocalEulerZ(t.panel);
+        rectOf(panel->transform()->child(0)->gameObject())->setLocalEulerZ(t.image);
+    };
+    Testing::TestWorld world;
+    GameObject* canvas = makeCanvas();
+    GameObject* warm = build(canvas);
+    world.step();
+    for (const Turns& t : turns) {
+        SCOPED_TRACE(str(t.image, " under ", t.panel));
+        turn(warm, t);
+        world.step();
+        const std::vector<DrawCommand> kept = world.engine().drawList().commands();
+        warm->setActive(false);
+        GameObject* made = build(canvas);
+        turn(made, t);
+        world.step();
+        const std::vector<DrawCommand> fresh = world.engine().drawList().commands();
+        destroy(made);
+        warm->setActive(true);
+        ASSERT_EQ(kept.size(), 1u);
+        ASSERT_EQ(fresh.size(), 1u);
+        EXPECT_TRUE(kept[0] == fresh[0]) << describe(kept) << describe(fresh);
+        float want = t.image + t.panel;
+        while (want > 180) want -= 360;
+        EXPECT_NEAR(kept[0].rotation, want, 1e-3f);
+    }
+}
+
 // A panel creeping by less than the thousandth its kept state allows, frame after frame, on a
 // moving camera's canvas: what lies below it follows it, as a fresh draw places it.
 TEST(UiGraphic, WhatLiesBelowAPanelCreepingOnAMovingCamerasCanvasFollowsIt) {
