@@ -171,8 +171,8 @@ std::array<Vec3, 4> RectTransform::syncedWorldCorners() const {
     const Rect r = rect();
     const Vec3 p = position(), s = lossyScale();
     const Quat q = rotation();
-    auto place = [&](Vec3 local) { return p + q.rotate(Vec3::scale(s, local)); };
-    return {place({r.x, r.y, 0}), place({r.x, r.yMax(), 0}), place({r.xMax(), r.yMax(), 0}), place({r.xMax(), r.y, 0})};
+    return {p + q.rotate(Vec3::scale(s, {r.x, r.y, 0})), p + q.rotate(Vec3::scale(s, {r.x, r.yMax(), 0})),
+            p + q.rotate(Vec3::scale(s, {r.xMax(), r.yMax(), 0})), p + q.rotate(Vec3::scale(s, {r.xMax(), r.y, 0}))};
 }
 
 Rect RectTransform::worldRect() const {
