@@ -115,12 +115,13 @@ void drawNode(GameObject* g, DrawList& out, const UiDrawContext& above, bool ste
         // within a thousandth of it, so one that creeps does not take its children along unseen.
         const bool canvasMoved = was.rootWorld != rootWorld;
         steady = same && was.clipped == clipped && (canvasMoved || (was.screen == screen && was.clip == clip));
-        if (!same || (changed && !canvasMoved)) {
+        if (!same || (changed && !canvasMoved && !steady)) {
             // Drawn from a new state: kept only if the next frame draws the same.
             kept.root = &root;
             kept.valid = false;
             was = {rect, rootRect, rootWorld, screen, clip, rotation, rootRotation, scale, rootScale, ctx.alpha, clipped};
         } else if (changed) {
+            // Drawn again from the state it keeps (what is below it changed): the state stands.
             kept.valid = false;
         } else {
             keep = &kept;
