@@ -53,10 +53,13 @@ uint64_t Engine::serial() { return gSerial; }
 // one, so entries are only marked during a pass and the list is compacted when it ends; nor does
 // an entry move while its pass runs, so each is called in place, even one that removes itself.
 namespace {
-// Systems keep their list sorted by order (stable: after equal orders); listeners keep adding order.
+// Systems keep their list sorted by phase, then order (stable: after equal orders), so a phase's
+// pass visits only its own; listeners keep adding order.
 template <class Entry> void insert(std::vector<Entry>& list, Entry e) {
     if constexpr (requires { e.order; }) {
-        auto at = std::find_if(list.begin(), list.end(), [&](const Entry& x) { return x.order > e.order; });
+        auto at = std::find_if(list.begin(), list.end(), [&](const Entry& x) {
+            return x.phase > e.phase || (x.phase == e.phase && x.order > e.order);
+        });
         list.insert(at, std::move(e));
     } else {
         list.push_back(std::move(e));
@@ -191,8 +194,12 @@ void Engine::queueDestroy(Component* c) { componentDestroyQueue_.push_back(c); }
 
 void Engine::runSystems(Phase phase, float dt) {
     ++systemsDepth_;
-    for (size_t i = 0; i < systems_.size(); ++i)
-        if (systems_[i].phase == phase && !systems_[i].removed) systems_[i].fn(dt);
+    // The list does not change during the pass (additions wait, removals are marked).
+    const size_t n = systems_.size();
+    size_t i = 0;
+    while (i < n && systems_[i].phase < phase) ++i;
+    for (; i < n && systems_[i].phase == phase; ++i)
+        if (!systems_[i].removed) systems_[i].fn(dt);
     if (--systemsDepth_ == 0) compact(systems_, pendingSystems_);
 }
 
@@ -224,8 +231,9 @@ void Engine::runUpdates(bool late, float dt) {
     const ComponentList& list = late ? lateUpdaters_ : updaters_;
     const size_t n = list.items.size();
     // A call-in may switch later entries on or off, so the bit is read when the walk reaches it;
-    // the rest of a word with none left on is passed over at once. Indices go up one by one, so
-    // the loads of the next components are under way while one runs.
+    // a run of entries off is jumped over, the rest of a word with none left on at once. From an
+    // entry on, the index goes up by one, so the loads of the next components are under way
+    // while one runs.
     auto pass = [&](auto isLate) {
         for (size_t i = 0; i < n; ++i) {
             const uint64_t rest = list.live[i >> 6] >> (i & 63);
@@ -233,7 +241,10 @@ void Engine::runUpdates(bool late, float dt) {
                 i |= 63;
                 continue;
             }
-            if ((rest & 1u) == 0) continue;
+            if ((rest & 1u) == 0) {
+                i += static_cast<size_t>(std::countr_zero(rest)) - 1;
+                continue;
+            }
             Component* c = list.items[i];
             if (!c || !c->live_ || !c->started_ || c->destroyed_) continue;
             if constexpr (decltype(isLate)::value) guardedCallIn(c, "lateUpdate", [c, dt] { c->lateUpdate(dt); });
