@@ -72,15 +72,23 @@ template <class Entry> void Engine::addEntry(std::vector<Entry>& list, std::vect
     else insert(list, std::move(e));
 }
 
-template <class Entry> void Engine::removeEntry(std::vector<Entry>& list, std::vector<Entry>& pending, int depth, int id) {
+template <class Entry>
+void Engine::removeEntry(std::vector<Entry>& list, std::vector<Entry>& pending, int depth, int id, bool& marked) {
     std::erase_if(pending, [id](const Entry& e) { return e.id == id; });
     for (Entry& e : list)
         if (e.id == id) e.removed = true;
     if (depth == 0) std::erase_if(list, [](const Entry& e) { return e.removed; });
+    else marked = true;
 }
 
-template <class Entry> void Engine::compact(std::vector<Entry>& list, std::vector<Entry>& pending) {
-    std::erase_if(list, [](const Entry& e) { return e.removed; });
+// After every pass (six a frame, and one per deactivated object): nothing to do unless an entry
+// was removed or added during it.
+template <class Entry> void Engine::compact(std::vector<Entry>& list, std::vector<Entry>& pending, bool& marked) {
+    if (marked) {
+        std::erase_if(list, [](const Entry& e) { return e.removed; });
+        marked = false;
+    }
+    if (pending.empty()) return;
     for (Entry& e : pending) insert(list, std::move(e));
     pending.clear();
 }
@@ -91,7 +99,7 @@ int Engine::addSystem(Phase phase, Order order, System system) {
     return id;
 }
 
-void Engine::removeSystem(int id) { removeEntry(systems_, pendingSystems_, systemsDepth_, id); }
+void Engine::removeSystem(int id) { removeEntry(systems_, pendingSystems_, systemsDepth_, id, systemsMarked_); }
 
 int Engine::addDeactivationListener(std::function<void(const Object*, bool)> listener) {
     int id = nextId_++;
@@ -101,7 +109,7 @@ int Engine::addDeactivationListener(std::function<void(const Object*, bool)> lis
 }
 
 void Engine::removeDeactivationListener(int id) {
-    removeEntry(deactivationListeners_, pendingDeactivationListeners_, deactivationDepth_, id);
+    removeEntry(deactivationListeners_, pendingDeactivationListeners_, deactivationDepth_, id, deactivationMarked_);
 }
 
 int Engine::addFrameEndListener(std::function<void()> listener) {
@@ -111,7 +119,7 @@ int Engine::addFrameEndListener(std::function<void()> listener) {
 }
 
 void Engine::removeFrameEndListener(int id) {
-    removeEntry(frameEndListeners_, pendingFrameEndListeners_, frameEndDepth_, id);
+    removeEntry(frameEndListeners_, pendingFrameEndListeners_, frameEndDepth_, id, frameEndMarked_);
 }
 
 void Engine::notifyDeactivated(const Object* o, bool destroyed) {
@@ -119,7 +127,7 @@ void Engine::notifyDeactivated(const Object* o, bool destroyed) {
     ++deactivationDepth_;
     for (size_t i = 0; i < deactivationListeners_.size(); ++i)
         if (!deactivationListeners_[i].removed) deactivationListeners_[i].fn(o, destroyed);
-    if (--deactivationDepth_ == 0) compact(deactivationListeners_, pendingDeactivationListeners_);
+    if (--deactivationDepth_ == 0) compact(deactivationListeners_, pendingDeactivationListeners_, deactivationMarked_);
 }
 
 namespace {
@@ -200,14 +208,14 @@ void Engine::runSystems(Phase phase, float dt) {
     while (i < n && systems_[i].phase < phase) ++i;
     for (; i < n && systems_[i].phase == phase; ++i)
         if (!systems_[i].removed) systems_[i].fn(dt);
-    if (--systemsDepth_ == 0) compact(systems_, pendingSystems_);
+    if (--systemsDepth_ == 0) compact(systems_, pendingSystems_, systemsMarked_);
 }
 
 void Engine::runFrameEndListeners() {
     ++frameEndDepth_;
     for (size_t i = 0; i < frameEndListeners_.size(); ++i)
         if (!frameEndListeners_[i].removed) frameEndListeners_[i].fn();
-    if (--frameEndDepth_ == 0) compact(frameEndListeners_, pendingFrameEndListeners_);
+    if (--frameEndDepth_ == 0) compact(frameEndListeners_, pendingFrameEndListeners_, frameEndMarked_);
 }
 
 void Engine::runStarts() {

@@ -107,3 +107,35 @@ TEST(EngineSystems, RunInTheirStatedOrderNotTheOrderOfFirstUse) {
     world.step();
     EXPECT_EQ(ran, (std::vector<std::string>{"pointer", "call-backs", "audio", "second audio", "game", "backdrop", "overlay"}));
 }
+
+// Each phase's pass calls its own systems and no other, in their order, wherever in the list
+// the other phases' systems were added; one added during a pass for a later phase of the frame
+// runs in that phase.
+TEST(EngineSystems, EachPhaseCallsItsOwnOnlyWhereverTheOthersWereAdded) {
+    TestWorld world;
+    Engine& engine = world.engine();
+    std::vector<std::string> ran;
+    auto note = [&](std::string what) { return [&ran, what](float) { ran.push_back(what); }; };
+    using P = Engine::Phase;
+    engine.addSystem(P::EndOfFrame, note("end"));
+    engine.addSystem(P::Layout, note("layout"));
+    engine.addSystem(P::Input, Engine::Order::Audio, note("input audio"));
+    engine.addSystem(P::Render, note("render"));
+    engine.addSystem(P::Physics, note("physics"));
+    engine.addSystem(P::Tweens, note("tweens"));
+    engine.addSystem(P::Input, Engine::Order::PointerRouter, note("input pointer"));
+    bool added = false;
+    engine.addSystem(P::Input, [&](float) {
+        if (added) return;
+        added = true;
+        engine.addSystem(P::Render, Engine::Order::Backdrop, note("backdrop added in input"));
+        engine.addSystem(P::Input, note("input added in input"));
+    });
+    world.step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"input pointer", "input audio", "physics", "tweens", "layout",
+                                             "backdrop added in input", "render", "end"}));
+    ran.clear();
+    world.step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"input pointer", "input audio", "input added in input", "physics", "tweens",
+                                             "layout", "backdrop added in input", "render", "end"}));
+}
