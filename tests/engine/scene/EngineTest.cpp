@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Engine.h"
 #include "engine/testing/TestWorld.h"
@@ -138,4 +139,48 @@ TEST(EngineSystems, EachPhaseCallsItsOwnOnlyWhereverTheOthersWereAdded) {
     world.step();
     EXPECT_EQ(ran, (std::vector<std::string>{"input pointer", "input audio", "input added in input", "physics", "tweens",
                                              "layout", "backdrop added in input", "render", "end"}));
+}
+
+namespace {
+class CountedUpdate : public Component {
+public:
+    int calls = 0;
+    std::function<void()> onUpdate;
+    void update(float) override {
+        ++calls;
+        if (onUpdate) onUpdate();
+    }
+};
+} // namespace
+
+// The update pass passes over long runs of components with their updates off, across the words
+// of its bit set, and still sees those a call switches on ahead of it in the same pass; one
+// switched on behind it, or off ahead of it, waits for the next pass.
+TEST(EngineUpdates, RunsOfComponentsSwitchedOffArePassedOverWithoutMissingOnesSwitchedOnAhead) {
+    TestWorld world;
+    std::vector<CountedUpdate*> all;
+    for (int i = 0; i < 200; ++i) all.push_back(world.create("c")->addComponent<CountedUpdate>());
+    world.step(); // started
+    for (CountedUpdate* c : all) {
+        c->calls = 0;
+        c->setUpdating(false);
+    }
+    for (int i : {0, 5, 130}) all[size_t(i)]->setUpdating(true);
+    all[0]->onUpdate = [&] {
+        all[70]->setUpdating(true);  // ahead, in the next word
+        all[199]->setUpdating(true); // ahead, in the last word
+        all[130]->setUpdating(false);
+    };
+    all[5]->onUpdate = [&] { all[2]->setUpdating(true); }; // behind
+    world.step();
+    std::vector<int> called;
+    for (int i = 0; i < 200; ++i)
+        if (all[size_t(i)]->calls) called.push_back(i);
+    EXPECT_EQ(called, (std::vector<int>{0, 5, 70, 199}));
+    for (CountedUpdate* c : all) c->calls = 0;
+    world.step();
+    called.clear();
+    for (int i = 0; i < 200; ++i)
+        if (all[size_t(i)]->calls) called.push_back(i);
+    EXPECT_EQ(called, (std::vector<int>{0, 2, 5, 70, 199}));
 }
