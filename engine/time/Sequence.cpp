@@ -321,6 +321,14 @@ void SequenceRunner::resumePhase(WaitCondition::Phase phase) {
     }
     ++depth_;
     const int64_t frame = Time::frameIndex();
+    // The engine's own clocks move only between frames: each is read once for the pass, the
+    // others (the game's) at each wait, as before.
+    const Clock* const scaled = &Time::scaled();
+    const Clock* const unscaled = &Time::unscaled();
+    const double scaledNow = Time::time(), unscaledNow = Time::unscaledTime();
+    auto nowOf = [&](const Clock* clock) {
+        return clock == scaled ? scaledNow : clock == unscaled ? unscaledNow : clock->now();
+    };
     const size_t n = entries_.size();
     const uint64_t before = changes_;
     bool allTimed = true;
@@ -340,7 +348,7 @@ void SequenceRunner::resumePhase(WaitCondition::Phase phase) {
             }
         }
         if (e->waitFrame >= frame) continue;
-        if (e->wait.clock && e->wait.clock->now() < e->wait.until) continue;
+        if (e->wait.clock && nowOf(e->wait.clock) < e->wait.until) continue;
         if (e->wait.ready && e->wait.ready() == e->wait.whileTrue) continue;
         if (e->finished || e->cancelled) continue; // the predicate may have stopped it
         resume(*e);

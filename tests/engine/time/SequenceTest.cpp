@@ -325,3 +325,28 @@ TEST(SequenceFrames, StorageOfEndedSequencesServesTheNextWithoutMixingThemUp) {
     EXPECT_EQ(calls[1], expected[1]);
     EXPECT_EQ(SequenceRunner::instance().count(), 0u);
 }
+
+namespace {
+struct HandClock : Clock {
+    double t = 0;
+    double now() const override { return t; }
+};
+
+Sequence advanceNextFrame(HandClock* clock, double to) {
+    co_await nextFrame();
+    clock->t = to;
+}
+} // namespace
+
+// The engine's clocks are read once per pass, a game's clock at each wait: one moved on by a
+// sequence earlier in the pass wakes a wait on it later in the same pass.
+TEST(SequenceTest, AGameClockMovedOnInAPassWakesWaitsLaterInThatPass) {
+    TestWorld world;
+    auto* host = world.create("host")->addComponent<Host>();
+    HandClock clock;
+    int64_t resumed = -1;
+    host->startSequence(advanceNextFrame(&clock, 10));
+    host->startSequence(waitOn(&resumed, [&clock] { return waitSeconds(5, clock); }));
+    world.step();
+    EXPECT_EQ(resumed, Time::frameIndex());
+}
