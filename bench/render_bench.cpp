@@ -129,9 +129,8 @@ BENCHMARK(BM_SoftwareOpaqueFills)->Arg(0)->Arg(16)->Unit(benchmark::kMillisecond
 // A steady logic frame of the same screens headless, with its heap allocations.
 void BM_SteadyScreenFrame(benchmark::State& state, void (*open)(CanvasGlobal&)) {
     Screen screen(open ? std::function<void(CanvasGlobal&)>(open) : std::function<void(CanvasGlobal&)>());
-    const uint64_t before = KeldoBench::allocationCount();
+    KeldoBench::CountAllocations allocations(state);
     for (auto _ : state) screen.world.step(kDt);
-    state.counters["allocs"] = double(KeldoBench::allocationCount() - before) / double(state.iterations());
 }
 BENCHMARK_CAPTURE(BM_SteadyScreenFrame, board, nullptr)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SteadyScreenFrame, paused_popup, openPaused)->Unit(benchmark::kMicrosecond);
@@ -154,9 +153,8 @@ void BM_SteadyLobbyFrame(benchmark::State& state, void (*open)(CanvasGlobal&)) {
         open(*CanvasGlobal::instance());
         world.advance(1.0, kDt); // opening animation done
     }
-    const uint64_t before = KeldoBench::allocationCount();
+    KeldoBench::CountAllocations allocations(state);
     for (auto _ : state) world.step(kDt);
-    state.counters["allocs"] = double(KeldoBench::allocationCount() - before) / double(state.iterations());
 }
 void openBuyEnergy(CanvasGlobal& c) { showPopupBuyEnergy(c); }
 BENCHMARK_CAPTURE(BM_SteadyLobbyFrame, lobby, nullptr)->Unit(benchmark::kMicrosecond);

@@ -26,4 +26,20 @@ void BM_FrameWithTimedWaits(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithTimedWaits)->Arg(100)->Arg(1000);
 
+Sequence everyFrame() {
+    for (;;) co_await nextFrame();
+}
+
+// The same with one sequence resumed every frame beside them (a run's clock, a fighter's
+// loop), so each frame's pass looks at every wait.
+void BM_FrameWithTimedWaitsAndOneEveryFrame(benchmark::State& state) {
+    Testing::TestWorld world;
+    auto* host = world.create("host")->addComponent<Host>();
+    for (int i = 0; i < state.range(0); ++i) host->startSequence(tickLoop(1.0 + 0.001 * i));
+    host->startSequence(everyFrame());
+    KeldoBench::CountAllocations allocations(state);
+    for (auto _ : state) world.step(1.f / 120);
+}
+BENCHMARK(BM_FrameWithTimedWaitsAndOneEveryFrame)->Arg(100)->Arg(1000);
+
 } // namespace

@@ -3,30 +3,33 @@
 #include <vector>
 
 namespace Keldo::Engine {
-namespace {
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-struct Registry {
-    std::vector<Slot> slots;
+struct ObjectRegistry {
+    std::vector<Object::Slot> slots;
     std::vector<uint32_t> freeSlots;
     uint64_t live = 0;
+    void publish() {
+        Object::slots_ = slots.data();
+        Object::slotCount_ = static_cast<uint32_t>(slots.size());
+    }
 };
-Registry& registry() {
-    static Registry r;
-    return r;
+
+namespace {
+// Never destroyed: objects freed during the program's teardown still find it.
+ObjectRegistry& registry() {
+    static ObjectRegistry* r = new ObjectRegistry;
+    return *r;
 }
 } // namespace
 
 Object::Object() {
-    Registry& r = registry();
+    ObjectRegistry& r = registry();
     if (!r.freeSlots.empty()) {
         slot_ = r.freeSlots.back();
         r.freeSlots.pop_back();
     } else {
         slot_ = static_cast<uint32_t>(r.slots.size());
         r.slots.push_back({});
+        r.publish();
     }
     r.slots[slot_].object = this;
     generation_ = r.slots[slot_].generation;
@@ -36,20 +39,13 @@ Object::Object() {
 Object::Object(const Object&) : Object() {}
 
 Object::~Object() {
-    Registry& r = registry();
+    ObjectRegistry& r = registry();
     Slot& s = r.slots[slot_];
     s.object = nullptr;
     ++s.generation;
     if (s.generation == 0) s.generation = 1; // 0 marks an empty Ref
     r.freeSlots.push_back(slot_);
     --r.live;
-}
-
-Object* Object::resolve(uint32_t slot, uint32_t generation) {
-    Registry& r = registry();
-    if (slot >= r.slots.size()) return nullptr;
-    const Slot& s = r.slots[slot];
-    return s.generation == generation ? s.object : nullptr;
 }
 
 uint64_t Object::liveObjectCount() { return registry().live; }

@@ -18,10 +18,24 @@ public:
     uint32_t objectSlot() const { return slot_; }
     uint32_t objectGeneration() const { return generation_; }
 
-    static Object* resolve(uint32_t slot, uint32_t generation);
+    // Inline: every Ref read goes through it, many times a frame.
+    static Object* resolve(uint32_t slot, uint32_t generation) {
+        if (slot >= slotCount_) return nullptr;
+        const Slot& s = slots_[slot];
+        return s.generation == generation ? s.object : nullptr;
+    }
     static uint64_t liveObjectCount();
 
 private:
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    friend struct ObjectRegistry;
+    // The registry's slots, as the registry last left them.
+    static inline Slot* slots_ = nullptr;
+    static inline uint32_t slotCount_ = 0;
+
     uint32_t slot_ = 0;
     uint32_t generation_ = 0;
 };

@@ -53,10 +53,13 @@ uint64_t Engine::serial() { return gSerial; }
 // one, so entries are only marked during a pass and the list is compacted when it ends; nor does
 // an entry move while its pass runs, so each is called in place, even one that removes itself.
 namespace {
-// Systems keep their list sorted by order (stable: after equal orders); listeners keep adding order.
+// Systems keep their list sorted by phase, then order (stable: after equal orders), so a phase's
+// pass visits only its own; listeners keep adding order.
 template <class Entry> void insert(std::vector<Entry>& list, Entry e) {
     if constexpr (requires { e.order; }) {
-        auto at = std::find_if(list.begin(), list.end(), [&](const Entry& x) { return x.order > e.order; });
+        auto at = std::find_if(list.begin(), list.end(), [&](const Entry& x) {
+            return x.phase > e.phase || (x.phase == e.phase && x.order > e.order);
+        });
         list.insert(at, std::move(e));
     } else {
         list.push_back(std::move(e));
@@ -69,15 +72,23 @@ template <class Entry> void Engine::addEntry(std::vector<Entry>& list, std::vect
     else insert(list, std::move(e));
 }
 
-template <class Entry> void Engine::removeEntry(std::vector<Entry>& list, std::vector<Entry>& pending, int depth, int id) {
+template <class Entry>
+void Engine::removeEntry(std::vector<Entry>& list, std::vector<Entry>& pending, int depth, int id, bool& marked) {
     std::erase_if(pending, [id](const Entry& e) { return e.id == id; });
     for (Entry& e : list)
         if (e.id == id) e.removed = true;
     if (depth == 0) std::erase_if(list, [](const Entry& e) { return e.removed; });
+    else marked = true;
 }
 
-template <class Entry> void Engine::compact(std::vector<Entry>& list, std::vector<Entry>& pending) {
-    std::erase_if(list, [](const Entry& e) { return e.removed; });
+// After every pass (six a frame, and one per deactivated object): nothing to do unless an entry
+// was removed or added during it.
+template <class Entry> void Engine::compact(std::vector<Entry>& list, std::vector<Entry>& pending, bool& marked) {
+    if (marked) {
+        std::erase_if(list, [](const Entry& e) { return e.removed; });
+        marked = false;
+    }
+    if (pending.empty()) return;
     for (Entry& e : pending) insert(list, std::move(e));
     pending.clear();
 }
@@ -88,7 +99,7 @@ int Engine::addSystem(Phase phase, Order order, System system) {
     return id;
 }
 
-void Engine::removeSystem(int id) { removeEntry(systems_, pendingSystems_, systemsDepth_, id); }
+void Engine::removeSystem(int id) { removeEntry(systems_, pendingSystems_, systemsDepth_, id, systemsMarked_); }
 
 int Engine::addDeactivationListener(std::function<void(const Object*, bool)> listener) {
     int id = nextId_++;
@@ -98,7 +109,7 @@ int Engine::addDeactivationListener(std::function<void(const Object*, bool)> lis
 }
 
 void Engine::removeDeactivationListener(int id) {
-    removeEntry(deactivationListeners_, pendingDeactivationListeners_, deactivationDepth_, id);
+    removeEntry(deactivationListeners_, pendingDeactivationListeners_, deactivationDepth_, id, deactivationMarked_);
 }
 
 int Engine::addFrameEndListener(std::function<void()> listener) {
@@ -108,7 +119,7 @@ int Engine::addFrameEndListener(std::function<void()> listener) {
 }
 
 void Engine::removeFrameEndListener(int id) {
-    removeEntry(frameEndListeners_, pendingFrameEndListeners_, frameEndDepth_, id);
+    removeEntry(frameEndListeners_, pendingFrameEndListeners_, frameEndDepth_, id, frameEndMarked_);
 }
 
 void Engine::notifyDeactivated(const Object* o, bool destroyed) {
@@ -116,7 +127,7 @@ void Engine::notifyDeactivated(const Object* o, bool destroyed) {
     ++deactivationDepth_;
     for (size_t i = 0; i < deactivationListeners_.size(); ++i)
         if (!deactivationListeners_[i].removed) deactivationListeners_[i].fn(o, destroyed);
-    if (--deactivationDepth_ == 0) compact(deactivationListeners_, pendingDeactivationListeners_);
+    if (--deactivationDepth_ == 0) compact(deactivationListeners_, pendingDeactivationListeners_, deactivationMarked_);
 }
 
 namespace {
@@ -191,16 +202,20 @@ void Engine::queueDestroy(Component* c) { componentDestroyQueue_.push_back(c); }
 
 void Engine::runSystems(Phase phase, float dt) {
     ++systemsDepth_;
-    for (size_t i = 0; i < systems_.size(); ++i)
-        if (systems_[i].phase == phase && !systems_[i].removed) systems_[i].fn(dt);
-    if (--systemsDepth_ == 0) compact(systems_, pendingSystems_);
+    // The list does not change during the pass (additions wait, removals are marked).
+    const size_t n = systems_.size();
+    size_t i = 0;
+    while (i < n && systems_[i].phase < phase) ++i;
+    for (; i < n && systems_[i].phase == phase; ++i)
+        if (!systems_[i].removed) systems_[i].fn(dt);
+    if (--systemsDepth_ == 0) compact(systems_, pendingSystems_, systemsMarked_);
 }
 
 void Engine::runFrameEndListeners() {
     ++frameEndDepth_;
     for (size_t i = 0; i < frameEndListeners_.size(); ++i)
         if (!frameEndListeners_[i].removed) frameEndListeners_[i].fn();
-    if (--frameEndDepth_ == 0) compact(frameEndListeners_, pendingFrameEndListeners_);
+    if (--frameEndDepth_ == 0) compact(frameEndListeners_, pendingFrameEndListeners_, frameEndMarked_);
 }
 
 void Engine::runStarts() {
@@ -224,8 +239,9 @@ void Engine::runUpdates(bool late, float dt) {
     const ComponentList& list = late ? lateUpdaters_ : updaters_;
     const size_t n = list.items.size();
     // A call-in may switch later entries on or off, so the bit is read when the walk reaches it;
-    // the rest of a word with none left on is passed over at once. Indices go up one by one, so
-    // the loads of the next components are under way while one runs.
+    // a run of entries off is jumped over, the rest of a word with none left on at once. From an
+    // entry on, the index goes up by one, so the loads of the next components are under way
+    // while one runs.
     auto pass = [&](auto isLate) {
         for (size_t i = 0; i < n; ++i) {
             const uint64_t rest = list.live[i >> 6] >> (i & 63);
@@ -233,7 +249,10 @@ void Engine::runUpdates(bool late, float dt) {
                 i |= 63;
                 continue;
             }
-            if ((rest & 1u) == 0) continue;
+            if ((rest & 1u) == 0) {
+                i += static_cast<size_t>(std::countr_zero(rest)) - 1;
+                continue;
+            }
             Component* c = list.items[i];
             if (!c || !c->live_ || !c->started_ || c->destroyed_) continue;
             if constexpr (decltype(isLate)::value) guardedCallIn(c, "lateUpdate", [c, dt] { c->lateUpdate(dt); });

@@ -108,8 +108,10 @@ private:
     };
     // Adds to `list` now, or after the pass when one is walking it.
     template <class Entry> static void addEntry(std::vector<Entry>& list, std::vector<Entry>& pending, int depth, Entry e);
-    template <class Entry> static void removeEntry(std::vector<Entry>& list, std::vector<Entry>& pending, int depth, int id);
-    template <class Entry> static void compact(std::vector<Entry>& list, std::vector<Entry>& pending);
+    // `marked` tells the list's next compaction that an entry was marked removed during a pass.
+    template <class Entry>
+    static void removeEntry(std::vector<Entry>& list, std::vector<Entry>& pending, int depth, int id, bool& marked);
+    template <class Entry> static void compact(std::vector<Entry>& list, std::vector<Entry>& pending, bool& marked);
     void runSystems(Phase phase, float dt);
     void runFrameEndListeners();
     void runStarts();
@@ -123,6 +125,7 @@ private:
     std::vector<Listener<void(const Object*, bool)>> deactivationListeners_, pendingDeactivationListeners_;
     std::vector<Listener<void()>> frameEndListeners_, pendingFrameEndListeners_;
     int systemsDepth_ = 0, deactivationDepth_ = 0, frameEndDepth_ = 0;
+    bool systemsMarked_ = false, deactivationMarked_ = false, frameEndMarked_ = false;
     int nextId_ = 1;
     // Every registered component, and those whose type has its own update / lateUpdate, each in
     // registration order; a removed one is nulled and the list compacted between passes.

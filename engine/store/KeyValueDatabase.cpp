@@ -7,6 +7,7 @@
 
 #include <cfloat>
 #include <chrono>
+#include <span>
 #include <thread>
 #include <cmath>
 #include <filesystem>
@@ -28,7 +29,13 @@ std::string_view storedTypeName(StoredType type) {
 struct KeyValueDatabase::Connection {
     sqlite3* db = nullptr;
     bool unsynced = false; // a new file, still writing under synchronous=OFF until its first table exists
+    // A commit's own statements, prepared at the first commit and kept: parsing them made up a
+    // fifth of a frame's commit.
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
     ~Connection() {
+        sqlite3_finalize(begin);
+        sqlite3_finalize(commit);
         if (db) sqlite3_close_v2(db);
     }
 };
@@ -338,6 +345,8 @@ std::map<std::string, std::weak_ptr<KeyValueDatabase::Connection>>& openConnecti
     return connections;
 }
 
+constexpr size_t kSpareKeys = 256;
+
 std::shared_ptr<KeyValueDatabase::Connection>& pendingFresh() {
     static std::shared_ptr<KeyValueDatabase::Connection> connection;
     return connection;
@@ -346,7 +355,9 @@ std::shared_ptr<KeyValueDatabase::Connection>& pendingFresh() {
 } // namespace
 
 KeyValueDatabase::KeyValueDatabase(std::shared_ptr<Connection> connection, std::string table, std::string path)
-    : connection_(std::move(connection)), table_(std::move(table)), path_(std::move(path)) {}
+    : connection_(std::move(connection)), table_(std::move(table)), path_(std::move(path)) {
+    spareKeys_.reserve(kSpareKeys);
+}
 
 KeyValueDatabase::~KeyValueDatabase() {
     commitTogether({this}, kCloseWaitMs);
@@ -570,17 +581,31 @@ const KeyValueDatabase::Entry* KeyValueDatabase::lookup(std::string_view key, St
     return nullptr;
 }
 
-KeyValueDatabase::Entry KeyValueDatabase::integerEntry(StoredType type, int64_t value) {
-    Entry entry;
-    entry.type = type;
-    entry.integer = value;
-    return entry;
+void KeyValueDatabase::markPending(std::string_view key) {
+    if (pending_.find(key) != pending_.end()) return;
+    if (spareKeys_.empty()) {
+        pending_.emplace(key);
+        return;
+    }
+    KeySet::node_type node = std::move(spareKeys_.back());
+    spareKeys_.pop_back();
+    node.value().assign(key);
+    pending_.insert(std::move(node));
 }
 
-void KeyValueDatabase::put(const std::string& key, Entry entry) {
-    reported_.erase(key);
-    pending_.insert(key);
-    entries_[key] = std::move(entry);
+KeyValueDatabase::Entry& KeyValueDatabase::put(std::string_view key, StoredType type) {
+    if (auto reported = reported_.find(key); reported != reported_.end()) reported_.erase(reported);
+    markPending(key);
+    auto it = entries_.find(key);
+    if (it == entries_.end()) it = entries_.emplace(std::string(key), Entry{}).first;
+    // Written in place, so a string's storage is kept for its next value.
+    Entry& entry = it->second;
+    entry.type = type;
+    entry.integer = 0;
+    entry.real = 0.f;
+    entry.text.clear();
+    entry.why.clear();
+    return entry;
 }
 
 int KeyValueDatabase::getInt(std::string_view key, int defaultValue) {
@@ -614,40 +639,30 @@ std::string KeyValueDatabase::getString(std::string_view key, const std::string&
     return entry ? entry->text : defaultValue;
 }
 
-void KeyValueDatabase::setInt(const std::string& key, int value) { put(key, integerEntry(StoredType::Int, value)); }
+void KeyValueDatabase::setInt(std::string_view key, int value) { put(key, StoredType::Int).integer = value; }
 
-void KeyValueDatabase::setLong(const std::string& key, int64_t value) { put(key, integerEntry(StoredType::Long, value)); }
+void KeyValueDatabase::setLong(std::string_view key, int64_t value) { put(key, StoredType::Long).integer = value; }
 
-void KeyValueDatabase::setFloat(const std::string& key, float value) {
-    Entry entry;
-    entry.type = StoredType::Float;
-    entry.real = value;
-    put(key, std::move(entry));
-}
+void KeyValueDatabase::setFloat(std::string_view key, float value) { put(key, StoredType::Float).real = value; }
 
-void KeyValueDatabase::setBool(const std::string& key, bool value) {
-    put(key, integerEntry(StoredType::Bool, value ? 1 : 0));
-}
+void KeyValueDatabase::setBool(std::string_view key, bool value) { put(key, StoredType::Bool).integer = value ? 1 : 0; }
 
-void KeyValueDatabase::setString(const std::string& key, const std::string& value) {
-    Entry entry;
-    entry.type = StoredType::String;
-    entry.text = value;
-    put(key, std::move(entry));
+void KeyValueDatabase::setString(std::string_view key, std::string_view value) {
+    put(key, StoredType::String).text.assign(value);
 }
 
 bool KeyValueDatabase::hasKey(std::string_view key) const { return entries_.contains(key); }
 
-void KeyValueDatabase::deleteKey(const std::string& key) {
-    reported_.erase(key);
-    entries_.erase(key);
-    pending_.insert(key);
+void KeyValueDatabase::deleteKey(std::string_view key) {
+    if (auto reported = reported_.find(key); reported != reported_.end()) reported_.erase(reported);
+    if (auto it = entries_.find(key); it != entries_.end()) entries_.erase(it);
+    markPending(key);
 }
 
 void KeyValueDatabase::deleteAll() {
     reported_.clear();
     entries_.clear();
-    pending_.clear();
+    commitSucceeded();
     clearAllPending_ = true;
 }
 
@@ -681,6 +696,8 @@ void KeyValueDatabase::writePending() {
 }
 
 void KeyValueDatabase::commitSucceeded() {
+    // The nodes are kept (a few hundred at most) for the keys written next.
+    while (!pending_.empty() && spareKeys_.size() < kSpareKeys) spareKeys_.push_back(pending_.extract(pending_.begin()));
     pending_.clear();
     clearAllPending_ = false;
     commitFailing_ = false;
@@ -744,41 +761,58 @@ std::vector<KeyValueDatabase::PendingWrite> KeyValueDatabase::pendingWrites() co
 }
 
 bool KeyValueDatabase::commitTogether(std::initializer_list<KeyValueDatabase*> stores, int waitMs) {
-    bool allWritten = true;
-    std::vector<KeyValueDatabase*> left;
+    // The stores are sorted into groups of one connection in buffers on the stack (a frame's
+    // commit passes two), on the heap only for more.
+    constexpr size_t kOnStack = 8;
+    KeyValueDatabase* leftOnStack[kOnStack];
+    KeyValueDatabase* groupOnStack[kOnStack];
+    std::vector<KeyValueDatabase*> leftOnHeap, groupOnHeap;
+    KeyValueDatabase** left = leftOnStack;
+    KeyValueDatabase** group = groupOnStack;
+    if (stores.size() > kOnStack) {
+        leftOnHeap.resize(stores.size());
+        groupOnHeap.resize(stores.size());
+        left = leftOnHeap.data();
+        group = groupOnHeap.data();
+    }
+    size_t leftCount = 0;
     for (KeyValueDatabase* store : stores)
-        if (store && store->hasPendingWrites()) left.push_back(store);
-    while (!left.empty()) {
-        Connection* connection = left.front()->connection_.get();
-        std::vector<KeyValueDatabase*> group;
-        std::erase_if(left, [&](KeyValueDatabase* store) {
-            if (store->connection_.get() != connection) return false;
-            group.push_back(store);
-            return true;
-        });
+        if (store && store->hasPendingWrites()) left[leftCount++] = store;
+    bool allWritten = true;
+    while (leftCount > 0) {
+        Connection* connection = left[0]->connection_.get();
+        size_t groupCount = 0, kept = 0;
+        for (size_t i = 0; i < leftCount; ++i) {
+            if (left[i]->connection_.get() == connection) group[groupCount++] = left[i];
+            else left[kept++] = left[i];
+        }
+        leftCount = kept;
+        const std::span<KeyValueDatabase* const> members(group, groupCount);
         sqlite3* db = connection->db;
         // SQLite's own timed wait sleeps in steps of several milliseconds, past a frame's budget.
         Deadline deadline{std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs)};
         try {
             sqlite3_busy_handler(db, waitUntilDeadline, &deadline);
             if (transactionHook()) transactionHook()();
-            exec(db, "BEGIN IMMEDIATE");
+            if (!connection->begin) connection->begin = prepare(db, "BEGIN IMMEDIATE");
+            run(db, connection->begin);
             try {
-                for (KeyValueDatabase* store : group) store->writePending();
-                exec(db, "COMMIT");
+                for (KeyValueDatabase* store : members) store->writePending();
+                if (!connection->commit) connection->commit = prepare(db, "COMMIT");
+                run(db, connection->commit);
             } catch (const SqliteError&) {
                 if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
                 throw;
             }
         } catch (const SqliteError& error) {
             sqlite3_busy_handler(db, nullptr, nullptr);
-            for (KeyValueDatabase* store : group) store->commitFailed(error.message);
+            for (KeyValueDatabase* store : members) store->commitFailed(error.message);
             allWritten = false;
             continue;
         }
         sqlite3_busy_handler(db, nullptr, nullptr);
-        for (KeyValueDatabase* store : group) store->commitSucceeded();
-        if (!group.front()->path_.empty()) afterCommit();
+        for (KeyValueDatabase* store : members) store->commitSucceeded();
+        if (!members.front()->path_.empty()) afterCommit();
     }
     return allWritten;
 }

@@ -79,14 +79,16 @@ public:
     float getFloat(std::string_view key, float defaultValue = 0.f);
     bool getBool(std::string_view key, bool defaultValue = false);
     std::string getString(std::string_view key, const std::string& defaultValue = "");
-    void setInt(const std::string& key, int value);
-    void setLong(const std::string& key, int64_t value);
-    void setFloat(const std::string& key, float value);
-    void setBool(const std::string& key, bool value);
-    void setString(const std::string& key, const std::string& value);
+    void setInt(std::string_view key, int value);
+    void setLong(std::string_view key, int64_t value);
+    void setFloat(std::string_view key, float value);
+    void setBool(std::string_view key, bool value);
+    // Keys and texts are taken as views: a write of a known key with a value that fits the last
+    // one's storage allocates nothing.
+    void setString(std::string_view key, std::string_view value);
     // True for any stored entry, readable or not.
     bool hasKey(std::string_view key) const;
-    void deleteKey(const std::string& key);
+    void deleteKey(std::string_view key);
     void deleteAll();
 
     // Writes the pending changes in one transaction. On failure they stay pending for the next
@@ -141,8 +143,9 @@ private:
     void attach();
     void finalizeStatements();
     const Entry* lookup(std::string_view key, StoredType wanted);
-    static Entry integerEntry(StoredType type, int64_t value);
-    void put(const std::string& key, Entry entry);
+    // The entry of `key` to write into (made when missing), marked pending and its warnings reset.
+    Entry& put(std::string_view key, StoredType type);
+    void markPending(std::string_view key);
     void writeEntry(const std::string& key, const Entry& entry);
     void writePending();
     void commitSucceeded();
@@ -159,7 +162,9 @@ private:
         size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
     std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> entries_;
-    std::set<std::string> pending_; // keys to write from entries_, or to delete when absent there
+    using KeySet = std::set<std::string, std::less<>>;
+    KeySet pending_; // keys to write from entries_, or to delete when absent there
+    std::vector<KeySet::node_type> spareKeys_; // nodes of committed keys, reused by the next writes
     bool clearAllPending_ = false;
     bool commitFailing_ = false;
     std::map<std::string, std::set<StoredType>, std::less<>> reported_;

@@ -77,15 +77,15 @@ template <StoreTable T> bool KeyValueStore<T>::getBool(std::string_view key, boo
 template <StoreTable T> std::string KeyValueStore<T>::getString(std::string_view key, const std::string& d) {
     return database().getString(key, d);
 }
-template <StoreTable T> void KeyValueStore<T>::setInt(const std::string& key, int v) { database().setInt(key, v); }
-template <StoreTable T> void KeyValueStore<T>::setLong(const std::string& key, int64_t v) { database().setLong(key, v); }
-template <StoreTable T> void KeyValueStore<T>::setFloat(const std::string& key, float v) { database().setFloat(key, v); }
-template <StoreTable T> void KeyValueStore<T>::setBool(const std::string& key, bool v) { database().setBool(key, v); }
-template <StoreTable T> void KeyValueStore<T>::setString(const std::string& key, const std::string& v) {
+template <StoreTable T> void KeyValueStore<T>::setInt(std::string_view key, int v) { database().setInt(key, v); }
+template <StoreTable T> void KeyValueStore<T>::setLong(std::string_view key, int64_t v) { database().setLong(key, v); }
+template <StoreTable T> void KeyValueStore<T>::setFloat(std::string_view key, float v) { database().setFloat(key, v); }
+template <StoreTable T> void KeyValueStore<T>::setBool(std::string_view key, bool v) { database().setBool(key, v); }
+template <StoreTable T> void KeyValueStore<T>::setString(std::string_view key, std::string_view v) {
     database().setString(key, v);
 }
 template <StoreTable T> bool KeyValueStore<T>::hasKey(std::string_view key) { return database().hasKey(key); }
-template <StoreTable T> void KeyValueStore<T>::deleteKey(const std::string& key) { database().deleteKey(key); }
+template <StoreTable T> void KeyValueStore<T>::deleteKey(std::string_view key) { database().deleteKey(key); }
 template <StoreTable T> void KeyValueStore<T>::deleteAll() { database().deleteAll(); }
 namespace {
 int& batchDepth() {

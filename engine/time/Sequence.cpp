@@ -67,6 +67,7 @@ void Sequence::promise_type::operator delete(void* frame, std::size_t size) noex
 
 namespace {
 SequenceRunner* gRunner = nullptr;
+constexpr size_t kSpareEntries = 512, kSpareHostNodes = 64;
 } // namespace
 
 // A nested sequence hands control back to the one that awaited it by returning its handle
@@ -150,7 +151,14 @@ WaitAwaiter waitFrames(int frames) {
     return WaitAwaiter{{WaitCondition::Phase::Frame, [target] { return Time::frameIndex() >= target; }}};
 }
 
-SequenceRunner::SequenceRunner() { gRunner = this; }
+SequenceRunner::SequenceRunner() {
+    gRunner = this;
+    // The keeping lists have their room from the start: keeping the first ended sequence
+    // allocates nothing in a frame.
+    spareEntries_.reserve(kSpareEntries);
+    spareHostNodes_.reserve(kSpareHostNodes);
+    stopping_.reserve(64);
+}
 
 SequenceRunner::~SequenceRunner() {
     clear();
@@ -162,9 +170,16 @@ SequenceRunner& SequenceRunner::instance() {
     return *gRunner;
 }
 
+std::unique_ptr<SequenceEntry> SequenceRunner::makeEntry() {
+    if (spareEntries_.empty()) return std::make_unique<SequenceEntry>();
+    std::unique_ptr<SequenceEntry> entry = std::move(spareEntries_.back());
+    spareEntries_.pop_back();
+    return entry;
+}
+
 SequenceId SequenceRunner::start(Component* host, Sequence sequence, SourceLocation where) {
     if (!sequence.valid()) return 0;
-    auto entry = std::make_unique<SequenceEntry>();
+    auto entry = makeEntry();
     entry->id = nextId_++;
     entry->host = host;
     entry->root = sequence.release();
@@ -173,7 +188,19 @@ SequenceId SequenceRunner::start(Component* host, Sequence sequence, SourceLocat
     entry->origin = where; // formatted only if it is ever logged
     SequenceEntry* raw = entry.get();
     SequenceId id = raw->id;
-    SequenceEntry*& head = byHost_[host];
+    auto at = byHost_.find(host);
+    if (at == byHost_.end()) {
+        if (spareHostNodes_.empty()) {
+            at = byHost_.emplace(host, nullptr).first;
+        } else {
+            HostIndex::node_type node = std::move(spareHostNodes_.back());
+            spareHostNodes_.pop_back();
+            node.key() = host;
+            node.mapped() = nullptr;
+            at = byHost_.insert(std::move(node)).position;
+        }
+    }
+    SequenceEntry*& head = at->second;
     raw->hostNext = head;
     if (head) head->hostPrev = raw;
     head = raw;
@@ -210,6 +237,7 @@ void SequenceRunner::unlinkHost(SequenceEntry& entry) {
         entry.hostPrev->hostNext = entry.hostNext;
     } else if (auto it = byHost_.find(entry.host); it != byHost_.end() && it->second == &entry) {
         if (entry.hostNext) it->second = entry.hostNext;
+        else if (spareHostNodes_.size() < kSpareHostNodes) spareHostNodes_.push_back(byHost_.extract(it));
         else byHost_.erase(it);
     }
     if (entry.hostNext) entry.hostNext->hostPrev = entry.hostPrev;
@@ -248,15 +276,18 @@ void SequenceRunner::stopAll(Component* host) {
     auto it = byHost_.find(host);
     if (it == byHost_.end()) return;
     ++depth_;
-    // Destructors of a sequence's locals may stop or start other sequences: the ids are read first.
-    std::vector<SequenceId> ids;
-    for (SequenceEntry* e = it->second; e; e = e->hostNext) ids.push_back(e->id);
-    for (SequenceId id : ids) {
-        SequenceEntry* e = find(id);
+    // Destructors of a sequence's locals may stop or start other sequences: the ids are read
+    // first, and a nested call keeps its own above these.
+    const size_t base = stopping_.size();
+    for (SequenceEntry* e = it->second; e; e = e->hostNext) stopping_.push_back(e->id);
+    const size_t end = stopping_.size();
+    for (size_t i = base; i < end; ++i) {
+        SequenceEntry* e = find(stopping_[i]);
         if (!e || e->finished) continue;
         if (e->running) e->cancelled = true;
         else destroyEntry(*e);
     }
+    stopping_.resize(base);
     --depth_;
     if (depth_ == 0) compact();
 }
@@ -290,6 +321,14 @@ void SequenceRunner::resumePhase(WaitCondition::Phase phase) {
     }
     ++depth_;
     const int64_t frame = Time::frameIndex();
+    // The engine's own clocks move only between frames: each is read once for the pass, the
+    // others (the game's) at each wait, as before.
+    const Clock* const scaled = &Time::scaled();
+    const Clock* const unscaled = &Time::unscaled();
+    const double scaledNow = Time::time(), unscaledNow = Time::unscaledTime();
+    auto nowOf = [&](const Clock* clock) {
+        return clock == scaled ? scaledNow : clock == unscaled ? unscaledNow : clock->now();
+    };
     const size_t n = entries_.size();
     const uint64_t before = changes_;
     bool allTimed = true;
@@ -309,7 +348,7 @@ void SequenceRunner::resumePhase(WaitCondition::Phase phase) {
             }
         }
         if (e->waitFrame >= frame) continue;
-        if (e->wait.clock && e->wait.clock->now() < e->wait.until) continue;
+        if (e->wait.clock && nowOf(e->wait.clock) < e->wait.until) continue;
         if (e->wait.ready && e->wait.ready() == e->wait.whileTrue) continue;
         if (e->finished || e->cancelled) continue; // the predicate may have stopped it
         resume(*e);
@@ -325,7 +364,20 @@ void SequenceRunner::resumeEndOfFramePhase() { resumePhase(WaitCondition::Phase:
 
 void SequenceRunner::compact(bool force) {
     if (finishedCount_ == 0 || (!force && finishedCount_ * 2 < entries_.size())) return;
-    std::erase_if(entries_, [](const auto& e) { return e->finished; });
+    size_t kept = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        std::unique_ptr<SequenceEntry>& entry = entries_[i];
+        if (!entry->finished) {
+            if (kept != i) entries_[kept] = std::move(entry);
+            ++kept;
+        } else if (spareEntries_.size() < kSpareEntries) {
+            *entry = SequenceEntry{}; // what its last wait held goes now
+            spareEntries_.push_back(std::move(entry));
+        } else {
+            entry.reset();
+        }
+    }
+    entries_.resize(kept);
     finishedCount_ = 0;
 }
 

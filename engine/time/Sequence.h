@@ -154,8 +154,17 @@ private:
     SequenceEntry* find(SequenceId id) const;
     void unlinkHost(SequenceEntry& entry);
 
+    // Takes a kept entry of an ended sequence, else a new one.
+    std::unique_ptr<SequenceEntry> makeEntry();
+
     std::vector<std::unique_ptr<SequenceEntry>> entries_; // in start order, so by id
-    std::unordered_map<const Component*, SequenceEntry*> byHost_;
+    using HostIndex = std::unordered_map<const Component*, SequenceEntry*>;
+    HostIndex byHost_;
+    // Storage of ended sequences kept for the next ones, so that delayed calls and sequences
+    // started again and again (a projectile's return to its pool) allocate nothing once warm.
+    std::vector<std::unique_ptr<SequenceEntry>> spareEntries_;
+    std::vector<HostIndex::node_type> spareHostNodes_;
+    std::vector<SequenceId> stopping_; // stopAll's ids, nested calls above their callers'
     size_t finishedCount_ = 0;
     SequenceId nextId_ = 1;
     int depth_ = 0;

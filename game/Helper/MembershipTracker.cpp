@@ -1,6 +1,7 @@
 #include "Helper/MembershipTracker.h"
 
 #include <algorithm>
+#include <map>
 
 #include "Helper/CalendarHelper.h"
 #include "Helper/PackageRewards.h"
@@ -31,16 +32,27 @@ const MembershipReward& builtInReward(MembershipType membershipType) {
 }
 } // namespace
 
-std::string MembershipTracker::purchaseDayKey(MembershipType membershipType) {
-    return StringUtils::FormatString(kPurchaseDayKeyFormat, enumName(membershipType));
+namespace {
+const std::string& keyOf(std::map<MembershipType, std::string>& keys, std::string_view format, MembershipType type) {
+    auto [it, made] = keys.try_emplace(type);
+    if (made) it->second = StringUtils::FormatString(format, enumName(type));
+    return it->second;
+}
+} // namespace
+
+const std::string& MembershipTracker::purchaseDayKey(MembershipType membershipType) {
+    static std::map<MembershipType, std::string> keys;
+    return keyOf(keys, kPurchaseDayKeyFormat, membershipType);
 }
 
-std::string MembershipTracker::claimStringKey(MembershipType membershipType) {
-    return StringUtils::FormatString(kClaimStringKeyFormat, enumName(membershipType));
+const std::string& MembershipTracker::claimStringKey(MembershipType membershipType) {
+    static std::map<MembershipType, std::string> keys;
+    return keyOf(keys, kClaimStringKeyFormat, membershipType);
 }
 
-std::string MembershipTracker::daysBoughtKey(MembershipType membershipType) {
-    return StringUtils::FormatString(kDaysBoughtKeyFormat, enumName(membershipType));
+const std::string& MembershipTracker::daysBoughtKey(MembershipType membershipType) {
+    static std::map<MembershipType, std::string> keys;
+    return keyOf(keys, kDaysBoughtKeyFormat, membershipType);
 }
 
 void MembershipTracker::purchasedMembership(MembershipType membershipType) {

@@ -52,9 +52,10 @@ public:
     static PackageType packageTypeOf(MembershipType membershipType);
     static std::string getDisplayNameMembership(MembershipType membershipType);
 
-    static std::string purchaseDayKey(MembershipType membershipType);
-    static std::string claimStringKey(MembershipType membershipType);
-    static std::string daysBoughtKey(MembershipType membershipType);
+    // Made once per type: the stamina limit reads them every frame.
+    static const std::string& purchaseDayKey(MembershipType membershipType);
+    static const std::string& claimStringKey(MembershipType membershipType);
+    static const std::string& daysBoughtKey(MembershipType membershipType);
 };
 
 } // namespace Keldo

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <stdexcept>
 
 namespace Keldo {
@@ -282,10 +283,23 @@ std::string idKeyText(TimedRewardId id) {
     std::string_view name = timedRewardIdName(id);
     return name.empty() ? std::to_string(static_cast<int>(id)) : std::string(name);
 }
+
+
+const std::string& keyOf(std::map<TimedRewardId, std::string>& keys, const char* prefix, TimedRewardId id) {
+    auto [it, made] = keys.try_emplace(id);
+    if (made) it->second = prefix + idKeyText(id);
+    return it->second;
+}
 } // namespace
 
-std::string TimedRewardSchedule::timeKey(TimedRewardId id) { return "TimedReward_Time_" + idKeyText(id); }
+const std::string& TimedRewardSchedule::timeKey(TimedRewardId id) {
+    static std::map<TimedRewardId, std::string> keys;
+    return keyOf(keys, "TimedReward_Time_", id);
+}
 
-std::string TimedRewardSchedule::countKey(TimedRewardId id) { return "TimedReward_Count_" + idKeyText(id); }
+const std::string& TimedRewardSchedule::countKey(TimedRewardId id) {
+    static std::map<TimedRewardId, std::string> keys;
+    return keyOf(keys, "TimedReward_Count_", id);
+}
 
 } // namespace Keldo

@@ -55,8 +55,9 @@ public:
     // Sum of stepLimit over the ids that have a row.
     static int getStepLimitCount(std::span<const TimedRewardId> ids);
 
-    static std::string timeKey(TimedRewardId id);
-    static std::string countKey(TimedRewardId id);
+    // Made once per id: the notices read them every frame.
+    static const std::string& timeKey(TimedRewardId id);
+    static const std::string& countKey(TimedRewardId id);
 };
 
 } // namespace Keldo

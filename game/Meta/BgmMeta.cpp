@@ -21,9 +21,11 @@ void BgmMeta::onDestroy() {
 SoundBuilderRef BgmMeta::pickNext() {
     if (listBgm.empty()) return nullptr;
     if (playShuffle) {
-        const std::vector<SoundBuilderRef> order =
-            ListExtensions::shuffleAvoidRepeat(listBgm, lastBgm ? std::optional<SoundBuilderRef>(lastBgm) : std::nullopt);
-        lastBgm = order.front();
+        // Shuffled in a list kept for it: a clip's end allocates nothing.
+        order_ = listBgm;
+        ListExtensions::shuffleAvoidRepeatInPlace(order_, lastBgm ? std::optional<SoundBuilderRef>(lastBgm) : std::nullopt);
+        lastBgm = order_.front();
+        order_.clear(); // its storage stays, the clips are not held
         return lastBgm;
     }
     index = ((index % int(listBgm.size())) + int(listBgm.size())) % int(listBgm.size());

@@ -35,6 +35,7 @@ protected:
 
 private:
     Engine::Sequence playlist();
+    std::vector<SoundBuilderRef> order_;
 };
 
 } // namespace Keldo

@@ -265,11 +265,14 @@ double threadCpuSeconds() {
 } // namespace
 
 void ScriptedPlayer::stepFrame() {
-    const auto start = std::chrono::steady_clock::now();
+    // The thread's CPU clock is a system call: it is read outside the wall-clock window, so the
+    // frames' own time holds the frame alone.
     const double cpuStart = threadCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
     world_.step(dt_);
-    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto end = std::chrono::steady_clock::now();
     costliestFrame_ = std::max(costliestFrame_, threadCpuSeconds() - cpuStart);
+    const double spent = std::chrono::duration<double>(end - start).count();
     steppedWall_ += spent;
     playedSeconds_ += dt_;
     ++frames_;

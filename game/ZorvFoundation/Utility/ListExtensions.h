@@ -220,12 +220,17 @@ public:
     template <typename T>
     static List<T> shuffleAvoidRepeat(const List<T>& list, const std::optional<T>& lastItem) {
         List<T> copy = slice(list, 0, -1);
-        shuffle(copy);
-        if (lastItem && copy.size() > 1 && copy[0] == *lastItem) {
-            int k = Engine::Random::range(1, int(copy.size()));
-            std::swap(copy[0], copy[std::size_t(k)]);
-        }
+        shuffleAvoidRepeatInPlace(copy, lastItem);
         return copy;
+    }
+    // The same, in the list itself (a list kept for it keeps its storage).
+    template <typename T>
+    static void shuffleAvoidRepeatInPlace(List<T>& list, const std::optional<T>& lastItem) {
+        shuffle(list);
+        if (lastItem && list.size() > 1 && list[0] == *lastItem) {
+            int k = Engine::Random::range(1, int(list.size()));
+            std::swap(list[0], list[std::size_t(k)]);
+        }
     }
 
     template <typename T>

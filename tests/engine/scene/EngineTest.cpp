@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Engine.h"
 #include "engine/testing/TestWorld.h"
@@ -106,4 +107,80 @@ TEST(EngineSystems, RunInTheirStatedOrderNotTheOrderOfFirstUse) {
     engine.addSystem(Engine::Phase::Input, Engine::Order::Audio, note("second audio"));
     world.step();
     EXPECT_EQ(ran, (std::vector<std::string>{"pointer", "call-backs", "audio", "second audio", "game", "backdrop", "overlay"}));
+}
+
+// Each phase's pass calls its own systems and no other, in their order, wherever in the list
+// the other phases' systems were added; one added during a pass for a later phase of the frame
+// runs in that phase.
+TEST(EngineSystems, EachPhaseCallsItsOwnOnlyWhereverTheOthersWereAdded) {
+    TestWorld world;
+    Engine& engine = world.engine();
+    std::vector<std::string> ran;
+    auto note = [&](std::string what) { return [&ran, what](float) { ran.push_back(what); }; };
+    using P = Engine::Phase;
+    engine.addSystem(P::EndOfFrame, note("end"));
+    engine.addSystem(P::Layout, note("layout"));
+    engine.addSystem(P::Input, Engine::Order::Audio, note("input audio"));
+    engine.addSystem(P::Render, note("render"));
+    engine.addSystem(P::Physics, note("physics"));
+    engine.addSystem(P::Tweens, note("tweens"));
+    engine.addSystem(P::Input, Engine::Order::PointerRouter, note("input pointer"));
+    bool added = false;
+    engine.addSystem(P::Input, [&](float) {
+        if (added) return;
+        added = true;
+        engine.addSystem(P::Render, Engine::Order::Backdrop, note("backdrop added in input"));
+        engine.addSystem(P::Input, note("input added in input"));
+    });
+    world.step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"input pointer", "input audio", "physics", "tweens", "layout",
+                                             "backdrop added in input", "render", "end"}));
+    ran.clear();
+    world.step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"input pointer", "input audio", "input added in input", "physics", "tweens",
+                                             "layout", "backdrop added in input", "render", "end"}));
+}
+
+namespace {
+class CountedUpdate : public Component {
+public:
+    int calls = 0;
+    std::function<void()> onUpdate;
+    void update(float) override {
+        ++calls;
+        if (onUpdate) onUpdate();
+    }
+};
+} // namespace
+
+// The update pass passes over long runs of components with their updates off, across the words
+// of its bit set, and still sees those a call switches on ahead of it in the same pass; one
+// switched on behind it, or off ahead of it, waits for the next pass.
+TEST(EngineUpdates, RunsOfComponentsSwitchedOffArePassedOverWithoutMissingOnesSwitchedOnAhead) {
+    TestWorld world;
+    std::vector<CountedUpdate*> all;
+    for (int i = 0; i < 200; ++i) all.push_back(world.create("c")->addComponent<CountedUpdate>());
+    world.step(); // started
+    for (CountedUpdate* c : all) {
+        c->calls = 0;
+        c->setUpdating(false);
+    }
+    for (int i : {0, 5, 130}) all[size_t(i)]->setUpdating(true);
+    all[0]->onUpdate = [&] {
+        all[70]->setUpdating(true);  // ahead, in the next word
+        all[199]->setUpdating(true); // ahead, in the last word
+        all[130]->setUpdating(false);
+    };
+    all[5]->onUpdate = [&] { all[2]->setUpdating(true); }; // behind
+    world.step();
+    std::vector<int> called;
+    for (int i = 0; i < 200; ++i)
+        if (all[size_t(i)]->calls) called.push_back(i);
+    EXPECT_EQ(called, (std::vector<int>{0, 5, 70, 199}));
+    for (CountedUpdate* c : all) c->calls = 0;
+    world.step();
+    called.clear();
+    for (int i = 0; i < 200; ++i)
+        if (all[size_t(i)]->calls) called.push_back(i);
+    EXPECT_EQ(called, (std::vector<int>{0, 2, 5, 70, 199}));
 }

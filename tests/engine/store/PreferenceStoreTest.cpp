@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <vector>
 
 using namespace Keldo::Engine;
@@ -377,6 +378,49 @@ struct LockHolder {
 };
 
 } // namespace
+
+// Writes keep the storage of earlier ones (the key nodes of committed writes, an entry's text):
+// round after round of keys of every length, a key changing type, text growing and shrinking,
+// deletions and rewrites, each round committed, must leave exactly the last values in the file.
+TEST_F(StoreFileTest, KeysRewrittenOverManyCommitsLandAsLastSet) {
+    openStores(dir_.string());
+    std::map<std::string, std::string> expected; // key -> "type:value" as read back
+    const std::string longText(100, 'x');
+    for (int round = 0; round < 6; ++round) {
+        for (int k = 0; k < 12; ++k) {
+            // Short and long keys in turn, so a reused node holds a key of another length.
+            const std::string key = (k % 2 ? std::string("a-rather-long-key-name-past-any-small-buffer-") : "k") +
+                                    std::to_string((k + round) % 9);
+            switch ((k + round) % 4) {
+            case 0: PreferenceStore::setInt(key, round * 100 + k); expected[key] = str("i:", round * 100 + k); break;
+            case 1: {
+                const std::string text = longText.substr(0, size_t((round * 37 + k * 11) % 100));
+                PreferenceStore::setString(key, text);
+                expected[key] = "s:" + text;
+                break;
+            }
+            case 2: PreferenceStore::setFloat(key, float(round) + 0.5f); expected[key] = str("f:", float(round) + 0.5f); break;
+            default: PreferenceStore::deleteKey(key); expected.erase(key); break;
+            }
+        }
+        ASSERT_TRUE(commitPendingStores());
+    }
+    closeStores();
+
+    std::vector<std::string> keysInFile = query(file(), "SELECT key FROM preferences ORDER BY key");
+    std::vector<std::string> keysExpected;
+    for (const auto& [key, value] : expected) keysExpected.push_back(key);
+    EXPECT_EQ(keysInFile, keysExpected) << "no row under a key of an earlier write";
+    openStores(dir_.string());
+    for (const auto& [key, value] : expected) {
+        std::string read;
+        if (value[0] == 'i') read = str("i:", PreferenceStore::getInt(key, -1));
+        else if (value[0] == 's') read = "s:" + PreferenceStore::getString(key, "?");
+        else read = str("f:", PreferenceStore::getFloat(key, -1.f));
+        EXPECT_EQ(read, value) << key;
+    }
+    EXPECT_EQ(warnings(), 0);
+}
 
 TEST_F(StoreFileTest, AFrameCommitsBothTablesInOneTransaction) {
     openStores(dir_.string());

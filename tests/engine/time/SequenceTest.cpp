@@ -280,3 +280,73 @@ TEST(SequenceFrames, SequencesStartedAndEndedInTurnKeepTheirOwnLocals) {
 }
 
 } // namespace
+
+namespace {
+Sequence markAfter(int* marks, int frames) {
+    for (int i = 0; i < frames; ++i) co_await nextFrame();
+    ++*marks;
+}
+} // namespace
+
+// The storage of ended sequences (their entries, their host's place in the index) is used for the
+// next ones: an ended sequence's id stays ended, and stopping it, or everything of its old host,
+// never reaches the sequence that took its place.
+TEST(SequenceFrames, StorageOfEndedSequencesServesTheNextWithoutMixingThemUp) {
+    TestWorld world;
+    auto* first = world.create("first")->addComponent<Host>();
+    auto* second = world.create("second")->addComponent<Host>();
+    int marks = 0;
+    const SequenceId ended = first->startSequence(markAfter(&marks, 1));
+    world.steps(2);
+    ASSERT_EQ(marks, 1);
+    EXPECT_FALSE(SequenceRunner::instance().isRunning(ended));
+    const SequenceId taker = second->startSequence(markAfter(&marks, 3));
+    EXPECT_NE(taker, ended);
+    first->stopSequence(ended);
+    first->stopAllSequences();
+    EXPECT_TRUE(SequenceRunner::instance().isRunning(taker));
+    EXPECT_EQ(SequenceRunner::instance().countFor(first), 0u);
+    EXPECT_EQ(SequenceRunner::instance().countFor(second), 1u);
+    world.steps(4);
+    EXPECT_EQ(marks, 2) << "the new sequence ran to its end";
+
+    // Delayed calls started and ended over and over on two hosts in turn, some stopped before
+    // their frame: each of the others runs once.
+    int calls[2] = {0, 0}, expected[2] = {0, 0};
+    Host* hosts[2] = {first, second};
+    for (int i = 0; i < 200; ++i) {
+        hosts[i % 2]->invoke([&calls, i] { ++calls[i % 2]; }, 0.f);
+        if (i % 7 == 0) hosts[i % 2]->stopAllSequences();
+        else ++expected[i % 2];
+        world.step();
+    }
+    world.step();
+    EXPECT_EQ(calls[0], expected[0]);
+    EXPECT_EQ(calls[1], expected[1]);
+    EXPECT_EQ(SequenceRunner::instance().count(), 0u);
+}
+
+namespace {
+struct HandClock : Clock {
+    double t = 0;
+    double now() const override { return t; }
+};
+
+Sequence advanceNextFrame(HandClock* clock, double to) {
+    co_await nextFrame();
+    clock->t = to;
+}
+} // namespace
+
+// The engine's clocks are read once per pass, a game's clock at each wait: one moved on by a
+// sequence earlier in the pass wakes a wait on it later in the same pass.
+TEST(SequenceTest, AGameClockMovedOnInAPassWakesWaitsLaterInThatPass) {
+    TestWorld world;
+    auto* host = world.create("host")->addComponent<Host>();
+    HandClock clock;
+    int64_t resumed = -1;
+    host->startSequence(advanceNextFrame(&clock, 10));
+    host->startSequence(waitOn(&resumed, [&clock] { return waitSeconds(5, clock); }));
+    world.step();
+    EXPECT_EQ(resumed, Time::frameIndex());
+}
