@@ -27,8 +27,12 @@ void SpriteRenderer::place(const Camera& camera, uint64_t view, uint32_t world) 
     if (w <= 0 || h <= 0) return;
     Vec2 c = camera.worldToScreen(t->position());
     // Off the screen whatever its rotation (the half diagonal reaches every corner): not drawn.
-    const float reach = 0.5f * std::sqrt(w * w + h * h);
-    if (c.x + reach < 0 || c.x - reach > kDesignWidth || c.y + reach < 0 || c.y - reach > kDesignHeight) return;
+    // A centre on the screen passes that test whatever the reach, so only the others pay the root.
+    const bool centreOnScreen = c.x >= 0 && c.x <= kDesignWidth && c.y >= 0 && c.y <= kDesignHeight;
+    if (!centreOnScreen) {
+        const float reach = 0.5f * std::sqrt(w * w + h * h);
+        if (c.x + reach < 0 || c.x - reach > kDesignWidth || c.y + reach < 0 || c.y - reach > kDesignHeight) return;
+    }
     p.shown = true;
     p.rect = {c.x - w / 2, c.y - h / 2, w, h};
     p.rotation = t->worldZAngle() + camera.screenRotation();
