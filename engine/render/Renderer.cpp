@@ -138,32 +138,36 @@ Camera* Renderer::mainCamera() const {
 
 void Renderer::render(DrawList& out) {
     refreshOrder();
-    auto draw = [&out](Renderable* r, const Camera* camera) {
-        try {
-            r->render(out, camera);
-        } catch (const std::exception& e) {
-            Log::once(str("render-throw:", typeid(*r).name()), str("drawing a ", typeid(*r).name(), " threw: ", e.what()));
-        }
-    };
     // Renderables may switch others on or off while drawing: one switched off is skipped, one
     // switched on waits for the next frame.
     const size_t n = entries_.size();
     size_t firstScreen = 0;
     while (firstScreen < n && !entries_[firstScreen].screen) ++firstScreen;
     Camera* camera = mainCamera();
+    size_t i = 0;
     if (camera) {
         Color bg = camera->backgroundColor();
         // An opaque background is the backend's clear: a full-screen fill under everything
         // costs as much as the clear it covers.
         if (bg.a >= 1) out.setClearColor(bg);
         else if (bg.a > 0) out.fillRect({0, 0, kDesignWidth, kDesignHeight}, bg);
-        for (size_t i = 0; i < firstScreen; ++i)
-            if (Renderable* r = entries_[i].renderable) draw(r, camera);
-    } else if (firstScreen > 0) {
-        Log::once("render-no-camera", "no camera is enabled: world objects are not drawn");
+    } else {
+        if (firstScreen > 0) Log::once("render-no-camera", "no camera is enabled: world objects are not drawn");
+        i = firstScreen;
     }
-    for (size_t i = firstScreen; i < n; ++i)
-        if (Renderable* r = entries_[i].renderable) draw(r, nullptr);
+    // The walk waits on memory (each drawable lies elsewhere): the one a few places on is
+    // fetched while this one draws.
+    constexpr size_t kAhead = 4;
+    for (; i < n; ++i) {
+        if (i + kAhead < n) __builtin_prefetch(entries_[i + kAhead].renderable);
+        Renderable* r = entries_[i].renderable;
+        if (!r) continue;
+        try {
+            r->render(out, i < firstScreen ? camera : nullptr);
+        } catch (const std::exception& e) {
+            Log::once(str("render-throw:", typeid(*r).name()), str("drawing a ", typeid(*r).name(), " threw: ", e.what()));
+        }
+    }
 }
 
 } // namespace Keldo::Engine

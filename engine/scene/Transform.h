@@ -48,6 +48,7 @@ public:
         const World& w = this->world();
         const Vec3 v = w.rotation.inverse().rotate(x - w.position.x, y - w.position.y, z - w.position.z);
         const Vec3 s = w.scale;
+        if (s.x == 1 && s.y == 1 && s.z == 1) return v; // a division by one changes nothing: most canvases
         return {s.x != 0 ? v.x / s.x : 0, s.y != 0 ? v.y / s.y : 0, s.z != 0 ? v.z / s.z : 0};
     }
 

@@ -74,7 +74,7 @@ void drawNode(GameObject* g, DrawList& out, UiDrawContext ctx, bool steadyParent
     const bool changed = g->takeDrawChanged();
     if (steadyParent && !changed && rt) {
         if (const RectTransform::DrawCache* kept = rt->keptDrawCache(); kept && kept->valid && kept->root == ctx.canvasRoot) {
-            for (const DrawCommand& c : kept->commands) out.append(c);
+            out.append(kept->commands);
             return;
         }
     }
@@ -99,7 +99,7 @@ void drawNode(GameObject* g, DrawList& out, UiDrawContext ctx, bool steadyParent
                           cache->rootRotation == rootRotation && cache->scale == scale &&
                           cache->rootScale == rootScale && cache->alpha == ctx.alpha;
         if (same && !changed && cache->valid) {
-            for (const DrawCommand& c : cache->commands) out.append(c);
+            out.append(cache->commands);
             return;
         }
         steady = same && cache->screen == screen && cache->clip == clip && cache->rootWorld == rootWorld &&

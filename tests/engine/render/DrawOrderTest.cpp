@@ -552,7 +552,8 @@ TEST(RenderDrawListTest, ACommandWrittenOverAnOldOneIsAsIfNew) {
     };
     DrawList fresh;
     build(fresh);
-    for (size_t oldFrame : {size_t(0), size_t(3), fresh.size() - 1, fresh.size(), fresh.size() + 5}) {
+    // Old frames ending before the frame's kept run, inside it, at its end and past it.
+    for (size_t oldFrame : {size_t(0), size_t(3), size_t(9), fresh.size() - 1, fresh.size(), fresh.size() + 5}) {
         DrawList reused;
         for (size_t i = 0; i < oldFrame; ++i) reused.add(odd);
         reused.clear();
