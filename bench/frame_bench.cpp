@@ -333,4 +333,73 @@ void BM_SteadyTweens(benchmark::State& state) {
 }
 BENCHMARK(BM_SteadyTweens)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// Steady frames of `n` sprites that all move every frame (fighters, flying coins): each is
+// placed again through the camera.
+void BM_MovingSprites(benchmark::State& state) {
+    Testing::TestWorld world;
+    makeCamera();
+    std::vector<Transform*> moving;
+    for (int i = 0; i < state.range(0); ++i) moving.push_back(sprite(i)->transform());
+    world.steps(3, kDt);
+    float t = 0;
+    Allocations allocations(state);
+    for (auto _ : state) {
+        t += kDt;
+        for (size_t i = 0; i < moving.size(); ++i) moving[i]->setLocalPosition({float(i % 40) * 0.1f - 2, t - float(i / 40) * 0.1f, 0});
+        world.step(kDt);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_MovingSprites)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A frame's draw list cleared and filled again as the frame before: half the commands kept UI
+// runs copied in, half sprites built in place with names longer than a string holds inline.
+void BM_DrawListRefill(benchmark::State& state) {
+    const size_t n = size_t(state.range(0));
+    std::vector<DrawCommand> kept(n / 2, DrawList::make(DrawCommand::Kind::Sprite, {1, 2, 30, 40}, Color::white()));
+    for (size_t i = 0; i < kept.size(); ++i) kept[i].text = "ui/panel_frame_" + std::to_string(i % 16);
+    const std::string names[] = {"hero/fire/kingmane", "enemy/forest/boar_rider", "effect/hit_spark_large"};
+    DrawList list;
+    Allocations allocations(state);
+    for (auto _ : state) {
+        list.clear();
+        for (size_t at = 0; at < kept.size(); at += 8) list.append(std::span(kept).subspan(at, std::min<size_t>(8, kept.size() - at)));
+        for (size_t i = 0; i < n - kept.size(); ++i) {
+            DrawCommand& d = list.emplace(DrawCommand::Kind::Sprite, {float(i), 5, 50, 50}, Color::white());
+            d.text.assign(names[i % 3]);
+            d.rotation = float(i);
+        }
+        benchmark::DoNotOptimize(list.commands().data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DrawListRefill)->Arg(256)->Arg(2048)->Unit(benchmark::kMicrosecond);
+
+// The four corners of `n` turned and scaled UI rects mapped to the world and back into their
+// canvas (what a changed element's screen rect costs).
+void BM_UiCorners(benchmark::State& state) {
+    Testing::TestWorld world;
+    GameObject* root = world.create("root");
+    root->transform()->setLocalScale({0.8f, 0.8f, 1});
+    std::vector<Transform*> nodes;
+    for (int i = 0; i < state.range(0); ++i) {
+        GameObject* g = world.create("node", root->transform());
+        g->transform()->setLocalPosition({float(i), float(i % 7), 0});
+        g->transform()->setLocalEulerZ(float(i % 5) * 10);
+        nodes.push_back(g->transform());
+    }
+    const Rect r{-50, -20, 100, 40};
+    float sum = 0;
+    for (auto _ : state) {
+        for (Transform* t : nodes) {
+            const Vec3 corners[] = {t->transformPoint({r.x, r.y, 0}), t->transformPoint({r.x, r.yMax(), 0}),
+                                    t->transformPoint({r.xMax(), r.yMax(), 0}), t->transformPoint({r.xMax(), r.y, 0})};
+            for (const Vec3& c : corners) sum += root->transform()->inverseTransformPoint(c).x;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_UiCorners)->Arg(300)->Unit(benchmark::kMicrosecond);
+
 } // namespace

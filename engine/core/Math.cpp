@@ -13,13 +13,6 @@ Quat Quat::euler(float xDeg, float yDeg, float zDeg) {
     return qy * qx * qz;
 }
 
-Quat Quat::operator*(const Quat& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y,
-            w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w,
-            w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
 static float wrap360(float deg) {
     float r = std::fmod(deg, 360.f);
     if (r < 0) r += 360.f;
@@ -41,6 +34,15 @@ Vec3 Quat::eulerAngles() const {
         az = 0;
     }
     return {wrap360(ax * Mathf::Rad2Deg), wrap360(ay * Mathf::Rad2Deg), wrap360(az * Mathf::Rad2Deg)};
+}
+
+float Quat::turnedZAngle() const {
+    // The z branch of eulerAngles(), its steps unchanged.
+    float sinX = 2.f * (w * x - y * z);
+    sinX = std::clamp(sinX, -1.f, 1.f);
+    if (!(std::fabs(sinX) < 0.9999f)) return 0.f;
+    const float az = std::atan2(2.f * (w * z + x * y), 1.f - 2.f * (x * x + z * z));
+    return wrap360(az * Mathf::Rad2Deg);
 }
 
 Quat Quat::slerp(Quat a, Quat b, float t) {

@@ -73,17 +73,27 @@ struct Quat {
     static Quat euler(float xDeg, float yDeg, float zDeg);
     static Quat fromZ(float deg) { return euler(0, 0, deg); }
     Vec3 eulerAngles() const; // degrees, each in [0, 360)
-    float zAngle() const { return x == 0 && y == 0 && z == 0 ? 0.f : eulerAngles().z; }
-    Quat operator*(const Quat& o) const;
-    Vec3 rotate(Vec3 v) const { return x == 0 && y == 0 && z == 0 ? v : rotateTurned(v); } // no turn: most of the UI
+    // eulerAngles().z, to the bit, without the other two angles (the drawing passes ask it).
+    float zAngle() const { return x == 0 && y == 0 && z == 0 ? 0.f : turnedZAngle(); }
+    Quat operator*(const Quat& o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    Vec3 rotate(Vec3 v) const { return x == 0 && y == 0 && z == 0 ? v : rotateTurned(v.x, v.y, v.z); } // no turn: most of the UI
+    // rotate() of the point (vx, vy, vz), for callers holding it in registers: a Vec3 passed by
+    // value arrives in two halves that the vector code reads back across (a store-forward stall).
+    Vec3 rotate(float vx, float vy, float vz) const {
+        return x == 0 && y == 0 && z == 0 ? Vec3{vx, vy, vz} : rotateTurned(vx, vy, vz);
+    }
     Quat inverse() const { return {-x, -y, -z, w}; }
     static Quat slerp(Quat a, Quat b, float t);
 
 private:
-    Vec3 rotateTurned(Vec3 v) const {
-        Vec3 u{x, y, z};
-        Vec3 t = Vec3::cross(u, v) * 2.f;
-        return v + t * w + Vec3::cross(u, t);
+    float turnedZAngle() const;
+    // v + 2w (u x v) + u x (2 (u x v)), u the vector part, written out in the same operations.
+    Vec3 rotateTurned(float vx, float vy, float vz) const {
+        const float tx = (y * vz - z * vy) * 2.f, ty = (z * vx - x * vz) * 2.f, tz = (x * vy - y * vx) * 2.f;
+        return {vx + tx * w + (y * tz - z * ty), vy + ty * w + (z * tx - x * tz), vz + tz * w + (x * ty - y * tx)};
     }
 };
 

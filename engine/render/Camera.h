@@ -26,12 +26,7 @@ public:
     Color backgroundColor() const { return backgroundColor_; }
     void setBackgroundColor(Color c) { backgroundColor_ = c; }
 
-    Vec2 worldToScreen(Vec3 world) const {
-        const View& v = view();
-        Vec2 d = world.xy() - v.position;
-        if (v.screenRotation != 0) d = {d.x * v.cos - d.y * v.sin, d.x * v.sin + d.y * v.cos};
-        return Vec2{kDesignWidth / 2, kDesignHeight / 2} + d * v.pixelsPerUnit;
-    }
+    Vec2 worldToScreen(Vec3 world) const { return worldToScreen(view(), world); }
     // The point on the plane z = 0 seen at `screen`.
     Vec3 screenToWorld(Vec2 screen) const;
     // Degrees counter-clockwise that the camera turns what it shows.
@@ -46,11 +41,9 @@ public:
     // cameras, so a value derived from the view and stored with it is current while it is.
     uint64_t viewVersion() const { return view().version; }
 
-    Camera() = default;
-
-private:
     // What every mapping reads, found again only when the transform's world values or the
-    // size changed. A copy finds its own.
+    // size changed. A copy finds its own. A drawable placing itself reads it once (each read
+    // checks the camera's transform) and maps through it.
     struct View {
         uint64_t version = 0;
         uint32_t world = 0; // the transform's world version
@@ -60,12 +53,21 @@ private:
         float cos = 1, sin = 0; // of the screen rotation
         float pixelsPerUnit = 1;
     };
-    Camera(const Camera& o)
-        : Component(o), orthographicSize_(o.orthographicSize_), backgroundColor_(o.backgroundColor_) {}
     const View& view() const {
         const bool current = view_.version != 0 && view_.world == transform()->worldVersion() && view_.size == orthographicSize_;
         return current ? view_ : refreshView();
     }
+    static Vec2 worldToScreen(const View& v, Vec3 world) {
+        Vec2 d = world.xy() - v.position;
+        if (v.screenRotation != 0) d = {d.x * v.cos - d.y * v.sin, d.x * v.sin + d.y * v.cos};
+        return Vec2{kDesignWidth / 2, kDesignHeight / 2} + d * v.pixelsPerUnit;
+    }
+
+    Camera() = default;
+
+private:
+    Camera(const Camera& o)
+        : Component(o), orthographicSize_(o.orthographicSize_), backgroundColor_(o.backgroundColor_) {}
     const View& refreshView() const;
 
     float orthographicSize_ = 5;

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,14 +45,13 @@ struct DrawCommand {
     bool operator==(const DrawCommand&) const = default;
 };
 
-// The texts of a cleared list are kept and handed to the commands of the next frame (emplace),
-// so a frame like the one before it allocates nothing.
+// A cleared list keeps its commands, texts and all, and the next frame's commands are written
+// over them where they lie: clearing costs nothing, and a frame like the one before it
+// allocates nothing and writes each command once.
 class DrawList {
 public:
     void clear() {
-        for (DrawCommand& c : commands_)
-            if (c.text.capacity() > kInlineText) spareTexts_.push_back(std::move(c.text)); // not inline
-        commands_.clear();
+        count_ = 0;
         clips_.clear();
         clearColor_ = Color::clear();
     }
@@ -62,7 +62,9 @@ public:
     // Commands added while a clip is pushed are clipped to it (intersected with their own clip).
     void add(DrawCommand c) {
         if (!clips_.empty()) c.clip = hasClip(c.clip) ? intersect(c.clip, clips_.back()) : clips_.back();
-        commands_.push_back(std::move(c));
+        if (count_ < commands_.size()) commands_[count_] = std::move(c);
+        else commands_.push_back(std::move(c));
+        ++count_;
     }
     // The next command, to be filled in where it lies: kind, rect, colour and the current clip
     // set, every other field at its default and `text` empty. Assigning its text (text.assign)
@@ -72,22 +74,17 @@ public:
     DrawCommand& emplace(DrawCommand::Kind kind, const Rect& rect, const Color& colour) {
         const Rect r = rect;
         const Color c = colour;
-        DrawCommand& d = commands_.emplace_back();
-        if ((kind == DrawCommand::Kind::Text || kind == DrawCommand::Kind::Sprite) && !spareTexts_.empty()) {
-            d.text = std::move(spareTexts_.back());
-            spareTexts_.pop_back();
-            d.text.clear();
-        }
+        DrawCommand& d = next();
         d.kind = kind;
         d.rect = r;
         d.color = c;
-        if (!clips_.empty()) d.clip = clips_.back();
+        d.clip = clips_.empty() ? Rect{0, 0, 0, 0} : clips_.back();
         return d;
     }
     void fillRect(Rect r, Color c) { emplace(DrawCommand::Kind::FillRect, r, c); }
     void frameRect(Rect r, Color c, float thickness = 2) { emplace(DrawCommand::Kind::FrameRect, r, c).thickness = thickness; }
     void text(Rect r, std::string t, Color c, float size = 32, int align = 1) {
-        DrawCommand& d = emplaceBare(DrawCommand::Kind::Text, r, c);
+        DrawCommand& d = emplace(DrawCommand::Kind::Text, r, c);
         d.text = std::move(t);
         d.fontSize = size;
         d.align = align;
@@ -98,7 +95,7 @@ public:
         d.to = b;
         d.thickness = thickness;
     }
-    void sprite(Rect r, std::string name, Color c) { emplaceBare(DrawCommand::Kind::Sprite, r, c).text = std::move(name); }
+    void sprite(Rect r, std::string name, Color c) { emplace(DrawCommand::Kind::Sprite, r, c).text = std::move(name); }
     static DrawCommand make(DrawCommand::Kind kind, Rect r, Color c) {
         DrawCommand d;
         d.kind = kind;
@@ -116,39 +113,48 @@ public:
     // A command kept from an earlier frame, added as it was, its clip included; its text reuses
     // the storage of an earlier frame's.
     void append(const DrawCommand& c) {
-        if (c.text.size() <= kInlineText || spareTexts_.empty()) {
-            commands_.push_back(c); // copied as it is built: nothing written twice
-            return;
-        }
-        DrawCommand& d = commands_.emplace_back();
-        d.text = std::move(spareTexts_.back());
-        spareTexts_.pop_back();
-        d = c;
+        if (count_ < commands_.size()) commands_[count_] = c;
+        else commands_.push_back(c);
+        ++count_;
     }
-    // Commands kept from an earlier frame, each added as append adds it.
-    void append(const std::vector<DrawCommand>& kept) {
-        const size_t need = commands_.size() + kept.size();
-        if (need > commands_.capacity()) commands_.reserve(std::max(need, 2 * commands_.capacity()));
-        for (const DrawCommand& c : kept) append(c);
+    // Commands kept from an earlier frame, added as they were.
+    void append(std::span<const DrawCommand> kept) {
+        const size_t over = std::min(kept.size(), commands_.size() - count_);
+        std::copy(kept.begin(), kept.begin() + std::ptrdiff_t(over), commands_.begin() + std::ptrdiff_t(count_));
+        commands_.insert(commands_.end(), kept.begin() + std::ptrdiff_t(over), kept.end());
+        count_ += kept.size();
     }
     // The clip a command added now gets (zero size: none).
     Rect currentClip() const { return clips_.empty() ? Rect{0, 0, 0, 0} : clips_.back(); }
-    size_t size() const { return commands_.size(); }
+    size_t size() const { return count_; }
 
-    const std::vector<DrawCommand>& commands() const { return commands_; }
-    bool empty() const { return commands_.empty(); }
+    // The frame's commands, valid until the list changes.
+    std::span<const DrawCommand> commands() const { return {commands_.data(), count_}; }
+    bool empty() const { return count_ == 0; }
 
 private:
-    static constexpr size_t kInlineText = 15; // what a string holds without storage of its own
-    // emplace without a spare text, for a text moved in whole.
-    DrawCommand& emplaceBare(DrawCommand::Kind kind, const Rect& rect, const Color& colour) {
-        const Rect r = rect;
-        const Color c = colour;
-        DrawCommand& d = commands_.emplace_back();
-        d.kind = kind;
-        d.rect = r;
-        d.color = c;
-        if (!clips_.empty()) d.clip = clips_.back();
+    // The next slot: one left by an earlier frame, set back to a new command's defaults but for
+    // its text's storage, or a new one.
+    DrawCommand& next() {
+        if (count_ == commands_.size()) {
+            ++count_;
+            return commands_.emplace_back();
+        }
+        DrawCommand& d = commands_[count_++];
+        d.text.clear();
+        d.fontSize = 32;
+        d.align = 1;
+        d.from = {};
+        d.to = {};
+        d.thickness = 2;
+        d.rotation = 0;
+        d.fill = 1;
+        d.fillMethod = DrawCommand::FillMethod::Horizontal;
+        d.flipX = d.flipY = false;
+        d.sliced = false;
+        d.wrap = true;
+        d.textureOffset = {};
+        d.valign = 1;
         return d;
     }
     static bool hasClip(const Rect& r) { return r.width > 0 && r.height > 0; }
@@ -160,8 +166,9 @@ private:
         return {x0, y0, x1 - x0, y1 - y0};
     }
 
+    // The first count_ are the frame's; the rest are an earlier frame's, kept for their storage.
     std::vector<DrawCommand> commands_;
-    std::vector<std::string> spareTexts_;
+    size_t count_ = 0;
     std::vector<Rect> clips_;
     Color clearColor_ = Color::clear();
 };

@@ -50,12 +50,4 @@ Color RenderComponent::colorProperty(std::string_view name) const {
     return Color::clear();
 }
 
-Color RenderComponent::tinted(Color base) const {
-    Color c = base * tintColor_;
-    c.r = std::min(1.f, c.r + tintBlack_.r);
-    c.g = std::min(1.f, c.g + tintBlack_.g);
-    c.b = std::min(1.f, c.b + tintBlack_.b);
-    return c;
-}
-
 } // namespace Keldo::Engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,8 +44,13 @@ public:
     bool hasColorProperty(std::string_view name) const;
     // The stored value; Color::clear() for a name never set.
     Color colorProperty(std::string_view name) const;
-    // `base` with the tint properties applied.
-    Color tinted(Color base) const;
+    // `base` with the tint properties applied. Inline: a colour returned from a call comes back
+    // in two halves that the command's copy reads whole (a store-forward stall per sprite).
+    Color tinted(const Color& base) const {
+        const Color c = base * tintColor_;
+        return {std::min(1.f, c.r + tintBlack_.r), std::min(1.f, c.g + tintBlack_.g), std::min(1.f, c.b + tintBlack_.b),
+                c.a};
+    }
 
 private:
     std::string sortingLayerName_ = "Default";

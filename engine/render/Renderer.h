@@ -40,23 +40,26 @@ public:
 private:
     Renderer() = default;
     // The list is kept in drawing order (world before screen space); each frame the sort keys
-    // are read again and it is sorted only when one of them, or the membership, changed.
+    // are read again, and only the entries that are new or whose keys changed are put back in
+    // place (sorted among themselves and merged with the rest, which stay in order).
     struct Entry {
         Renderable* renderable; // null once removed, until the next frame compacts the list
         uint64_t sequence;
         bool screen;
         bool keysKnown; // a renderable that tells its key changes, none since they were read
+        bool placed;    // in its place in the order (false: new, or a key changed)
         int layer, order;
     };
     friend class Renderable;
     bool registered(const Renderable* r) const;
     void refreshOrder();
+    void placeMoved(size_t moved);
 
     std::vector<Entry> entries_;
+    std::vector<Entry> moved_; // scratch of refreshOrder, kept for its storage
     std::vector<Camera*> cameras_;
     uint64_t nextSequence_ = 0;
     size_t removed_ = 0;
-    bool unsorted_ = false;
 };
 
 } // namespace Keldo::Engine

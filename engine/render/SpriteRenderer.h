@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderComponent.h"
 
@@ -57,7 +58,7 @@ private:
         : RenderComponent(o), sprite_(o.sprite_), color_(o.color_), flipX_(o.flipX_), flipY_(o.flipY_),
           drawMode_(o.drawMode_), size_(o.size_), fillAmount_(o.fillAmount_), fillMethod_(o.fillMethod_),
           textureOffset_(o.textureOffset_) {}
-    void place(const Camera& camera, uint64_t view, uint32_t world);
+    void place(const Camera::View& view, uint32_t world);
 
     Placement placed_;
     std::string sprite_;

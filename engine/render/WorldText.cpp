@@ -10,10 +10,11 @@ namespace Keldo::Engine {
 void WorldText::render(DrawList& out, const Camera* camera) {
     if (!camera || text_.empty()) return;
     Vec3 s = transform()->lossyScale();
-    float ppu = camera->pixelsPerUnit();
+    const Camera::View& view = camera->view();
+    float ppu = view.pixelsPerUnit;
     float px = fontSize_ * std::abs(s.y) * ppu;
     if (px <= 0) return;
-    Vec2 c = camera->worldToScreen(transform()->position());
+    Vec2 c = Camera::worldToScreen(view, transform()->position());
     const int align = alignment_ == Alignment::Left ? 0 : alignment_ == Alignment::Right ? 2 : 1;
     Rect box;
     bool wrap = boxSize_.x > 0 && boxSize_.y > 0;

@@ -35,14 +35,20 @@ public:
     void setPosition(Vec3 world);
     void setRotation(Quat world);
 
-    Vec3 transformPoint(Vec3 local) const {
+    // The point goes on in its three coordinates: read back whole from the halves it was passed
+    // in, it stalled the UI's corners (four a node a frame).
+    Vec3 transformPoint(Vec3 local) const { return transformPoint(local.x, local.y, local.z); }
+    Vec3 transformPoint(float x, float y, float z) const {
         const World& w = world();
-        return w.position + w.rotation.rotate(Vec3::scale(w.scale, local));
+        const Vec3 r = w.rotation.rotate(w.scale.x * x, w.scale.y * y, w.scale.z * z);
+        return {w.position.x + r.x, w.position.y + r.y, w.position.z + r.z};
     }
-    Vec3 inverseTransformPoint(Vec3 world) const {
+    Vec3 inverseTransformPoint(Vec3 world) const { return inverseTransformPoint(world.x, world.y, world.z); }
+    Vec3 inverseTransformPoint(float x, float y, float z) const {
         const World& w = this->world();
-        Vec3 v = w.rotation.inverse().rotate(world - w.position);
-        Vec3 s = w.scale;
+        const Vec3 v = w.rotation.inverse().rotate(x - w.position.x, y - w.position.y, z - w.position.z);
+        const Vec3 s = w.scale;
+        if (s.x == 1 && s.y == 1 && s.z == 1) return v; // a division by one changes nothing: most canvases
         return {s.x != 0 ? v.x / s.x : 0, s.y != 0 ? v.y / s.y : 0, s.z != 0 ? v.z / s.z : 0};
     }
 

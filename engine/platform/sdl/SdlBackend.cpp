@@ -149,8 +149,9 @@ public:
 
     void present(const DrawList& frame) override {
         // A frame like the one on screen is not drawn again: an idle screen costs next to nothing.
-        if (!shownStale_ && frame.clearColor() == shownClear_ && frame.commands() == shown_) return;
-        shown_ = frame.commands(); // assigned in place: the texts reuse their storage
+        const std::span<const DrawCommand> commands = frame.commands();
+        if (!shownStale_ && frame.clearColor() == shownClear_ && std::ranges::equal(commands, shown_)) return;
+        shown_.assign(commands.begin(), commands.end()); // assigned in place: the texts reuse their storage
         shownClear_ = frame.clearColor();
         shownStale_ = false;
         SDL_SetRenderDrawColor(renderer_, 12, 12, 16, 255);

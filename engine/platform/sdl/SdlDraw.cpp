@@ -692,7 +692,7 @@ struct Occlusion {
     std::array<PixelBox, 4> covers{};
 };
 
-void findOcclusion(SDL_Renderer* r, const Mapper& m, const std::vector<DrawCommand>& commands, Occlusion& o) {
+void findOcclusion(SDL_Renderer* r, const Mapper& m, std::span<const DrawCommand> commands, Occlusion& o) {
     const size_t n = commands.size();
     o.skip.assign(n, 0);
     o.cut.assign(n, PixelBox{});
@@ -748,7 +748,7 @@ void drawFrame(SDL_Renderer* r, const DrawList& frame, SDL_Rect viewport, SDL_Su
         else SDL_RenderFillRect(r, &viewport); // the letterbox bars keep their own colour
     }
     static thread_local Occlusion occlusion;
-    const std::vector<DrawCommand>& commands = frame.commands();
+    const std::span<const DrawCommand> commands = frame.commands();
     findOcclusion(r, m, commands, occlusion);
     for (size_t i = 0; i < commands.size(); ++i) {
         if (occlusion.skip[i]) continue;

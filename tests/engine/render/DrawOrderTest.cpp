@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -62,7 +64,8 @@ protected:
         world.step();
         const auto& cmds = world.engine().drawList().commands();
         EXPECT_EQ(cmds.size(), 1u);
-        return cmds.at(0);
+        static const DrawCommand none;
+        return cmds.empty() ? none : cmds[0];
     }
     TestWorld world;
     Camera* camera = nullptr;
@@ -204,6 +207,50 @@ TEST_F(RenderDrawOrderTest, SpritesOffTheScreenAreNotDrawn) {
     EXPECT_EQ(drawn(), (Names{"edge", "corner"}));
 }
 
+// Whether a sprite is drawn is what the full test of its half diagonal against the screen says,
+// for sprites all over and around the screen, of every size and turn (a centre on the screen
+// skips that test: it must never hide nor show one that the test would not).
+TEST_F(RenderDrawOrderTest, OnlySpritesTheScreenReachesAreDrawn) {
+    std::mt19937 random(5);
+    auto value = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    std::vector<SpriteRenderer*> sprites;
+    for (int i = 0; i < 400; ++i) {
+        SpriteRenderer* s = sprite(std::to_string(i));
+        // Centres from well off the screen (5.625 x 10 units about the camera) to well inside,
+        // sizes from specks to wider than the screen; every eighth one on each edge, give or
+        // take a few pixels.
+        const int edge = i % 8;
+        const float jitter = value(-0.02f, 0.02f);
+        const float x = edge == 0 ? 2.8125f + jitter : edge == 1 ? -2.8125f + jitter : value(-8, 8);
+        const float y = edge == 2 ? 5.f + jitter : edge == 3 ? -5.f + jitter : value(-12, 12);
+        s->transform()->setPosition({x, y, 0});
+        s->transform()->setLocalEulerZ(i % 3 == 0 ? 0 : value(0, 360));
+        const bool speck = i / 8 % 2 == 0;
+        s->setSize({speck ? value(0.001f, 0.01f) : value(0.1f, 3), speck ? value(0.001f, 0.01f) : value(0.1f, 3)});
+        sprites.push_back(s);
+    }
+    auto expected = [&] {
+        std::vector<std::string> names;
+        for (SpriteRenderer* s : sprites) {
+            const Vec3 scale = s->transform()->lossyScale();
+            const float ppu = camera->pixelsPerUnit();
+            const float w = s->size().x * std::abs(scale.x) * ppu, h = s->size().y * std::abs(scale.y) * ppu;
+            const Vec2 c = camera->worldToScreen(s->transform()->position());
+            const float reach = 0.5f * std::sqrt(w * w + h * h);
+            if (!(c.x + reach < 0 || c.x - reach > kDesignWidth || c.y + reach < 0 || c.y - reach > kDesignHeight))
+                names.push_back(s->sprite());
+        }
+        return names;
+    };
+    const std::vector<std::string> first = expected();
+    EXPECT_GT(first.size(), 50u);
+    EXPECT_LT(first.size(), 350u);
+    EXPECT_EQ(drawn(), first);
+    camera->transform()->setPosition({1.3f, -2.2f, -10});
+    camera->setOrthographicSize(3);
+    EXPECT_EQ(drawn(), expected()) << "the camera moved and zoomed";
+}
+
 // A sprite keeps where it lands on the screen between frames: every change of it, of an
 // object above it or of the camera draws it where a fresh placement does, and one moved off
 // the screen and back is drawn again.
@@ -274,6 +321,64 @@ TEST_F(RenderDrawOrderTest, KeptPlacementFollowsEveryChange) {
     const auto& cmds = world.engine().drawList().commands();
     ASSERT_EQ(cmds.size(), 1u);
     EXPECT_EQ(cmds[0].rect, expected().rect);
+}
+
+// Through frames of a few changes (put back in place one by one) and of many (sorted whole),
+// new sprites, sprites switched off and on, and destroyed ones, the drawing order is the one
+// sorted afresh from every sprite's keys and the time it was last switched on.
+TEST_F(RenderDrawOrderTest, OrderAfterEveryChangeIsTheOneSortedAfresh) {
+    std::mt19937 random(13);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const char* layers[] = {"Background", "Default", "Character", "Effect"};
+    struct Probe {
+        SpriteRenderer* sprite;
+        uint64_t registered;
+    };
+    std::vector<Probe> all;
+    uint64_t clock = 0;
+    int made = 0;
+    auto make = [&] {
+        SpriteRenderer* s = sprite(std::to_string(made++), layers[pick(0, 3)], pick(-3, 3));
+        all.push_back({s, clock++});
+    };
+    auto expected = [&] {
+        std::vector<const Probe*> on;
+        for (const Probe& p : all)
+            if (p.sprite->gameObject()->activeSelf()) on.push_back(&p);
+        std::sort(on.begin(), on.end(), [](const Probe* a, const Probe* b) {
+            const int la = a->sprite->sortingLayerValue(), lb = b->sprite->sortingLayerValue();
+            if (la != lb) return la < lb;
+            if (a->sprite->sortingOrder() != b->sprite->sortingOrder()) return a->sprite->sortingOrder() < b->sprite->sortingOrder();
+            return a->registered < b->registered;
+        });
+        Names names;
+        for (const Probe* p : on) names.push_back(p->sprite->sprite());
+        return names;
+    };
+    for (int i = 0; i < 60; ++i) make();
+    for (int step = 0; step < 300; ++step) {
+        const int changes = step % 40 == 0 ? 50 : pick(1, 3);
+        for (int c = 0; c < changes; ++c) {
+            Probe& p = all[size_t(pick(0, int(all.size()) - 1))];
+            GameObject* g = p.sprite->gameObject();
+            switch (pick(0, 5)) {
+            case 0:
+            case 1: p.sprite->setSortingOrder(pick(-3, 3)); break;
+            case 2: p.sprite->setSortingLayerName(layers[pick(0, 3)]); break;
+            case 3:
+                g->setActive(!g->activeSelf());
+                if (g->activeSelf()) p.registered = clock++;
+                break;
+            case 4: make(); break;
+            default:
+                if (all.size() > 20) {
+                    destroy(g);
+                    std::erase_if(all, [&](const Probe& q) { return q.sprite->gameObject() == g; });
+                }
+            }
+        }
+        ASSERT_EQ(drawn(), expected()) << "step " << step;
+    }
 }
 
 // Sort keys a sprite is told of are read again when set, even while it is switched off.
@@ -401,6 +506,62 @@ TEST(RenderDrawListTest, CommandsAddedAgainAfterAClearAreTheSame) {
             EXPECT_TRUE(sameCommand(frame.commands()[i], kept.commands()[i])) << "command " << i;
         EXPECT_EQ(frame.commands().back().text, "built in place, long enough for storage of its own");
         EXPECT_EQ(frame.commands().back().clip, (Rect{0, 0, 0, 0}));
+    }
+}
+
+// A cleared list writes the next frame over the commands of the last: whatever those held,
+// every command built, added or appended comes out as the same command in a new list.
+TEST(RenderDrawListTest, ACommandWrittenOverAnOldOneIsAsIfNew) {
+    // An earlier frame whose every field is off its default.
+    DrawCommand odd;
+    odd.kind = DrawCommand::Kind::Text;
+    odd.rect = {1, 2, 3, 4};
+    odd.color = Color::red();
+    odd.text = "an old text, long enough for storage of its own";
+    odd.fontSize = 7;
+    odd.align = 2;
+    odd.from = {3, 3};
+    odd.to = {4, 4};
+    odd.thickness = 9;
+    odd.rotation = 45;
+    odd.fill = 0.25f;
+    odd.clip = {0, 0, 5, 5};
+    odd.fillMethod = DrawCommand::FillMethod::Radial;
+    odd.flipX = odd.flipY = odd.sliced = true;
+    odd.wrap = false;
+    odd.textureOffset = {0.5f, 0.5f};
+    odd.valign = 0;
+    DrawCommand kept = DrawList::make(DrawCommand::Kind::Sprite, {9, 9, 9, 9}, Color::blue());
+    kept.text = "ui/kept";
+    kept.clip = {1, 1, 50, 50};
+    const std::vector<DrawCommand> keptRun(3, kept);
+    // One frame, every builder in turn, some under a clip.
+    auto build = [&](DrawList& list) {
+        list.fillRect({0, 0, 10, 10}, Color::black());
+        list.pushClip({2, 2, 30, 30});
+        list.frameRect({0, 0, 10, 10}, Color::green(), 3);
+        list.text({0, 0, 40, 20}, "a text", Color::white(), 20, 0);
+        list.line({0, 0}, {5, 5}, Color::white());
+        list.sprite({0, 0, 8, 8}, "hero/fire/kingmane", Color::white());
+        list.emplace(DrawCommand::Kind::Sprite, {1, 1, 2, 2}, Color::gray()).text.assign("x");
+        list.add(DrawList::make(DrawCommand::Kind::FillRect, {4, 4, 4, 4}, Color::red()));
+        list.popClip();
+        list.append(kept);
+        list.append(keptRun);
+        list.emplace(DrawCommand::Kind::FillRect, {6, 6, 6, 6}, Color::white());
+    };
+    DrawList fresh;
+    build(fresh);
+    // Old frames ending before the frame's kept run, inside it, at its end and past it.
+    for (size_t oldFrame : {size_t(0), size_t(3), size_t(9), fresh.size() - 1, fresh.size(), fresh.size() + 5}) {
+        DrawList reused;
+        for (size_t i = 0; i < oldFrame; ++i) reused.add(odd);
+        reused.clear();
+        EXPECT_TRUE(reused.empty());
+        build(reused);
+        ASSERT_EQ(reused.size(), fresh.size()) << "after " << oldFrame;
+        for (size_t i = 0; i < fresh.size(); ++i)
+            EXPECT_TRUE(sameCommand(reused.commands()[i], fresh.commands()[i])) << "command " << i << " after " << oldFrame;
     }
 }
 

@@ -126,6 +126,10 @@ TEST(SceneTransform, KeptValuesMatchAFreshComputationThroughRandomChanges) {
             EXPECT_EQ(t.worldZAngle(), f.rotation.zAngle()) << "step " << step;
             const Vec3 point{1.5f, -2, 0};
             EXPECT_EQ(t.transformPoint(point), f.position + f.rotation.rotate(Vec3::scale(f.scale, point))) << "step " << step;
+            const Vec3 seen{3.25f, -1, 0.5f}, d = f.rotation.inverse().rotate(seen - f.position);
+            const Vec3 local{f.scale.x != 0 ? d.x / f.scale.x : 0, f.scale.y != 0 ? d.y / f.scale.y : 0,
+                             f.scale.z != 0 ? d.z / f.scale.z : 0};
+            EXPECT_EQ(t.inverseTransformPoint(seen), local) << "step " << step;
             const Vec3 back = t.inverseTransformPoint(t.transformPoint(point));
             EXPECT_NEAR(back.x, point.x, 1e-2f) << "step " << step;
             EXPECT_NEAR(back.y, point.y, 1e-2f) << "step " << step;

@@ -388,7 +388,7 @@ WarmTree buildWarmTree(Camera* camera = nullptr) {
     return t;
 }
 
-std::string describe(const std::vector<DrawCommand>& list) {
+std::string describe(std::span<const DrawCommand> list) {
     std::string out;
     for (const DrawCommand& c : list)
         out += str(int(c.kind), " ", c.rect.x, ",", c.rect.y, ",", c.rect.width, ",", c.rect.height, " ", c.color.r, ",",
