@@ -388,6 +388,12 @@ WarmTree buildWarmTree(Camera* camera = nullptr) {
     return t;
 }
 
+// The frame's commands, kept past the next frame.
+std::vector<DrawCommand> listed(Testing::TestWorld& world) {
+    const auto drawn = world.engine().drawList().commands();
+    return {drawn.begin(), drawn.end()};
+}
+
 std::string describe(std::span<const DrawCommand> list) {
     std::string out;
     for (const DrawCommand& c : list)
@@ -537,11 +543,11 @@ void expectSameDraw(const std::vector<DrawCommand>& got, const std::vector<DrawC
     for (size_t i = 0; i < got.size(); ++i) {
         DrawCommand a = got[i], b = want[i];
         EXPECT_TRUE(near(a.rect, b.rect) && near(a.clip, b.clip) && std::fabs(a.fontSize - b.fontSize) <= within)
-            << what << ": command " << i << "\n" << describe({a}) << describe({b});
+            << what << ": command " << i << "\n" << describe({&a, 1}) << describe({&b, 1});
         a.rect = b.rect;
         a.clip = b.clip;
         a.fontSize = b.fontSize;
-        EXPECT_TRUE(a == b) << what << ": command " << i << "\n" << describe({a}) << describe({b});
+        EXPECT_TRUE(a == b) << what << ": command " << i << "\n" << describe({&a, 1}) << describe({&b, 1});
     }
 }
 
@@ -566,7 +572,7 @@ TEST(UiGraphic, AKeptSubtreeOnACanvasAMovingCameraPlacesDrawsEveryChange) {
             lookFrom(camera, frames);
             for (const WarmStep& step : c.steps) step(t);
             world.step();
-            cold = world.engine().drawList().commands();
+            cold = listed(world);
         }
         {
             Testing::TestWorld world;
@@ -582,7 +588,7 @@ TEST(UiGraphic, AKeptSubtreeOnACanvasAMovingCameraPlacesDrawsEveryChange) {
                 step(t);
                 world.step();
             }
-            warm = world.engine().drawList().commands();
+            warm = listed(world);
         }
         expectSameDraw(warm, cold, 2e-3f, c.name);
     }
@@ -613,12 +619,12 @@ TEST(UiGraphic, ATurnedImageDrawsItsTurnOnTheCanvasAfterEveryTurn) {
         SCOPED_TRACE(str(t.image, " under ", t.panel));
         turn(warm, t);
         world.step();
-        const std::vector<DrawCommand> kept = world.engine().drawList().commands();
+        const std::vector<DrawCommand> kept = listed(world);
         warm->setActive(false);
         GameObject* made = build(canvas);
         turn(made, t);
         world.step();
-        const std::vector<DrawCommand> fresh = world.engine().drawList().commands();
+        const std::vector<DrawCommand> fresh = listed(world);
         destroy(made);
         warm->setActive(true);
         ASSERT_EQ(kept.size(), 1u);
@@ -648,7 +654,7 @@ TEST(UiGraphic, WhatLiesBelowAPanelCreepingOnAMovingCamerasCanvasFollowsIt) {
             frameAt(camera, t, frame);
             world.step();
         }
-        (kept ? warm : fresh) = world.engine().drawList().commands();
+        (kept ? warm : fresh) = listed(world);
     }
     expectSameDraw(warm, fresh, 2.5e-3f, "after the creep");
 }
