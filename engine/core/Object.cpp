@@ -4,10 +4,7 @@
 
 namespace Keldo::Engine {
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
+using Slot = Object::Slot;
 struct Registry {
     std::vector<Slot> slots;
     std::vector<uint32_t> freeSlots;
@@ -27,6 +24,8 @@ Object::Object() {
     } else {
         slot_ = static_cast<uint32_t>(r.slots.size());
         r.slots.push_back({});
+        slots_ = r.slots.data();
+        slotCount_ = r.slots.size();
     }
     r.slots[slot_].object = this;
     generation_ = r.slots[slot_].generation;
@@ -43,13 +42,6 @@ Object::~Object() {
     if (s.generation == 0) s.generation = 1; // 0 marks an empty Ref
     r.freeSlots.push_back(slot_);
     --r.live;
-}
-
-Object* Object::resolve(uint32_t slot, uint32_t generation) {
-    Registry& r = registry();
-    if (slot >= r.slots.size()) return nullptr;
-    const Slot& s = r.slots[slot];
-    return s.generation == generation ? s.object : nullptr;
 }
 
 uint64_t Object::liveObjectCount() { return registry().live; }

@@ -18,10 +18,23 @@ public:
     uint32_t objectSlot() const { return slot_; }
     uint32_t objectGeneration() const { return generation_; }
 
-    static Object* resolve(uint32_t slot, uint32_t generation);
+    // Inline: every read of a Ref comes here, many times a frame.
+    static Object* resolve(uint32_t slot, uint32_t generation) {
+        if (slot >= slotCount_) return nullptr;
+        const Slot& s = slots_[slot];
+        return s.generation == generation ? s.object : nullptr;
+    }
     static uint64_t liveObjectCount();
 
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+
 private:
+    // The registry's slots as they stand (they move when it grows).
+    static inline const Slot* slots_ = nullptr;
+    static inline size_t slotCount_ = 0;
     uint32_t slot_ = 0;
     uint32_t generation_ = 0;
 };
