@@ -120,7 +120,6 @@ TEST(AnimatorFade, ReachesTheAlphaTargetTheObjectHasAsItPlays) {
     world.step(0.25f);
     EXPECT_NEAR(first->alpha(), 0.5f, 1e-5f) << "a group added while it plays";
     destroy(first);
-    world.step(0.f);
     auto* second = popup->addComponent<CanvasGroup>();
     world.step(0.25f);
     EXPECT_NEAR(second->alpha(), 0.25f, 1e-5f) << "the group that replaced a destroyed one";
