@@ -55,9 +55,24 @@ void Animator::apply(float t) {
     const float e = evaluateEase(current_.ease, t);
     const Vec3 a = current_.fromScale, b = current_.toScale;
     transform()->setLocalScale({a.x + (b.x - a.x) * e, a.y + (b.y - a.y) * e, a.z + (b.z - a.z) * e});
-    if (auto* alpha = getComponent<IAlphaTarget>())
+    if (IAlphaTarget* alpha = alphaTarget())
         alpha->setAlpha(current_.fromAlpha +
                         (current_.toAlpha - current_.fromAlpha) * evaluateEase(current_.alphaEase, t));
+}
+
+IAlphaTarget* Animator::alphaTarget() {
+    // The first one stays the first until it is destroyed: new components come after it.
+    if (Component* held = faded_.get(); held && !held->isDestroyed()) return fadedAlpha_;
+    fadedAlpha_ = nullptr;
+    faded_ = {};
+    for (const auto& c : gameObject()->components())
+        if (!c->isDestroyed())
+            if (auto* a = dynamic_cast<IAlphaTarget*>(c.get())) {
+                faded_ = c.get();
+                fadedAlpha_ = a;
+                break;
+            }
+    return fadedAlpha_;
 }
 
 void Animator::update(float dt) {

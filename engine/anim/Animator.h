@@ -9,6 +9,8 @@
 
 namespace Keldo::Engine {
 
+class IAlphaTarget;
+
 // A named state: over `duration` seconds the object's local scale goes from `fromScale` to
 // `toScale` eased by `ease`, and the alpha of its IAlphaTarget component (a CanvasGroup), if
 // any, from `fromAlpha` to `toAlpha` eased by `alphaEase`.
@@ -60,6 +62,7 @@ protected:
 
 private:
     void apply(float t);
+    IAlphaTarget* alphaTarget();
 
     std::vector<AnimatorState> states_;
     std::vector<std::pair<std::string, bool>> bools_;
@@ -67,6 +70,9 @@ private:
     float elapsed_ = 0.f;
     bool playing_ = false;
     std::function<void()> onComplete_;
+    // What it fades: the object's first alpha target, found again once that one is gone.
+    Ref<Component> faded_;
+    IAlphaTarget* fadedAlpha_ = nullptr;
 };
 
 } // namespace Keldo::Engine

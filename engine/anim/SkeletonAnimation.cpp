@@ -64,7 +64,12 @@ bool SkeletonAnimation::hasAnimation(const std::string& name) const { return dat
 float SkeletonAnimation::animationDuration(const std::string& name) const { return animation(name).duration; }
 
 const SkeletonAnimationData& SkeletonAnimation::animation(const std::string& name) const {
-    if (const auto* a = data_->find(name)) return *a;
+    if (found_ && foundIn_ == data_ && found_->name == name) return *found_;
+    if (const auto* a = data_->find(name)) {
+        foundIn_ = data_;
+        found_ = a;
+        return *a;
+    }
     const std::string skeleton = data_->name.empty() ? this->name() : data_->name;
     throw std::invalid_argument("skeleton '" + skeleton + "' has no animation '" + name + "'");
 }

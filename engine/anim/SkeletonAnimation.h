@@ -137,6 +137,10 @@ private:
     bool posed_ = false;
 
     const SkeletonAnimationData& animation(const std::string& name) const;
+    // The animation found last and the data it is in, held so that no other data can come to
+    // stand at its address: a figure asks for the one it plays several times a frame.
+    mutable std::shared_ptr<const SkeletonData> foundIn_;
+    mutable const SkeletonAnimationData* found_ = nullptr;
     void drawPicture(DrawList& out, Vec2 feet, float side, float facing, const FigurePose& pose, float alpha);
     Track& track(int index);
     std::unique_ptr<TrackEntry> makeEntry(int trackIndex, const std::string& name, bool loop, float delay,

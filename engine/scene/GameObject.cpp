@@ -294,6 +294,7 @@ void GameObject::setSiblingIndex(int index) {
     auto self = std::move((*list)[size_t(from)]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(self));
+    hierarchyChanged();
     if (parent_) parent_->markDrawChanged();
     if (!parent_)
         for (size_t i = size_t(std::min(from, to)); i < list->size(); ++i) (*list)[i]->rootSlot_ = i;

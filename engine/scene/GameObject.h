@@ -36,7 +36,10 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name) {
+        name_ = std::move(name);
+        hierarchyChanged();
+    }
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     int layer() const { return layer_; }
@@ -61,6 +64,10 @@ public:
         return activeKnownAt_ == hierarchyGeneration_ ? activeInHierarchy_ : computeActiveInHierarchy();
     }
     void setActive(bool active);
+    // Moves on whenever an object anywhere is switched on or off, added, moved to another parent
+    // or place among its siblings, renamed or destroyed: a pass that keeps what it found under
+    // an object asks again when it moved.
+    static uint64_t hierarchyGeneration() { return hierarchyGeneration_; }
     bool isDestroyed() const { return destroyed_; }
 
     // Keeps this root object (or the root above it) alive across whole scene loads.

@@ -21,17 +21,28 @@ public:
         markDrawChanged();
     }
     bool interactable() const { return interactable_; }
-    void setInteractable(bool on) { interactable_ = on; }
+    void setInteractable(bool on) {
+        if (on == interactable_) return;
+        interactable_ = on;
+        ++interactionGeneration_;
+    }
     bool blocksRaycasts() const { return blocksRaycasts_; }
     void setBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
     void setIgnoreParentGroups(bool on) {
         ignoreParentGroups_ = on;
+        ++interactionGeneration_;
         markDrawChanged();
     }
+    void onEnable() override { ++interactionGeneration_; }
+    void onDisable() override { ++interactionGeneration_; }
 
     // What the enabled groups on `object` and above it allow.
     static bool allowsInteraction(const GameObject* object);
+    // Moves on whenever a group's say on interaction may have changed (its setting, switched on
+    // or off, added or destroyed); with GameObject::hierarchyGeneration it tells a selectable
+    // when to ask allowsInteraction again.
+    static uint64_t interactionGeneration() { return interactionGeneration_; }
     static bool allowsRaycasts(const GameObject* object);
     static float combinedAlpha(const GameObject* object);
 
@@ -39,6 +50,7 @@ protected:
     CanvasGroup(const CanvasGroup&) = default;
 
 private:
+    static inline uint64_t interactionGeneration_ = 1;
     float alpha_ = 1;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

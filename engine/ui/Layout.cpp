@@ -1,5 +1,9 @@
 #include "engine/ui/Layout.h"
 
+#include <cstddef>
+#include <typeinfo>
+#include <vector>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
@@ -66,11 +70,42 @@ const std::vector<LayoutChild>& childrenOf(const GameObject* g, int axis, size_t
     return out;
 }
 
+// A component's sizes source, found by a cast once per component type: within any object of one
+// type the interface sits at the same offset, so later lookups cost a scan of the types seen
+// (a few) in place of a cross cast per component per pass.
+const ILayoutSource* asSource(const Component* comp) {
+    struct Known {
+        const std::type_info* type;
+        bool source;
+        std::ptrdiff_t offset; // from the component to its interface, either way
+    };
+    static std::vector<Known> known;
+    const std::type_info* type = &typeid(*comp);
+    for (const Known& k : known)
+        if (k.type == type)
+            return k.source ? reinterpret_cast<const ILayoutSource*>(reinterpret_cast<const char*>(comp) + k.offset)
+                            : nullptr;
+    const ILayoutSource* src = dynamic_cast<const ILayoutSource*>(comp);
+    known.push_back({type, src != nullptr,
+                     src ? reinterpret_cast<const char*>(src) - reinterpret_cast<const char*>(comp) : 0});
+    return src;
+}
+
 const ILayoutSource* sourceOn(const GameObject* g) {
     for (const auto& comp : g->components())
         if (comp->enabled() && comp.get() != g->transform())
-            if (auto* src = dynamic_cast<const ILayoutSource*>(comp.get())) return src;
+            if (const ILayoutSource* src = asSource(comp.get())) return src;
     return nullptr;
+}
+
+// Whether anything under `g` (itself included) sizes or places rectangles: without a group or a
+// fitter a layout pass over it changes no rectangle.
+bool holdsLayout(const GameObject* g) {
+    if (!g->activeSelf()) return false;
+    if (g->mayHave(kTraitLayoutGroup | kTraitContentSizeFitter)) return true;
+    for (const auto& c : g->children())
+        if (holdsLayout(c.get())) return true;
+    return false;
 }
 
 void gather(GameObject* g, int axis, size_t depth) {
@@ -109,6 +144,12 @@ void layoutNow(RectTransform* root) {
     bool outer = !UiSystem::layoutRunning();
     UiSystem::setLayoutRunning(true);
     GameObject* g = root->gameObject();
+    if (!holdsLayout(g)) {
+        // A slider's fill or a label outside any group: only the positions follow the sizes.
+        root->syncTree();
+        if (outer) UiSystem::setLayoutRunning(false);
+        return;
+    }
     for (int axis = 0; axis < 2; ++axis) {
         ++gPass;
         gather(g, axis, 0);

@@ -89,7 +89,15 @@ void Selectable::onDisable() {
     instantClearState();
 }
 
-void Selectable::update(float) { refreshState(); }
+void Selectable::update(float) {
+    // Its own settings and presses refresh the state when they change; only the groups above it
+    // can change it otherwise, and neither they nor the tree moved since it last looked.
+    const uint64_t groups = CanvasGroup::interactionGeneration(), tree = GameObject::hierarchyGeneration();
+    if (hasShown_ && groups == seenGroups_ && tree == seenTree_) return;
+    seenGroups_ = groups;
+    seenTree_ = tree;
+    refreshState();
+}
 
 void Selectable::remapReferences(const CloneMap& map) { targetGraphic_ = map.map(targetGraphic_); }
 

@@ -72,6 +72,7 @@ private:
     Ref<Graphic> targetGraphic_;
     SelectionState shown_ = SelectionState::Normal;
     bool hasShown_ = false;
+    uint64_t seenGroups_ = 0, seenTree_ = 0; // the generations the groups above were asked in
 };
 
 } // namespace Keldo::Engine

@@ -59,12 +59,22 @@ void Slider::setHandleRect(RectTransform* r) {
     updateVisuals();
 }
 
+Image* Slider::fillImage(RectTransform& fill) {
+    // The first image of an object stays its first until it is destroyed (new ones come after
+    // it), so the one found is kept; where there is none, the object is asked again each time.
+    Image* image = fillImage_.get();
+    if (image && image->gameObject() == fill.gameObject() && !image->isDestroyed()) return image;
+    image = fill.gameObject()->mayHave(kTraitGraphic) ? fill.gameObject()->getComponent<Image>() : nullptr;
+    fillImage_ = image;
+    return image;
+}
+
 void Slider::updateVisuals() {
     float n = normalizedValue();
     int a = axis();
     if (RectTransform* fill = fill_.get()) {
         Vec2 amin{0, 0}, amax{1, 1};
-        Image* image = fill->gameObject()->getComponent<Image>();
+        Image* image = fillImage(*fill);
         if (image && image->type() == Image::Type::Filled) {
             image->setFillAmount(n);
         } else if (reversed()) {
@@ -122,6 +132,7 @@ void Slider::onEnable() {
 void Slider::remapReferences(const CloneMap& map) {
     Selectable::remapReferences(map);
     fill_ = map.map(fill_);
+    fillImage_ = {};
     handle_ = map.map(handle_);
     onValueChanged.remap(map);
 }

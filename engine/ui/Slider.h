@@ -4,6 +4,7 @@
 
 namespace Keldo::Engine {
 
+class Image;
 class RectTransform;
 
 // A value between minValue and maxValue shown by a fill rectangle (its anchors stretch to the
@@ -49,6 +50,7 @@ protected:
 private:
     void set(float v, bool notify);
     void updateVisuals();
+    Image* fillImage(RectTransform& fill);
     void updateDrag(Vec2 screenPoint);
     float clampValue(float v) const;
     int axis() const { return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1; }
@@ -58,6 +60,7 @@ private:
     bool wholeNumbers_ = false;
     Direction direction_ = Direction::LeftToRight;
     Ref<RectTransform> fill_, handle_;
+    Ref<Image> fillImage_; // the fill's first image, while it is that
     Vec2 offset_{};
 };
 

@@ -47,6 +47,7 @@ struct UiState {
     std::vector<RectTransform*> roots;        // scratch of the layout phase
     std::vector<Canvas*> sorted;              // scratch of the layout phase
     bool layoutRunning = false;
+    uint64_t groupsSeenAt = 0;                // the tree's generation the groups' children were compared in
     UiRaycaster raycaster;
     ~UiState();
 };
@@ -150,7 +151,10 @@ std::vector<Canvas*> UiSystem::canvases() {
 
 void UiSystem::addLayoutGroup(LayoutGroup* group) {
     ensure();
-    if (gUi && std::find(gUi->groups.begin(), gUi->groups.end(), group) == gUi->groups.end()) gUi->groups.push_back(group);
+    if (gUi && std::find(gUi->groups.begin(), gUi->groups.end(), group) == gUi->groups.end()) {
+        gUi->groups.push_back(group);
+        gUi->groupsSeenAt = 0;
+    }
 }
 
 void UiSystem::removeLayoutGroup(LayoutGroup* group) {
@@ -162,8 +166,12 @@ void UiSystem::runLayoutPhase() {
     std::vector<Canvas*>& list = gUi->sorted;
     sortedRootCanvases(list);
     for (Canvas* c : list) c->place();
-    for (LayoutGroup* g : gUi->groups)
-        if (g->childrenChanged()) markLayoutDirty(RectTransform::of(g->transform()));
+    // A group's children change only with the tree: while it stands as it did, none changed.
+    if (gUi->groupsSeenAt != GameObject::hierarchyGeneration()) {
+        for (LayoutGroup* g : gUi->groups)
+            if (g->childrenChanged()) markLayoutDirty(RectTransform::of(g->transform()));
+        gUi->groupsSeenAt = GameObject::hierarchyGeneration();
+    }
     if (gUi->dirty) {
         gUi->dirty = false;
         gUi->marked.clear();

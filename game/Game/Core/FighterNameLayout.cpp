@@ -28,7 +28,13 @@ void FighterNameLayout::lateUpdate(float) {
 }
 
 void FighterNameLayout::gatherNames() {
-    names_.clear();
+    // The walk below visits every object under the fighters; what it finds changes only with the
+    // tree (and with the texts, asked each frame), so it is walked again only then.
+    if (!foundUnsure_ && foundAt_ == GameObject::hierarchyGeneration() && foundContainers_ == containers &&
+        namesFromFound())
+        return;
+    found_.clear();
+    foundUnsure_ = false;
     open_.clear();
     // Fighters may sit deeper than the containers' children (pooled minions): every "Name" text
     // below counts. Only what is under an active object is walked, so below a container an
@@ -49,13 +55,29 @@ void FighterNameLayout::gatherNames() {
                 WorldText* text = seen.get();
                 if (!text || text->gameObject() != c || text->isDestroyed()) seen = text = c->getComponent<WorldText>();
                 if (text) {
-                    if (active && !text->text().empty()) names_.push_back({c->transform(), text});
+                    if (active) found_.push_back(seen);
                     continue;
                 }
+                // A text added to it later would not move the tree's generation.
+                foundUnsure_ = true;
             }
             if (active) open_.push_back(c);
         }
     }
+    foundAt_ = GameObject::hierarchyGeneration();
+    foundContainers_ = containers;
+    namesFromFound();
+}
+
+bool FighterNameLayout::namesFromFound() {
+    names_.clear();
+    for (const Ref<WorldText>& ref : found_) {
+        WorldText* text = ref.get();
+        // A text destroyed on its own leaves the tree's generation as it was.
+        if (!text || text->isDestroyed()) return false;
+        if (!text->text().empty()) names_.push_back({text->transform(), text});
+    }
+    return true;
 }
 
 void FighterNameLayout::placeNames(const Rect& view) {
@@ -106,6 +128,8 @@ void FighterNameLayout::placeNames(const Rect& view) {
 void FighterNameLayout::remapReferences(const CloneMap& map) {
     camera = map.map(camera);
     for (auto& c : containers) c = map.map(c);
+    found_.clear();
+    foundAt_ = 0;
 }
 
 } // namespace Keldo

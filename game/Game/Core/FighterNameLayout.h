@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,7 @@ private:
         Engine::WorldText* text;
     };
     void gatherNames();
+    bool namesFromFound();
     void placeNames(const Engine::Rect& view);
 
     // Kept between frames so that a steady fight lays its names out without allocating.
@@ -65,6 +67,11 @@ private:
     std::vector<Engine::GameObject*> open_;
     std::vector<Width> widths_;                   // by the name's turn among those placed
     std::vector<Engine::Ref<Engine::WorldText>> texts_; // by the name's turn in the walk
+    // The active names' texts the last walk found, in its order, and what it was walked for.
+    std::vector<Engine::Ref<Engine::WorldText>> found_;
+    std::vector<Engine::Ref<Engine::Transform>> foundContainers_;
+    uint64_t foundAt_ = 0;
+    bool foundUnsure_ = false; // a "Name" without a text was passed: walk every frame
     std::vector<Input> inputs_, lastInputs_;
     std::vector<Engine::Vec3> places_;
     Engine::Rect lastView_{};

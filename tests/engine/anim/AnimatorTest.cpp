@@ -106,3 +106,23 @@ TEST_F(AnimatorFixture, SpeedAndClockChooseHowTimePasses) {
 }
 
 } // namespace
+
+// The fade goes to whatever alpha target the object has at each frame of the state: one added
+// while it plays, or the one that replaced a destroyed one.
+TEST(AnimatorFade, ReachesTheAlphaTargetTheObjectHasAsItPlays) {
+    TestWorld world;
+    GameObject* popup = world.create("Popup");
+    Animator* animator = popup->addComponent<Animator>();
+    animator->addState({"fade", 1.f, {1, 1, 1}, {1, 1, 1}, 1.f, 0.f, Ease::Linear, Ease::Linear});
+    animator->play("fade");
+    world.step(0.25f);
+    auto* first = popup->addComponent<CanvasGroup>();
+    world.step(0.25f);
+    EXPECT_NEAR(first->alpha(), 0.5f, 1e-5f) << "a group added while it plays";
+    destroy(first);
+    auto* second = popup->addComponent<CanvasGroup>();
+    world.step(0.25f);
+    EXPECT_NEAR(second->alpha(), 0.25f, 1e-5f) << "the group that replaced a destroyed one";
+    world.step(0.25f);
+    EXPECT_NEAR(second->alpha(), 0.f, 1e-5f);
+}

@@ -396,3 +396,43 @@ TEST_F(SkeletonFixture, ACallbackThatReplacesTheAnimationsLeavesThePassItFiredFr
 }
 
 } // namespace
+
+// A playing animation is timed and its events told from the skeleton's animations as they stand
+// after each change to them.
+TEST(SkeletonAnimationChanges, APlayingAnimationFollowsChangesToTheSkeletonsAnimations) {
+    const struct {
+        const char* change;
+        void (*apply)(SkeletonAnimation&);
+        std::vector<std::string> expected; // from 0.6 s to 1.4 s into "attack", looping
+    } cases[] = {
+        {"nothing", [](SkeletonAnimation&) {}, {"event:end", "complete", "event:swing"}},
+        {"an event is added", [](SkeletonAnimation& s) { s.addEvent("attack", "step", 0.8f); },
+         {"event:step", "event:end", "complete", "event:swing"}},
+        {"another animation is added", [](SkeletonAnimation& s) { s.addAnimation("walk", 1.f); },
+         {"event:end", "complete", "event:swing"}},
+        {"the animations are replaced by shorter ones",
+         [](SkeletonAnimation& s) {
+             SkeletonData data;
+             data.animations.push_back({"attack", 0.65f, false, {}});
+             s.setSkeletonData(data);
+         },
+         {"complete", "complete"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        TestWorld world;
+        auto* skeleton = world.create("Hero")->addComponent<SkeletonAnimation>();
+        skeleton->addAnimation("attack", 1.f);
+        skeleton->addEvent("attack", "end", 1.f);
+        skeleton->addEvent("attack", "swing", 0.f);
+        std::vector<std::string> log;
+        skeleton->onComplete = [&](TrackEntry&) { log.push_back("complete"); };
+        skeleton->onEvent = [&](TrackEntry&, const std::string& name) { log.push_back("event:" + name); };
+        skeleton->setAnimation(0, "attack", true);
+        world.steps(6, 0.1f);
+        c.apply(*skeleton);
+        log.clear();
+        world.steps(8, 0.1f);
+        EXPECT_EQ(log, c.expected);
+    }
+}

@@ -251,6 +251,60 @@ TEST(UiButton, StateColoursFadeOnTheTargetGraphicInUnscaledTime) {
     EXPECT_EQ(doubled.colorFor(SelectionState(99)), (Color{0, 0, 0, 2}));
 }
 
+// A button shows itself disabled exactly while the groups above it say so, whatever changed
+// among them, as a button made at that moment in its place would.
+TEST(UiButton, ItsStateFollowsEveryChangeOfTheGroupsAboveIt) {
+    using Change = void (*)(GameObject& outer, GameObject& inner, GameObject& button, GameObject& closed);
+    const struct {
+        const char* change;
+        bool closedFirst; // the outer group stops interaction from the start
+        Change apply;
+        bool disabled;
+    } cases[] = {
+        {"nothing", false, [](GameObject&, GameObject&, GameObject&, GameObject&) {}, false},
+        {"a group above stops interaction", false,
+         [](GameObject& outer, GameObject&, GameObject&, GameObject&) { outer.getComponent<CanvasGroup>()->setInteractable(false); },
+         true},
+        {"the button moves under a group that stops interaction", false,
+         [](GameObject&, GameObject&, GameObject& button, GameObject& closed) { button.setParent(&closed); }, true},
+        {"the stopping group is switched off", true,
+         [](GameObject& outer, GameObject&, GameObject&, GameObject&) { outer.getComponent<CanvasGroup>()->setEnabled(false); },
+         false},
+        {"the stopping group is destroyed", true,
+         [](GameObject& outer, GameObject&, GameObject&, GameObject&) { destroy(outer.getComponent<CanvasGroup>()); }, false},
+        {"a group between ignores the stopping one", true,
+         [](GameObject&, GameObject& inner, GameObject&, GameObject&) {
+             inner.addComponent<CanvasGroup>()->setIgnoreParentGroups(true);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        Testing::TestWorld world;
+        GameObject* canvas = makeCanvas();
+        GameObject* closed = place(UiNode{.rect = UiRect::center({10, 10}), .group = UiGroup{.interactable = false}}, canvas);
+        GameObject* outer = place(UiNode{.rect = UiRect::center({400, 400}), .group = UiGroup{.interactable = !c.closedFirst},
+                                         .children = {UiNode{.rect = UiRect::center({400, 400}),
+                                                             .children = {UiNode{.id = "b", .kind = UiKind::Button,
+                                                                                 .rect = UiRect::center({300, 120})}}}}},
+                                  canvas);
+        GameObject* inner = outer->child(0);
+        GameObject* button = inner->child(0);
+        auto& shown = *button->getComponent<Button>();
+        world.steps(2);
+        EXPECT_EQ(shown.currentSelectionState() == SelectionState::Disabled, c.closedFirst);
+        c.apply(*outer, *inner, *button, *closed);
+        world.steps(2);
+        EXPECT_EQ(shown.currentSelectionState() == SelectionState::Disabled, c.disabled);
+        const Color fresh = place(UiNode{.kind = UiKind::Button, .rect = UiRect::center({300, 120})}, button->parent())
+                                ->getComponent<Button>()
+                                ->colors()
+                                .colorFor(c.disabled ? SelectionState::Disabled : SelectionState::Normal);
+        world.advance(shown.colors().fadeDuration + 0.05);
+        EXPECT_EQ(shown.targetGraphic()->tint(), fresh) << "the colour it shows";
+    }
+}
+
 TEST(UiText, RichTagsChangeColourAndSizeAndUnknownTagsStayText) {
     Testing::TestWorld world;
     GameObject* canvas = makeCanvas();

@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/SafeAreaFitter.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/engine/ui/TestSupport.h"
 
 namespace Keldo::Engine {
@@ -180,6 +181,90 @@ TEST(UiLayout, AChangedTextLaysOutOnlyItsOwnLayoutSubtree) {
 
     layoutNow();
     EXPECT_NE(rectOf(b->child(1))->anchoredPosition(), (Vec2{123, -456})) << "a pass over everything places it again";
+}
+
+// A sizes source that is not the first base of its class: its interface sits away from the
+// component's start, at another offset than a text's.
+struct Tagged {
+    virtual ~Tagged() = default;
+    int tag = 7;
+};
+struct SizedBox : Component, Tagged, ILayoutSource {
+    float width = 0;
+    LayoutSizes layoutSizes(int axis) const override { return {0, axis == 0 ? width : 30.f, 0}; }
+};
+struct Plain : Component, Tagged {};
+// One whose interface comes before its component.
+struct SourceFirst : ILayoutSource, Component {
+    LayoutSizes layoutSizes(int axis) const override { return {0, axis == 0 ? 40.f : 30.f, 0}; }
+};
+
+// The sources of sizes are found through their own type, pass after pass; a change far below a
+// rectangle that is no group still reaches the groups under it; and a change where no group or
+// fitter hangs on it places its rectangle as a pass over everything would.
+TEST(UiLayout, SizesAndPlacesAsAFreshPassOverEverythingWould) {
+    Testing::TestWorld world;
+    GameObject* canvas = makeCanvas();
+    GameObject* row = place(UiNode{.rect = UiRect::at({0, 1}, {}, {10, 10}),
+                                   .layout = {.kind = UiLayout::Kind::Horizontal, .spacing = 10, .controlWidth = true},
+                                   .fit = UiFit::Both,
+                                   .children = {box({5, 5}), box({5, 5}),
+                                                UiNode{.kind = UiKind::Text, .rect = UiRect::center({1, 1}), .text = "Hi",
+                                                       .fontSize = 36.f, .fit = UiFit::Both}}},
+                            canvas);
+    row->child(0)->addComponent<Plain>();
+    auto* a = row->child(0)->addComponent<SizedBox>();
+    a->width = 120;
+    row->child(1)->addComponent<SourceFirst>();
+    world.step();
+    const float text = rectOf(row->child(2))->size().x;
+    ASSERT_GT(text, 0);
+    EXPECT_NEAR(rectOf(row)->size().x, 120 + 40 + text + 20, 0.01f);
+    for (float w : {200.f, 60.f}) {
+        a->width = w;
+        UiSystem::markLayoutDirty(rectOf(row->child(0)));
+        world.step();
+        EXPECT_NEAR(rectOf(row)->size().x, w + 40 + text + 20, 0.01f) << "after the source became " << w;
+        EXPECT_NEAR(rectOf(row->child(1))->worldRect().x - rectOf(row)->worldRect().x, w + 10, 0.01f);
+    }
+    // Its children put in another order (nothing else changed) are placed in that order.
+    GameObject* label = row->child(2);
+    label->setSiblingIndex(0);
+    world.step();
+    EXPECT_NEAR(rectOf(label)->worldRect().x, rectOf(row)->worldRect().x, 0.01f) << "the text moved first";
+    EXPECT_NEAR(rectOf(row->child(1))->worldRect().x - rectOf(row)->worldRect().x, text + 10, 0.01f);
+
+    // A panel that is no group, with a column stretched across it two levels down.
+    GameObject* panel = place(
+        UiNode{.rect = UiRect::center({400, 400}),
+               .children = {UiNode{.rect = UiRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}},
+                                   .children = {UiNode{.rect = UiRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}},
+                                                       .layout = {.kind = UiLayout::Kind::Vertical, .controlWidth = true,
+                                                                  .expandWidth = true},
+                                                       .children = {box(), box()}}}}}},
+        canvas);
+    GameObject* column = panel->child(0)->child(0);
+    world.step();
+    EXPECT_NEAR(rectOf(column->child(1))->size().x, 400, 0.01f);
+    rectOf(panel)->setSizeDelta({600, 400});
+    world.step();
+    EXPECT_NEAR(rectOf(column->child(0))->size().x, 600, 0.01f) << "the column's rows follow the panel";
+    EXPECT_NEAR(rectOf(column->child(1))->size().x, 600, 0.01f);
+
+    // A bar's fill, under no group: its rectangle after its anchors moved, then after a full pass.
+    GameObject* bar = place(UiNode{.rect = UiRect::center({300, 20}),
+                                   .children = {UiNode{.rect = UiRect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}},
+                                                       .children = {box({10, 10})}}}},
+                            canvas);
+    world.step();
+    rectOf(bar->child(0))->setAnchors({0, 0}, {0.25f, 1});
+    world.step();
+    const Rect fill = rectOf(bar->child(0))->worldRect(), inner = rectOf(bar->child(0)->child(0))->worldRect();
+    expectRect(fill, {390, 950, 75, 20}, "the fill after its anchors moved");
+    layoutNow();
+    expectRect(rectOf(bar->child(0))->worldRect(), fill, "the fill after a pass over everything");
+    expectRect(rectOf(bar->child(0)->child(0))->worldRect(), inner, "the fill's child after a pass over everything");
+    expectRect(inner, {422.5f, 955, 10, 10}, "the fill's child centred in it");
 }
 
 TEST(UiLayout, WrappedTextFitsItsHeightAtTheWidthTheLayoutGaveIt) {

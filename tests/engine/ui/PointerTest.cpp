@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/input/PointerRouter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "tests/engine/ui/TestSupport.h"
@@ -265,6 +268,58 @@ TEST(UiScrollView, ASubclassCanSuppressDragging) {
         world.step();
         if (locked) EXPECT_EQ(scroll->content()->anchoredPosition().y, 0);
         else EXPECT_GT(scroll->content()->anchoredPosition().y, 150);
+    }
+}
+
+// The fill shows the value by its filled image where it has one, else by its anchors, whatever
+// became of its images since the last value.
+TEST(UiSlider, TheFillFollowsItsImagesAsTheyChange) {
+    const struct {
+        const char* change;
+        std::function<void(GameObject& fill)> apply;
+        bool filled;
+    } cases[] = {
+        {"nothing", [](GameObject&) {}, false},
+        {"its image becomes a filled one", [](GameObject& fill) { fill.getComponent<Image>()->setType(Image::Type::Filled); }, true},
+        {"its image is replaced by a filled one",
+         [](GameObject& fill) {
+             destroy(fill.getComponent<Image>());
+             fill.addComponent<Image>()->setType(Image::Type::Filled);
+         },
+         true},
+        {"its image goes", [](GameObject& fill) { destroy(fill.getComponent<Image>()); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        Testing::TestWorld world;
+        GameObject* canvas = makeCanvas();
+        UiBindings ui(*place(UiNode{.id = "s", .kind = UiKind::Slider, .rect = UiRect::center({800, 60}),
+                                    .slider = {.min = 0, .max = 10, .value = 2}},
+                             canvas));
+        auto& slider = ui.get<Slider>("s");
+        GameObject& fill = *slider.fillRect()->gameObject();
+        ASSERT_NE(fill.getComponent<Image>(), nullptr);
+        world.step();
+        c.apply(fill);
+        world.step();
+        slider.setValue(4);
+        world.step();
+        if (c.filled) {
+            EXPECT_NEAR(fill.getComponent<Image>()->fillAmount(), 0.4f, 1e-5f);
+            expectRect(slider.fillRect()->worldRect(), {140, 930, 800, 60}, "a filled image spans the bar");
+        } else {
+            if (Image* image = fill.getComponent<Image>()) {
+                EXPECT_EQ(image->fillAmount(), 1.f);
+            }
+            expectRect(slider.fillRect()->worldRect(), {140, 930, 320, 60}, "the fill stretched to the value");
+        }
+        // Taken from the bar, an image added later to the fill is found.
+        RectTransform* plain =
+            rectOf(GameObject::attach(GameObject::makeWith<RectTransform>("Fill2"), slider.fillRect()->parentRect()));
+        slider.setFillRect(plain);
+        plain->gameObject()->addComponent<Image>()->setType(Image::Type::Filled);
+        slider.setValue(5);
+        EXPECT_NEAR(plain->gameObject()->getComponent<Image>()->fillAmount(), 0.5f, 1e-5f);
     }
 }
 

@@ -71,6 +71,7 @@ struct NameField {
     std::vector<Vec3> freshPlaces() {
         layout->setEnabled(false);
         FighterNameLayout* fresh = addLayout();
+        fresh->containers = layout->containers;
         world.step();
         std::vector<Vec3> out = places();
         Engine::destroy(fresh->gameObject());
@@ -125,6 +126,32 @@ TEST(FighterNameLayoutTest, EveryChangeLaysTheNamesOutAsAFreshLayoutWould) {
              text->setFontSize(0.6f);
              f.fighters[3]->transform()->setPosition({-0.85f, 0.0f, 0});
          }},
+        {"a fighter's empty name gets its text", [](NameField& f) {
+             GameObject* e = f.fighter("", f.heroes, {-1.05f, 0.0f, 0});
+             f.world.step();
+             NameField::textOf(e)->setText("Eska");
+         }},
+        // The two stacked names swap lines when their fighters swap turns.
+        {"fighters change their order", [](NameField& f) { f.fighters[1]->setSiblingIndex(0); }},
+        {"an object is renamed to be a name", [](NameField& f) {
+             GameObject* e = f.fighter("Eska", f.heroes, {-1.05f, 0.0f, 0});
+             e->findChild("Name")->setName("Label");
+             f.world.step();
+             e->findChild("Label")->setName("Name");
+         }},
+        {"a name gets its text after the walk", [](NameField& f) {
+             GameObject* e = f.world.create("EskaFighter", f.heroes->transform());
+             e->transform()->setPosition({-1.05f, 0.0f, 0});
+             GameObject* name = GameObject::create("Name", e->transform());
+             name->transform()->setLocalPosition({0, -0.3f, 0});
+             f.fighters.push_back(e);
+             f.world.step();
+             auto* text = name->addComponent<WorldText>();
+             text->setText("Eska");
+             text->setFontSize(0.28f);
+         }},
+        {"a name's text is destroyed", [](NameField& f) { Engine::destroy(NameField::textOf(f.fighters[2])); }},
+        {"the layout loses a container", [](NameField& f) { f.layout->containers.pop_back(); }},
         {"the camera moves to the left", [](NameField& f) { f.camera->transform()->setPosition({-2.5f, 0, -10}); }},
         {"a name is moved by something else",
          [](NameField& f) { NameField::nameOf(f.fighters[1])->setLocalPosition({3, 3, 0}); },
