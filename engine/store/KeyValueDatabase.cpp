@@ -662,7 +662,7 @@ void KeyValueDatabase::deleteKey(std::string_view key) {
 void KeyValueDatabase::deleteAll() {
     reported_.clear();
     entries_.clear();
-    commitSucceeded();
+    recyclePending();
     clearAllPending_ = true;
 }
 
@@ -695,10 +695,14 @@ void KeyValueDatabase::writePending() {
     }
 }
 
-void KeyValueDatabase::commitSucceeded() {
+void KeyValueDatabase::recyclePending() {
     // The nodes are kept (a few hundred at most) for the keys written next.
     while (!pending_.empty() && spareKeys_.size() < kSpareKeys) spareKeys_.push_back(pending_.extract(pending_.begin()));
     pending_.clear();
+}
+
+void KeyValueDatabase::commitSucceeded() {
+    recyclePending();
     clearAllPending_ = false;
     commitFailing_ = false;
 }

@@ -146,6 +146,8 @@ private:
     // The entry of `key` to write into (made when missing), marked pending and its warnings reset.
     Entry& put(std::string_view key, StoredType type);
     void markPending(std::string_view key);
+    // Empties the pending keys, keeping their nodes.
+    void recyclePending();
     void writeEntry(const std::string& key, const Entry& entry);
     void writePending();
     void commitSucceeded();
