@@ -271,6 +271,14 @@ TEST(UiScrollView, ASubclassCanSuppressDragging) {
     }
 }
 
+// A bar of 800 by 60 in the middle of a new canvas, from 0 to 10, at 2.
+Slider& placeSlider() {
+    UiBindings ui(*place(UiNode{.id = "s", .kind = UiKind::Slider, .rect = UiRect::center({800, 60}),
+                                .slider = {.min = 0, .max = 10, .value = 2}},
+                         makeCanvas()));
+    return ui.get<Slider>("s");
+}
+
 // The fill shows the value by its filled image where it has one, else by its anchors, whatever
 // became of its images since the last value.
 TEST(UiSlider, TheFillFollowsItsImagesAsTheyChange) {
@@ -292,11 +300,7 @@ TEST(UiSlider, TheFillFollowsItsImagesAsTheyChange) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
         Testing::TestWorld world;
-        GameObject* canvas = makeCanvas();
-        UiBindings ui(*place(UiNode{.id = "s", .kind = UiKind::Slider, .rect = UiRect::center({800, 60}),
-                                    .slider = {.min = 0, .max = 10, .value = 2}},
-                             canvas));
-        auto& slider = ui.get<Slider>("s");
+        Slider& slider = placeSlider();
         GameObject& fill = *slider.fillRect()->gameObject();
         ASSERT_NE(fill.getComponent<Image>(), nullptr);
         world.step();
@@ -325,11 +329,7 @@ TEST(UiSlider, TheFillFollowsItsImagesAsTheyChange) {
 
 TEST(UiSlider, PressingAndDraggingSetTheValue) {
     Testing::TestWorld world;
-    GameObject* canvas = makeCanvas();
-    UiBindings ui(*place(UiNode{.id = "s", .kind = UiKind::Slider, .rect = UiRect::center({800, 60}),
-                                .slider = {.min = 0, .max = 10, .value = 2}},
-                         canvas));
-    auto& slider = ui.get<Slider>("s");
+    Slider& slider = placeSlider();
     std::vector<float> told;
     slider.onValueChanged.addListener([&](float v) { told.push_back(v); });
     world.step();
