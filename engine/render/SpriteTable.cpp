@@ -17,7 +17,6 @@ struct State {
     bool loaded = false;
     std::unordered_map<std::string, SpritePicture> table;
     std::unordered_set<std::string> missing; // names already looked up in vain: drawn every frame
-    uint64_t version = 1;
 };
 State& state() {
     static State s;
@@ -98,7 +97,7 @@ const std::unordered_map<std::string, SpritePicture>& SpriteTable::entries() {
     State& s = state();
     if (!s.loaded) {
         s.loaded = true;
-        ++s.version;
+        ++version_;
         const std::string& folder = Application::gameDataPath();
         if (!folder.empty()) {
             try {
@@ -126,20 +125,17 @@ void SpriteTable::set(std::unordered_map<std::string, SpritePicture> table) {
     state().table = std::move(table);
     state().missing.clear();
     state().loaded = true;
-    ++state().version;
+    ++version_;
 }
 
 void SpriteTable::reset() {
     state().table.clear();
     state().missing.clear();
     state().loaded = false;
-    ++state().version;
+    ++version_;
 }
 
-uint64_t SpriteTable::version() { return state().version; }
-
-const SpritePicture* SpriteLookup::find(const std::string& spriteName) {
-    if (version_ == SpriteTable::version() && name_ == spriteName) return picture_;
+const SpritePicture* SpriteLookup::findAgain(const std::string& spriteName) {
     picture_ = SpriteTable::find(spriteName); // may load the table: the version is read after
     name_ = spriteName;
     version_ = SpriteTable::version();

@@ -44,16 +44,24 @@ public:
     static void reset();
     // Moves on whenever the table is loaded, replaced or forgotten: a pointer find() gave stays
     // good while this stays the same.
-    static uint64_t version();
+    static uint64_t version() { return version_; }
+
+private:
+    static inline uint64_t version_ = 1;
 };
 
 // find() of one name, kept while the name and the table stay the same: a figure drawn every
 // frame hashes its picture's name only when either changes.
 class SpriteLookup {
 public:
-    const SpritePicture* find(const std::string& spriteName);
+    const SpritePicture* find(const std::string& spriteName) {
+        if (version_ == SpriteTable::version() && name_ == spriteName) return picture_;
+        return findAgain(spriteName);
+    }
 
 private:
+    const SpritePicture* findAgain(const std::string& spriteName);
+
     std::string name_;
     const SpritePicture* picture_ = nullptr;
     uint64_t version_ = 0; // 0: nothing kept yet (the table's versions start at 1)
