@@ -344,7 +344,7 @@ void SkeletonAnimation::drawFigure(DrawList& out, Vec2 feet, float side, float f
 }
 
 void SkeletonAnimation::drawPicture(DrawList& out, Vec2 feet, float side, float facing, const FigurePose& pose, float alpha) {
-    const SpritePicture* look = SpriteTable::find(picture);
+    const SpritePicture* look = pictureLookup_.find(picture);
     const bool facesLeft = look && look->facesLeft;
     // Turned about the feet, so a lunge leans and a death falls over backwards.
     const float angle = -facing * pose.tilt * Mathf::Deg2Rad;

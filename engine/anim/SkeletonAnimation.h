@@ -6,6 +6,7 @@
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/render/RenderComponent.h"
+#include "engine/render/SpriteTable.h"
 
 namespace Keldo::Engine {
 
@@ -134,6 +135,7 @@ private:
     // only when its animation changes.
     std::string posedAnimation_;
     FigurePose::Family posedFamily_ = FigurePose::Family::Idle;
+    SpriteLookup pictureLookup_;
     bool posed_ = false;
 
     const SkeletonAnimationData& animation(const std::string& name) const;

@@ -26,6 +26,8 @@ DateTime DeviceClock::now() {
     return systemNow();
 }
 
+bool DeviceClock::usesSystemClock() { return !source(); }
+
 void DeviceClock::setSource(Source s) { source() = std::move(s); }
 
 } // namespace Keldo::Engine

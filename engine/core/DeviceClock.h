@@ -14,6 +14,8 @@ public:
     static DateTime today() { return now().date(); }
     static void setSource(Source source); // empty restores the system clock
     static DateTime systemNow();
+    // No source set: now() is systemNow().
+    static bool usesSystemClock();
 };
 
 } // namespace Keldo::Engine

@@ -97,6 +97,7 @@ const std::unordered_map<std::string, SpritePicture>& SpriteTable::entries() {
     State& s = state();
     if (!s.loaded) {
         s.loaded = true;
+        ++version_;
         const std::string& folder = Application::gameDataPath();
         if (!folder.empty()) {
             try {
@@ -124,12 +125,21 @@ void SpriteTable::set(std::unordered_map<std::string, SpritePicture> table) {
     state().table = std::move(table);
     state().missing.clear();
     state().loaded = true;
+    ++version_;
 }
 
 void SpriteTable::reset() {
     state().table.clear();
     state().missing.clear();
     state().loaded = false;
+    ++version_;
+}
+
+const SpritePicture* SpriteLookup::findAgain(const std::string& spriteName) {
+    picture_ = SpriteTable::find(spriteName); // may load the table: the version is read after
+    name_ = spriteName;
+    version_ = SpriteTable::version();
+    return picture_;
 }
 
 std::vector<char32_t> pictureCodePoints(const std::string& utf8) {

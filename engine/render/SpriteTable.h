@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -41,6 +42,29 @@ public:
     // Tests: replace the table, or forget it so the next use loads the file again.
     static void set(std::unordered_map<std::string, SpritePicture> table);
     static void reset();
+    // Moves on whenever the table is loaded, replaced or forgotten: a pointer find() gave stays
+    // good while this stays the same.
+    static uint64_t version() { return version_; }
+
+private:
+    static inline uint64_t version_ = 1;
+};
+
+// find() of one name, kept while the name and the table stay the same: a figure drawn every
+// frame hashes its picture's name only when either changes.
+class SpriteLookup {
+public:
+    const SpritePicture* find(const std::string& spriteName) {
+        if (version_ == SpriteTable::version() && name_ == spriteName) return picture_;
+        return findAgain(spriteName);
+    }
+
+private:
+    const SpritePicture* findAgain(const std::string& spriteName);
+
+    std::string name_;
+    const SpritePicture* picture_ = nullptr;
+    uint64_t version_ = 0; // 0: nothing kept yet (the table's versions start at 1)
 };
 
 // The Unicode code points of a UTF-8 string, without the joiners and presentation selectors

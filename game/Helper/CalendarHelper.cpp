@@ -7,7 +7,9 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <ctime>
 
 namespace Keldo {
 namespace {
@@ -69,7 +71,12 @@ int CalendarHelper::getLastOnlineDate() {
     return PreferenceStore::getInt(key, 0);
 }
 
+namespace {
+void forgetQuiet();
+}
+
 void CalendarHelper::setLastOnlineDate(int yyyymmdd) {
+    forgetQuiet();
     PreferenceStore::setInt(kLastOnlineDateKey, yyyymmdd);
     PreferenceStore::save();
 }
@@ -103,6 +110,53 @@ int recordedThisSession() {
     return recordedSession;
 }
 
+// Once today is stored and this session's seconds are recorded, nothing is written again until
+// a whole second more is played or the device's day ends: recordOnlineTime(), called every frame,
+// only checks those two until then. The day's end is read off the system clock when the device
+// clock is that clock (a plain clock reading, no local-time conversion), else off the device clock.
+struct Quiet {
+    bool known = false;
+    bool onSystemClock = false;
+    uint64_t engine = 0;
+    int64_t dayEndMs = 0;
+} quiet;
+
+void forgetQuiet() { quiet.known = false; }
+
+int64_t systemClockMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void stayQuietUntilDayEnd(const DateTime& now, uint64_t engine) {
+    quiet.known = true;
+    quiet.engine = engine;
+    quiet.onSystemClock = DeviceClock::usesSystemClock();
+    if (quiet.onSystemClock) {
+        // The next local midnight as the system clock will show it, daylight saving included.
+        std::tm next{};
+        next.tm_year = now.year() - 1900;
+        next.tm_mon = now.month() - 1;
+        next.tm_mday = now.day() + 1;
+        next.tm_isdst = -1;
+        const std::time_t at = std::mktime(&next);
+        if (at == static_cast<std::time_t>(-1)) quiet.known = false;
+        quiet.dayEndMs = static_cast<int64_t>(at) * 1000;
+    } else {
+        quiet.dayEndMs = now.date().addDays(1).milliseconds();
+    }
+}
+
+bool nothingToRecord() {
+    if (!quiet.known) return false;
+    const uint64_t engine = Engine::Engine::exists() ? Engine::Engine::serial() : 0;
+    if (engine != quiet.engine || engine != recordedBy) return false;
+    if (static_cast<int64_t>(Engine::Time::time()) > recordedSession) return false;
+    if (quiet.onSystemClock != DeviceClock::usesSystemClock()) return false;
+    const int64_t nowMs = quiet.onSystemClock ? systemClockMs() : DeviceClock::now().milliseconds();
+    return nowMs < quiet.dayEndMs;
+}
+
 int sessionSecondsToday(const DateTime& now) {
     int sinceMidnight = wholeSecondsBetween(now.date(), now);
     // A session that began yesterday counts only its seconds since midnight.
@@ -123,6 +177,8 @@ int CalendarHelper::getNowOnlineTimeInDay() {
 }
 
 void CalendarHelper::recordOnlineTime() {
+    if (nothingToRecord()) return;
+    forgetQuiet();
     DateTime now = DeviceClock::now();
     const int today = toDateInt(now);
     const int savedDate = getLastOnlineDate();
@@ -130,7 +186,10 @@ void CalendarHelper::recordOnlineTime() {
     const int session = sessionSecondsToday(now);
     const int recorded = recordedThisSession();
     if (savedDate == today) {
-        if (session <= recorded) return;
+        if (session <= recorded) {
+            stayQuietUntilDayEnd(now, recordedBy);
+            return;
+        }
         PreferenceStore::setInt(kOnlineTimeInDayKey, getPrevOnlineTimeInDay() + (session - recorded));
     } else {
         PreferenceStore::setInt(kLastOnlineDateKey, today);
@@ -138,6 +197,7 @@ void CalendarHelper::recordOnlineTime() {
     }
     recordedSession = session;
     PreferenceStore::save();
+    stayQuietUntilDayEnd(now, recordedBy);
 }
 
 } // namespace Keldo

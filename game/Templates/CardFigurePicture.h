@@ -1,9 +1,12 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 
 namespace Keldo::Engine {
 class Image;
+class SkeletonAnimation;
 class Transform;
 } // namespace Keldo::Engine
 
@@ -25,6 +28,20 @@ public:
 
 protected:
     CardFigurePicture(const CardFigurePicture&) = default;
+
+private:
+    Engine::SkeletonAnimation* figure() const;
+    // The figure found last, in which container and tree: looked for again only when one of
+    // them moved on or the figure went. A copy finds its own.
+    struct Found {
+        Engine::Ref<Engine::SkeletonAnimation> figure;
+        Engine::Ref<Engine::Transform> in;
+        uint64_t at = 0;
+        Found() = default;
+        Found(const Found&) {}
+        Found& operator=(const Found&) { return *this; }
+    };
+    mutable Found found_;
 };
 
 } // namespace Keldo

@@ -11,7 +11,15 @@
 namespace Keldo {
 
 Engine::SkeletonAnimation* CharacterSpineModel::skeleton() const {
-    return gameObject() ? gameObject()->getComponentInChildren<Engine::SkeletonAnimation>(true) : nullptr;
+    if (!gameObject()) return nullptr;
+    // Adding a component does not move the tree's generation, so only a skeleton found is kept:
+    // none found is looked for again on every call.
+    if (found_.at == Engine::GameObject::hierarchyGeneration())
+        if (Engine::SkeletonAnimation* s = found_.skeleton.get(); s && !s->isDestroyed()) return s;
+    Engine::SkeletonAnimation* s = gameObject()->getComponentInChildren<Engine::SkeletonAnimation>(true);
+    found_.skeleton = s;
+    found_.at = Engine::GameObject::hierarchyGeneration();
+    return s;
 }
 
 void CharacterSpineModel::playAnimation(const ScaledSpineAnimation& animation, std::function<void()> onComplete,

@@ -94,6 +94,16 @@ private:
     };
     ScaledSpineAnimation current_;
     Completion completion_;
+    // The skeleton found last and the tree it was found in: asked several times a frame, the
+    // search runs again only when the tree moved on or the skeleton went. A copy finds its own.
+    struct FoundSkeleton {
+        Engine::Ref<Engine::SkeletonAnimation> skeleton;
+        uint64_t at = 0;
+        FoundSkeleton() = default;
+        FoundSkeleton(const FoundSkeleton&) {}
+        FoundSkeleton& operator=(const FoundSkeleton&) { return *this; }
+    };
+    mutable FoundSkeleton found_;
 };
 
 } // namespace Keldo

@@ -85,5 +85,36 @@ TEST(SpriteTable, CodePointsLeaveOutJoinersAndSelectors) {
     EXPECT_TRUE(pictureCodePoints("\xff").empty()) << "a broken byte is skipped";
 }
 
+
+TEST(SpriteTable, AKeptLookupFollowsTheTableAsAFreshLookupWould) {
+    SpriteTable::set({{"hero", SpritePicture{.glyph = "A", .facesLeft = true}}});
+    SpriteLookup kept;
+    auto same = [&](const std::string& name, const char* when) {
+        EXPECT_EQ(kept.find(name), SpriteTable::find(name)) << when;
+    };
+    same("hero", "first look");
+    ASSERT_NE(kept.find("hero"), nullptr);
+    EXPECT_TRUE(kept.find("hero")->facesLeft);
+    same("ghost", "another name");
+    same("hero", "back to the first");
+
+    SpriteTable::set({{"hero", SpritePicture{.glyph = "B"}}, {"ghost", SpritePicture{.glyph = "G"}}});
+    same("hero", "after set()");
+    ASSERT_NE(kept.find("hero"), nullptr);
+    EXPECT_EQ(kept.find("hero")->glyph, "B");
+    EXPECT_FALSE(kept.find("hero")->facesLeft);
+    same("ghost", "a name missing before set()");
+
+    SpriteTable::set({});
+    same("ghost", "after set() of an empty table");
+    EXPECT_EQ(kept.find("ghost"), nullptr);
+
+    SpriteTable::set({{"ghost", SpritePicture{.glyph = "G"}}});
+    EXPECT_NE(kept.find("ghost"), nullptr);
+    SpriteTable::reset();
+    same("ghost", "after reset()");
+    SpriteTable::reset();
+}
+
 } // namespace
 } // namespace Keldo::Engine

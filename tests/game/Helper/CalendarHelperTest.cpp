@@ -2,8 +2,14 @@
 
 #include "Helper/CalendarHelper.h"
 #include "Helper/GameConstants.h"
+#include "engine/scene/Engine.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/time/Time.h"
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 using namespace Keldo;
 using Engine::DateTime;
@@ -157,6 +163,80 @@ TEST_F(HelperCalendarHelper, OnlineTimeInDayAddsTheSessionToTodaysSavedSeconds) 
         CalendarHelper::setLastOnlineDate(c.savedDate);
         EXPECT_EQ(CalendarHelper::getNowOnlineTimeInDay(), c.expected) << c.now.toIsoString() << " " << c.savedDate;
     }
+}
+
+// The game records the online time at the end of every frame; most frames have nothing to add.
+struct Stored {
+    int date = 0, seconds = 0;
+    bool operator==(const Stored&) const = default;
+};
+Stored stored() { return {CalendarHelper::getLastOnlineDate(), CalendarHelper::getPrevOnlineTimeInDay()}; }
+std::ostream& operator<<(std::ostream& o, const Stored& s) { return o << s.date << " " << s.seconds << " s"; }
+
+void recordEveryFrame(TestWorld& world) {
+    world.engine().addFrameEndListener([] { CalendarHelper::recordOnlineTime(); });
+}
+void frame(TestWorld& world, float dt = 0.25f) {
+    world.advanceDeviceTime(dt);
+    world.step(dt);
+}
+
+TEST_F(HelperCalendarHelper, RecordedEveryFrameEachSecondAndEachNewDayLandInTheirOwnFrame) {
+    recordEveryFrame(world);
+    world.setDeviceTime(DateTime(2026, 6, 15, 23, 59, 57));
+    for (int i = 1; i <= 20; ++i) {
+        frame(world);
+        // Midnight comes after 12 frames; the new day counts its seconds since midnight.
+        const Stored expected = i < 12 ? Stored{20260615, i / 4} : Stored{20260616, (i - 12) / 4};
+        ASSERT_EQ(stored(), expected) << "frame " << i << ", played " << Engine::Time::time();
+    }
+
+    // Paused: no game second passes, yet the day still turns in the frame it does.
+    Engine::Time::setTimeScale(0.f);
+    world.setDeviceTime(DateTime(2026, 6, 16, 23, 59, 59, 500));
+    frame(world);
+    EXPECT_EQ(stored(), (Stored{20260616, 5})) << "the seconds played since the last record";
+    frame(world);
+    frame(world);
+    EXPECT_EQ(stored(), (Stored{20260617, 0})) << "the day turned while paused";
+    for (int i = 0; i < 4; ++i) frame(world);
+    EXPECT_EQ(stored(), (Stored{20260617, 1})) << "a second since midnight, within the 5 played";
+
+    // The clock set back a day: the later day's record stays as it is.
+    Engine::Time::setTimeScale(1.f);
+    world.setDeviceTime(DateTime(2026, 6, 16, 12, 0, 0));
+    for (int i = 0; i < 8; ++i) frame(world);
+    EXPECT_EQ(stored(), (Stored{20260617, 1}));
+    world.setDeviceTime(DateTime(2026, 6, 17, 12, 0, 0));
+    frame(world);
+    EXPECT_EQ(stored(), (Stored{20260617, 1 + 6})) << "back on the stored day, the seconds played since the last record are added";
+
+    // Another writer of the stored day is followed in the next frame.
+    CalendarHelper::setLastOnlineDate(20260601);
+    frame(world);
+    EXPECT_EQ(stored().date, 20260617);
+}
+
+TEST(HelperCalendarHelperRestart, ANewSessionAddsItsOwnSecondsToWhatTheLastOneStored) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("keldo-online-time-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    {
+        TestWorld world{1, DateTime(2026, 6, 15, 10, 0, 0), dir.string()};
+        recordEveryFrame(world);
+        for (int i = 0; i < 14; ++i) frame(world);
+        EXPECT_EQ(stored(), (Stored{20260615, 3}));
+    }
+    {
+        TestWorld world{1, DateTime(2026, 6, 15, 10, 5, 0), dir.string()};
+        EXPECT_EQ(stored(), (Stored{20260615, 3})) << "read back after the restart";
+        recordEveryFrame(world);
+        frame(world);
+        EXPECT_EQ(stored(), (Stored{20260615, 3}));
+        for (int i = 0; i < 4; ++i) frame(world);
+        EXPECT_EQ(stored(), (Stored{20260615, 4})) << "the new session's first second";
+    }
+    fs::remove_all(dir);
 }
 
 } // namespace

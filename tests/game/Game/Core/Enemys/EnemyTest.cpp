@@ -333,6 +333,55 @@ TEST(GameCoreEnemyAnimator, AttackCompletesThroughItsStateOrAtOnceWithoutOne) {
     EXPECT_EQ(done, 2) << "no animator: completes at once";
 }
 
+// The model keeps the skeleton it found: asked after each change, it answers as a fresh search would.
+TEST(GameCoreSpineModel, FindsTheSkeletonAFreshSearchWould) {
+    TestWorld world;
+    Engine::GameObject* go = world.create("Figure");
+    auto* model = go->addComponent<CharacterSpineModel>();
+    auto fresh = [&](const CharacterSpineModel* m) { return m->gameObject()->getComponentInChildren<Engine::SkeletonAnimation>(true); };
+    auto expectFresh = [&](const char* when) {
+        EXPECT_EQ(model->skeleton(), fresh(model)) << when;
+        EXPECT_EQ(model->skeleton(), fresh(model)) << when << ", asked again";
+    };
+    expectFresh("no skeleton yet");
+    Engine::GameObject* body = world.create("Body", go->transform());
+    auto* first = body->addComponent<Engine::SkeletonAnimation>();
+    expectFresh("a skeleton put in a child");
+    ASSERT_EQ(model->skeleton(), first);
+
+    Engine::destroy(first);
+    expectFresh("the skeleton destroyed, its object kept");
+    EXPECT_EQ(model->skeleton(), nullptr);
+    auto* second = body->addComponent<Engine::SkeletonAnimation>();
+    expectFresh("a skeleton added to the kept object");
+    EXPECT_EQ(model->skeleton(), second);
+
+    Engine::destroy(body);
+    auto* third = world.create("Body", go->transform())->addComponent<Engine::SkeletonAnimation>();
+    expectFresh("the child replaced: the destroyed one stays until the frame ends");
+    world.step();
+    expectFresh("after the frame let the old child go");
+    EXPECT_EQ(model->skeleton(), third);
+
+    third->gameObject()->setActive(false);
+    expectFresh("an inactive child");
+    Engine::GameObject* elsewhere = world.create("Elsewhere");
+    third->transform()->setParent(elsewhere->transform());
+    expectFresh("the child moved away");
+    EXPECT_EQ(model->skeleton(), nullptr);
+
+    auto* own = go->addComponent<Engine::SkeletonAnimation>();
+    third->transform()->setParent(go->transform());
+    expectFresh("a skeleton on the model's own object comes first");
+    EXPECT_EQ(model->skeleton(), own);
+
+    Engine::GameObject* copy = Engine::GameObject::instantiate(*go);
+    auto* copied = copy->getComponent<CharacterSpineModel>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->skeleton(), fresh(copied)) << "a copy finds its own skeleton";
+    EXPECT_NE(copied->skeleton(), own);
+}
+
 // The model keeps the latest play's completion itself: a replaced play's must never run, a
 // looping one's runs at each loop end, and one that starts the next play hands over cleanly.
 TEST(GameCoreSpineModel, EachPlayRunsOnlyItsOwnCompletion) {
