@@ -26,7 +26,7 @@ public:
     EffectBehaviourSingle() { resetFlags(); }
     EffectBehaviourSingle(const EffectBehaviourSingle& other) : Engine::Component(other) { resetFlags(); }
 
-    // The marker placed in the template for a kind; dropped from the map the first time it ends.
+    // The marker placed in the template for a kind; emptied the first time it ends.
     std::map<T, Engine::Ref<Engine::GameObject>> mapSkillEffectMarker;
 
     virtual EffectBehaviourSingle* setCallback(ChangedCallback callback) {
@@ -144,15 +144,19 @@ private:
                 it = mapSkillEffectMarker.insert_or_assign(kind, Engine::Ref<Engine::GameObject>(fx)).first;
             }
             it->second->setActive(true);
-        } else if (it != mapSkillEffectMarker.end()) {
-            if (it->second) it->second->setActive(false);
-            mapSkillEffectMarker.erase(it);
+        } else if (it != mapSkillEffectMarker.end() && it->second) {
+            // The entry stays, empty, so showing the kind again reuses its node.
+            it->second->setActive(false);
+            it->second = Engine::Ref<Engine::GameObject>();
         }
-        std::vector<Engine::GameObject*> shown;
+        shownMarkers_.clear();
         for (const auto& [k, marker] : mapSkillEffectMarker)
-            if (marker) shown.push_back(marker.get());
-        MetaSkillVisualEffectPooler::layOut(shown);
+            if (marker) shownMarkers_.push_back(marker.get());
+        MetaSkillVisualEffectPooler::layOut(shownMarkers_);
     }
+
+    // Kept between changes; layOut only places the markers, it never calls back here.
+    std::vector<Engine::GameObject*> shownMarkers_;
 
     std::map<T, EffectTimer> effectTimers_;
     std::map<T, bool> activeFlags_;

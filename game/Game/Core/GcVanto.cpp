@@ -60,9 +60,13 @@ void GameFrameList::tick() {
         GameFrameList& list;
         ~Done() {
             list.ticking_ = false;
-            std::vector<Change> changes = std::move(list.pending_);
-            list.pending_.clear();
+            // Both lists keep their room from tick to tick: the spare one becomes the next
+            // tick's pending list, and goes back emptied.
+            std::vector<Change> changes = std::move(list.spare_);
+            changes.swap(list.pending_);
             for (Change& c : changes) list.apply(std::move(c));
+            changes.clear();
+            list.spare_ = std::move(changes);
         }
     } done{*this};
     // Entries are not moved while ticking: changes wait in pending_.

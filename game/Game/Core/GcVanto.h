@@ -44,6 +44,7 @@ private:
 
     std::vector<Entry> entries_;
     std::vector<Change> pending_;
+    std::vector<Change> spare_;
     bool ticking_ = false;
 };
 

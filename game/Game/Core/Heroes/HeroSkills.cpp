@@ -154,8 +154,9 @@ void HeroFreka::onTriggerSpineEventSkill() {
 
 void HeroGrillbear::onTriggerSpineEventSkill() {
     if (!hasOpponent()) return;
-    std::vector<HeroBattleToon*> chosen;
-    chosen.reserve(8); // one allocation for a whole draw rather than one per growth
+    // Taken out of the kept list: a heal or effect that ends in another cast draws its own.
+    std::vector<HeroBattleToon*> chosen = std::move(chosen_);
+    chosen.clear();
     while (float(chosen.size()) < value(*this, 1)) {
         if (HeroBattleToon* other = drawOther(chosen, this)) {
             chosen.push_back(other);
@@ -169,11 +170,15 @@ void HeroGrillbear::onTriggerSpineEventSkill() {
         heal(f, attackPower() * value(*this, 0));
         effect(f, StatusEffectType::AtkBuff, value(*this, 2), value(*this, 3));
     }
+    chosen.clear();
+    chosen_ = std::move(chosen);
 }
 
 void HeroHelevan::onTriggerSpineEventSkill() {
     if (!hasOpponent()) return;
-    const std::vector<HeroBattleToon*> all = fightFighters();
+    // Kept between casts: it is read only before anything below calls out.
+    static std::vector<HeroBattleToon*> all;
+    fightFighters(all);
     HeroBattleToon* drawn = all.empty() ? nullptr : all[size_t(Engine::Random::range(0, int(all.size())))];
     explosion(*this, cur(*this) + 1, getCenterPoint());
     heal(drawn, attackPower() * value(*this, 0));

@@ -69,7 +69,11 @@ public:
     void onTriggerSpineEventSkill() override;
 
 protected:
-    HeroGrillbear(const HeroGrillbear&) = default;
+    HeroGrillbear(const HeroGrillbear& other) : HeroRanged(other) {}
+
+private:
+    // Kept between casts so a cast draws without allocating; empty between casts.
+    std::vector<HeroBattleToon*> chosen_;
 };
 
 // Ranged. An explosion on itself; one random fight hero (itself included) healed by attack x

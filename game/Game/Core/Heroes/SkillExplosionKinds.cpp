@@ -86,8 +86,10 @@ void SkillZappy::onHitTarget(Character* target, const DamageCalc& damageData) {
     GcBattle* battle = GcBattle::instance();
     if (!owner || !battle) return;
     const float heal = float(double(skillValue(2)) * damageDealt(target, damageData));
-    // A copy: a heal may end in a listener that changes the fight's list.
-    const std::vector<std::shared_ptr<RHero>> heroes = battle->listHero;
+    // A copy: a heal may end in a listener that changes the fight's list. It is taken out of the
+    // kept buffer, so a hit started inside this one copies into a fresh list of its own.
+    std::vector<std::shared_ptr<RHero>> heroes = std::move(heroesDuringHit_);
+    heroes.assign(battle->listHero.begin(), battle->listHero.end());
     for (const auto& hero : heroes) {
         HeroBattleToon* fighter = hero ? hero->heroBattleToon() : nullptr;
         if (!fighter || fighter == owner || !fighter->isAlive()) continue;
@@ -96,6 +98,8 @@ void SkillZappy::onHitTarget(Character* target, const DamageCalc& damageData) {
         owner->getExplosion(2, 1.5f, fighter->getCenterPoint());
         hero->updateHp(heal);
     }
+    heroes.clear(); // the heroes are not held past the hit
+    heroesDuringHit_ = std::move(heroes);
 }
 
 } // namespace Keldo

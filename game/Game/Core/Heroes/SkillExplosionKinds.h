@@ -1,7 +1,12 @@
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "Game/Core/Heroes/SkillExplosion.h"
 
 namespace Keldo {
+
+class RHero;
 
 // The skill kinds: each is the explosion of a hero's template and adds one side effect to every
 // hit (values are skill 0's of the owning hero; "dealt" is the damage the target took).
@@ -85,7 +90,11 @@ public:
     void onHitTarget(Character* target, const DamageCalc& damageData) override;
 
 protected:
-    SkillZappy(const SkillZappy&) = default;
+    SkillZappy(const SkillZappy& other) : SkillExplosion(other) {}
+
+private:
+    // Kept between hits so a hit copies the fight's list without allocating; empty between hits.
+    std::vector<std::shared_ptr<RHero>> heroesDuringHit_;
 };
 
 } // namespace Keldo

@@ -94,3 +94,33 @@ TEST(GameCoreFightRender, StatusMarkersShowOnTheFightersWhileTheirEffectsLast) {
 }
 
 } // namespace
+
+namespace {
+
+// Several markers side by side show no word; the one left when the others end shows its own, and
+// an ended kind shows again when it is applied again.
+TEST(GameCoreFightRender, MarkersLaidOutTogetherShowTheirWordOnlyWhenAlone) {
+    Testing::SmallFight f;
+    Enemy* foe = f.enemy(6, {1.5f, 1.f, 0});
+    EffectBehaviourPassive* fx = foe->effectBehaviourPassive();
+    ASSERT_NE(fx, nullptr);
+    auto shownWords = [&] {
+        std::vector<std::string> out;
+        for (auto* t : foe->gameObject()->getComponentsInChildren<Engine::WorldText>(false))
+            if (t->gameObject()->name() == "Word") out.push_back(t->text());
+        return out;
+    };
+    fx->applyEffect(StatusEffectType::Burn, 1.f, 1.f);
+    fx->applyEffect(StatusEffectType::Stun, 1.f, 3.f);
+    f.run(0.2f);
+    EXPECT_EQ(shownWords(), std::vector<std::string>{}) << "two markers: no word";
+    f.run(1.f);
+    EXPECT_EQ(shownWords(), std::vector<std::string>{"Stunned"}) << "the burn ended: the stun stands alone";
+    fx->applyEffect(StatusEffectType::Burn, 1.f, 1.f);
+    f.run(0.1f);
+    EXPECT_EQ(shownWords(), std::vector<std::string>{}) << "the burn is back beside it";
+    f.run(1.2f);
+    EXPECT_EQ(shownWords(), std::vector<std::string>{"Stunned"});
+}
+
+} // namespace

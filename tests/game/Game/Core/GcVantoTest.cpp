@@ -126,6 +126,12 @@ TEST_F(GameCoreGcVanto, WaitOfZeroEndsAtTheNextTickAndTheTickListIsFixedWhenItBe
     gc->onGameFrame.remove(a);
     world.step(kDt);
     EXPECT_EQ(calls, (std::vector<std::string>{"late"}));
+    const size_t entries = gc->onGameFrame.size();
+    world.steps(3);
+    calls.clear();
+    world.step(kDt);
+    EXPECT_EQ(calls, (std::vector<std::string>{"late"})) << "each join applies once, whatever the ticks after it";
+    EXPECT_EQ(gc->onGameFrame.size(), entries) << "no change of an earlier tick is applied again";
 }
 
 TEST_F(GameCoreGcVanto, CameraMovesAndProjectilesRunOnTheRunClockAndHoldWhilePaused) {

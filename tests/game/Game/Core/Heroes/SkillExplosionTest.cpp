@@ -4,10 +4,13 @@
 #include "Game/Core/CharacterSpineModel.h"
 #include "Game/Core/Heroes/SkillExplosionKinds.h"
 #include "Helper/HeroRoster.h"
+#include "ZorvFoundation/Utility/EventBus.h"
 #include "ZorvFoundation/Utility/ObjectPooler.h"
+#include "ZorvFoundation/Utility/RunEvents.h"
 #include "engine/render/ParticleStandIn.h"
 #include "tests/game/Game/Core/SmallFight.h"
 
+#include <algorithm>
 #include <deque>
 #include <string>
 
@@ -233,6 +236,54 @@ TEST_F(GameCoreSkillKinds, ZappyAloneHasNoSideEffect) {
     EXPECT_GT(lost(foe), 0.f);
     EXPECT_EQ(healed(owner), 0.f);
     EXPECT_EQ(fight.pooler->poolCount(), 1u) << "no heal burst pulled";
+}
+
+// A heal's listener that drops a hero from the fight mid-hit: that hit still heals everyone it
+// started with, and the next hit reads the changed fight.
+TEST_F(GameCoreSkillKinds, ZappyHealsTheHeroesAHitStartedWithAndTheNextHitSeesTheChange) {
+    struct DropOnFirstHeal : IEventListener<OnHeroUpdateHpEvent> {
+        std::vector<std::shared_ptr<RHero>>* list = nullptr;
+        std::shared_ptr<RHero> dropped;
+        std::vector<const RHero*> heard;
+        bool armed = false;
+        void OnEvent(OnHeroUpdateHpEvent e) override {
+            heard.push_back(e.hero);
+            if (!armed) return;
+            armed = false;
+            dropped = list->back();
+            list->pop_back();
+            list->shrink_to_fit(); // the fight's list moves: a hit walking it would read freed room
+        }
+        bool healed(const HeroBattleToon* h) const { return std::ranges::count(heard, h->rHero()) > 0; }
+    };
+    const HeroAsset* a = values({1.f, 1.f, 0.5f});
+    ownerWith(9, a);
+    const std::vector<HeroBattleToon*> allies{fight.hero(17, {-3, 0, 0}), fight.hero(20, {-2, 0, 0}), fight.hero(18, {-5, 0, 0})};
+    area<SkillZappy>(29, [](SkillZappy&) {});
+    DropOnFirstHeal drop;
+    drop.list = &fight.battle->listHero;
+    for (HeroBattleToon* h : allies) hurt(h);
+    EventListenerExtensions::StartEventListener<OnHeroUpdateHpEvent>(&drop);
+    drop.armed = true;
+    Enemy* foe = fight.enemy(16, {1, 0, 0});
+    place(29, {1, 0.5f, 0}, 1.f);
+    fight.run(0.1f);
+    ASSERT_GT(lost(foe), 0.f);
+    ASSERT_FALSE(drop.armed) << "the listener dropped a hero during the hit";
+    ASSERT_EQ(drop.dropped.get(), allies[2]->rHero());
+    for (HeroBattleToon* h : allies) EXPECT_TRUE(drop.healed(h)) << "healed in the hit it was dropped from";
+    EXPECT_EQ(drop.dropped.use_count(), 1) << "the hit holds no hero past its end";
+
+    drop.heard.clear();
+    foe->transform()->setPosition({50, 0, 0});
+    Enemy* second = fight.enemy(16, {3, 0, 0});
+    place(29, {3, 0.5f, 0}, 1.f);
+    fight.run(0.1f);
+    ASSERT_GT(lost(second), 0.f);
+    EXPECT_TRUE(drop.healed(allies[0]));
+    EXPECT_TRUE(drop.healed(allies[1]));
+    EXPECT_FALSE(drop.healed(allies[2])) << "the next hit heals only those still fighting";
+    EventListenerExtensions::StopEventListener<OnHeroUpdateHpEvent>(&drop);
 }
 
 } // namespace
