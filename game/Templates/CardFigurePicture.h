@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/NotCopied.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
 
@@ -37,11 +38,8 @@ private:
         Engine::Ref<Engine::SkeletonAnimation> figure;
         Engine::Ref<Engine::Transform> in;
         uint64_t at = 0;
-        Found() = default;
-        Found(const Found&) {}
-        Found& operator=(const Found&) { return *this; }
     };
-    mutable Found found_;
+    mutable Engine::NotCopied<Found> found_;
 };
 
 } // namespace Keldo

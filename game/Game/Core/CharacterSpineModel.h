@@ -7,6 +7,7 @@
 #include "Game/Core/CharacterAnimationModel.h"
 #include "Helper/SpineAnimator.h"
 #include "engine/core/Math.h"
+#include "engine/core/NotCopied.h"
 
 namespace Keldo {
 
@@ -88,22 +89,16 @@ private:
     struct Completion {
         std::function<void()> action;
         uint32_t play = 0;
-        Completion() = default;
-        Completion(const Completion&) {}
-        Completion& operator=(const Completion&) { return *this; }
     };
     ScaledSpineAnimation current_;
-    Completion completion_;
+    Engine::NotCopied<Completion> completion_;
     // The skeleton found last and the tree it was found in: asked several times a frame, the
     // search runs again only when the tree moved on or the skeleton went. A copy finds its own.
     struct FoundSkeleton {
         Engine::Ref<Engine::SkeletonAnimation> skeleton;
         uint64_t at = 0;
-        FoundSkeleton() = default;
-        FoundSkeleton(const FoundSkeleton&) {}
-        FoundSkeleton& operator=(const FoundSkeleton&) { return *this; }
     };
-    mutable FoundSkeleton found_;
+    mutable Engine::NotCopied<FoundSkeleton> found_;
 };
 
 } // namespace Keldo
